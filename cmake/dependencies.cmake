@@ -1,0 +1,13 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+pkg_check_modules(system REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer sqlite3 libsodium libpq)
+
+# Only the platform layer sees these.
+add_library(tormalune_system_libraries INTERFACE)
+target_link_libraries(tormalune_system_libraries INTERFACE PkgConfig::system spdlog::spdlog)
+
+target_link_libraries(tormalune_options INTERFACE Threads::Threads fmt::fmt nlohmann_json::nlohmann_json)

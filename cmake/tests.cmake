@@ -1,0 +1,30 @@
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+file(GLOB sources CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(tormalune_test_support STATIC ${sources})
+target_include_directories(tormalune_test_support PUBLIC tests)
+target_link_libraries(tormalune_test_support PUBLIC tormalune_playtest GTest::gmock)
+
+foreach(layer IN LISTS layers)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${layer}/*.cpp)
+  if(sources)
+    add_executable(${layer}_tests ${sources})
+    target_link_libraries(${layer}_tests PRIVATE tormalune_test_support GTest::gtest_main)
+    # Optimising the tests' own code would cost more time than it saves.
+    target_compile_options(${layer}_tests PRIVATE -O0)
+    use_standard_headers(${layer}_tests <gmock/gmock.h> <gtest/gtest.h>)
+    gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+  endif()
+endforeach()
+if(TARGET platform_tests)
+  # These tests damage stores and stop servers from outside.
+  target_link_libraries(platform_tests PRIVATE tormalune_system_libraries)
+endif()
+
+file(GLOB sources CONFIGURE_DEPENDS benchmarks/*.cpp)
+if(sources)
+  add_executable(benchmarks EXCLUDE_FROM_ALL ${sources})
+  target_link_libraries(benchmarks PRIVATE tormalune_test_support benchmark::benchmark_main)
+endif()

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "platform/recipe.h"
+
+namespace tormalune {
+
+class Diagnostics;
+
+/// A picture that is ready to be drawn at any size. It lives as long as the Assets that made it.
+struct Picture {
+  std::string path;
+  Rect view;  ///< In pixels, y down; (0, 0) is the pivot of sprites and skeleton attachments.
+  Insets border;
+  std::string svg;       ///< The elements inside the svg element,
+  std::string png_file;  ///< or the file of a bitmap.
+};
+
+/// Pictures by resource path, made on first use. A file at the path under the root (.svg or .png) wins; otherwise the
+/// recipes are asked. A path that leaves the root is refused.
+class Assets {
+ public:
+  /// Gets the rest of the path after the prefix; answers nothing for a name that it does not know.
+  using RecipeSource = std::function<std::optional<Recipe>(std::string_view name)>;
+
+  Assets(std::string root, std::string icon_file, Diagnostics& diagnostics);
+  ~Assets();
+
+  const std::string& root() const;
+
+  /// Several sources may share a prefix; the first that answers holds.
+  void AddRecipes(std::string_view prefix, RecipeSource source);
+  /// `rows` must outlive the assets, as a constexpr table does.
+  void AddIcons(std::string_view prefix, std::span<const IconRow> rows);
+
+  /// Null for an empty path, and for a missing picture, which is counted.
+  const Picture* Find(std::string_view path);
+  /// Asks without counting a miss.
+  bool Exists(std::string_view path);
+
+  /// The one T of this game, made by `make` on first use: for data that is costly to build, such as a rig.
+  template <typename T, typename Make>
+  T& Shared(Make make) {
+    std::shared_ptr<void>& slot = SharedSlot(typeid(T));
+    if (!slot) slot = std::shared_ptr<T>(new T(make()));
+    return *static_cast<T*>(slot.get());
+  }
+
+ private:
+  struct Library;
+
+  std::shared_ptr<void>& SharedSlot(const std::type_info& type);
+
+  std::unique_ptr<Library> library_;
+};
+
+}  // namespace tormalune

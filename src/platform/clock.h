@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/ref.h"
+#include "platform/routine.h"
+
+namespace tormalune {
+
+class Diagnostics;
+class TaskOwner;
+struct ClockTask;
+
+using Action = std::function<void()>;
+
+inline constexpr int kStepsPerSecond = 60;
+inline constexpr float kStepSeconds = 1.0f / kStepsPerSecond;
+
+/// The game's time, in fixed steps, and the one queue of delayed calls, repeating calls and routine waits.
+/// Whatever falls due in the same step runs in the order in which it was requested.
+class Clock {
+ public:
+  explicit Clock(Diagnostics& diagnostics);
+  ~Clock();
+
+  float time_scale() const { return time_scale_; }
+  void SetTimeScale(float scale) { time_scale_ = scale > 0 ? scale : 0; }
+  double GameSeconds() const { return game_steps_ / kStepsPerSecond; }
+  double RealSeconds() const { return real_steps_ / kStepsPerSecond; }
+
+  /// Moves the time on by one step. The engine advances the tweens between this and RunDue.
+  void Advance();
+  void RunDue();
+
+ private:
+  friend class TaskOwner;
+  struct Entry;
+
+  void Schedule(std::shared_ptr<ClockTask> task, Delay delay);
+  void Run(const std::shared_ptr<ClockTask>& task);
+
+  Diagnostics& diagnostics_;
+  float time_scale_ = 1;
+  double game_steps_ = 0;
+  double real_steps_ = 0;
+  std::uint64_t requests_ = 0;
+  std::vector<Entry> game_queue_;
+  std::vector<Entry> real_queue_;
+};
+
+/// Something that runs routines and timed calls. They end with it, so they may safely capture `this`.
+/// Delays are rounded to whole steps and last at least one.
+class TaskOwner : public Referable {
+ public:
+  explicit TaskOwner(Clock& clock) : clock_(clock) {}
+  ~TaskOwner() override;
+
+  Clock& clock() const { return clock_; }
+
+  /// Runs `routine` at once, up to its first wait. Several of one name may run.
+  void Start(std::string_view name, Routine routine);
+  void Start(Routine routine) { Start({}, std::move(routine)); }
+  /// Stops everything of that name, then starts `routine` under it.
+  void Restart(std::string_view name, Routine routine);
+
+  void After(std::string_view name, float seconds, Action action);
+  void After(float seconds, Action action) { After({}, seconds, std::move(action)); }
+  void AfterRealTime(float seconds, Action action);
+  /// Calls `action` after `first` seconds and then every `interval`, until the name is stopped.
+  void Every(std::string_view name, float first, float interval, Action action);
+
+  /// Stops all routines and calls of that name. A routine stopped from inside runs on to its next wait.
+  void Stop(std::string_view name);
+  void StopAll();
+  bool IsRunning(std::string_view name) const;
+
+ protected:
+  /// Stops everything and refuses new tasks, ahead of the destructor.
+  void Retire();
+
+ private:
+  std::shared_ptr<ClockTask> AddTask(std::string_view name);
+
+  Clock& clock_;
+  std::vector<std::shared_ptr<ClockTask>> tasks_;
+};
+
+}  // namespace tormalune

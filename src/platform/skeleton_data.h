@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ease.h"
+#include "platform/geometry.h"
+#include "platform/string_map.h"
+
+namespace tormalune {
+
+/// Lengths in a skeleton are in the units of its node, y up. A parent stands before its children.
+struct BoneData {
+  std::string name;
+  int parent = -1;
+  Pose setup;
+};
+
+/// A place for one picture on a bone. Slots draw in their order.
+struct SlotData {
+  std::string name;
+  int bone = 0;
+  /// The attachment that it shows unless an animation names another.
+  std::string attachment;
+};
+
+/// A picture for a slot, with its SVG origin at `pose` on the slot's bone.
+struct Attachment {
+  int slot = 0;
+  std::string name;
+  std::string picture;
+  Pose pose;
+};
+
+/// A named set of attachments, at most one for each pair of slot and attachment name.
+class Skin {
+ public:
+  explicit Skin(std::string name = {}) : name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
+  const std::vector<Attachment>& attachments() const { return attachments_; }
+  const Attachment* Find(int slot, std::string_view name) const;
+
+  /// Replaces an attachment of the same slot and name.
+  void Set(Attachment attachment);
+  /// Sets all attachments of `other`; a skin that was not found adds nothing.
+  void Merge(const Skin* other);
+
+ private:
+  std::string name_;
+  std::vector<Attachment> attachments_;
+};
+
+/// X, Y and Rotation add to the set-up pose; the scales multiply it.
+enum class BoneChannel { X, Y, Rotation, ScaleX, ScaleY };
+
+struct Keyframe {
+  float time = 0;
+  float value = 0;
+  Ease ease = Ease::InOutSine;  ///< Of the way to this key from the one before.
+};
+
+struct BoneTimeline {
+  int bone = 0;
+  BoneChannel channel = BoneChannel::Rotation;
+  std::vector<Keyframe> keys;
+};
+
+/// Switches what a slot shows, for expressions. An empty name, or one that the skin lacks, shows nothing.
+struct AttachmentTimeline {
+  struct Key {
+    float time = 0;
+    std::string attachment;
+  };
+
+  int slot = 0;
+  std::vector<Key> keys;
+};
+
+struct Animation {
+  std::string name;
+  float duration = 1;
+  std::vector<BoneTimeline> bones;
+  std::vector<AttachmentTimeline> attachments;
+};
+
+/// What all skeletons of one rig share.
+class SkeletonData {
+ public:
+  std::vector<BoneData> bones;
+  std::vector<SlotData> slots;
+  std::vector<Animation> animations;
+  float pixels_per_unit = 100;  ///< Of the attachments' pictures.
+  float mix_seconds = 0.1f;     ///< The cross-fade between two animations.
+  /// Makes a named skin on its first use; answers nothing for an unknown name.
+  std::function<std::optional<Skin>(std::string_view name)> make_skin;
+
+  std::optional<int> FindBone(std::string_view name) const;
+  std::optional<int> FindSlot(std::string_view name) const;
+  const Animation* FindAnimation(std::string_view name) const;
+  const Skin* FindSkin(std::string_view name) const;
+
+ private:
+  mutable StringMap<std::optional<Skin>> skins_;
+};
+
+}  // namespace tormalune
