@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "content/vocabulary.h"
+#include "content/weapon_types.h"
+#include "platform/format.h"
+
+namespace tormalune {
+
+class Translations;
+
+/// Looks texts up by language key.
+class Lang_Manager_Cntr {
+ public:
+  explicit Lang_Manager_Cntr(Translations& translations) : translations_(translations) {}
+
+  /// The text in the current language; "" for a key that no table has. An item's picture code ("Sword_7") is a key too.
+  std::string getText(std::string_view WordCode) const;
+
+  /// The text with its numbered placeholders filled and, in Korean, its particles chosen.
+  template <typename... Arguments>
+  std::string Format(std::string_view WordCode, const Arguments&... arguments) const {
+    return ChooseParticles(tormalune::Format(getText(WordCode), arguments...));
+  }
+
+  void SetLanguage(std::string_view code);
+  const std::string& Language() const;
+
+ private:
+  std::string ChooseParticles(std::string text) const;
+
+  Translations& translations_;
+};
+
+namespace Common {
+
+std::string GetUnitTribeName(const Lang_Manager_Cntr& lang, UnitTribe tribe);
+std::string GetUnitClassName(const Lang_Manager_Cntr& lang, UnitClass unit_class);
+std::string GetSkinTypeName(const Lang_Manager_Cntr& lang, UnitSkinType skin_type);
+/// "" for `Stat::None`.
+std::string GetOptionName(const Lang_Manager_Cntr& lang, Stat option);
+/// The name of an item grade 1..5.
+std::string GetGradeName(const Lang_Manager_Cntr& lang, int grade);
+std::string GetWeaponTypeName(const Lang_Manager_Cntr& lang, WeaponType type);
+/// The name that goes with the code's picture; "" for the empty code.
+std::string GetWeaponName(const Lang_Manager_Cntr& lang, WeaponCode code);
+std::string GetSetName(const Lang_Manager_Cntr& lang, ArmorSetCode code);
+
+/// Pads a number with zeros to two or three digits; "" for any other length.
+std::string ChangeToStringNumber(int Number, int Length);
+
+}  // namespace Common
+}  // namespace tormalune
