@@ -4,16 +4,11 @@ namespace tormalune {
 
 std::string ToString(MapEventCode code) {
   switch (code) {
-    case MapEventCode::TombStone1:
-      return "Tomb-stone1";
-    case MapEventCode::PitCamp:
-      return "Pit-camp";
-    case MapEventCode::SaintStatue:
-      return "Saint-statue";
-    case MapEventCode::OneVsOne:
-      return "1vs1";
-    default:
-      return std::string(EnumText(code));
+    case MapEventCode::TombStone1: return "Tomb-stone1";
+    case MapEventCode::PitCamp: return "Pit-camp";
+    case MapEventCode::SaintStatue: return "Saint-statue";
+    case MapEventCode::OneVsOne: return "1vs1";
+    default: return std::string(EnumText(code));
   }
 }
 

@@ -119,18 +119,12 @@ static_assert(std::ranges::all_of(kLayouts, [](auto line) { return line.size() =
 MapCellCode ParseCellCode(char letter, char digit) {
   const int power = digit - '0';
   switch (letter) {
-    case 'x':
-      return {MapCellKind::Wall};
-    case 't':
-      return {MapCellKind::Event, power};
-    case 'e':
-      return {MapCellKind::Enemy, power};
-    case 'a':
-      return {MapCellKind::ArtifactBox, power};
-    case 'b':
-      return {MapCellKind::WeaponBox, power};
-    default:
-      return {digit == '2' ? MapCellKind::HiddenPassage : MapCellKind::Floor};
+    case 'x': return {MapCellKind::Wall};
+    case 't': return {MapCellKind::Event, power};
+    case 'e': return {MapCellKind::Enemy, power};
+    case 'a': return {MapCellKind::ArtifactBox, power};
+    case 'b': return {MapCellKind::WeaponBox, power};
+    default: return {digit == '2' ? MapCellKind::HiddenPassage : MapCellKind::Floor};
   }
 }
 

@@ -27,7 +27,7 @@ inline constexpr MapCell kExitCell{0, kMapColumns - 1};
 /// Every cell, row by row.
 inline constexpr auto kMapCells = [] {
   std::array<MapCell, kMapCellCount> cells{};
-  for (int i = 0; MapCell& cell : cells) {
+  for (int i = 0; MapCell & cell : cells) {
     cell = {i / kMapColumns, i % kMapColumns};
     ++i;
   }

@@ -1,0 +1,50 @@
+#include "stage/save_strings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tormalune {
+namespace {
+
+TEST(SaveStrings, TheFloorIsThirtySixRecordsRowByRow) {
+  FloorDetails details;
+  details[{0, 1}] = EventDetail{MapEventCode::Well, 1};
+  details[{3, 8}] = BoxDetail{MapBoxCode::WeaponBox, 2};
+  const std::string text = FloorDetailsText(details);
+  EXPECT_TRUE(text.starts_with("MapDetail_0_0`~MapDetail_0_1`EventCode:Well^EventPower:1^~MapDetail_0_2`~")) << text;
+  EXPECT_TRUE(text.ends_with("~MapDetail_3_8`BoxPower:2^BoxCode:WeaponBox^~")) << text;
+  EXPECT_EQ(std::ranges::count(text, '~'), 36);
+  EXPECT_EQ(ParseFloorDetails(text), details);
+}
+
+TEST(SaveStrings, BrokenFloorRecordsAreSkipped) {
+  const std::string well = "EventCode:Well^EventPower:1^~";
+  FloorDetails expected;
+  expected[{1, 2}] = EventDetail{MapEventCode::Well, 1};
+  EXPECT_EQ(ParseFloorDetails("~`~junk~MapDetail_4_0`" + well + "MapDetail_0_9`" + well + "MapDetail_x_1`" + well +
+                              "Other_1_1`" + well + "MapDetail_1_2`" + well + "MapDetail_2"),
+            expected);
+}
+
+TEST(SaveStrings, ThePositionIsRowThenColumnAndFallsBackToTheStart) {
+  EXPECT_EQ(DollPositionText({2, 5}), "DollPosition:2:5^");
+  EXPECT_EQ(ParseDollPosition("DollPosition:1:1^DollPosition:2:5^"), (MapCell{2, 5}));
+  for (const char* text : {"", "DollPosition:2^", "DollPosition:4:0^", "DollPosition:0:-1^", "DollPosition:a:b^"}) {
+    EXPECT_EQ(ParseDollPosition(text), kStartCell) << text;
+  }
+}
+
+TEST(SaveStrings, BuffsKeepTheirUnitAndTimeLeftAndBrokenOnesAreSkipped) {
+  const std::vector<SavedStageBuff> buffs = {{3, "Feather2", 600, 0.5f}, {12, "EXPMoreBuff", 300, 1}};
+  const std::string text =
+      "UnitNo_3_Buff`Code:Feather2^Duration:600^Fill:0.5^~UnitNo_12_Buff`Code:EXPMoreBuff^Duration:300^Fill:1^~";
+  EXPECT_EQ(StageBuffsText(buffs), text);
+  EXPECT_EQ(ParseStageBuffs("UnitNo_1_Buff`Code:Stun^Duration:9^Fill:1^~UnitNo_1_Buff`Code:Feather1^~"
+                            "UnitNo_1_Buff`Code:Feather1^Duration:0^Fill:1^~" +
+                            text),
+            buffs);
+}
+
+}  // namespace
+}  // namespace tormalune
