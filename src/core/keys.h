@@ -106,6 +106,8 @@ inline StoreKey<ArtifactCode> ArtifactSlotCode(int slot) {
 /// Uses left.
 inline IntKey ArtifactSlotCount(int slot) { return IntKey(NumberedKey("Artifact_", slot, "_Count")); }
 inline FlagKey ArtifactHeld(ArtifactCode code) { return FlagKey("Artifact_" + ToString(code) + "_YN"); }
+/// Set once the artifact has been bought as a supply.
+inline FlagKey SupplyBought(ArtifactCode code) { return FlagKey("Supply_" + ToString(code) + "YN"); }
 /// Set while a use of the artifact waits for its occasion.
 inline FlagKey ArtifactUse(ArtifactCode code) { return FlagKey("Artifact_" + ToString(code) + "_Use"); }
 
