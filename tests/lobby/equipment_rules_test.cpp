@@ -176,10 +176,8 @@ TEST_F(EquipmentRules, AnAttemptSpendsTheStoredRoll) {
     bool success;
     int next_roll_no;
   } cases[] = {
-      {0, 0, "100,0", true, 1},
-      {19, 1, "99,5,99", true, 2},
-      {19, 1, "0,6,0", false, 2},
-      {19, 19, "9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,0", true, 0},
+      {0, 0, "100,0", true, 1},   {19, 1, "99,5,99", true, 2},
+      {19, 1, "0,6,0", false, 2}, {19, 19, "9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,0", true, 0},
       {0, 7, "1,2", true, 1},  // Damaged lists are rolled anew.
       {0, 0, "x", true, 1},
   };
