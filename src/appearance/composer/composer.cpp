@@ -148,8 +148,7 @@ PartNames Compose(const TribeLooks& tribe, int type, Cosmetics cosmetics) {
 
   Row row = LayOut(tribe, tribe.types[type], costumes[number]);
   for (const Patch& patch : tribe.patches) {
-    const bool applies =
-        patch.type == kCostumeOrder[type] && patch.first <= number && number <= patch.last;
+    const bool applies = patch.type == kCostumeOrder[type] && patch.first <= number && number <= patch.last;
     if (applies) Apply(patch, row);
   }
   PartNames names;
@@ -161,21 +160,36 @@ PartNames Compose(const TribeLooks& tribe, int type, Cosmetics cosmetics) {
   return names;
 }
 
-constexpr std::string_view kHairs[] = {
-    "cos_wedding_hair", "cos_wedding_hair_sliver", "cos_hanbok_hair", "cos_hanbok_hair_black",
-    "cos_maid_hair", "cos_maid_hair_blue", "cos_maid_hair2_black", "cos_maid_hair2_white",
-    "cos_nurse_hair", "cos_nurse_hair_pupple", "cos_idle_hair", "cos_idle_hair_blue",
-    "cos_rabbit_hair_black", "cos_rabbit_hair", "cos_school_hair", "cos_school_hair_yellow",
-    "cos_china_hair", "cos_china_hair_blue", "cos_swimsuit_hair", "cos_swimsuit_hair_pink",
-    "cos_alice_hair", "cos_alice_hair_blue", "hero_hair"};
-constexpr std::string_view kCapes[] = {"hero_cape", "hero_cape_black", "hero_cape_cape_yellow",
-    "hero_cape_green", "hero_cape_pupple", "hero_cape_red"};
-constexpr std::string_view kWings[] = {"blue", "amethyst", "purple", "slanting_pupple",
-    "slanting_red", "red", "red2"};
-constexpr std::string_view kHorns[] = {"axer", "blue", "darkbrowo", "greatsworder", "green",
-    "pupple", "pupple2", "red", "shieldsworder", "thief", "yellow"};
-constexpr std::string_view kTails[] = {"axer", "black", "blue", "greatsworder", "green", "lancer",
-    "pupple", "red", "thief", "yellow"};
+constexpr std::string_view kHairs[] = {"cos_wedding_hair",
+                                       "cos_wedding_hair_sliver",
+                                       "cos_hanbok_hair",
+                                       "cos_hanbok_hair_black",
+                                       "cos_maid_hair",
+                                       "cos_maid_hair_blue",
+                                       "cos_maid_hair2_black",
+                                       "cos_maid_hair2_white",
+                                       "cos_nurse_hair",
+                                       "cos_nurse_hair_pupple",
+                                       "cos_idle_hair",
+                                       "cos_idle_hair_blue",
+                                       "cos_rabbit_hair_black",
+                                       "cos_rabbit_hair",
+                                       "cos_school_hair",
+                                       "cos_school_hair_yellow",
+                                       "cos_china_hair",
+                                       "cos_china_hair_blue",
+                                       "cos_swimsuit_hair",
+                                       "cos_swimsuit_hair_pink",
+                                       "cos_alice_hair",
+                                       "cos_alice_hair_blue",
+                                       "hero_hair"};
+constexpr std::string_view kCapes[] = {"hero_cape",       "hero_cape_black",  "hero_cape_cape_yellow",
+                                       "hero_cape_green", "hero_cape_pupple", "hero_cape_red"};
+constexpr std::string_view kWings[] = {"blue", "amethyst", "purple", "slanting_pupple", "slanting_red", "red", "red2"};
+constexpr std::string_view kHorns[] = {"axer",    "blue", "darkbrowo",     "greatsworder", "green", "pupple",
+                                       "pupple2", "red",  "shieldsworder", "thief",        "yellow"};
+constexpr std::string_view kTails[] = {"axer",   "black",  "blue", "greatsworder", "green",
+                                       "lancer", "pupple", "red",  "thief",        "yellow"};
 
 }  // namespace
 
