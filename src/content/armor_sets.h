@@ -30,4 +30,7 @@ std::vector<ArmorSetBonus> EarnedSetBonuses(std::span<const ArmorSetCode> worn);
 /// What a stat is worth against the others: the base of its set bonuses and weapon options.
 float StatWorth(Stat stat);
 
+/// The value as it is shown, with one decimal, so that a bonus gives exactly what its text says.
+float RoundToTenth(float value);
+
 }  // namespace tormalune

@@ -27,6 +27,8 @@ struct ArtifactCounters {
   int freezing_kills = 0;
   int poison_kills = 0;
   int elec_kills = 0;
+  int party_undead = 0;
+  int party_princesses = 0;
 };
 
 /// "" for `None`.

@@ -17,6 +17,9 @@ int LevelCap(const Store& store);
 /// The total bonus, in percent and capped, of the cosmetics of one kind that a skin type owns.
 float OwnedCosmeticBonusPercent(const Store& store, CosmeticKind kind, UnitSkinType skin_type);
 
+/// The skin type in each formation position; empty for an empty position.
+std::array<UnitSkinType, kPartySize> PartySkinTypes(const Store& store);
+
 namespace Common {
 
 // The wallet: each adds a signed amount, stopping at 0 and at the largest integer.

@@ -1,0 +1,75 @@
+#include "core/artifact_checks.h"
+
+#include "core/data_manager.h"
+#include "core/keys.h"
+#include "core/rules.h"
+#include "platform/random.h"
+
+namespace tormalune {
+namespace {
+
+// The slots of the artifact bar that are locked, before any is bought.
+constexpr int kLockedSlots = 12;
+constexpr int kLockedSlotsWithBox = 7;
+
+int CountPartyUndead(const Store& store) {
+  int count = 0;
+  for (const UnitSkinType skin_type : PartySkinTypes(store)) count += skin_type.tribe == UnitTribe::Undead ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
+ArtifactCounters LoadArtifactCounters(const Store& store) {
+  return {.artifacts_held = keys::Artifact_Have_Count().Get(store),
+          .floor = keys::Dungeon_Floor().Get(store),
+          .dungeon_coins = keys::DungeonCoin().Get(store),
+          .tombs = keys::Tomb_Count().Get(store),
+          .blood_bag_kills = keys::BloodBag_KillCount().Get(store),
+          .bleeding_kills = keys::Bleeding_KillCount().Get(store),
+          .freezing_kills = keys::Freezing_KillCount().Get(store),
+          .poison_kills = keys::Poison_KillCount().Get(store),
+          .elec_kills = keys::Elec_KillCount().Get(store),
+          .party_undead = CountPartyUndead(store),
+          .party_princesses = Common::CountPartyPrincesses(store)};
+}
+
+bool Common::CheckArtifactHave(const Store& store, ArtifactCode code, Side side) {
+  return side == Side::Player && keys::ArtifactHeld(code).Get(store);
+}
+
+bool Common::CheckArtifactUse(const Store& store, ArtifactCode code) { return keys::ArtifactUse(code).Get(store); }
+
+int Common::GetMaxArtiCount(const Store& store) {
+  const int locked = CheckArtifactHave(store, ArtifactCode::ArtiBox) ? kLockedSlotsWithBox : kLockedSlots;
+  return SaturatingStockSum(Data_Manager_Cntr::Artifact_Max_Count - locked, keys::Product_ArtifactPlus().Get(store));
+}
+
+bool Common::CheckMaxArtiCount(const Store& store) {
+  return keys::Artifact_Have_Count().Get(store) < GetMaxArtiCount(store);
+}
+
+ArtifactInfo Common::GetArtifactInfoByCode(const Store& store, const Lang_Manager_Cntr& lang, ArtifactCode code) {
+  return {code, ArtifactName(lang, code), ArtifactDesc(lang, code, LoadArtifactCounters(store))};
+}
+
+ArtifactInfo Common::GetArtifactInfoByNo(const Store& store, const Lang_Manager_Cntr& lang, int ArtifactNo) {
+  ArtifactInfo info = GetArtifactInfoByCode(store, lang, keys::ArtifactSlotCode(ArtifactNo).Get(store));
+  info.Count = keys::ArtifactSlotCount(ArtifactNo).Get(store);
+  return info;
+}
+
+ArtifactCode Common::GetRandomArtifactCodeiHave(const Store& store, Random& random) {
+  const int held = keys::Artifact_Have_Count().Get(store);
+  if (held < 1) return ArtifactCode::None;
+  return keys::ArtifactSlotCode(random.Range(1, held + 1)).Get(store);
+}
+
+bool Common::CheckBoxKeyHave(const Store& store, std::string_view BoxType) {
+  for (int grade = 1; grade <= kMaxItemGrade; ++grade) {
+    if (BoxType == NumberedKey("WeaponBox_", grade)) return keys::WeaponKeyCount(grade).Get(store) > 0;
+  }
+  return BoxType == "ArtifactBox_1" && keys::ArtifactKey_1_Count().Get(store) > 0;
+}
+
+}  // namespace tormalune

@@ -1,0 +1,99 @@
+#include "core/data_manager.h"
+
+#include "content/lang_manager.h"
+#include "core/item_manager.h"
+#include "core/keys.h"
+#include "core/rules.h"
+#include "core/unit.h"
+#include "platform/random.h"
+
+namespace tormalune {
+namespace {
+
+static_assert(Data_Manager_Cntr::MaxSkillType == kSkillLevelCount);
+
+/// The first three form the party.
+constexpr UnitSkinType kFirstUnits[] = {{UnitTribe::Human, UnitClass::Sworder},
+                                        {UnitTribe::Vampire, UnitClass::Archer},
+                                        {UnitTribe::Undead, UnitClass::BlackMage},
+                                        {UnitTribe::Dragon, UnitClass::WhiteMage}};
+
+constexpr int kFirstGold = 500;
+/// Enough for one character draw.
+constexpr int kFirstDiamonds = 50;
+constexpr int kFirstSoulStones = 100;
+constexpr float kFirstMusicVolume = 0.6f;
+constexpr float kFirstEffectVolume = 0.8f;
+/// The camera size that frames both formations.
+constexpr float kFirstZoom = 9;
+
+constexpr int kLowestServerId = 100'000'000;
+constexpr int kHighestServerId = 999'999'999;
+
+template <typename T>
+void SetIfMissing(Store& store, const StoreKey<T>& key, const T& value) {
+  if (!key.Exists(store)) key.Set(store, value);
+}
+
+void WritePlainDefaults(Store& store) {
+  SetIfMissing(store, keys::Gold(), kFirstGold);
+  SetIfMissing(store, keys::Diamond(), kFirstDiamonds);
+  SetIfMissing(store, keys::SoulStone(), kFirstSoulStones);
+  for (const IntKey& counts_from_one : {keys::Diamond_Floor(), keys::Dungeon_Floor(), keys::Selected_Floor(),
+                                        keys::Day(), keys::RandomCharacter_No()}) {
+    SetIfMissing(store, counts_from_one, 1);
+  }
+  SetIfMissing(store, keys::MusicVolume(), kFirstMusicVolume);
+  SetIfMissing(store, keys::EffectVolume(), kFirstEffectVolume);
+  SetIfMissing(store, keys::ZoomVolume(), kFirstZoom);
+  SetIfMissing(store, keys::ReTry_YN(), false);
+}
+
+}  // namespace
+
+void Data_Manager_Cntr::Start(std::string_view system_language, int game_version) {
+  SetIfMissing(store_, keys::Lang(), std::string(system_language));
+  lang_.SetLanguage(keys::Lang().Get(store_));
+  WritePlainDefaults(store_);
+
+  if (!keys::RandomCharacterSkinType(1).Exists(store_)) MakeRandomCharacterData();
+  if (!keys::RandomOption(1).Exists(store_)) Item_Manager_Cntr(store_, random_).MakeRandomOptionData();
+  // The formation, not unit 1, marks a game that has begun: the player may have fired that unit.
+  if (!keys::PositionUnitNo(1).Exists(store_)) MakeFirstParty();
+
+  keys::Game_Version_Obs().Set(store_, NumberText(game_version));
+}
+
+void Data_Manager_Cntr::MakeRandomCharacterData() {
+  const auto skin_types = AllSkinTypes();
+  for (int entry = 1; entry <= RandomUnitDataCount; ++entry) {
+    keys::RandomCharacterSkinType(entry).Set(store_, random_.Pick(skin_types));
+    keys::RandomCharacterGrade(entry).Set(store_, RollGrade(random_));
+  }
+}
+
+void Data_Manager_Cntr::MakeServerID() {
+  keys::SERVER_ID().Set(store_, NumberText(random_.Range(kLowestServerId, kHighestServerId + 1)));
+}
+
+void Data_Manager_Cntr::MakeFirstParty() {
+  Item_Manager_Cntr items(store_, random_);
+  int unit_no = 0;
+  for (const UnitSkinType skin_type : kFirstUnits) {
+    ++unit_no;
+    if (unit_no <= kPartySize) SetIfMissing(store_, keys::PositionUnitNo(unit_no), unit_no);
+    if (UnitKeys(unit_no).InUse(store_)) continue;
+
+    Unit::Newcomer(unit_no, skin_type, 1, Common::GetSkinTypeName(lang_, skin_type)).Save(store_);
+    for (const int hand : {kFrontHandSlot, kBackHandSlot}) {
+      const WeaponType type = Common::GetUnitWeaponTypeList(skin_type.unit_class)[hand - 1];
+      if (type == WeaponType::None) continue;
+      Weapon weapon = items.WeaponOptionSettingByData({type, 1}, 1);
+      weapon.Slot = WeaponSlot::Worn(unit_no, hand);
+      weapon.New_YN = false;
+      weapon.SaveWeapon(store_);
+    }
+  }
+}
+
+}  // namespace tormalune

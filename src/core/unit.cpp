@@ -1,0 +1,162 @@
+#include "core/unit.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "content/skills.h"
+#include "core/stat_sources.h"
+#include "platform/format.h"
+
+namespace tormalune {
+namespace {
+
+constexpr float kMaxPercent = 100;
+constexpr float kMaxEnemyRegen = 100;
+constexpr int kMaxEnemyBehavior = 20;
+constexpr float kMaxEnemyResistance = 90;
+constexpr float kMaxEnemyParry = 30;
+
+/// Calls `visit(field)` for the field of a stat.
+template <typename Stats, typename Visit>
+void VisitStat(Stats& stats, Stat stat, Visit visit) {
+  switch (stat) {
+    case Stat::None: return;
+    case Stat::Damage: return visit(stats.Damage);
+    case Stat::Defence: return visit(stats.Defence);
+    case Stat::Max_HP: return visit(stats.Max_HP);
+    case Stat::ST_Regen: return visit(stats.ST_Regen);
+    case Stat::Critical_Percent: return visit(stats.Critical_Percent);
+    case Stat::Critical_Damage: return visit(stats.Critical_Damage);
+    case Stat::Boss_Add_Damage: return visit(stats.Boss_Add_Damage);
+    case Stat::DefenceWeapon_Percent: return visit(stats.DefenceWeapon_Percent);
+    case Stat::Stun_Reg: return visit(stats.Stun_Reg);
+    case Stat::Freezing_Reg: return visit(stats.Freezing_Reg);
+    case Stat::Bleeding_Reg: return visit(stats.Bleeding_Reg);
+    case Stat::Poison_Reg: return visit(stats.Poison_Reg);
+    case Stat::Fire_Reg: return visit(stats.Fire_Reg);
+    case Stat::Elec_Reg: return visit(stats.Elec_Reg);
+    case Stat::Move_Reg: return visit(stats.Move_Reg);
+    case Stat::EXPMore: return visit(stats.EXPMore);
+    case Stat::Walk_Count: return visit(stats.Walk_Count);
+    case Stat::Start_Behavior: return visit(stats.Start_Behavior);
+    case Stat::Max_Behavior: return visit(stats.Max_Behavior);
+  }
+}
+
+/// Calls `visit(key, field)` for every stored field.
+template <typename Record, typename Visit>
+void ForEachStoredField(Record& unit, Visit visit) {
+  const UnitKeys keys(unit.UnitNo);
+  visit(keys.SkinType(), unit.SkinType);
+  visit(keys.Name(), unit.Name);
+  visit(keys.Tribe(), unit.Tribe);
+  visit(keys.Class(), unit.Class);
+  visit(keys.HatNo(), unit.HatNo);
+  visit(keys.HairNo(), unit.HairNo);
+  visit(keys.SkinNo(), unit.SkinNo);
+  visit(keys.CapeNo(), unit.CapeNo);
+  visit(keys.WingNo(), unit.WingNo);
+  visit(keys.HornNo(), unit.HornNo);
+  visit(keys.TailNo(), unit.TailNo);
+  visit(keys.Grade(), unit.Grade);
+  visit(keys.Max_Floor(), unit.Max_Floor);
+  visit(keys.Star_EXP(), unit.Star_EXP);
+  visit(keys.LV(), unit.LV);
+  visit(keys.Behavior(), unit.Behavior);
+  visit(keys.EXP(), unit.EXP);
+  visit(keys.Stress(), unit.Stress);
+  visit(keys.HP(), unit.HP);
+  for (int slot = 1; slot <= kSkillSlotCount; ++slot) {
+    visit(keys.SetSkill_No(slot), unit.SetSkill_No[slot - 1]);
+    visit(keys.SetSkill_Count(slot), unit.SetSkill_Count[slot - 1]);
+  }
+  for (int no = 1; no <= kSkillLevelCount; ++no) visit(keys.Skill_LV(no), unit.Skill_LV[no - 1]);
+}
+
+void Limit(UnitStats& stats, Stat stat, float most) {
+  VisitStat(stats, stat, [most]<typename T>(T& field) { field = std::clamp<T>(field, 0, static_cast<T>(most)); });
+}
+
+}  // namespace
+
+float UnitStats::StatValue(Stat stat) const {
+  float value = 0;
+  VisitStat(*this, stat, [&value](auto field) { value = static_cast<float>(field); });
+  return value;
+}
+
+void UnitStats::AddStat(Stat stat, float amount) {
+  VisitStat(*this, stat, [amount]<typename T>(T& field) {
+    if constexpr (std::is_integral_v<T>) {
+      field = FloorToInt(static_cast<float>(field) + amount);
+    } else {
+      field += amount;
+    }
+  });
+}
+
+Unit Unit::Load(const Store& store, int unit_no, bool leader) {
+  Unit unit{.UnitNo = unit_no, .Leader_YN = leader};
+  unit.LoadInfo(store);
+  return unit;
+}
+
+Unit Unit::Newcomer(int unit_no, UnitSkinType skin_type, int grade, std::string name) {
+  Unit unit{.UnitNo = unit_no,
+            .SkinType = skin_type,
+            .Name = std::move(name),
+            .Tribe = skin_type.tribe,
+            .Class = skin_type.unit_class,
+            .Grade = grade,
+            .Max_Floor = 1};
+  unit.SetBasicSkill();
+  return unit;
+}
+
+void Unit::LoadInfo(const Store& store) {
+  AddUnitStat(store);
+  if (empty()) return;
+
+  const WornSets worn_sets = AddEquipment(*this, store);
+  AddGradeBonus(*this);
+  AddSetEffects(*this, worn_sets);
+  AddCosmeticBonuses(*this, store);
+  AddArtifactBonuses(*this, store);
+  CheckMaxStat(Side::Player);
+}
+
+void Unit::AddUnitStat(const Store& store) {
+  *this = {.UnitNo = UnitNo, .Leader_YN = Leader_YN};
+  if (!UnitKeys(UnitNo).InUse(store)) return;
+
+  ForEachStoredField(*this, [&store](const auto& key, auto& field) { field = key.Get(store); });
+  SetBaseStats(*this);
+}
+
+void Unit::Save(Store& store) const {
+  ForEachStoredField(*this, [&store](const auto& key, const auto& field) { key.Set(store, field); });
+}
+
+void Unit::Delete(Store& store) const { UnitKeys(UnitNo).SkinType().Delete(store); }
+
+void Unit::SetBasicSkill() {
+  Skill_LV.fill(1);
+  if (Class != UnitClass::None) SetSkill_No = BasicSkillsOf(Class);
+}
+
+void Unit::CheckMaxStat(Side side) {
+  const bool enemy = side == Side::Enemy;
+  if (enemy) {
+    ST_Regen = std::min(ST_Regen, kMaxEnemyRegen);
+    Max_Behavior = std::min(Max_Behavior, kMaxEnemyBehavior);
+  } else {
+    Start_Behavior = std::min(Start_Behavior, Max_Behavior);
+    Limit(*this, Stat::Critical_Percent, kMaxPercent);
+  }
+  HP = std::min(HP, Max_HP);
+  Behavior = std::min(Behavior, Max_Behavior);
+  for (const Stat resistance : kResistances) Limit(*this, resistance, enemy ? kMaxEnemyResistance : kMaxPercent);
+  Limit(*this, Stat::DefenceWeapon_Percent, enemy ? kMaxEnemyParry : kMaxPercent);
+}
+
+}  // namespace tormalune
