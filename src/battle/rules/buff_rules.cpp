@@ -98,15 +98,16 @@ constexpr BuffCode kTeamAuras[] = {ShieldSworder_BattleMotion, ShieldSworder_HPU
                                    BlackMage_AntiBleeding, BlackMage_AntiPoison};
 
 constexpr std::pair<BuffCode, Stat> kResistanceOfStatus[] = {
-    {UnitStatus::Stun, Stat::Stun_Reg},     {UnitStatus::Freezing, Stat::Freezing_Reg},
-    {UnitStatus::Fire, Stat::Fire_Reg},     {UnitStatus::Poison, Stat::Poison_Reg},
-    {UnitStatus::Elec, Stat::Elec_Reg},     {UnitStatus::Bleeding, Stat::Bleeding_Reg},
+    {UnitStatus::Stun, Stat::Stun_Reg}, {UnitStatus::Freezing, Stat::Freezing_Reg},
+    {UnitStatus::Fire, Stat::Fire_Reg}, {UnitStatus::Poison, Stat::Poison_Reg},
+    {UnitStatus::Elec, Stat::Elec_Reg}, {UnitStatus::Bleeding, Stat::Bleeding_Reg},
 };
 
 float PerLevel(int level, float base, float step) { return base + step * static_cast<float>(level); }
 
 float TermValue(const BuffTerm& term, const Buff& buff, const UnitStats& basis) {
-  const float steps = term.per == Per::Amount ? buff.Amount : static_cast<float>(term.per == Per::Count ? buff.Count : buff.LV);
+  const float steps =
+      term.per == Per::Amount ? buff.Amount : static_cast<float>(term.per == Per::Count ? buff.Count : buff.LV);
   const float value = term.base + term.step * steps;
   return term.unit == kShare ? basis.StatValue(term.stat) * value : value;
 }

@@ -9,19 +9,45 @@ using enum SkillCode;
 
 // Every active skill that is in neither of these two lists strikes with a weapon.
 constexpr SkillCode kMagicAttacks[] = {
-    BlackMage_BloodBomb, BlackMage_HeartBreak, BlackMage_PoisonSnake, BlackMage_ManyPoison, BlackMage_PoisonSpit,
-    BlackMage_BloodSpear, GreatSworder_Cyclone, Shaman_IceFlame, Shaman_Flame, Shaman_ElecBall, Shaman_Orbital,
-    Axer_ThunderBreak, Spearer_MagicSpear};
+    BlackMage_BloodBomb,  BlackMage_HeartBreak, BlackMage_PoisonSnake, BlackMage_ManyPoison, BlackMage_PoisonSpit,
+    BlackMage_BloodSpear, GreatSworder_Cyclone, Shaman_IceFlame,       Shaman_Flame,         Shaman_ElecBall,
+    Shaman_Orbital,       Axer_ThunderBreak,    Spearer_MagicSpear};
 
-constexpr SkillCode kSupportSkills[] = {
-    Archer_MultyArrow, Archer_SelfSPDUp, Archer_TargetArrow, Axer_AllRageBomb, Axer_AngerToBlood, Axer_Immortality,
-    Axer_RageBomb, BlackMage_DemonContract, GreatSworder_LastPower, GreatSworder_OverPower, GreatSworder_SelfATKUp,
-    Gunner_AllCriticalUp, Gunner_ReadyContinueShot, Hammerer_ElecAbsorption, Hammerer_ElecWeapon, Shaman_BloodLust,
-    Shaman_FloorBuffBlue, Shaman_FloorBuffGreen, Shaman_FloorBuffRed, ShieldSworder_CrystalShield,
-    ShieldSworder_InvinShield, ShieldSworder_ProtectShield, Sworder_ComboSword, Sworder_NextCritical, Thief_FireWeapon,
-    Thief_IceWeapon, Thief_PoisonWeapon, Thief_TargetDagger, WhiteMage_AllCleaning, WhiteMage_AllRegUp,
-    WhiteMage_AllRegenEnergy, WhiteMage_AngelContract, WhiteMage_OneCleaning, WhiteMage_OneRegenEnergy,
-    WhiteMage_SacrificeHeal};
+constexpr SkillCode kSupportSkills[] = {Archer_MultyArrow,
+                                        Archer_SelfSPDUp,
+                                        Archer_TargetArrow,
+                                        Axer_AllRageBomb,
+                                        Axer_AngerToBlood,
+                                        Axer_Immortality,
+                                        Axer_RageBomb,
+                                        BlackMage_DemonContract,
+                                        GreatSworder_LastPower,
+                                        GreatSworder_OverPower,
+                                        GreatSworder_SelfATKUp,
+                                        Gunner_AllCriticalUp,
+                                        Gunner_ReadyContinueShot,
+                                        Hammerer_ElecAbsorption,
+                                        Hammerer_ElecWeapon,
+                                        Shaman_BloodLust,
+                                        Shaman_FloorBuffBlue,
+                                        Shaman_FloorBuffGreen,
+                                        Shaman_FloorBuffRed,
+                                        ShieldSworder_CrystalShield,
+                                        ShieldSworder_InvinShield,
+                                        ShieldSworder_ProtectShield,
+                                        Sworder_ComboSword,
+                                        Sworder_NextCritical,
+                                        Thief_FireWeapon,
+                                        Thief_IceWeapon,
+                                        Thief_PoisonWeapon,
+                                        Thief_TargetDagger,
+                                        WhiteMage_AllCleaning,
+                                        WhiteMage_AllRegUp,
+                                        WhiteMage_AllRegenEnergy,
+                                        WhiteMage_AngelContract,
+                                        WhiteMage_OneCleaning,
+                                        WhiteMage_OneRegenEnergy,
+                                        WhiteMage_SacrificeHeal};
 
 AttackKind KindOf(const SkillValues& skill) {
   if (skill.APType != SkillKind::Active) return AttackKind::None;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "battle/view/damage_value_manager.h"
+#include "battle/view/unit_bars_layout.h"
+#include "content/artifact_code.h"
+#include "content/colors.h"
+#include "content/skill_code.h"
+
+namespace tormalune {
+
+class Unit_Cntr;
+
+/// What is drawn over and under a unit: its bars, marks, intent and floating numbers.
+class UnitBars {
+ public:
+  explicit UnitBars(Unit_Cntr& unit);
+
+  /// The first drawing for a new fighter. It also brings HP down to the maximum.
+  void UpdateUIFirst();
+  void UpdateUI();
+  void BlinkHp(bool on);
+  void BlinkStress(bool on);
+
+  bool IsTargetMarked() const;
+  void ShowTargetMark(bool shown);
+  /// The ring under the unit whose menu is open.
+  void ShowCursor(bool shown);
+  /// The skill that an enemy is about to use; `None` hides it.
+  void ShowIntent(SkillCode code);
+
+  /// A number that rises from the body.
+  void ShowNumber(float value, ColorKind color, float scale = 1);
+  /// A small loss that sinks from the body.
+  void ShowDrop(float value, ColorKind color);
+  /// A text that rises from the neck, above any that have just risen.
+  void ShowText(std::string text, ColorKind color);
+  /// Floats the artifact's name in brackets over a living unit.
+  void ArtifactDamageValue(ArtifactCode code);
+
+  Node& buff_row() const { return *view_.buff_row; }
+
+ private:
+  void DrawHp(int hp, int max_hp);
+  void DrawStressAndActionPoints();
+
+  Unit_Cntr& unit_;
+  UnitBarsLayout view_;
+  FloatingTextStack texts_;
+  SkillCode intent_ = SkillCode::None;
+};
+
+}  // namespace tormalune

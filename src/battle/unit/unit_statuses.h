@@ -1,0 +1,52 @@
+#pragma once
+
+#include "battle/rules/hit_rules.h"
+#include "platform/color.h"
+
+namespace tormalune {
+
+class Unit_Cntr;
+
+/// What a hit can do to a unit besides damage. Amounts are seconds. The fallen are left alone.
+class UnitStatuses {
+ public:
+  explicit UnitStatuses(Unit_Cntr& unit) : unit_(unit) {}
+
+  /// All that a hit carries, in turn, with the gas charges that it sets off.
+  void Apply(const StatusAmounts& amounts);
+
+  // Each of these may be blocked by an artifact or resisted.
+  void Stun(float seconds);
+  void Freezing(float seconds);
+  void Fire(float seconds);
+  void Poison(float seconds);
+  void Bleeding(float seconds);
+  void Elec(float seconds);
+  /// One or two slots back.
+  void Push(int slots);
+  /// Cannot be resisted.
+  void Tired(float seconds);
+
+  /// One second of poison or bleeding. Neither kills: at 1 HP it ends.
+  void SufferSecondOf(UnitStatus status);
+
+  // Each bursts that charge, if the unit carries it and has HP left.
+  void BloodGasDo();
+  void IceGasDo();
+  void FireGasDo();
+
+  /// `attacker`, who may be null, draws HP or action points from this unit, which loses nothing more by it.
+  void SuckedBlood(float amount, Unit_Cntr* attacker);
+  void SuckedBehavior(int amount, Unit_Cntr* attacker, bool show_number);
+
+ private:
+  bool TakesHold(UnitStatus status, float& seconds);
+  void Lay(UnitStatus status, float seconds);
+  void Craze(ArtifactCode mushroom, float seconds);
+  void Burst(BuffCode charge, float hp_share, Color color);
+  void ShowDrain(Unit_Cntr* attacker, Color color);
+
+  Unit_Cntr& unit_;
+};
+
+}  // namespace tormalune

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace tormalune {
+
+class Image;
+class Node;
+class Text;
+
+/// The ring that fills towards the next action point, with the number of points.
+struct ActionPointGauge {
+  Node* root = nullptr;
+  Image* backing = nullptr;
+  Image* ring = nullptr;
+  Image* bolt = nullptr;
+  Text* value = nullptr;
+
+  /// The ring is centred on the root, and the value starts on its right.
+  static ActionPointGauge Build(Node& parent, float diameter, float text_size);
+  /// `gauge` runs from 0 to 1. At the cap the bolt blinks on red.
+  void Show(int points, int max_points, float gauge) const;
+};
+
+}  // namespace tormalune

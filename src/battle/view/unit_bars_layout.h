@@ -1,0 +1,37 @@
+#pragma once
+
+#include "battle/view/action_point_gauge.h"
+#include "platform/geometry.h"
+
+namespace tormalune {
+
+class Button;
+
+/// The bars and floating numbers of the battle are laid out in pixels, this many to a world unit.
+inline constexpr float kBattlePixelsPerUnit = 40;
+/// In the world they draw over every figure and effect.
+inline constexpr int kBarsOrder = 100'000;
+
+/// The objects around a unit's figure.
+struct UnitBarsLayout {
+  Button* touch_area = nullptr;
+  Node* cursor = nullptr;
+  Node* target_ring = nullptr;
+  Node* target_mark = nullptr;
+  Image* hp_fill = nullptr;
+  /// Lingers behind the fill after a loss.
+  Image* hp_trail = nullptr;
+  Text* hp_text = nullptr;
+  Image* stress_fill = nullptr;
+  ActionPointGauge action_points;
+  Node* buff_row = nullptr;
+  Node* intent = nullptr;
+  Image* intent_icon = nullptr;
+  Node* numbers = nullptr;
+
+  static UnitBarsLayout Build(Node& unit);
+  /// The place of a buff icon in the row, counting from 0.
+  static Vec2 BuffPosition(int index);
+};
+
+}  // namespace tormalune
