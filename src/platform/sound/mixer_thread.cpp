@@ -1,0 +1,72 @@
+#include "platform/sound/mixer_thread.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "platform/log.h"
+#include "platform/sound/mixer.h"
+
+namespace tormalune {
+namespace {
+
+void LogSilence(const std::string& reason) { LogInfo("Playing without sound: " + reason); }
+
+}  // namespace
+
+MixerThread::MixerThread(const std::atomic<float>& music_volume) {
+  // SDL's subsystems may only be started and stopped on the main thread.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    LogSilence(SDL_GetError());
+    closed_ = true;
+    return;
+  }
+  thread_ = std::thread([this, &music_volume] { Run(music_volume); });
+}
+
+MixerThread::~MixerThread() {
+  if (!thread_.joinable()) return;
+  {
+    const std::lock_guard lock(mutex_);
+    closed_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerThread::Post(Request request) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (closed_) return;
+    requests_.push_back(std::move(request));
+  }
+  wake_.notify_one();
+}
+
+void MixerThread::Run(const std::atomic<float>& music_volume) {
+  std::optional<Mixer> mixer;
+  try {
+    mixer.emplace(music_volume);
+  } catch (const std::runtime_error& error) {
+    LogSilence(error.what());
+  }
+  while (const Request request = Take()) {
+    try {
+      if (mixer) request(*mixer);
+    } catch (const std::runtime_error& error) {
+      LogError(error.what());
+    }
+  }
+}
+
+MixerThread::Request MixerThread::Take() {
+  std::unique_lock lock(mutex_);
+  wake_.wait(lock, [this] { return closed_ || !requests_.empty(); });
+  if (closed_) return {};
+  Request request = std::move(requests_.front());
+  requests_.pop_front();
+  return request;
+}
+
+}  // namespace tormalune

@@ -1,0 +1,95 @@
+#include "platform/sound/music_synth.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "platform/sound/sound_table.h"
+
+namespace tormalune {
+namespace {
+
+constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+constexpr float kBaseGain = 0.5f;
+constexpr int kPolyphony = 96;
+constexpr int kDrumBank = 128;
+constexpr int kAllChannels = -1;
+constexpr int kVolumeControl = 7;
+constexpr int kPanControl = 10;
+constexpr int kReverbControl = 91;
+
+fluid_settings_t* NewSettings() {
+  fluid_settings_t* settings = new_fluid_settings();
+  fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
+  fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
+  fluid_settings_setint(settings, "synth.lock-memory", 0);
+  fluid_settings_setint(settings, "synth.chorus.active", 0);
+  fluid_settings_setnum(settings, "synth.reverb.room-size", 0.7);
+  fluid_settings_setnum(settings, "synth.reverb.damp", 0.4);
+  fluid_settings_setnum(settings, "synth.reverb.width", 0.9);
+  fluid_settings_setnum(settings, "synth.reverb.level", 0.7);
+  return settings;
+}
+
+}  // namespace
+
+struct MusicSynth::Engine {
+  std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings{NewSettings(), delete_fluid_settings};
+  std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth{new_fluid_synth(settings.get()), delete_fluid_synth};
+  int font = FLUID_FAILED;
+};
+
+MusicSynth::MusicSynth() : engine_(std::make_unique<Engine>()) {
+  if (engine_->synth && fluid_is_soundfont(kSoundFont)) {
+    engine_->font = fluid_synth_sfload(engine_->synth.get(), kSoundFont, 0);
+  }
+  if (engine_->font == FLUID_FAILED) throw std::runtime_error(std::string(kSoundFont) + ": cannot be loaded");
+}
+
+MusicSynth::~MusicSynth() = default;
+
+void MusicSynth::Start(Score score, bool loop) {
+  score_ = std::move(score);
+  loop_ = loop;
+  next_event_ = 0;
+  position_ = 0;
+
+  fluid_synth_t* synth = engine_->synth.get();
+  fluid_synth_all_sounds_off(synth, kAllChannels);
+  fluid_synth_set_gain(synth, kBaseGain * score_.gain);
+  for (int channel = 0; const Instrument& player : score_.players) {
+    const bool drums = player.program == Instrument::kDrumKit;
+    fluid_synth_program_select(synth, channel, engine_->font, drums ? kDrumBank : 0, drums ? 0 : player.program);
+    fluid_synth_cc(synth, channel, kVolumeControl, player.volume);
+    fluid_synth_cc(synth, channel, kPanControl, player.pan);
+    fluid_synth_cc(synth, channel, kReverbControl, player.reverb);
+    ++channel;
+  }
+}
+
+void MusicSynth::Render(std::span<float> stereo) {
+  while (stereo.size() >= 2) {
+    const long frames = std::min(Advance(), static_cast<long>(stereo.size() / 2));
+    fluid_synth_write_float(engine_->synth.get(), static_cast<int>(frames), stereo.data(), 0, 2, stereo.data(), 1, 2);
+    position_ += frames;
+    stereo = stereo.subspan(static_cast<std::size_t>(2 * frames));
+  }
+}
+
+long MusicSynth::Advance() {
+  const bool loops = loop_ && score_.samples > 0;
+  if (loops && position_ >= score_.samples) {
+    position_ = 0;
+    next_event_ = 0;
+  }
+  for (; next_event_ < score_.events.size(); ++next_event_) {
+    const NoteEvent& event = score_.events[next_event_];
+    if (event.sample > position_) return event.sample - position_;
+    fluid_synth_noteon(engine_->synth.get(), event.player, event.key, event.velocity);
+  }
+  return loops ? score_.samples - position_ : std::numeric_limits<long>::max();
+}
+
+}  // namespace tormalune
