@@ -25,7 +25,8 @@ class Figure : public Node {
 
   Figure(Scene& scene, std::string name);
 
-  /// Decides its weapon types, animations and drawing order. SkinCombine takes it from the skin type.
+  /// Decides its weapon types, animations and drawing order. SkinCombine takes it from the skin type, but a
+  /// princess keeps the one she was given: a boss may be of any class.
   UnitClass Class = UnitClass::None;
 
   /// Shows a stored unit as it is: its look and its weapons, standing.
@@ -67,8 +68,6 @@ class Figure : public Node {
  private:
   Node& shadow_;
   Skeleton& body_;
-  WeaponType front_type_ = WeaponType::None;
-  WeaponType back_type_ = WeaponType::None;
 };
 
 }  // namespace tormalune

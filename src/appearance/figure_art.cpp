@@ -1,0 +1,100 @@
+#include "appearance/figure_art.h"
+
+#include <algorithm>
+
+#include "appearance/figure.h"
+#include "appearance/parts/part_skins.h"
+#include "appearance/rig/rig.h"
+#include "appearance/skin_combine.h"
+#include "platform/assets.h"
+
+namespace tormalune {
+namespace {
+
+/// Head and shoulders, in the figure's art pixels.
+constexpr Rect kPortraitView{-76, -298, 164, 164};
+
+/// The screens size an illustration from its view, so it is large whatever size it is drawn at.
+constexpr Rect kIllustrationView{-1300, -1100, 2600, 2200};
+constexpr float kIllustrationZoom = 5.6f;
+constexpr Vec2 kFigureCentre{8, -156};
+
+struct Framing {
+  Vec2 shift;
+  float zoom;
+};
+
+// Each screen places and scales an illustration by its skin type. These frame the figure against that, so that all
+// end up about equally large and central. In the order of AllSkinTypes.
+// clang-format off
+constexpr Framing kFramings[] = {
+    // Human
+    {{40, -40}, 0.90f}, {{20, -10}, 1.08f}, {{-50, -70}, 0.93f}, {{50, -60}, 0.93f}, {{100, 70}, 0.98f},
+    {{80, 70}, 1.06f}, {{-10, 60}, 1.10f}, {{330, -10}, 0.99f}, {{160, -70}, 0.93f}, {{-330, -70}, 0.90f},
+    {{-50, -70}, 1.05f}, {{20, 10}, 1.09f}, {{10, -70}, 0.97f},
+    // Vampire
+    {{300, 10}, 1.10f}, {{20, -70}, 0.93f}, {{-210, 70}, 1.06f}, {{70, -70}, 0.95f}, {{60, -60}, 0.93f},
+    {{140, -10}, 1.07f}, {{20, 60}, 1.09f}, {{-10, 20}, 0.98f}, {{-130, 20}, 1.06f}, {{20, 70}, 0.98f},
+    {{10, 10}, 0.98f}, {{-40, 30}, 0.92f}, {{-70, -70}, 0.93f},
+    // Undead
+    {{-330, 70}, 0.92f}, {{70, -70}, 1.06f}, {{0, -10}, 0.99f}, {{50, -60}, 0.93f}, {{100, -20}, 1.06f},
+    {{20, 10}, 1.10f}, {{-40, 60}, 0.99f}, {{180, -50}, 0.90f}, {{230, 50}, 0.90f}, {{-70, -10}, 1.07f},
+    {{0, -40}, 0.94f}, {{-90, 70}, 1.05f}, {{-50, -70}, 1.01f},
+    // Dragon
+    {{-170, 60}, 1.01f}, {{-160, 40}, 1.06f}, {{30, 40}, 1.01f}, {{40, -70}, 0.90f}, {{30, 60}, 1.08f},
+    {{50, 10}, 1.10f}, {{-330, 70}, 1.10f}, {{-10, 70}, 1.10f}, {{30, -70}, 0.93f}, {{-250, 70}, 1.10f},
+    {{90, 60}, 1.03f}, {{-10, 70}, 1.02f}, {{160, -30}, 0.90f},
+};
+// clang-format on
+
+/// Each tribe poses with weapons of its own material.
+int ShowpieceNo(UnitSkinType skin_type) {
+  if (skin_type.princess) return 60;
+  switch (skin_type.tribe) {
+    case UnitTribe::Vampire: return 53;
+    case UnitTribe::Undead: return 29;
+    case UnitTribe::Dragon: return 42;
+    default: return 22;
+  }
+}
+
+Recipe Portrait(const SkeletonData& data, UnitSkinType skin_type) {
+  Recipe recipe = DrawSkeletonPicture(data, ComposeUnitSkin(data, ToString(skin_type), {}), "stand", 0);
+  recipe.view = kPortraitView;
+  return recipe;
+}
+
+Recipe Illustration(const SkeletonData& data, UnitSkinType skin_type, Framing framing) {
+  Skin skin = ComposeUnitSkin(data, ToString(skin_type), {});
+  const auto types = Common::GetUnitWeaponTypeList(skin_type.unit_class);
+  const int no = ShowpieceNo(skin_type);
+  skin.Merge(data.FindSkin(WeaponSkinName(WeaponHand::Front, {types[kFrontHandSlot - 1], no})));
+  skin.Merge(data.FindSkin(WeaponSkinName(WeaponHand::Back, {types[kBackHandSlot - 1], no})));
+
+  const std::string_view pose = skin_type.princess ? "stand_a" : RestingAnimation(skin_type.unit_class, true);
+  Recipe recipe = DrawSkeletonPicture(data, skin, pose, 0);
+  const float zoom = kIllustrationZoom * framing.zoom;
+  const Affine frame = Pose{.position = framing.shift - kFigureCentre * zoom, .scale = {zoom, zoom}};
+  for (ArtLayer& layer : recipe.layers) layer.transform = frame * layer.transform;
+  recipe.view = kIllustrationView;
+  return recipe;
+}
+
+}  // namespace
+
+void AddFigureArt(Assets& assets) {
+  assets.AddRecipes(kPartPicturePrefix, MakePartPicture);
+  assets.AddRecipes("Sprite/Portrait/", [&assets](std::string_view name) -> std::optional<Recipe> {
+    const UnitSkinType skin_type = UnitSkinType::Parse(name);
+    if (skin_type.empty()) return std::nullopt;
+    return Portrait(FigureRig(assets), skin_type);
+  });
+  assets.AddRecipes("Sprite/Illust/", [&assets](std::string_view name) -> std::optional<Recipe> {
+    const auto all = AllSkinTypes();
+    const auto found = std::ranges::find(all, UnitSkinType::Parse(name));
+    if (found == all.end()) return std::nullopt;
+    return Illustration(FigureRig(assets), *found, kFramings[found - all.begin()]);
+  });
+}
+
+}  // namespace tormalune
