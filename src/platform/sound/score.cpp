@@ -14,8 +14,10 @@ namespace {
 
 constexpr int kOctave = 12;
 constexpr int kTuneVelocity = 92;
-constexpr int kFigureVelocity = 74;
-constexpr int kBarAccent = 10;
+constexpr int kFigureVelocity = 72;
+/// Three keys at once must still stay behind the tune.
+constexpr int kChordVelocity = 50;
+constexpr int kBarAccent = 8;
 constexpr int kOffBeatDrop = 10;
 /// Velocities stray by up to this much, so that a repeated figure does not sound like a machine.
 constexpr int kLooseness = 4;
@@ -143,7 +145,9 @@ class Arranger {
         while (chord->end <= time) ++chord;
         const float end = std::min(step_end, chord->end);
         if (first || instrument.program != Instrument::kDrumKit) {
-          for (int key : KeysOf(step, instrument, *chord, line)) AddNote(player, key, time, end, kFigureVelocity);
+          const std::vector<int> keys = KeysOf(step, instrument, *chord, line);
+          const int velocity = keys.size() < chord->intervals.size() ? kFigureVelocity : kChordVelocity;
+          for (int key : keys) AddNote(player, key, time, end, velocity);
         }
         time = end;
       }
