@@ -130,7 +130,7 @@ inline constexpr PartRow kFaceAccessories[] = {
     {"earring/earring_idle", "earring/star", {kGold}},
     {"eye_acc/eye_acc_purple roses", "eye_acc/monocle", {0, 0, kGold, kLilac}},
     {"eye_acc/eye_acc_redroses", "eye_acc/monocle", {0, 0, kGold, kScarlet}},
-    {"eye_acc/eye_acc_blackroses", "eye_acc/monocle", {0, 0, kBone, kCharcoal}},
+    {"eye_acc/eye_acc_blackroses", "eye_acc/monocle", {0, 0, kBone, 0x6C6484}},
     {"eye_acc/eye_acc_blueroses", "eye_acc/monocle", {0, 0, kGold, kSky}},
     {"face_acc/mask_thief", "mask/scarf", {kNavy, 0, 0, kSky}},
     {"face_acc/mask_thief_vampire", "mask/scarf", {kWine, 0, 0, kRose}},

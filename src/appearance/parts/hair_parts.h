@@ -11,7 +11,7 @@ inline constexpr PartColors kPinkLocks{0xFF8FBC, 0xFFD6E8, 0, kSnow};
 inline constexpr PartColors kBlossomLocks{0xFBD3E4, 0xFFFFFF, 0, kCrimson};
 inline constexpr PartColors kBrownLocks{0xB0602F, 0xEBA060, 0, kTeal};
 inline constexpr PartColors kChestnutLocks{0x7C4A38, 0xBD8A68, 0, kCrimson};
-inline constexpr PartColors kBlackLocks{0x463E62, 0x8680B0, 0, kCrimson};
+inline constexpr PartColors kBlackLocks{0x4E4868, 0x9A96C0, 0, kCrimson};
 inline constexpr PartColors kBlueBlackLocks{0x3C4888, 0x8496E0, 0, kScarlet};
 inline constexpr PartColors kAshLocks{0x6C6C88, 0xAEB0C8, 0, kWisp};
 inline constexpr PartColors kGreyLocks{0xB4B8C8, 0xF0F2F8, 0, kMoss};
@@ -137,14 +137,14 @@ inline constexpr PartRow kHats[] = {
     {"hat_helmet2_dark", "hat/helmet", {0x6A7090, 0, kBrass, kMoss}},
     {"hat_helmet2_blue", "hat/helmet", {0x5C9CF0, 0, kGold, kScarlet}},
     {"hat_blackmage", "hat/witch", {kViolet, 0, 0, kPink}},
-    {"hat_blackmage_black", "hat/witch", {kCharcoal, 0, 0, kMoss}},
+    {"hat_blackmage_black", "hat/witch", {kCharcoal, 0, 0, kWisp}},
     {"hat_purple roses", "hat/roses", {kViolet, 0, kGold, kLilac}},
     {"hat_redroses", "hat/roses", {kCharcoal, 0, kGold, kScarlet}},
-    {"hat_blackroses", "hat/roses", {0x7A7490, 0, kBone, kCharcoal}},
+    {"hat_blackroses", "hat/roses", {0xA89C84, 0, kBone, 0x5C5474}},
     {"hat_blueroses", "hat/roses", {kNavy, 0, kGold, kSky}},
     {"greatsworder_pin", "pin/wing", {kSnow, 0, kGold, kBlue}},
     {"greatsworder_pin_red", "pin/wing", {kCrimson, 0, kGold, kNight}},
-    {"greatsworder_pin_black", "pin/wing", {kCharcoal, 0, kBrass, kWisp}},
+    {"greatsworder_pin_black", "pin/wing", {0x5C5474, 0, kBrass, kWisp}},
     {"greatsworder_pin_blue", "pin/wing", {kSky, 0, kGold, kScarlet}},
     {"priness_hat", "hat/crown", {0, 0, kGold, kCrimson}},
     {"priness_hat2", "hat/tiara", {0, 0, kGold, kPink}},

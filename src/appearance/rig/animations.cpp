@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "appearance/rig/rig.h"
 #include "appearance/rig/stance.h"
 
 namespace tormalune {
@@ -10,7 +11,7 @@ namespace {
 
 using namespace rig;
 
-constexpr Arm kEasyA{52, 44, 20};
+constexpr Arm kEasyA{58, 38, 24};
 constexpr Arm kEasyB{-30, 30, -48};
 constexpr Arm kOnHip{-14, 84, -60};
 constexpr Foot kWideA{32};
@@ -36,10 +37,10 @@ constexpr int kEager = 4;
 constexpr Rest kRests[] = {
     {"stand", kStand},
     {"stand_a", {.hip = {0, -2}, .lean = -3, .nod = -3, .a = {70, 60, 14}, .b = kOnHip, .foot_a = {28}, .wind = 7}, 3, 4},
-    {"stand_spearer", {.lean = -1, .a = {58, 52, 13}, .b = kOnHip}},
+    {"stand_spearer", {.lean = -1, .a = {62, 38, 17}, .b = kOnHip}},
     {"stand_greatsworder", {.hip = {0, -4}, .lean = 3, .twist = 14, .a = {42, 58, 34}, .b = {44, 30, 34},
                             .foot_a = kWideA, .foot_b = {-33}}},
-    {"stand_whitemage", {.nod = -2, .twist = 3, .a = {64, 44, 10}, .b = {30, 118, 20}, .foot_a = {18}, .foot_b = {-20}}},
+    {"stand_whitemage", {.nod = -2, .twist = 3, .a = {66, 36, 13}, .b = {30, 118, 20}, .foot_a = {18}, .foot_b = {-20}}},
     {"stand_blackmage", {.lean = -2, .nod = 3, .a = {62, 36, 17}, .b = {-34, 22, 30}, .foot_a = {19}, .foot_b = {-21}}},
     {"stand_shaman", {.hip = {0, -6}, .lean = 6, .nod = 2, .a = {66, 48, 14}, .b = {-22, 88, 20},
                       .foot_a = {27}, .foot_b = {-31}}, 3, 4},
@@ -47,9 +48,9 @@ constexpr Rest kRests[] = {
                               .foot_a = kWideA, .foot_b = kWideB, .wind = 5}, kEager, 5},
     {"stand_battle_thief", {.hip = {4, -17}, .lean = 19, .nod = 5, .a = {74, 62, 62}, .b = {-62, 40, -128},
                             .foot_a = {36}, .foot_b = {-38}, .wind = 6}, kEager + 1, 4},
-    {"stand_battle_axer", {.hip = {0, -9}, .lean = 6, .nod = 2, .twist = 8, .a = {72, 36, 28}, .b = {28, 84, 62},
-                           .foot_a = kWideA, .foot_b = kWideB, .wind = 5}, kEager, 5},
-    {"stand_battle_hammer", {.hip = {0, -12}, .lean = 7, .nod = 2, .a = {76, 64, 26}, .b = {-62, 38, -42},
+    {"stand_battle_axer", {.hip = {0, -9}, .lean = 6, .nod = 2, .twist = 6, .reach = 12, .a = {68, 30, 28},
+                           .b = {18, 84, 96}, .foot_a = kWideA, .foot_b = kWideB, .wind = 5}, kEager, 5},
+    {"stand_battle_hammer", {.hip = {0, -12}, .lean = 7, .nod = 2, .a = {74, 44, 34}, .b = {-62, 38, -42},
                              .foot_a = {34}, .foot_b = {-38}, .wind = 4}, kEager, 6},
     {"stand_battle_greatsworder", {.hip = {0, -13}, .lean = 10, .nod = 3, .twist = 18, .a = {48, 44, 58},
                                    .b = {50, 14, 58}, .foot_a = {38}, .foot_b = kWideB, .wind = 5}, 3, 5},
@@ -95,7 +96,7 @@ Stance Gait(float phase, float vigour) {
           .lean = 13 * vigour,
           .nod = 4 * vigour + 2 * Wave(2 * phase - 0.45f),
           .twist = 4 + 6 * vigour * Wave(phase),
-          .a = {50 - 22 * vigour * Wave(phase), 62, 26 - 8 * Wave(phase - 0.1f)},
+          .a = {56 - 20 * vigour * Wave(phase), 52, 34 - 8 * Wave(phase - 0.1f)},
           .b = {-22 + 38 * vigour * Wave(phase), 58, -74 + 12 * Wave(phase - 0.1f)},
           .foot_a = Stride(phase, 16 + 16 * vigour, 17 * vigour),
           .foot_b = Stride(phase + 0.5f, 16 + 16 * vigour, 17 * vigour),
@@ -116,6 +117,8 @@ struct Action {
   std::string_view name;
   std::vector<StanceKey> keys;
   std::vector<FaceKey> faces;
+  /// When the near hand lets go of what it holds, and has it again.
+  std::vector<AttachmentTimeline::Key> near_weapon = {};
 };
 
 constexpr Ease kSettle = Ease::OutQuad;
@@ -150,22 +153,23 @@ std::vector<Action> Attacks() {
                              .foot_a = kLungeA, .foot_b = kLungeB, .wind = 24};
   constexpr Stance kSlam{.hip = {18, -23}, .lean = 29, .nod = 13, .twist = 20, .a = {56, 10, 106}, .b = {52, 10, 112},
                          .foot_a = {48}, .foot_b = {-36, 1, 12}, .wind = 30};
-  constexpr Stance kAim{.hip = {-2, -6}, .lean = -2, .nod = 2, .twist = 16, .a = {90, 4, 30}, .b = {66, 46, 30},
-                        .foot_a = kWideA, .foot_b = kWideB};
-  constexpr Stance kRecoil{.hip = {-11, -4}, .lean = -11, .nod = -7, .twist = 12, .a = {100, 52, 0}, .b = {66, 100, 0},
-                           .foot_a = {30, 3, -12}, .foot_b = kWideB, .wind = -14};
-  constexpr Stance kNock{.hip = {0, -5}, .lean = 2, .twist = 28, .a = {84, 22, 0}, .b = {82, 14, 90},
+  constexpr Stance kAim{.hip = {-2, -6}, .lean = -2, .nod = 2, .twist = 14, .reach = 15, .a = {90, 4, 30},
+                        .b = {62, 52, 30}, .foot_a = kWideA, .foot_b = kWideB};
+  constexpr Stance kRecoil{.hip = {-11, -4}, .lean = -11, .nod = -7, .twist = 10, .reach = 15, .a = {98, 46, 0},
+                           .b = {56, 100, 0}, .foot_a = {30, 3, -12}, .foot_b = kWideB, .wind = -14};
+  constexpr Stance kNock{.hip = {0, -5}, .lean = 2, .twist = 30, .reach = 20, .a = {84, 22, 0}, .b = {82, 14, 90},
                          .foot_a = kWideA, .foot_b = kWideB};
-  constexpr Stance kDrawn{.hip = {-5, -8}, .lean = -5, .nod = 3, .twist = 8, .a = {90, 0, 0}, .b = {64, 112, 88},
-                          .foot_a = kWideA, .foot_b = kWideB, .wind = 4};
-  constexpr Stance kLoosed{.hip = {-2, -6}, .lean = -2, .nod = -2, .twist = -4, .a = {96, 4, 0}, .b = {-62, 60, -30},
-                           .foot_a = kWideA, .foot_b = kWideB, .wind = 18};
-  constexpr Stance kLeap{.hip = {0, 0}, .lean = -16, .nod = -9, .twist = 8, .a = {152, 24, -34}, .b = {-128, 20, -62},
-                         .foot_a = {26, 16, 14}, .foot_b = {-26, 8, 36}, .wind = -14, .jump = 62};
+  constexpr Stance kDrawn{.hip = {-5, -8}, .lean = -5, .nod = 3, .twist = 14, .reach = 18, .a = {88, 0, 0},
+                          .b = {62, 108, 88}, .foot_a = kWideA, .foot_b = kWideB, .wind = 4};
+  constexpr Stance kLoosed{.hip = {-2, -6}, .lean = -2, .nod = -2, .twist = -4, .reach = 13, .a = {92, 4, 0},
+                           .b = {-62, 60, -30}, .foot_a = kWideA, .foot_b = kWideB, .wind = 18};
+  constexpr Stance kLeap{.hip = {0, 0}, .lean = -16, .nod = -9, .reach = 10, .a = {138, 20, -14},
+                         .b = {-118, 20, -62}, .foot_a = {26, 16, 14}, .foot_b = {-26, 8, 36}, .wind = -14,
+                         .jump = 62};
   constexpr Stance kCrouch{.hip = {-3, -17}, .lean = 12, .nod = 6, .a = {40, 50, 40}, .b = {-48, 30, -80}};
   return {
       Blow("atk_sword",
-           0.22f, {.hip = {-11, -5}, .lean = -13, .nod = -6, .a = {138, 40, -18}, .b = {14, 70, -20},
+           0.22f, {.hip = {-11, -5}, .lean = -13, .nod = -6, .reach = 10, .a = {128, 36, -10}, .b = {14, 70, -20},
                    .foot_a = {30, 6, -14}, .foot_b = kWideB, .wind = -8},
            0.33f, {.hip = {19, -14}, .lean = 19, .nod = 7, .a = {62, 8, 112}, .b = {-64, 26, -100},
                    .foot_a = kLungeA, .foot_b = kLungeB, .wind = 24}),
@@ -175,7 +179,7 @@ std::vector<Action> Attacks() {
            0.33f, {.hip = {19, -14}, .lean = 19, .nod = 7, .twist = 26, .a = {78, 10, 84}, .b = {56, 10, 116},
                    .foot_a = kLungeA, .foot_b = kLungeB, .wind = 24}),
       Blow("atk_towhand_axe1",
-           0.18f, {.hip = {-9, 1}, .lean = -19, .nod = -10, .twist = 6, .a = {158, 24, -36}, .b = {-122, 20, -60},
+           0.18f, {.hip = {-9, 1}, .lean = -19, .nod = -10, .reach = 10, .a = {140, 20, -16}, .b = {-122, 20, -60},
                    .foot_a = {28, 12, -10}, .foot_b = {-32}, .wind = -12},
            0.29f, kSlam),
       Blow("atk_dagger1",
@@ -203,13 +207,14 @@ std::vector<Action> Attacks() {
       {"atk_bow",
        {{0, kStand}, {0.25f, kNock}, {0.68f, kDrawn}, {0.79f, kDrawn}, {0.86f, kLoosed, kSettle},
         {1.1f, FollowThrough(kLoosed)}, {1.4f, kStand}},
-       {{0.79f, Face::Shout}, {1.1f, Face::Calm}}},
+       {{0.79f, Face::Shout}, {1.1f, Face::Calm}},
+       {{0.79f, ""}, {1.25f, std::string(kWorn)}}},
   };
 }
 
 /// Gathers strength with closed eyes, then throws it upwards.
 Action Rally(std::string_view name, Arm near_arm) {
-  constexpr Stance kGather{.hip = {-2, -15}, .lean = 11, .nod = 11, .twist = 8, .a = {36, 96, 16}, .b = {22, 104, 10},
+  constexpr Stance kGather{.hip = {-2, -15}, .lean = 11, .nod = 11, .twist = 8, .a = {40, 84, 30}, .b = {-2, 96, -52},
                            .foot_a = {28}, .foot_b = {-32}, .wind = -4};
   Stance raised{.hip = {0, 2}, .lean = -11, .nod = -10, .a = {128, 12, 14}, .b = near_arm,
                 .foot_a = {26, 0, 14}, .foot_b = {-30, 0, 14}, .wind = 26, .jump = 16};
@@ -279,6 +284,8 @@ std::vector<Animation> MakeFigureAnimations(const SkeletonData& data) {
   for (const auto& actions : {Attacks(), SpellsAndWounds()}) {
     for (const Action& action : actions) {
       animations.push_back(Animate(data, action.name, action.keys, action.faces, kClothLag));
+      if (action.near_weapon.empty()) continue;
+      animations.back().attachments.push_back({data.FindSlot("weapon_swordB").value(), action.near_weapon});
     }
   }
   return animations;

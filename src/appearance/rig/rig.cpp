@@ -42,11 +42,11 @@ constexpr SlotRow kSlotsBackToFront[] = {
     {"thighA", kThighA}, {"shinA", kBootA}, {"pantsA", kThighA}, {"shoesA", kBootA},
     {"thighB", kThighB}, {"shinB", kBootB}, {"pantsB", kThighB}, {"shoesB", kBootB},
     {"chest", kTorso}, {"top", kTorso}, {"hem", kHem},
+    {"weapon_swordA", kGripA}, {"weapon_bowA", kHandA}, {"handA", kGripA}, {"weapon_swordAA", kShield},
     {"head", kHead}, {"marks", kHead}, {"tattoo_face", kHead}, {"ear", kHead}, {"earring", kHead},
     {"eyes", kHead}, {"lids", kHead}, {"expression", kHead}, {"brows", kHead}, {"mouth", kHead}, {"fang", kHead},
     {"mask", kHead}, {"gum", kHead}, {"eye_acc", kHead}, {"hair", kHead}, {"horn", kHead}, {"hat", kHead},
     {"pin", kHead},
-    {"weapon_swordA", kGripA}, {"weapon_bowA", kHandA}, {"handA", kGripA}, {"weapon_swordAA", kShield},
     {"armB", kArmB}, {"forearmB", kForearmB}, {"tattoo_arm", kForearmB}, {"sleeveB", kArmB}, {"cuffB", kForearmB},
     {"weapon_swordB", kGripB}, {"weapon_bowB", kHandB}, {"handB", kGripB}, {"weapon_swordBB", kGripB},
 };

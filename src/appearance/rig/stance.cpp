@@ -60,7 +60,7 @@ void WriteBody(KeyWriter& out, const Stance& stance) {
   out.Turn(kTorso, -stance.lean);
   out.Turn(kNeck, stance.lean - stance.nod);
 
-  out.MoveX(kArmA, -stance.twist / 3);
+  out.MoveX(kArmA, stance.reach - stance.twist / 3);
   out.MoveX(kArmB, stance.twist);
   WriteArm(out, stance.a, stance.lean, kArmA, kForearmA, kGripA);
   WriteArm(out, stance.b, stance.lean, kArmB, kForearmB, kGripB);

@@ -25,6 +25,7 @@ struct Stance {
   float lean = 0;   ///< Of the torso, forward.
   float nod = 0;    ///< Of the head, forward, whatever the lean.
   float twist = 0;  ///< Brings the near shoulder forward.
+  float reach = 0;  ///< Brings the far shoulder forward.
   Arm a;
   Arm b;
   Foot foot_a{23};
