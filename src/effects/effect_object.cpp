@@ -1,0 +1,168 @@
+#include "effects/effect_object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "effects/effect_art.h"
+#include "effects/effect_catalogue.h"
+#include "effects/effect_request.h"
+#include "platform/audio.h"
+
+namespace tormalune {
+namespace {
+
+constexpr float kLastingRoundSeconds = 2;
+constexpr std::string_view kEffectPrefix = "Ani_";
+
+void SetPose(Node& node, const Pose& pose) {
+  node.position = pose.position;
+  node.rotation = pose.rotation;
+  node.scale = pose.scale;
+}
+
+float FadedAlpha(const fx::Stroke& stroke, float t) {
+  const float in = stroke.fade_in > 0 ? t / stroke.fade_in : 1;
+  const float out = stroke.fade_out > 0 ? (1 - t) / stroke.fade_out : 1;
+  return std::min({in, out, 1.0f});
+}
+
+/// The scale that gives a sprite the stroke's size.
+Vec2 FullScale(const Sprite& sprite, Vec2 size) {
+  const Vec2 native = sprite.NativeSize();
+  if (native.x <= 0 || native.y <= 0) return {1, 1};
+  return {size.x / native.x, size.y > 0 ? size.y / native.y : size.x / native.x};
+}
+
+}  // namespace
+
+EffectPart::EffectPart(Scene& scene, std::string name, const EffectTemplate& look, std::vector<fx::Layer> layers,
+                       float seconds)
+    : Node(scene, std::move(name)),
+      layers_(std::move(layers)),
+      seconds_(seconds == kLasting ? kLastingRoundSeconds : seconds),
+      loops_(seconds == kLasting),
+      upright_(Add("Unscaled").Add("Upright")),
+      canvas_(upright_.Add("Painting")) {
+  upright_.parent()->scale = {1 / look.usual_scale.x, 1 / look.usual_scale.y};
+  upright_.rotation = -look.usual_rotation;
+  Paint();
+}
+
+void EffectPart::Dye(Color tint) {
+  if (color == tint.WithAlpha(1)) return;
+  color = tint.WithAlpha(1);
+  Paint();
+}
+
+void EffectPart::AimAlong(Vec2 direction) {
+  const Affine frame = upright_.WorldTransform();
+  canvas_.rotation = AngleOf(frame.Inverse().ApplyToVector(direction));
+  // Pointing left must not stand it on its head.
+  canvas_.scale.y = (direction.x < 0) != (frame.Determinant() < 0) ? -1 : 1;
+}
+
+void EffectPart::Paint() {
+  canvas_.DestroyChildren();
+  strokes_.clear();
+  for (fx::Layer layer : layers_) {
+    const std::string path = EffectSpritePath(layer.shape, color == kWhite ? layer.hue : color);
+    Node& holder = canvas_.Add(std::string(layer.shape));
+    SetPose(holder, layer.pose);
+    holder.sorting_order = layer.behind ? kEffectOrderBehind : kEffectOrderFront;
+    if (const auto* stroke = std::get_if<fx::Stroke>(&layer.motion)) {
+      auto& sprite = holder.Add<Sprite>("Stroke", path);
+      sprite.blend = layer.blend;
+      strokes_.push_back({*stroke, layer.alpha, FullScale(sprite, stroke->size), &sprite});
+    } else {
+      fx::Retime(layer, 0, seconds_);
+      auto& emitter = std::get<Emitter>(layer.motion);
+      emitter.sprite = path;
+      holder.Add<Particles>("Particles", emitter).opacity = layer.alpha;
+    }
+  }
+}
+
+void EffectPart::OnShownChanged(bool shown) {
+  playing_.Kill();
+  if (!shown || strokes_.empty()) return;
+  PoseStrokes(0);
+  playing_ = tween::Progress(canvas_, seconds_, [this](float progress) { PoseStrokes(progress); });
+  playing_.SetEase(Ease::Linear);
+  if (loops_) playing_.SetLoops(kLoopForever);
+}
+
+void EffectPart::PoseStrokes(float progress) {
+  for (const auto& [stroke, alpha, full_scale, sprite] : strokes_) {
+    const float t = (progress - stroke.start) / stroke.length;
+    const bool playing = t >= 0 && t <= 1;
+    sprite->SetVisible(playing);
+    if (!playing) continue;
+
+    const int round = std::min(static_cast<int>(t * static_cast<float>(stroke.repeats)), stroke.repeats - 1);
+    float phase = t * static_cast<float>(stroke.repeats) - static_cast<float>(round);
+    if (stroke.swings) phase = (1 - std::cos(phase * 2 * kPi)) / 2;
+    const float eased = Eased(stroke.ease, phase);
+    const float mirror = !stroke.swings && round % 2 == 1 ? -1 : 1;
+
+    sprite->position = stroke.travel * eased;
+    sprite->rotation = stroke.spin * phase;
+    sprite->scale = full_scale * Lerp(stroke.from, Vec2{1, 1}, eased) * Vec2{mirror, 1};
+    sprite->color.a = alpha * FadedAlpha(stroke, t);
+  }
+}
+
+EffectSound::EffectSound(Scene& scene, std::string name, const EffectSoundCue& cue)
+    : Node(scene, std::move(name)), cue_(cue) {}
+
+void EffectSound::OnShownChanged(bool shown) {
+  StopAll();
+  if (!shown) return;
+  After(cue_.delay, [this] { services().audio.Play("Sound/Effect/" + std::string(cue_.clip), {.volume = volume}); });
+}
+
+EffectObject::EffectObject(Scene& scene, std::string name, const EffectTemplate& look, float seconds)
+    : Node(scene, std::move(name)), look_(look) {
+  Hide();
+  std::vector<fx::Layer> layers = look.paint().layers();
+  while (!layers.empty()) {
+    const std::string_view child = layers.front().child;
+    const auto others = std::ranges::stable_partition(layers, [&](const fx::Layer& it) { return it.child == child; });
+    const std::string part_name(child.empty() ? look.name.substr(kEffectPrefix.size()) : child);
+    parts_.push_back(&Add<EffectPart>(part_name, look, std::vector(layers.begin(), others.begin()), seconds));
+    layers.erase(layers.begin(), others.begin());
+  }
+  for (const EffectSoundCue& cue : look.sounds) Add<EffectSound>(std::string(cue.child), cue);
+}
+
+void EffectObject::Rest() {
+  opacity = 1;
+  for (EffectPart* part : parts_) {
+    part->opacity = 1;
+    SetPose(*part, look_.rest);
+  }
+}
+
+Node* EffectObject::Tint(std::string_view child, Color tint) {
+  const bool whole = child == kWholeEffect;
+  Node* tinted = whole ? this : nullptr;
+  for (EffectPart* part : parts_) {
+    if (!whole && part->name() != child) continue;
+    part->Dye(tint);
+    if (!whole) tinted = part;
+  }
+  if (tinted) tinted->opacity = tint.a;
+  return tinted;
+}
+
+void EffectObject::Aim(const Node* from, Vec2 target) {
+  if (look_.aim == EffectAim::AsRequested) return;
+  for (EffectPart* part : parts_) {
+    if (look_.aim == EffectAim::AlongTravel) {
+      part->AimAlong(target - WorldPosition());
+    } else if (from) {
+      part->AimAlong({WorldPosition().x < from->WorldPosition().x ? -1.0f : 1.0f, 0});
+    }
+  }
+}
+
+}  // namespace tormalune
