@@ -124,7 +124,7 @@ class Node : public Actor {
 
  private:
   friend class Scene;
-  friend class Renderer;
+  friend class DrawOrder;
   friend class Tweens;
 
   Node& Adopt(std::unique_ptr<Node> child);

@@ -1,0 +1,155 @@
+#include "platform/assets.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <typeindex>
+
+#include "platform/diagnostics.h"
+#include "platform/render/bitmap.h"
+#include "platform/string_map.h"
+#include "platform/svg.h"
+
+namespace tormalune {
+namespace {
+
+constexpr std::string_view kIconPrefix = "icon:";
+
+std::optional<std::string> ReadFile(const std::string& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  std::ostringstream contents;
+  contents << stream.rdbuf();
+  return std::move(contents).str();
+}
+
+bool StaysInsideRoot(std::string_view path) {
+  return !path.starts_with('/') && path.find("..") == std::string_view::npos &&
+         path.find_first_of(std::string_view("\\\0", 2)) == std::string_view::npos;
+}
+
+}  // namespace
+
+struct Assets::Library {
+  struct Source {
+    std::string prefix;
+    RecipeSource make;
+  };
+
+  std::string root;
+  std::string icon_file;
+  Diagnostics& diagnostics;
+  std::vector<Source> sources;
+  std::optional<StringMap<std::string>> icon_outlines;
+  StringMap<std::optional<Picture>> shapes;    // What recipes draw from; paints may still be open.
+  StringMap<std::optional<Picture>> pictures;  // What the game draws.
+  std::unordered_map<std::type_index, std::shared_ptr<void>> shared;
+
+  const Picture* Finished(std::string_view path) {
+    auto known = pictures.find(path);
+    if (known == pictures.end()) {
+      std::optional<Picture> picture;
+      try {
+        picture = Make(path);
+        if (picture) picture->svg = FinishPaints(picture->svg);
+        if (picture) picture->path = path;
+      } catch (const std::runtime_error& error) {
+        diagnostics.Error(fmt::format("The picture {} is broken: {}", path, error.what()));
+        picture.reset();
+      }
+      known = pictures.emplace(path, std::move(picture)).first;
+    }
+    return known->second ? &*known->second : nullptr;
+  }
+
+  std::optional<Picture> Make(std::string_view path) {
+    if (path.starts_with(kIconPrefix)) return MakeIcon(path.substr(kIconPrefix.size()));
+    if (!StaysInsideRoot(path)) return std::nullopt;
+    const std::string file = fmt::format("{}/{}", root, path);
+    if (const auto document = ReadFile(file + ".svg")) return ParseSvg(*document);
+    if (std::ifstream(file + ".png")) {
+      const Bitmap bitmap = LoadPng(file + ".png");
+      return Picture{.view = Rect::Between(bitmap.Size() * -0.5f, bitmap.Size() * 0.5f), .png_file = file + ".png"};
+    }
+    for (const Source& source : sources) {
+      if (!path.starts_with(source.prefix)) continue;
+      if (const auto recipe = source.make(path.substr(source.prefix.size()))) return Cook(*recipe);
+    }
+    return std::nullopt;
+  }
+
+  std::optional<Picture> MakeIcon(std::string_view name) {
+    if (!icon_outlines) {
+      icon_outlines.emplace();
+      std::ifstream stream(icon_file);
+      for (std::string icon, outline; stream >> icon && std::getline(stream, outline);) {
+        icon_outlines->emplace(icon, outline);
+      }
+    }
+    const auto icon = icon_outlines->find(name);
+    return icon == icon_outlines->end() ? std::nullopt : std::optional(IconPicture(icon->second));
+  }
+
+  Picture Cook(const Recipe& recipe) {
+    Picture picture{.view = recipe.view, .border = recipe.border};
+    int index = 0;
+    for (const ArtLayer& layer : recipe.layers) {
+      if (layer.art.starts_with('<')) {
+        picture.svg += PlaceLayer(NormaliseGradients(layer.art), layer, index++);
+      } else if (const Picture* shape = Shape(layer.art)) {
+        picture.svg += PlaceLayer(shape->svg, layer, index++);
+        if (recipe.view.IsEmpty()) picture.view = picture.view.Union(layer.transform.Bounds(shape->view));
+        if (picture.border == Insets{} && recipe.layers.size() == 1) picture.border = shape->border;
+      }
+    }
+    return picture;
+  }
+
+  const Picture* Shape(std::string_view path) {
+    if (path.empty()) return nullptr;
+    auto known = shapes.find(path);
+    if (known == shapes.end()) {
+      try {
+        known = shapes.emplace(path, Make(path)).first;
+      } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
+      }
+    }
+    if (!known->second) diagnostics.MissingAsset(path);
+    return known->second ? &*known->second : nullptr;
+  }
+};
+
+Assets::Assets(std::string root, std::string icon_file, Diagnostics& diagnostics)
+    : library_(new Library{.root = std::move(root), .icon_file = std::move(icon_file), .diagnostics = diagnostics}) {}
+
+Assets::~Assets() = default;
+
+const std::string& Assets::root() const { return library_->root; }
+
+void Assets::AddRecipes(std::string_view prefix, RecipeSource source) {
+  library_->sources.push_back({std::string(prefix), std::move(source)});
+}
+
+void Assets::AddIcons(std::string_view prefix, std::span<const IconRow> rows) {
+  AddRecipes(prefix, [rows](std::string_view name) -> std::optional<Recipe> {
+    const auto row = std::ranges::find(rows, name, &IconRow::name);
+    if (row == rows.end()) return std::nullopt;
+    return Recipe{.layers = {{.art = std::string(row->art), .palette = {{"light", row->light}, {"dark", row->dark}}}}};
+  });
+}
+
+const Picture* Assets::Find(std::string_view path) {
+  if (path.empty()) return nullptr;
+  const Picture* picture = library_->Finished(path);
+  if (!picture) library_->diagnostics.MissingAsset(path);
+  return picture;
+}
+
+bool Assets::Exists(std::string_view path) { return !path.empty() && library_->Finished(path); }
+
+std::shared_ptr<void>& Assets::SharedSlot(const std::type_info& type) { return library_->shared[type]; }
+
+}  // namespace tormalune

@@ -1,0 +1,146 @@
+#include "platform/clock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "platform/diagnostics.h"
+
+namespace tormalune {
+
+/// A routine, or a call with the interval at which it repeats.
+struct ClockTask {
+  std::string name;
+  Routine routine;
+  Action action;
+  std::optional<float> interval;
+  bool running = false;
+  bool ended = false;
+
+  // What it holds is let go at once, except from inside its own step: a running frame is never destroyed.
+  void End() {
+    ended = true;
+    if (running) return;
+    routine = {};
+    action = nullptr;
+  }
+};
+
+struct Clock::Entry {
+  double due;
+  std::uint64_t request;
+  std::shared_ptr<ClockTask> task;
+
+  bool operator>(const Entry& other) const { return due > other.due; }
+};
+
+Clock::Clock(Diagnostics& diagnostics) : diagnostics_(diagnostics) {}
+Clock::~Clock() = default;
+
+void Clock::Advance() {
+  game_steps_ += time_scale_;
+  real_steps_ += 1;
+}
+
+void Clock::RunDue() {
+  std::vector<Entry> due;
+  const auto collect = [&due](std::vector<Entry>& queue, double now) {
+    while (!queue.empty() && queue.front().due <= now) {
+      std::pop_heap(queue.begin(), queue.end(), std::greater<>());
+      due.push_back(std::move(queue.back()));
+      queue.pop_back();
+    }
+  };
+  collect(game_queue_, game_steps_);
+  collect(real_queue_, real_steps_);
+  std::ranges::sort(due, {}, &Entry::request);
+  for (const Entry& entry : due) Run(entry.task);
+}
+
+void Clock::Schedule(std::shared_ptr<ClockTask> task, Delay delay) {
+  const double steps = std::max(1.0, std::round(static_cast<double>(delay.seconds) * kStepsPerSecond));
+  std::vector<Entry>& queue = delay.real_time ? real_queue_ : game_queue_;
+  queue.push_back({(delay.real_time ? real_steps_ : game_steps_) + steps, requests_++, std::move(task)});
+  std::push_heap(queue.begin(), queue.end(), std::greater<>());
+}
+
+void Clock::Run(const std::shared_ptr<ClockTask>& task) {
+  if (task->ended) return;
+  std::optional<Delay> next;
+  if (task->interval) next = Wait(*task->interval);
+  // A delayed call is over as it begins, so that it may ask whether its name is running and request itself again.
+  task->ended = task->action && !task->interval;
+  task->running = true;
+  diagnostics_.Guard([&task, &next] {
+    if (task->action) return task->action();
+    if (Delay wait; task->routine.Resume(wait)) next = wait;
+  });
+  task->running = false;
+  if (next && !task->ended) {
+    Schedule(task, *next);
+  } else {
+    task->End();
+  }
+}
+
+TaskOwner::~TaskOwner() { Retire(); }
+
+void TaskOwner::Start(std::string_view name, Routine routine) {
+  if (!IsAlive()) return;
+  const auto task = AddTask(name);
+  task->routine = std::move(routine);
+  clock_.Run(task);
+}
+
+void TaskOwner::Restart(std::string_view name, Routine routine) {
+  Stop(name);
+  Start(name, std::move(routine));
+}
+
+void TaskOwner::After(std::string_view name, float seconds, Action action) {
+  if (!IsAlive()) return;
+  const auto task = AddTask(name);
+  task->action = std::move(action);
+  clock_.Schedule(task, Wait(seconds));
+}
+
+void TaskOwner::AfterRealTime(float seconds, Action action) {
+  if (!IsAlive()) return;
+  const auto task = AddTask({});
+  task->action = std::move(action);
+  clock_.Schedule(task, WaitRealTime(seconds));
+}
+
+void TaskOwner::Every(std::string_view name, float first, float interval, Action action) {
+  if (!IsAlive()) return;
+  After(name, first, std::move(action));
+  tasks_.back()->interval = interval;
+}
+
+void TaskOwner::Stop(std::string_view name) {
+  for (const auto& task : std::vector(tasks_)) {
+    if (task->name == name) task->End();
+  }
+}
+
+void TaskOwner::StopAll() {
+  for (const auto& task : std::exchange(tasks_, {})) task->End();
+}
+
+bool TaskOwner::IsRunning(std::string_view name) const {
+  return std::ranges::any_of(tasks_, [name](const auto& task) { return !task->ended && task->name == name; });
+}
+
+void TaskOwner::Retire() {
+  Expire();
+  StopAll();
+}
+
+std::shared_ptr<ClockTask> TaskOwner::AddTask(std::string_view name) {
+  std::erase_if(tasks_, [](const auto& task) { return task->ended; });
+  tasks_.push_back(std::make_shared<ClockTask>(ClockTask{.name = std::string(name)}));
+  return tasks_.back();
+}
+
+}  // namespace tormalune

@@ -1,0 +1,138 @@
+#include "platform/engine.h"
+
+#include <stdexcept>
+
+#include "platform/assets.h"
+#include "platform/camera.h"
+#include "platform/diagnostics.h"
+#include "platform/paths.h"
+#include "platform/pointer.h"
+#include "platform/random.h"
+#include "platform/render/fonts.h"
+#include "platform/store.h"
+#include "platform/string_map.h"
+#include "platform/translations.h"
+#include "platform/tweens.h"
+#include "platform/widgets.h"
+
+namespace tormalune {
+
+struct Engine::Parts {
+  Parts(EngineOptions options, Host& host, const std::string& data)
+      : settings(std::move(options.settings)),
+        store(options.profile ? Store(*options.profile) : Store()),
+        random(options.seed),
+        decor_random(~options.seed),
+        audio(data + "/assets", diagnostics, options.audio),
+        translations(data + "/assets", diagnostics),
+        assets(data + "/assets", data + "/icons.txt", diagnostics),
+        services{store, clock, random, decor_random, audio, translations, assets, fonts, settings, host, diagnostics} {}
+
+  Diagnostics diagnostics;
+  Settings settings;
+  Store store;
+  Clock clock{diagnostics};
+  Random random;
+  Random decor_random;
+  Audio audio;
+  Translations translations;
+  Assets assets;
+  Fonts fonts{translations};
+  Services services;
+  Pointer pointer;
+  StringMap<SceneFactory> scenes;
+};
+
+Engine::Engine(EngineOptions options, Host& host) : viewport_{options.window_size} {
+  parts_ = std::make_unique<Parts>(std::move(options), host, DataFolder());
+  UnloadScene();
+}
+
+Engine::~Engine() { scene_->End(); }
+
+const Services& Engine::services() const { return parts_->services; }
+
+void Engine::Resize(Vec2 pixels) {
+  viewport_.pixels = pixels;
+  scene_->margin_ = viewport_.Margin();
+}
+
+void Engine::AddScene(std::string_view name, SceneFactory make) { parts_->scenes.emplace(name, std::move(make)); }
+
+void Engine::LoadScene(std::string_view name) {
+  const auto known = parts_->scenes.find(name);
+  if (known == parts_->scenes.end()) throw std::runtime_error("There is no scene " + std::string(name));
+  LoadScene(known->second);
+}
+
+void Engine::LoadScene(const SceneFactory& make) {
+  // The old scene goes first, so that two never run side by side.
+  UnloadScene();
+  scene_ = make();
+  scene_->margin_ = viewport_.Margin();
+  parts_->diagnostics.Guard([this] { scene_->Start(); });
+  parts_->store.Commit();
+}
+
+void Engine::UnloadScene() {
+  parts_->pointer.Cancel();
+  if (scene_) scene_->End();
+  scene_ = std::make_unique<Scene>(parts_->services, "");
+  scene_->margin_ = viewport_.Margin();
+  parts_->audio.StopSounds();
+  parts_->clock.SetTimeScale(1);
+}
+
+void Engine::Step() {
+  Clock& clock = parts_->clock;
+  const float time_scale = clock.time_scale();
+  clock.Advance();
+  scene_->tweens().Advance(time_scale);
+  clock.RunDue();
+  scene_->UpdateBehaviours(kStepSeconds * time_scale);
+  scene_->camera().Follow(kStepSeconds * time_scale);
+  FinishStep();
+}
+
+void Engine::FinishStep() {
+  scene_->FreeDestroyed();
+  if (const std::optional<std::string> next = std::exchange(scene_->next_scene_, std::nullopt)) LoadScene(*next);
+  parts_->store.Commit();
+}
+
+void Engine::Handle(const Action& input) {
+  parts_->diagnostics.Guard(input);
+  FinishStep();
+}
+
+void Engine::Press(Vec2 point) {
+  Handle([&] { parts_->pointer.Press(*scene_, ToCanvas(point)); });
+}
+
+void Engine::Move(Vec2 point) {
+  Handle([&] { parts_->pointer.Move(*scene_, ToCanvas(point)); });
+}
+
+void Engine::Release(Vec2 point) {
+  Handle([&] { parts_->pointer.Release(*scene_, ToCanvas(point)); });
+}
+
+void Engine::CancelPress() {
+  Handle([&] { parts_->pointer.Cancel(); });
+}
+
+void Engine::Roll(Vec2 point, float notches) {
+  Handle([&] { parts_->pointer.Roll(*scene_, ToCanvas(point), notches); });
+}
+
+void Engine::Back() {
+  Handle([&] { scene_->OnBackKey(); });
+}
+
+bool Engine::Edit(const std::function<void(TextField&)>& edit) {
+  TextField* field = scene_->focus();
+  if (field) Handle([&] { edit(*field); });
+  return field != nullptr;
+}
+
+}  // namespace tormalune

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/audio.h"
+#include "platform/render/viewport.h"
+#include "platform/settings.h"
+
+namespace tormalune {
+
+struct EngineOptions {
+  /// The folder of the player's data; without one the store lives in memory.
+  std::optional<std::string> profile;
+  std::uint64_t seed = 1;
+  Settings settings;
+  AudioOutput audio = AudioOutput::Silent;
+  Vec2 window_size = kCanvasSize;
+};
+
+/// One game's services and its current scene, driven from outside: by a window, or by a test with no window.
+class Engine {
+ public:
+  using SceneFactory = std::function<std::unique_ptr<Scene>()>;
+
+  /// Throws std::runtime_error, with one line for the player, when the profile or the game's data cannot be used.
+  Engine(EngineOptions options, Host& host);
+  ~Engine();
+
+  const Services& services() const;
+  /// A bare scene until another is loaded.
+  Scene& scene() const { return *scene_; }
+  const Viewport& viewport() const { return viewport_; }
+  void Resize(Vec2 pixels);
+
+  void AddScene(std::string_view name, SceneFactory make);
+  /// Ends the current scene and starts another at once, so not from inside a step. An unknown name throws.
+  void LoadScene(std::string_view name);
+  void LoadScene(const SceneFactory& make);
+  /// Ends the current scene, leaving a bare one.
+  void UnloadScene();
+
+  /// One step of 1/60 s: tweens, the clock's queue, behaviours, the camera; then the step's writes are committed.
+  void Step();
+
+  /// Input. Points are in the window's pixels.
+  void Press(Vec2 point);
+  void Move(Vec2 point);
+  void Release(Vec2 point);
+  void CancelPress();
+  void Roll(Vec2 point, float notches);
+  void Back();
+  /// Runs `edit` on the field that has the keyboard; false when none has.
+  bool Edit(const std::function<void(TextField&)>& edit);
+
+ private:
+  struct Parts;
+
+  void Handle(const Action& input);
+  void FinishStep();
+  Vec2 ToCanvas(Vec2 point) const { return viewport_.CanvasToWindow().Inverse().Apply(point); }
+
+  std::unique_ptr<Parts> parts_;
+  Viewport viewport_;
+  std::unique_ptr<Scene> scene_;
+};
+
+}  // namespace tormalune

@@ -1,0 +1,117 @@
+#include "platform/render/atlas.h"
+
+#include <cmath>
+
+#include "platform/assets.h"
+#include "platform/render/fonts.h"
+
+namespace tormalune {
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr int kLargestShared = 768;  // Anything taller gets a page of its own.
+constexpr float kLargestSide = 4000;
+constexpr float kOutlineSteps = 4;  // To the pixel.
+
+}  // namespace
+
+void Atlas::BeginFrame(float target_pixels) {
+  constexpr float kLeastBudget = 8.0f * kPageSize * kPageSize;
+  constexpr float kTargetsInBudget = 16;
+  if (page_pixels_ > std::max(kLeastBudget, target_pixels * kTargetsInBudget)) Clear();
+  if (std::exchange(face_, fonts_.CurrentFace()) != face_) letters_.clear();
+}
+
+void Atlas::Clear() {
+  target_.DropPages();
+  pictures_.clear();
+  letters_.clear();
+  shelves_.clear();
+  page_count_ = 0;
+  open_page_ = kNoPage;
+  page_pixels_ = 0;
+}
+
+AtlasRegion Atlas::ForPicture(const Picture& picture, float density) {
+  const Rect& view = picture.view;
+  if (view.IsEmpty() || !(density > 0)) return {};
+  density = picture.png_file.empty() ? std::min(density, kLargestSide / std::max(view.width, view.height)) : 1;
+
+  // A picture that has been wanted at several sizes is probably growing, so it gets more slack.
+  std::vector<Raster>& rasters = pictures_[&picture];
+  const bool restless = rasters.size() >= 3;
+  const Raster* best = nullptr;
+  for (const Raster& raster : rasters) {
+    const float ratio = raster.density / density;
+    if (ratio < (restless ? 0.8f : 0.93f) || ratio > (restless ? 1.8f : 1.4f)) continue;
+    if (!best || std::abs(raster.density - density) < std::abs(best->density - density)) best = &raster;
+  }
+  if (best) return best->region;
+
+  const auto pixels = [density](float length) { return std::max(2, static_cast<int>(std::lround(length * density))); };
+  const Bitmap bitmap = Rasterise(picture, pixels(view.width), pixels(view.height));
+  AtlasRegion region;
+  if (const PixelRect ink = bitmap.InkedArea(); ink.width > 0) {
+    const auto in_view = [&](int x, int y) {
+      return view.Min() + view.Size() * Vec2{static_cast<float>(x) / bitmap.Size().x, static_cast<float>(y) / bitmap.Size().y};
+    };
+    region = Insert(bitmap, ink, Rect::Between(in_view(ink.x, ink.y), in_view(ink.x + ink.width, ink.y + ink.height)));
+  }
+  rasters.push_back({density, region});
+  return region;
+}
+
+const AtlasRegion& Atlas::ForLetter(char32_t letter, int size, float outline) {
+  const auto outline_steps = static_cast<std::uint64_t>(outline * kOutlineSteps + 0.5f);
+  const auto [known, is_new] = letters_.try_emplace(outline_steps << 48 | static_cast<std::uint64_t>(size) << 32 | letter);
+  if (is_new) {
+    const auto [bitmap, offset] = fonts_.Render(letter, size, static_cast<float>(outline_steps) / kOutlineSteps);
+    if (bitmap.width > 0) {
+      known->second = Insert(bitmap, {0, 0, bitmap.width, bitmap.height}, Rect::Between(offset, offset + bitmap.Size()));
+    }
+  }
+  return known->second;
+}
+
+AtlasRegion Atlas::Insert(const Bitmap& bitmap, const PixelRect& part, const Rect& area) {
+  // The rim repeats the edge, so that filtering never reaches a neighbour.
+  const Bitmap rimmed = bitmap.Cut({part.x - 1, part.y - 1, part.width + 2, part.height + 2});
+  int page = 0;
+  int x = 0;
+  int y = 0;
+  Vec2 page_size{kPageSize, kPageSize};
+  if (rimmed.height > kLargestShared || rimmed.width > kPageSize) {
+    page = AddPage(rimmed.width, rimmed.height);
+    page_size = rimmed.Size();
+  } else {
+    Shelf& shelf = ShelfFor(rimmed.width, rimmed.height);
+    page = shelf.page;
+    x = std::exchange(shelf.used, shelf.used + rimmed.width);
+    y = shelf.y;
+  }
+  target_.Upload(page, x, y, rimmed);
+  return {page,
+          area,
+          {static_cast<float>(x + 1) / page_size.x, static_cast<float>(y + 1) / page_size.y,
+           static_cast<float>(part.width) / page_size.x, static_cast<float>(part.height) / page_size.y}};
+}
+
+Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+  for (auto shelf = shelves_.rbegin(); shelf != shelves_.rend(); ++shelf) {
+    if (height <= shelf->height && shelf->height <= height * 3 / 2 + 8 && shelf->used + width <= kPageSize) return *shelf;
+  }
+  const int shelf_height = (height * 9 / 8 + 7) / 8 * 8;
+  if (open_page_ == kNoPage || open_page_used_ + shelf_height > kPageSize) {
+    open_page_ = AddPage(kPageSize, kPageSize);
+    open_page_used_ = 0;
+  }
+  return shelves_.emplace_back(Shelf{open_page_, std::exchange(open_page_used_, open_page_used_ + shelf_height), shelf_height});
+}
+
+int Atlas::AddPage(int width, int height) {
+  target_.AddPage(width, height);
+  page_pixels_ += static_cast<float>(width * height);
+  return page_count_++;
+}
+
+}  // namespace tormalune

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/render_target.h"
+
+namespace tormalune {
+
+class Fonts;
+
+/// A bitmap in the atlas. An empty area has nothing to draw.
+struct AtlasRegion {
+  int page = kNoPage;
+  Rect area;  ///< What it shows: of a picture in the picture's pixels, of a letter in pixels from the pen.
+  Rect uv;
+
+  Vec2 UvAt(Vec2 point) const {
+    return {uv.x + (point.x - area.x) / area.width * uv.width, uv.y + (point.y - area.y) / area.height * uv.height};
+  }
+};
+
+/// Pictures and letters, rasterised on first use at the size at which they are shown, and packed into few pages.
+class Atlas {
+ public:
+  Atlas(RenderTarget& target, Fonts& fonts) : target_(target), fonts_(fonts) {}
+
+  /// Between frames: starts afresh if the pages have outgrown what a target of that many pixels needs.
+  void BeginFrame(float target_pixels);
+  void Clear();
+
+  /// `density` is the target's pixels for one of the picture's.
+  AtlasRegion ForPicture(const Picture& picture, float density);
+  const AtlasRegion& ForLetter(char32_t letter, int size, float outline);
+
+ private:
+  struct Raster {
+    float density;
+    AtlasRegion region;
+  };
+  struct Shelf {
+    int page;
+    int y;
+    int height;
+    int used = 0;
+  };
+
+  AtlasRegion Insert(const Bitmap& bitmap, const PixelRect& part, const Rect& area);
+  Shelf& ShelfFor(int width, int height);
+  int AddPage(int width, int height);
+
+  RenderTarget& target_;
+  Fonts& fonts_;
+  int face_ = 0;
+  std::unordered_map<const Picture*, std::vector<Raster>> pictures_;
+  std::unordered_map<std::uint64_t, AtlasRegion> letters_;
+  std::vector<Shelf> shelves_;
+  int page_count_ = 0;
+  int open_page_ = kNoPage;
+  int open_page_used_ = 0;
+  float page_pixels_ = 0;
+};
+
+}  // namespace tormalune

@@ -1,0 +1,95 @@
+#include "platform/render/bitmap.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "platform/assets.h"
+
+namespace tormalune {
+
+Pixel Pixel::From(const Color& color) {
+  const auto byte = [](float channel) {
+    return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+Bitmap::Bitmap(int columns, int rows, Pixel fill)
+    : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
+
+PixelRect Bitmap::InkedArea() const {
+  int left = width;
+  int right = -1;
+  int top = height;
+  int bottom = -1;
+  for (int y = 0; y < height; ++y) {
+    int first = 0;
+    while (first < width && At(first, y).a == 0) ++first;
+    if (first == width) continue;
+    int last = width - 1;
+    while (At(last, y).a == 0) --last;
+    left = std::min(left, first);
+    right = std::max(right, last);
+    top = std::min(top, y);
+    bottom = y;
+  }
+  if (right < 0) return {};
+  left = std::max(left - 1, 0);
+  top = std::max(top - 1, 0);
+  return {left, top, std::min(right + 2, width) - left, std::min(bottom + 2, height) - top};
+}
+
+Bitmap Bitmap::Cut(const PixelRect& area) const {
+  Bitmap cut(area.width, area.height);
+  for (int y = 0; y < area.height; ++y) {
+    const Pixel* row = &At(0, std::clamp(area.y + y, 0, height - 1));
+    for (int x = 0; x < area.width; ++x) cut.At(x, y) = row[std::clamp(area.x + x, 0, width - 1)];
+  }
+  return cut;
+}
+
+Bitmap TakeSurface(SDL_Surface* surface) {
+  if (surface && SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(std::exchange(surface, converted));
+  }
+  if (!surface) return {};
+  Bitmap bitmap(surface->w, surface->h);
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
+  SDL_FreeSurface(surface);
+  return bitmap;
+}
+
+Bitmap Rasterise(const Picture& picture, int width, int height) {
+  if (!picture.png_file.empty()) return TakeSurface(IMG_Load(picture.png_file.c_str()));
+  const std::string document = fmt::format(
+      R"svg(<svg width="{}" height="{}"><g transform="scale({:.6f} {:.6f}) translate({:.3f} {:.3f})">{}</g></svg>)svg",
+      width, height, static_cast<float>(width) / picture.view.width, static_cast<float>(height) / picture.view.height,
+      -picture.view.x, -picture.view.y, picture.svg);
+  SDL_RWops* stream = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
+  Bitmap bitmap = TakeSurface(IMG_LoadSVG_RW(stream));
+  SDL_RWclose(stream);
+  return bitmap;
+}
+
+Bitmap LoadPng(const std::string& file) {
+  Bitmap bitmap = TakeSurface(IMG_Load(file.c_str()));
+  if (bitmap.pixels.empty()) throw std::runtime_error(fmt::format("Cannot read {}: {}", file, IMG_GetError()));
+  return bitmap;
+}
+
+void SavePng(const Bitmap& bitmap, const std::string& file) {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
+                                         bitmap.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("Cannot write {}: {}", file, IMG_GetError()));
+  }
+}
+
+}  // namespace tormalune

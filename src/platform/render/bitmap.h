@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/geometry.h"
+
+struct SDL_Surface;
+
+namespace tormalune {
+
+struct Picture;
+
+/// Straight alpha.
+struct Pixel {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 0;
+
+  static Pixel From(const Color& color);
+  bool operator==(const Pixel&) const = default;
+};
+
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const PixelRect&) const = default;
+};
+
+/// Pixels in memory, from the top row down.
+struct Bitmap {
+  Bitmap() = default;
+  Bitmap(int columns, int rows, Pixel fill = {});
+
+  Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+
+  /// The area that holds all that is not clear, with one clear pixel around it where there is room.
+  PixelRect InkedArea() const;
+  /// A copy of `area`; where it reaches beyond the bitmap, the edge is repeated.
+  Bitmap Cut(const PixelRect& area) const;
+
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+};
+
+/// Copies a surface and frees it. Null gives an empty bitmap.
+Bitmap TakeSurface(SDL_Surface* surface);
+
+/// Draws the whole view of a picture into that many pixels; a PNG keeps its own size.
+Bitmap Rasterise(const Picture& picture, int width, int height);
+
+/// These throw std::runtime_error.
+Bitmap LoadPng(const std::string& file);
+void SavePng(const Bitmap& bitmap, const std::string& file);
+
+}  // namespace tormalune

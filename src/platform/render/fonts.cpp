@@ -1,0 +1,113 @@
+#include "platform/render/fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "platform/translations.h"
+
+namespace tormalune {
+namespace {
+
+constexpr int kMeasuringSize = 1000;
+constexpr Pixel kClearWhite{255, 255, 255, 0};
+
+// A pixel's coverage tells how far the letter's edge lies from its centre, which keeps the outline smooth.
+GlyphBitmap Widen(const GlyphBitmap& glyph, float radius) {
+  const int reach = static_cast<int>(std::ceil(radius)) + 1;
+  const int span = 2 * reach + 1;
+  std::vector<int> gains;
+  for (int y = -reach; y <= reach; ++y) {
+    for (int x = -reach; x <= reach; ++x) gains.push_back(static_cast<int>((radius - std::hypot(x, y)) * 255));
+  }
+
+  const Bitmap& letter = glyph.bitmap;
+  Bitmap wide(letter.width + 2 * reach, letter.height + 2 * reach, kClearWhite);
+  for (int y = 0; y < letter.height; ++y) {
+    for (int x = 0; x < letter.width; ++x) {
+      const int coverage = letter.At(x, y).a;
+      if (coverage == 0) continue;
+      for (int down = 0; down < span; ++down) {
+        Pixel* row = &wide.At(x, y + down);
+        for (int across = 0; across < span; ++across) {
+          const int reached = std::min(255, coverage + gains[down * span + across]);
+          row[across].a = static_cast<std::uint8_t>(std::max<int>(row[across].a, reached));
+        }
+      }
+    }
+  }
+  return {std::move(wide), glyph.offset - Vec2{1, 1} * static_cast<float>(reach)};
+}
+
+}  // namespace
+
+struct Fonts::Face {
+  std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font;
+  int size = kMeasuringSize;
+  std::unordered_map<char32_t, float> advances;
+
+  TTF_Font* At(int wanted) {
+    if (wanted != size) TTF_SetFontSize(font.get(), size = wanted);
+    return font.get();
+  }
+};
+
+Fonts::Fonts(const Translations& translations) : translations_(translations) {
+  if (TTF_Init() != 0) throw std::runtime_error(std::string("Cannot start drawing text: ") + TTF_GetError());
+}
+
+Fonts::~Fonts() {
+  faces_ = {};
+  TTF_Quit();
+}
+
+int Fonts::CurrentFace() const {
+  // In the order of the font collection. The Japanese face, which is first, also serves the alphabets.
+  const std::string& language = translations_.Language();
+  return language == "ko" ? 1 : language == "zh-CN" ? 2 : language == "zh-TW" ? 3 : 0;
+}
+
+Fonts::Face& Fonts::Open() {
+  std::unique_ptr<Face>& face = faces_[CurrentFace()];
+  if (!face) {
+    TTF_Font* font = TTF_OpenFontIndex(TORMALUNE_FONT_FILE, kMeasuringSize, CurrentFace());
+    if (!font) throw std::runtime_error("Cannot read the font " TORMALUNE_FONT_FILE);
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    face.reset(new Face{.font = {font, TTF_CloseFont}});
+  }
+  return *face;
+}
+
+float Fonts::Advance(char32_t letter) {
+  Face& face = Open();
+  const auto [known, is_new] = face.advances.try_emplace(letter);
+  if (is_new) {
+    int advance = 0;
+    TTF_GlyphMetrics32(face.At(kMeasuringSize), letter, nullptr, nullptr, nullptr, nullptr, &advance);
+    known->second = static_cast<float>(advance) / kMeasuringSize;
+  }
+  return known->second;
+}
+
+GlyphBitmap Fonts::Render(char32_t letter, int size, float outline) {
+  TTF_Font* font = Open().At(size);
+  const Bitmap line = TakeSurface(TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255}));
+  const PixelRect ink = line.InkedArea();
+  if (ink.width == 0) return {};
+
+  // The line is moved to make room for a letter that reaches left of the pen or above the ascent.
+  int left = 0;
+  int top = 0;
+  TTF_GlyphMetrics32(font, letter, &left, nullptr, nullptr, &top, nullptr);
+  GlyphBitmap glyph{Bitmap(ink.width + 2, ink.height + 2, kClearWhite),
+                    {static_cast<float>(ink.x - 1 + std::min(left, 0)),
+                     static_cast<float>(ink.y - 1 - std::max(top, TTF_FontAscent(font)))}};
+  for (int y = 0; y < ink.height; ++y) {
+    for (int x = 0; x < ink.width; ++x) glyph.bitmap.At(x + 1, y + 1).a = line.At(ink.x + x, ink.y + y).a;
+  }
+  return outline > 0 ? Widen(glyph, outline) : glyph;
+}
+
+}  // namespace tormalune

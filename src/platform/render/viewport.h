@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/scene.h"
+
+namespace tormalune {
+
+/// How the canvas sits in a window: as large as fits, in the middle.
+struct Viewport {
+  Vec2 pixels = kCanvasSize;
+
+  constexpr float Scale() const { return std::min(pixels.x / kCanvasSize.x, pixels.y / kCanvasSize.y); }
+  constexpr Vec2 Margin() const { return (pixels / Scale() - kCanvasSize) / 2; }
+  /// A window's pixels count from its top left corner.
+  constexpr Affine CanvasToWindow() const { return {{Scale(), 0}, {0, -Scale()}, pixels / 2}; }
+};
+
+}  // namespace tormalune

@@ -1,0 +1,203 @@
+#include "platform/skeleton.h"
+
+#include <cmath>
+
+#include "platform/assets.h"
+#include "platform/diagnostics.h"
+#include "platform/render/painter.h"
+
+namespace tormalune {
+namespace {
+
+float ValueAt(const std::vector<Keyframe>& keys, float time) {
+  const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
+  if (next == keys.begin()) return next->value;
+  const Keyframe& last = *(next - 1);
+  if (next == keys.end()) return last.value;
+  return Lerp(last.value, next->value, Eased(next->ease, (time - last.time) / (next->time - last.time)));
+}
+
+std::vector<Pose> PosesAt(const SkeletonData& data, const Animation* animation, float time) {
+  std::vector<Pose> poses;
+  poses.reserve(data.bones.size());
+  for (const BoneData& bone : data.bones) poses.push_back(bone.setup);
+  if (!animation) return poses;
+  for (const BoneTimeline& timeline : animation->bones) {
+    if (timeline.keys.empty()) continue;
+    const float value = ValueAt(timeline.keys, time);
+    Pose& pose = poses[timeline.bone];
+    switch (timeline.channel) {
+      case BoneChannel::X: pose.position.x += value; break;
+      case BoneChannel::Y: pose.position.y += value; break;
+      case BoneChannel::Rotation: pose.rotation += value; break;
+      case BoneChannel::ScaleX: pose.scale.x *= value; break;
+      case BoneChannel::ScaleY: pose.scale.y *= value; break;
+    }
+  }
+  return poses;
+}
+
+std::vector<Affine> Chain(const SkeletonData& data, const std::vector<Pose>& poses) {
+  std::vector<Affine> transforms;
+  transforms.reserve(poses.size());
+  for (std::size_t i = 0; i < poses.size(); ++i) {
+    const int parent = data.bones[i].parent;
+    transforms.push_back(parent < 0 ? Affine(poses[i]) : transforms[parent] * poses[i]);
+  }
+  return transforms;
+}
+
+std::string_view AttachmentAt(const SkeletonData& data, const Animation* animation, int slot, float time) {
+  std::string_view name = data.slots[slot].attachment;
+  if (!animation) return name;
+  for (const AttachmentTimeline& timeline : animation->attachments) {
+    if (timeline.slot != slot) continue;
+    for (const AttachmentTimeline::Key& key : timeline.keys) {
+      if (key.time <= time) name = key.attachment;
+    }
+  }
+  return name;
+}
+
+// From the pixels of an attachment's picture to the units of its pose.
+Affine PixelsToUnits(const SkeletonData& data) { return {{1 / data.pixels_per_unit, 0}, {0, -1 / data.pixels_per_unit}, {}}; }
+
+}  // namespace
+
+Skeleton::Skeleton(Scene& scene, std::string name, const SkeletonData& data)
+    : Node(scene, std::move(name)), data_(data), worn_(data.slots.size()), slot_colors_(data.slots.size()) {}
+
+void Skeleton::SetSkin(Skin skin) {
+  skin_ = std::move(skin);
+  Dress();
+}
+
+void Skeleton::MergeSkin(const Skin* skin) {
+  skin_.Merge(skin);
+  Dress();
+}
+
+void Skeleton::Dress() {
+  for (std::vector<Worn>& slot : worn_) slot.clear();
+  for (const Attachment& attachment : skin_.attachments()) {
+    if (const Picture* picture = assets().Find(attachment.picture)) worn_[attachment.slot].push_back({&attachment, picture});
+  }
+}
+
+void Skeleton::Play(std::string_view animation, float speed, bool loop, float start_time) {
+  const Animation* found = data_.FindAnimation(animation);
+  if (!found) return services().diagnostics.MissingAsset("Animation/" + std::string(animation));
+  // An animation that is replaced in the step in which it began was never seen, so the fade keeps its start.
+  if (track_.animation && fade_started_ != Now()) faded_from_ = LocalPoses();
+  fade_started_ = Now();
+  track_ = {found, speed, loop, start_time, Now()};
+  posed_at_.reset();
+}
+
+std::string_view Skeleton::animation() const { return track_.animation ? track_.animation->name : std::string_view(); }
+
+float Skeleton::TrackTime() const { return track_.start_time + static_cast<float>(Now() - track_.started) * track_.speed; }
+
+void Skeleton::SetSpeed(float speed) {
+  track_.start_time = TrackTime();
+  track_.started = Now();
+  track_.speed = speed;
+}
+
+void Skeleton::SetFrozen(bool frozen) {
+  if (frozen == this->frozen()) return;
+  if (!frozen) frozen_seconds_ += clock().GameSeconds() - *frozen_at_;
+  frozen_at_ = frozen ? std::optional(clock().GameSeconds()) : std::nullopt;
+}
+
+double Skeleton::Now() const { return frozen_at_.value_or(clock().GameSeconds()) - frozen_seconds_; }
+
+float Skeleton::AnimationTime() const {
+  if (!track_.animation) return 0;
+  const float duration = track_.animation->duration;
+  return track_.loop && duration > 0 ? std::fmod(TrackTime(), duration) : std::min(TrackTime(), duration);
+}
+
+Color Skeleton::SlotColor(std::string_view slot) const {
+  const std::optional<int> index = data_.FindSlot(slot);
+  return index ? slot_colors_[*index] : kWhite;
+}
+
+void Skeleton::SetSlotColor(std::string_view slot, Color tint) {
+  if (const std::optional<int> index = data_.FindSlot(slot)) slot_colors_[*index] = tint;
+}
+
+void Skeleton::ResetSlotColors() { std::ranges::fill(slot_colors_, kWhite); }
+
+std::vector<Pose> Skeleton::LocalPoses() const {
+  std::vector<Pose> poses = PosesAt(data_, track_.animation, AnimationTime());
+  const auto faded = static_cast<float>(Now() - fade_started_);
+  if (faded_from_.empty() || faded >= data_.mix_seconds) return poses;
+  const float t = faded / data_.mix_seconds;
+  for (std::size_t i = 0; i < poses.size(); ++i) {
+    const Pose& from = faded_from_[i];
+    Pose& pose = poses[i];
+    const float shortest_turn = std::remainder(pose.rotation - from.rotation, 360.0f);
+    pose = {Lerp(from.position, pose.position, t), from.rotation + shortest_turn * t, Lerp(from.scale, pose.scale, t)};
+  }
+  return poses;
+}
+
+const std::vector<Affine>& Skeleton::BoneTransforms() const {
+  if (posed_at_ != Now()) transforms_ = Chain(data_, LocalPoses());
+  posed_at_ = Now();
+  return transforms_;
+}
+
+Affine Skeleton::BoneTransform(std::string_view bone) const {
+  const std::optional<int> index = data_.FindBone(bone);
+  return index ? BoneTransforms()[*index] : Affine();
+}
+
+Vec2 Skeleton::BoneWorldPosition(std::string_view bone) const { return WorldTransform().Apply(BoneTransform(bone).origin); }
+
+void Skeleton::Draw(Painter& painter) const {
+  const float time = AnimationTime();
+  for (std::size_t slot = 0; slot < worn_.size(); ++slot) {
+    if (worn_[slot].empty()) continue;
+    const std::string_view shown = AttachmentAt(data_, track_.animation, static_cast<int>(slot), time);
+    for (const auto& [attachment, picture] : worn_[slot]) {
+      if (attachment->name != shown) continue;
+      const Affine to_node = BoneTransforms()[data_.slots[slot].bone] * attachment->pose * PixelsToUnits(data_);
+      if (!painter.CanSee(to_node.Bounds(picture->view))) continue;
+      // By area, so that squash and stretch do not ask for new sizes.
+      const float unit = std::sqrt(std::abs(to_node.Determinant()));
+      painter.DrawWhole(painter.Prepare(*picture, {unit, unit}), to_node, {color * slot_colors_[slot]});
+    }
+  }
+}
+
+BoneFollower::BoneFollower(Node& node, Skeleton& skeleton, std::string_view bone, Vec2 offset, bool follow_rotation)
+    : Behaviour(node), skeleton_(skeleton), bone_(bone), offset_(offset), follow_rotation_(follow_rotation) {
+  BoneFollower::Update(0);
+}
+
+void BoneFollower::Update(float /*seconds*/) {
+  if (!skeleton_) return;
+  const Affine bone = skeleton_->WorldTransform() * skeleton_->BoneTransform(bone_);
+  node().SetWorldPosition(bone.Apply(offset_));
+  if (follow_rotation_) {
+    node().rotation = AngleOf(node().parent()->WorldTransform().Inverse().ApplyToVector(bone.x_axis));
+  }
+}
+
+Recipe DrawSkeletonPicture(const SkeletonData& data, const Skin& skin, std::string_view animation, float time) {
+  const Animation* played = data.FindAnimation(animation);
+  const std::vector<Affine> bones = Chain(data, PosesAt(data, played, time));
+  const Affine to_units = PixelsToUnits(data);
+  Recipe recipe;
+  for (int slot = 0; slot < static_cast<int>(data.slots.size()); ++slot) {
+    if (const Attachment* attachment = skin.Find(slot, AttachmentAt(data, played, slot, time))) {
+      recipe.layers.push_back({.art = attachment->picture,
+                               .transform = to_units.Inverse() * bones[data.slots[slot].bone] * attachment->pose * to_units});
+    }
+  }
+  return recipe;
+}
+
+}  // namespace tormalune

@@ -1,0 +1,173 @@
+#include "platform/tweens.h"
+
+#include <cmath>
+
+#include "platform/diagnostics.h"
+#include "platform/node.h"
+
+namespace tormalune {
+namespace {
+
+bool PlayTo(TweenState& tween, double time);
+
+void Apply(TweenState& tween, double time) {
+  if (tween.begin) std::exchange(tween.begin, nullptr)();
+  tween.apply(Eased(tween.ease, tween.length > 0 ? static_cast<float>(time / tween.length) : 1));
+}
+
+bool RunsBackwards(const TweenState& tween) { return tween.loop_mode == LoopMode::Yoyo && tween.cycle % 2 == 1; }
+
+// The way back of a yoyo sequence only retraces the values; nothing is called.
+void RewindSteps(TweenState& sequence, double time) {
+  for (auto step = sequence.steps.rbegin(); step != sequence.steps.rend(); ++step) {
+    TweenState* tween = step->tween.get();
+    if (!tween || !tween->apply || !tween->IsActive() || time > step->at + tween->TotalLength()) continue;
+    Apply(*tween, time - step->at - tween->delay);
+  }
+}
+
+void PlaySteps(TweenState& sequence, double time) {
+  if (RunsBackwards(sequence)) return RewindSteps(sequence, sequence.length - time);
+  for (std::size_t i = 0; i < sequence.steps.size() && sequence.IsActive(); ++i) {
+    if (sequence.steps[i].done || time < sequence.steps[i].at) continue;
+    const TweenState::Step step = sequence.steps[i];  // A callback may append to the sequence.
+    const bool plays = step.tween && step.tween->IsActive();
+    if (plays && !PlayTo(*step.tween, time - step.at)) continue;
+    sequence.steps[i].done = true;
+    if (step.callback) step.callback();
+    if (plays && step.tween->on_complete) step.tween->on_complete();
+  }
+}
+
+void ResetSteps(TweenState& sequence) {
+  for (TweenState::Step& step : sequence.steps) {
+    step.done = false;
+    if (!step.tween) continue;
+    step.tween->cycle = 0;
+    ResetSteps(*step.tween);
+  }
+}
+
+// Brings a tween to `time` steps after its start; true when it has played to its end.
+bool PlayTo(TweenState& tween, double time) {
+  time -= tween.delay;
+  if (time < 0) return false;
+  const bool finished = tween.length <= 0 || (tween.loops != kLoopForever && time >= tween.length * tween.loops);
+  const int cycle = finished ? std::max(tween.loops - 1, 0) : static_cast<int>(time / tween.length);
+  const double within = finished ? tween.length : time - cycle * tween.length;
+  if (tween.apply) {
+    tween.cycle = cycle;
+    Apply(tween, RunsBackwards(tween) ? tween.length - within : within);
+    return finished;
+  }
+  for (; tween.cycle < cycle; ++tween.cycle) {
+    PlaySteps(tween, tween.length);
+    ResetSteps(tween);
+  }
+  PlaySteps(tween, within);
+  return finished;
+}
+
+void AddStep(TweenState& sequence, TweenState::Step step) {
+  if (step.tween) step.tween->in_sequence = true;
+  sequence.length = std::max(sequence.length, step.at + (step.tween ? step.tween->TotalLength() : 0));
+  sequence.steps.push_back(std::move(step));
+}
+
+}  // namespace
+
+double SecondsToSteps(float seconds) { return std::max(0.0, std::round(static_cast<double>(seconds) * kStepsPerSecond)); }
+
+void TweenState::End() {
+  if (std::exchange(ended, true)) return;
+  if (clean_up && target) clean_up();
+  for (const Step& step : steps) {
+    if (step.tween) step.tween->End();
+  }
+}
+
+Tween& Tween::SetEase(Ease ease) {
+  state_->ease = ease;
+  return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+  state_->delay = SecondsToSteps(seconds);
+  return *this;
+}
+
+Tween& Tween::SetLoops(int count, LoopMode mode) {
+  state_->loops = count;
+  state_->loop_mode = mode;
+  return *this;
+}
+
+Tween& Tween::RealTime() {
+  state_->real_time = true;
+  return *this;
+}
+
+Tween& Tween::OnComplete(Action action) {
+  state_->on_complete = std::move(action);
+  return *this;
+}
+
+Tween& Tween::Append(const Tween& step) {
+  AddStep(*state_, {.at = state_->length, .tween = step.state_});
+  return *this;
+}
+
+Tween& Tween::AppendInterval(float seconds) {
+  state_->length += SecondsToSteps(seconds);
+  return *this;
+}
+
+Tween& Tween::AppendCallback(Action action) {
+  AddStep(*state_, {.at = state_->length, .callback = std::move(action)});
+  return *this;
+}
+
+Tween& Tween::Join(const Tween& step) {
+  AddStep(*state_, {.at = state_->steps.empty() ? 0 : state_->steps.back().at, .tween = step.state_});
+  return *this;
+}
+
+bool Tween::IsActive() const { return state_ && state_->IsActive(); }
+
+void Tween::Kill() {
+  if (state_) state_->End();
+}
+
+Tween Tweens::Add(TweenState state) {
+  return Tween(tweens_.emplace_back(std::make_shared<TweenState>(std::move(state))));
+}
+
+void Tweens::Advance(float time_scale) {
+  // Those that a callback adds have their first update in the next step.
+  for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
+    TweenState& tween = *tweens_[i];
+    if (!tween.target) tween.End();
+    if (tween.ended || tween.in_sequence || (time_scale == 0 && !tween.real_time)) continue;
+    tween.elapsed += tween.real_time ? 1 : time_scale;
+    diagnostics_.Guard([&tween] {
+      if (!PlayTo(tween, tween.elapsed) || !tween.IsActive()) return;
+      tween.End();
+      if (tween.on_complete) tween.on_complete();
+    });
+  }
+  std::erase_if(tweens_, [](const auto& tween) { return tween->ended; });
+}
+
+void Tweens::Kill(const Actor& target, bool moves_only) {
+  for (const auto& tween : tweens_) {
+    if (tween->target.get() == &target && (tween->moves_target || !moves_only)) tween->End();
+  }
+}
+
+bool Tweens::IsTweening(const Actor& target) const {
+  return std::ranges::any_of(tweens_, [&](const auto& tween) { return !tween->ended && tween->target.get() == &target; });
+}
+
+void Tweens::HintScale(Node& node, Vec2 scale) { node.tweened_scale_ = scale; }
+
+}  // namespace tormalune

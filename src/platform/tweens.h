@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/tween.h"
+
+namespace tormalune {
+
+/// The inside of a Tween. Times are in steps, so that a tween ends in the same step as a wait of its length.
+struct TweenState {
+  struct Step {
+    double at = 0;
+    std::shared_ptr<TweenState> tween;
+    Action callback;
+    bool done = false;
+  };
+
+  Ref<const Actor> target;
+  bool moves_target = false;
+  double length = 0;
+  Action begin;                       ///< Reads the start value.
+  std::function<void(float)> apply;  ///< Missing in a sequence.
+  Action clean_up;                    ///< Runs when it ends in any way while the target lives.
+  Action on_complete;
+  std::vector<Step> steps;
+
+  double delay = 0;
+  Ease ease = Ease::OutQuad;
+  int loops = 1;
+  LoopMode loop_mode = LoopMode::Restart;
+  bool real_time = false;
+
+  double elapsed = 0;
+  int cycle = 0;
+  bool in_sequence = false;
+  bool ended = false;
+
+  bool IsActive() const { return !ended && target; }
+  double TotalLength() const { return delay + length * std::max(loops, 1); }
+  void End();
+};
+
+double SecondsToSteps(float seconds);
+
+/// All the tweens of a scene.
+class Tweens {
+ public:
+  explicit Tweens(Diagnostics& diagnostics) : diagnostics_(diagnostics) {}
+
+  Tween Add(TweenState state);
+  void Advance(float time_scale);
+  void Kill(const Actor& target, bool moves_only);
+  bool IsTweening(const Actor& target) const;
+  void Clear() { tweens_.clear(); }
+
+  /// Tells the drawing which scale to make a node's pictures for; zero when no tween is scaling it.
+  static void HintScale(Node& node, Vec2 scale);
+
+ private:
+  Diagnostics& diagnostics_;
+  std::vector<std::shared_ptr<TweenState>> tweens_;
+};
+
+}  // namespace tormalune

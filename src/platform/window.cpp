@@ -1,0 +1,170 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window_target.h"
+#include "platform/store.h"
+#include "platform/widgets.h"
+
+namespace tormalune {
+namespace {
+
+using Time = std::chrono::steady_clock;
+constexpr Time::duration kStep = std::chrono::nanoseconds(std::nano::den / kStepsPerSecond);
+// After a longer stall the game skips the lost time and does not rush through it.
+constexpr int kMostStepsPerFrame = 6;
+
+struct Video {
+  Video() {
+    // Left to itself, SDL would fall back to drawing where nobody can see it.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error("There is no display to open a window on.");
+  }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* OpenWindow(const std::string& title, Vec2 size) {
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                       static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(window, 320, 180);
+  return window;
+}
+
+void HandleKey(Engine& engine, const SDL_KeyboardEvent& key) {
+  switch (key.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      if (!key.repeat) engine.Back();
+      break;
+    case SDLK_BACKSPACE: engine.Edit(&TextField::Backspace); break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      engine.Edit([](TextField& field) {
+        if (const Action submit = field.on_submit) submit();
+      });
+      break;
+    case SDLK_v:
+      if ((key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) == 0) break;
+      engine.Edit([](TextField& field) {
+        field.Insert(std::unique_ptr<char, decltype(&SDL_free)>(SDL_GetClipboardText(), SDL_free).get());
+      });
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+struct Window::State {
+  Video video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+  WindowTarget target{window.get()};
+  Vec2 mouse;
+  bool quitting = false;
+
+  float PixelsPerPoint() const {
+    int width = 0;
+    SDL_GetWindowSize(window.get(), &width, nullptr);
+    return target.PixelSize().x / static_cast<float>(std::max(width, 1));
+  }
+
+  Vec2 MouseAt(int x, int y) { return mouse = Vec2{static_cast<float>(x), static_cast<float>(y)} * PixelsPerPoint(); }
+
+  // SDL reports the first finger as the mouse and we ask for no other, so multi-touch is off.
+  void Handle(Engine& engine, Renderer& renderer, const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT: quitting = true; break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) engine.Press(MouseAt(event.button.x, event.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) engine.Release(MouseAt(event.button.x, event.button.y));
+        break;
+      case SDL_MOUSEMOTION: engine.Move(MouseAt(event.motion.x, event.motion.y)); break;
+      case SDL_MOUSEWHEEL: engine.Roll(mouse, event.wheel.preciseY); break;
+      case SDL_KEYDOWN: HandleKey(engine, event.key); break;
+      case SDL_TEXTINPUT: engine.Edit([&](TextField& field) { field.Insert(event.text.text); }); break;
+      case SDL_TEXTEDITING: engine.Edit([&](TextField& field) { field.SetComposition(event.edit.text); }); break;
+      case SDL_RENDER_DEVICE_RESET: renderer.Reset(); break;
+      case SDL_APP_WILLENTERBACKGROUND: GoToBackground(engine); break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+          GoToBackground(engine);
+        }
+        break;
+      default: break;
+    }
+  }
+
+  static void GoToBackground(Engine& engine) {
+    engine.CancelPress();
+    engine.services().store.Flush();
+  }
+
+  // The keyboard, on screen or with an input method, is up exactly while a field has the focus.
+  void FollowFocus(const Engine& engine) const {
+    const TextField* field = engine.scene().focus();
+    if ((field != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (!field) return SDL_StopTextInput();
+    const float point = 1 / PixelsPerPoint();
+    const Rect area = (Affine({point, 0}, {0, point}, {}) * engine.viewport().CanvasToWindow() * engine.scene().ToCanvas(*field))
+                          .Bounds(field->Box());
+    SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width), static_cast<int>(area.height)};
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
+  }
+
+  bool IsHidden() const { return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0; }
+};
+
+Window::Window(const std::string& title, Vec2 size)
+    : state_(new State{.window = {OpenWindow(title, size), SDL_DestroyWindow}}) {}
+
+Window::~Window() = default;
+
+void Window::Run(Engine& engine) {
+  Renderer renderer(state_->target, engine.services().fonts);
+  Time::time_point next_step = Time::now();
+  while (!state_->quitting) {
+    engine.Resize(state_->target.PixelSize());
+    for (SDL_Event event; SDL_PollEvent(&event);) state_->Handle(engine, renderer, event);
+
+    const Time::time_point now = Time::now();
+    next_step = std::max(next_step, now - kStep * (kMostStepsPerFrame - 1));
+    for (; next_step <= now; next_step += kStep) engine.Step();
+    state_->FollowFocus(engine);
+    if (!state_->IsHidden()) renderer.Draw(engine.scene(), engine.viewport());
+    std::this_thread::sleep_until(next_step);
+  }
+}
+
+void Window::ShowFailure(const std::string& message) {
+  // A desktop's launcher sets this; a terminal or a script reads standard error and must not be held up.
+  const bool launched_from_desktop = SDL_getenv("XDG_CURRENT_DESKTOP") && !isatty(STDERR_FILENO);
+  if (!launched_from_desktop) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(state_->window.get()), message.c_str(), state_->window.get());
+}
+
+void Window::CopyToClipboard(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }
+
+void Window::OpenUrl(std::string_view url) {
+  if (SDL_OpenURL(std::string(url).c_str()) != 0) LogWarning(std::string("Cannot open a link: ") + SDL_GetError());
+}
+
+void Window::Quit() { state_->quitting = true; }
+
+}  // namespace tormalune
