@@ -1,0 +1,28 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/diagnostics.h"
+#include "platform/random.h"
+#include "platform/store.h"
+#include "playtest/playtest.h"
+
+namespace tormalune {
+
+/// The whole game in memory, on a bare scene. It fails the test if the game has counted an error by its end.
+class TestGame : public Playtest {
+ public:
+  using Playtest::Playtest;
+  ~TestGame() override;
+
+  /// For a test that provokes errors on purpose.
+  void ExpectErrors(int count) { expected_errors_ = count; }
+  /// Fails the test if any picture, sound or text has been missing, or any text has been seen clipped.
+  void ExpectNothingMissing();
+
+ private:
+  int expected_errors_ = 0;
+};
+
+}  // namespace tormalune
