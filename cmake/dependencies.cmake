@@ -5,7 +5,6 @@ find_package(spdlog REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 pkg_check_modules(system REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer fluidsynth sqlite3 libsodium libpq)
-pkg_check_modules(system REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer sqlite3 libsodium libpq)
 find_file(TORMALUNE_FONT_FILE NotoSansCJK-Bold.ttc REQUIRED
   PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES opentype/noto noto-cjk google-noto-cjk)
 

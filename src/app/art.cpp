@@ -1,8 +1,11 @@
 #include "app/art.h"
 
+#include "appearance/gear/gear_art.h"
+
 namespace tormalune {
 
-void AddGameArt([[maybe_unused]] Assets& assets) {
+void AddGameArt(Assets& assets) {
+  AddGearArt(assets);
 }
 
 }  // namespace tormalune

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <typeindex>
 
 #include "platform/diagnostics.h"
+#include "platform/files.h"
 #include "platform/render/bitmap.h"
 #include "platform/string_map.h"
 #include "platform/svg.h"
@@ -16,14 +16,6 @@ namespace tormalune {
 namespace {
 
 constexpr std::string_view kIconPrefix = "icon:";
-
-std::optional<std::string> ReadFile(const std::string& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  std::ostringstream contents;
-  contents << stream.rdbuf();
-  return std::move(contents).str();
-}
 
 bool StaysInsideRoot(std::string_view path) {
   return !path.starts_with('/') && path.find("..") == std::string_view::npos &&
