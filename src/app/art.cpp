@@ -4,8 +4,6 @@
 
 namespace tormalune {
 
-void AddGameArt(Assets& assets) {
-  AddGearArt(assets);
-}
+void AddGameArt(Assets& assets) { AddGearArt(assets); }
 
 }  // namespace tormalune

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     Game game(line->options, *window);
     game.engine().LoadScene("Title");
     window->Run(game.engine());
-    if (!game.services().store.Flush()) throw std::runtime_error("The latest progress could not be written to the disk.");
+    if (!game.services().store.Flush())
+      throw std::runtime_error("The latest progress could not be written to the disk.");
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::cerr << "tormalune: " << error.what() << '\n';

@@ -5,7 +5,10 @@
 namespace tormalune {
 
 Actor::Actor(Scene& scene)
-    : TaskOwner(scene.services().clock), scene_(scene), services_(scene.services()), scene_index_(scene.actors_.size()) {
+    : TaskOwner(scene.services().clock),
+      scene_(scene),
+      services_(scene.services()),
+      scene_index_(scene.actors_.size()) {
   scene.actors_.push_back(this);
 }
 

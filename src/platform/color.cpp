@@ -17,10 +17,10 @@ struct NamedColor {
 
 // Lighter than their namesakes on the web, because texts stand on dark panels.
 constexpr NamedColor kNamedColors[] = {
-    {"white", 0xFFFFFF},  {"black", 0x000000},   {"grey", 0xA9A9B4},      {"gray", 0xA9A9B4},   {"silver", 0xD0D4E0},
-    {"red", 0xFF6470},    {"orange", 0xFFA53C},  {"yellow", 0xFFE455},    {"lime", 0x8CFF5A},   {"green", 0x6FE070},
-    {"teal", 0x2FBFAE},   {"cyan", 0x66F0F0},    {"aqua", 0x66F0F0},      {"blue", 0x64AEFF},   {"lightblue", 0xADD8FF},
-    {"purple", 0xD08AFF}, {"magenta", 0xFF70FF}, {"fuchsia", 0xFF70FF},   {"brown", 0xC88A55},
+    {"white", 0xFFFFFF},  {"black", 0x000000},   {"grey", 0xA9A9B4},    {"gray", 0xA9A9B4},  {"silver", 0xD0D4E0},
+    {"red", 0xFF6470},    {"orange", 0xFFA53C},  {"yellow", 0xFFE455},  {"lime", 0x8CFF5A},  {"green", 0x6FE070},
+    {"teal", 0x2FBFAE},   {"cyan", 0x66F0F0},    {"aqua", 0x66F0F0},    {"blue", 0x64AEFF},  {"lightblue", 0xADD8FF},
+    {"purple", 0xD08AFF}, {"magenta", 0xFF70FF}, {"fuchsia", 0xFF70FF}, {"brown", 0xC88A55},
 };
 
 std::optional<Color> ParseHex(std::string_view digits) {

@@ -80,7 +80,9 @@ void DrawSector(const PartDrawer& draw, const Picture& picture, const Rect& area
   Affine to_node({area.width / view.width, 0}, {0, -area.height / view.height}, area.Centre());
   to_node.origin -= to_node.ApplyToVector(view.Centre());
   // Quarter turns at most, each as a triangle that reaches beyond the picture's corners.
-  const auto rim = [&](float turned) { return view.Centre() + Direction(std::copysign(turned, degrees) - 90) * view.Size() * 2; };
+  const auto rim = [&](float turned) {
+    return view.Centre() + Direction(std::copysign(turned, degrees) - 90) * view.Size() * 2;
+  };
   for (int quarter = 0; static_cast<float>(quarter * 90) < std::abs(degrees); ++quarter) {
     const auto start = static_cast<float>(quarter * 90);
     const std::array wedge{view.Centre(), rim(start), rim(std::min(start + 90, std::abs(degrees)))};
@@ -124,7 +126,10 @@ void Image::DrawPicture(Painter& painter, const Picture& picture) const {
   if (area.IsEmpty() || !painter.CanSee(area)) return;
 
   const auto drawer = [&](Vec2 pixel) {
-    return PartDrawer{painter, painter.Prepare(picture, pixel), FilledPart(fit == Fit::Cover ? box : area, fill_mode, fill), {color, blend}};
+    return PartDrawer{painter,
+                      painter.Prepare(picture, pixel),
+                      FilledPart(fit == Fit::Cover ? box : area, fill_mode, fill),
+                      {color, blend}};
   };
   const Vec2 stretched{area.width / view.width, area.height / view.height};
   if (sliced) {
@@ -146,7 +151,8 @@ Sprite::Sprite(Scene& scene, std::string name, std::string_view sprite) : Image(
   pixels_per_unit = kPixelsPerWorldUnit;
 }
 
-SpriteSheet::SpriteSheet(Scene& scene, std::string name, const std::vector<std::string>& frames, float frames_per_second)
+SpriteSheet::SpriteSheet(Scene& scene, std::string name, const std::vector<std::string>& frames,
+                         float frames_per_second)
     : Sprite(scene, std::move(name)), frames_per_second_(frames_per_second) {
   for (const std::string& frame : frames) frames_.push_back(assets().Find(frame));
 }
@@ -159,7 +165,9 @@ void SpriteSheet::Draw(Painter& painter) const {
   if (const Picture* frame = frames_[index % frames_.size()]) DrawPicture(painter, *frame);
 }
 
-ColorFill::ColorFill(Scene& scene, std::string name, Color fill_color) : Node(scene, std::move(name)) { color = fill_color; }
+ColorFill::ColorFill(Scene& scene, std::string name, Color fill_color) : Node(scene, std::move(name)) {
+  color = fill_color;
+}
 
 void ColorFill::Draw(Painter& painter) const { painter.Fill(Box(), color); }
 

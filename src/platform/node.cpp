@@ -113,7 +113,9 @@ Affine Node::LocalTransform() const {
   return Pose{.position = position + anchor * scene().margin(), .rotation = rotation, .scale = scale};
 }
 
-Affine Node::WorldTransform() const { return parent_ ? parent_->WorldTransform() * LocalTransform() : LocalTransform(); }
+Affine Node::WorldTransform() const {
+  return parent_ ? parent_->WorldTransform() * LocalTransform() : LocalTransform();
+}
 
 Vec2 Node::WorldPosition() const { return WorldTransform().origin; }
 

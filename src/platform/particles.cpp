@@ -73,7 +73,8 @@ void Particles::Draw(Painter& painter) const {
     const double round = emitter_.loop ? std::floor(since_first / period) : 0;
     const Random chance(seed_ + static_cast<std::uint64_t>(round * emitter_.count + i));
     if (const auto particle = ParticleAt(emitter_, chance, static_cast<float>(since_first - round * period))) {
-      painter.DrawWhole(region, Affine(particle->pose) * Affine({unit, 0}, {0, -unit}, {}), {color * particle->tint, emitter_.blend});
+      painter.DrawWhole(region, Affine(particle->pose) * Affine({unit, 0}, {0, -unit}, {}),
+                        {color * particle->tint, emitter_.blend});
     }
   }
 }

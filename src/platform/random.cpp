@@ -18,7 +18,9 @@ float Random::Range(float min, float max) {
   return min + (max - min) * share;
 }
 
-void Random::Script(std::initializer_list<double> answers) { scripted_.assign(std::rbegin(answers), std::rend(answers)); }
+void Random::Script(std::initializer_list<double> answers) {
+  scripted_.assign(std::rbegin(answers), std::rend(answers));
+}
 
 // SplitMix64.
 std::uint64_t Random::Next() {

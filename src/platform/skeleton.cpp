@@ -60,7 +60,9 @@ std::string_view AttachmentAt(const SkeletonData& data, const Animation* animati
 }
 
 // From the pixels of an attachment's picture to the units of its pose.
-Affine PixelsToUnits(const SkeletonData& data) { return {{1 / data.pixels_per_unit, 0}, {0, -1 / data.pixels_per_unit}, {}}; }
+Affine PixelsToUnits(const SkeletonData& data) {
+  return {{1 / data.pixels_per_unit, 0}, {0, -1 / data.pixels_per_unit}, {}};
+}
 
 }  // namespace
 
@@ -80,7 +82,8 @@ void Skeleton::MergeSkin(const Skin* skin) {
 void Skeleton::Dress() {
   for (std::vector<Worn>& slot : worn_) slot.clear();
   for (const Attachment& attachment : skin_.attachments()) {
-    if (const Picture* picture = assets().Find(attachment.picture)) worn_[attachment.slot].push_back({&attachment, picture});
+    if (const Picture* picture = assets().Find(attachment.picture))
+      worn_[attachment.slot].push_back({&attachment, picture});
   }
 }
 
@@ -96,7 +99,9 @@ void Skeleton::Play(std::string_view animation, float speed, bool loop, float st
 
 std::string_view Skeleton::animation() const { return track_.animation ? track_.animation->name : std::string_view(); }
 
-float Skeleton::TrackTime() const { return track_.start_time + static_cast<float>(Now() - track_.started) * track_.speed; }
+float Skeleton::TrackTime() const {
+  return track_.start_time + static_cast<float>(Now() - track_.started) * track_.speed;
+}
 
 void Skeleton::SetSpeed(float speed) {
   track_.start_time = TrackTime();
@@ -154,7 +159,9 @@ Affine Skeleton::BoneTransform(std::string_view bone) const {
   return index ? BoneTransforms()[*index] : Affine();
 }
 
-Vec2 Skeleton::BoneWorldPosition(std::string_view bone) const { return WorldTransform().Apply(BoneTransform(bone).origin); }
+Vec2 Skeleton::BoneWorldPosition(std::string_view bone) const {
+  return WorldTransform().Apply(BoneTransform(bone).origin);
+}
 
 void Skeleton::Draw(Painter& painter) const {
   const float time = AnimationTime();
@@ -193,8 +200,9 @@ Recipe DrawSkeletonPicture(const SkeletonData& data, const Skin& skin, std::stri
   Recipe recipe;
   for (int slot = 0; slot < static_cast<int>(data.slots.size()); ++slot) {
     if (const Attachment* attachment = skin.Find(slot, AttachmentAt(data, played, slot, time))) {
-      recipe.layers.push_back({.art = attachment->picture,
-                               .transform = to_units.Inverse() * bones[data.slots[slot].bone] * attachment->pose * to_units});
+      recipe.layers.push_back(
+          {.art = attachment->picture,
+           .transform = to_units.Inverse() * bones[data.slots[slot].bone] * attachment->pose * to_units});
     }
   }
   return recipe;

@@ -12,12 +12,14 @@ std::optional<int> IndexOf(const std::vector<Named>& items, std::string_view nam
 }  // namespace
 
 const Attachment* Skin::Find(int slot, std::string_view name) const {
-  const auto found = std::ranges::find_if(attachments_, [&](const Attachment& held) { return held.slot == slot && held.name == name; });
+  const auto found = std::ranges::find_if(
+      attachments_, [&](const Attachment& held) { return held.slot == slot && held.name == name; });
   return found == attachments_.end() ? nullptr : &*found;
 }
 
 void Skin::Set(Attachment attachment) {
-  std::erase_if(attachments_, [&](const Attachment& held) { return held.slot == attachment.slot && held.name == attachment.name; });
+  std::erase_if(attachments_,
+                [&](const Attachment& held) { return held.slot == attachment.slot && held.name == attachment.name; });
   attachments_.push_back(std::move(attachment));
 }
 

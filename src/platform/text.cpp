@@ -32,7 +32,9 @@ int Text::LetterCount() const {
   return static_cast<int>(layout_ ? layout_->letters.size() : ParseMarkup(text_).size());
 }
 
-int Text::ShownLetters() const { return shown_letters_ ? std::clamp(*shown_letters_, 0, LetterCount()) : LetterCount(); }
+int Text::ShownLetters() const {
+  return shown_letters_ ? std::clamp(*shown_letters_, 0, LetterCount()) : LetterCount();
+}
 
 Vec2 Text::Measure() const { return Layout().bounds.Size(); }
 
@@ -52,7 +54,8 @@ void Text::Draw(Painter& painter) const {
     // Neighbouring outlines overlap, so they fade faster than the letters to end evenly.
     const Color outline = style_.outline_color.WithAlpha(style_.outline_color.a * color.a * color.a);
     for (const TextLayout::Letter& letter : letters) {
-      if (letter.character > ' ') painter.DrawLetter(letter.character, letter.pen, letter.size, style_.outline, outline, outline);
+      if (letter.character > ' ')
+        painter.DrawLetter(letter.character, letter.pen, letter.size, style_.outline, outline, outline);
     }
   }
   for (const TextLayout::Letter& letter : letters) {

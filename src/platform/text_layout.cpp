@@ -61,7 +61,8 @@ bool WrapsAnywhere(char32_t c) {
 }
 
 bool CanWrapBetween(char32_t before, char32_t after) {
-  constexpr std::u32string_view kNeverFirst = U" 、。，．・：；？！）」』】〉》”’ー～…ぁぃぅぇぉっゃゅょァィゥェォッャュョ々％,.:;?!)]%";
+  constexpr std::u32string_view kNeverFirst =
+      U" 、。，．・：；？！）」』】〉》”’ー～…ぁぃぅぇぉっゃゅょァィゥェォッャュョ々％,.:;?!)]%";
   constexpr std::u32string_view kNeverLast = U"（「『【〈《“‘([";
   if (before == ' ') return after != ' ';
   if (kNeverFirst.find(after) != std::u32string_view::npos) return false;
@@ -122,14 +123,16 @@ bool Fits(const Lines& wrapped, const Rect& box, float line_height) {
   if (wrapped.lines.empty()) return true;
   // The leading above the first line and below the last may stick out.
   const float height = wrapped.extent.y - wrapped.lines.front().size * (line_height - 1);
-  return (box.width <= 0 || wrapped.extent.x <= box.width + kSlack) && (box.height <= 0 || height <= box.height + kSlack);
+  return (box.width <= 0 || wrapped.extent.x <= box.width + kSlack) &&
+         (box.height <= 0 || height <= box.height + kSlack);
 }
 
 void PlaceLetters(TextLayout& layout, const Lines& wrapped, const TextStyle& style) {
   const Rect& box = layout.box;
   const float across = static_cast<float>(style.align) / 2;
   float top = box.Max().y - (box.height - wrapped.extent.y) * static_cast<float>(style.vertical_align) / 2;
-  layout.bounds = {box.x + (box.width - wrapped.extent.x) * across, top - wrapped.extent.y, wrapped.extent.x, wrapped.extent.y};
+  layout.bounds = {box.x + (box.width - wrapped.extent.x) * across, top - wrapped.extent.y, wrapped.extent.x,
+                   wrapped.extent.y};
   for (const Line& line : wrapped.lines) {
     Vec2 pen{box.x + (box.width - line.width) * across, top - line.size * (style.line_height / 2 + kBaseLineDrop)};
     for (std::size_t i = line.first; i < line.end; ++i) {

@@ -81,8 +81,12 @@ Tween MoveTo(Node& node, Vec2 to, float seconds) {
 Tween MoveX(Node& node, float to, float seconds) { return MoveAxis(node, &Vec2::x, to, seconds); }
 Tween MoveY(Node& node, float to, float seconds) { return MoveAxis(node, &Vec2::y, to, seconds); }
 Tween LocalMoveTo(Node& node, Vec2 to, float seconds) { return LaunchMove(node, seconds, Towards(to, node.position)); }
-Tween LocalMoveX(Node& node, float to, float seconds) { return LaunchMove(node, seconds, Towards(to, node.position.x)); }
-Tween LocalMoveY(Node& node, float to, float seconds) { return LaunchMove(node, seconds, Towards(to, node.position.y)); }
+Tween LocalMoveX(Node& node, float to, float seconds) {
+  return LaunchMove(node, seconds, Towards(to, node.position.x));
+}
+Tween LocalMoveY(Node& node, float to, float seconds) {
+  return LaunchMove(node, seconds, Towards(to, node.position.y));
+}
 
 Tween ScaleTo(Node& node, Vec2 to, float seconds) {
   return LaunchScaling(node, to.Length() > node.scale.Length() ? to : node.scale, seconds, Towards(to, node.scale));
@@ -117,7 +121,9 @@ Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato) {
 }
 
 Tween FadeTo(Node& node, float alpha, float seconds) { return Launch(node, seconds, Towards(alpha, node.color.a)); }
-Tween OpacityTo(Node& node, float opacity, float seconds) { return Launch(node, seconds, Towards(opacity, node.opacity)); }
+Tween OpacityTo(Node& node, float opacity, float seconds) {
+  return Launch(node, seconds, Towards(opacity, node.opacity));
+}
 Tween ColorTo(Node& node, Color to, float seconds) { return Launch(node, seconds, Towards(to, node.color)); }
 Tween FillTo(Image& image, float fill, float seconds) { return Launch(image, seconds, Towards(fill, image.fill)); }
 

@@ -76,7 +76,9 @@ void AddStep(TweenState& sequence, TweenState::Step step) {
 
 }  // namespace
 
-double SecondsToSteps(float seconds) { return std::max(0.0, std::round(static_cast<double>(seconds) * kStepsPerSecond)); }
+double SecondsToSteps(float seconds) {
+  return std::max(0.0, std::round(static_cast<double>(seconds) * kStepsPerSecond));
+}
 
 void TweenState::End() {
   if (std::exchange(ended, true)) return;
@@ -165,7 +167,8 @@ void Tweens::Kill(const Actor& target, bool moves_only) {
 }
 
 bool Tweens::IsTweening(const Actor& target) const {
-  return std::ranges::any_of(tweens_, [&](const auto& tween) { return !tween->ended && tween->target.get() == &target; });
+  return std::ranges::any_of(tweens_,
+                             [&](const auto& tween) { return !tween->ended && tween->target.get() == &target; });
 }
 
 void Tweens::HintScale(Node& node, Vec2 scale) { node.tweened_scale_ = scale; }

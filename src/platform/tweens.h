@@ -19,9 +19,9 @@ struct TweenState {
   Ref<const Actor> target;
   bool moves_target = false;
   double length = 0;
-  Action begin;                       ///< Reads the start value.
+  Action begin;                      ///< Reads the start value.
   std::function<void(float)> apply;  ///< Missing in a sequence.
-  Action clean_up;                    ///< Runs when it ends in any way while the target lives.
+  Action clean_up;                   ///< Runs when it ends in any way while the target lives.
   Action on_complete;
   std::vector<Step> steps;
 

@@ -60,7 +60,8 @@ void Slider::OnPress(Vec2 point) {
 
 void Slider::OnDrag(Vec2 point, Vec2 /*moved*/) { OnPress(point); }
 
-ScrollArea::ScrollArea(Scene& scene, std::string name, Vec2 view_size) : Node(scene, std::move(name)), content_(Add("Content")) {
+ScrollArea::ScrollArea(Scene& scene, std::string name, Vec2 view_size)
+    : Node(scene, std::move(name)), content_(Add("Content")) {
   size = view_size;
   blocks_taps = true;
   clips_children = true;
@@ -172,7 +173,8 @@ void TextField::Refresh() {
   caret_.SetVisible(scene().focus() == this);
   tween::Kill(caret_);
   caret_.opacity = 1;
-  if (caret_.visible()) tween::OpacityTo(caret_, 0, 0.5f).SetEase(Ease::InExpo).SetLoops(kLoopForever, LoopMode::Yoyo).RealTime();
+  if (caret_.visible())
+    tween::OpacityTo(caret_, 0, 0.5f).SetEase(Ease::InExpo).SetLoops(kLoopForever, LoopMode::Yoyo).RealTime();
 }
 
 }  // namespace tormalune

@@ -121,9 +121,11 @@ struct Window::State {
     if ((field != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return;
     if (!field) return SDL_StopTextInput();
     const float point = 1 / PixelsPerPoint();
-    const Rect area = (Affine({point, 0}, {0, point}, {}) * engine.viewport().CanvasToWindow() * engine.scene().ToCanvas(*field))
-                          .Bounds(field->Box());
-    SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width), static_cast<int>(area.height)};
+    const Rect area =
+        (Affine({point, 0}, {0, point}, {}) * engine.viewport().CanvasToWindow() * engine.scene().ToCanvas(*field))
+            .Bounds(field->Box());
+    SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                  static_cast<int>(area.height)};
     SDL_SetTextInputRect(&rect);
     SDL_StartTextInput();
   }
@@ -156,7 +158,8 @@ void Window::ShowFailure(const std::string& message) {
   // A desktop's launcher sets this; a terminal or a script reads standard error and must not be held up.
   const bool launched_from_desktop = SDL_getenv("XDG_CURRENT_DESKTOP") && !isatty(STDERR_FILENO);
   if (!launched_from_desktop) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(state_->window.get()), message.c_str(), state_->window.get());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(state_->window.get()), message.c_str(),
+                           state_->window.get());
 }
 
 void Window::CopyToClipboard(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }

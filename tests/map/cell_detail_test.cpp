@@ -51,7 +51,10 @@ TEST(EnemyRolls, FollowTheFloor) {
   }
   random.Script({3});
   EXPECT_EQ(GetRandomEnemyTribe(401, random), Dragon);
+}
 
+TEST(EnemyRolls, ClassAndWeaponFollowTheFloor) {
+  Random random;
   using enum UnitClass;
   for (const auto& [floor, last_class] :
        {std::pair{10, Archer}, {11, ShieldSworder}, {100, Shaman}, {101, Hammerer}, {100000, Hammerer}}) {

@@ -114,8 +114,10 @@ void CommandRunner::Set(std::string_view arguments) {
 void CommandRunner::PrintTree() {
   for (const PlacedNode& placed : game_.Screen()) {
     const Rect rect = game_.WindowRect(placed);
-    Json object{{"path", placed.node->Path()},
-                {"rect", {RoundToNearest(rect.x), RoundToNearest(rect.y), RoundToNearest(rect.width), RoundToNearest(rect.height)}}};
+    Json object{
+        {"path", placed.node->Path()},
+        {"rect",
+         {RoundToNearest(rect.x), RoundToNearest(rect.y), RoundToNearest(rect.width), RoundToNearest(rect.height)}}};
     if (const auto* text = dynamic_cast<const Text*>(placed.node)) object["text"] = StripMarkup(text->text());
     if (const auto* image = dynamic_cast<const Image*>(placed.node); image && !image->sprite().empty()) {
       object["sprite"] = image->sprite();

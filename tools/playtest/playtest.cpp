@@ -107,7 +107,8 @@ void Playtest::TapAt(Vec2 point) {
 }
 
 void Playtest::Type(std::string_view text) {
-  if (!engine().Edit([text](TextField& field) { field.Insert(text); })) throw PlaytestFailure("no text field has the keyboard");
+  if (!engine().Edit([text](TextField& field) { field.Insert(text); }))
+    throw PlaytestFailure("no text field has the keyboard");
 }
 
 std::vector<Node*> Playtest::AllShown(std::string_view path) {

@@ -53,7 +53,8 @@ AtlasRegion Atlas::ForPicture(const Picture& picture, float density) {
   AtlasRegion region;
   if (const PixelRect ink = bitmap.InkedArea(); ink.width > 0) {
     const auto in_view = [&](int x, int y) {
-      return view.Min() + view.Size() * Vec2{static_cast<float>(x) / bitmap.Size().x, static_cast<float>(y) / bitmap.Size().y};
+      return view.Min() +
+             view.Size() * Vec2{static_cast<float>(x) / bitmap.Size().x, static_cast<float>(y) / bitmap.Size().y};
     };
     region = Insert(bitmap, ink, Rect::Between(in_view(ink.x, ink.y), in_view(ink.x + ink.width, ink.y + ink.height)));
   }
@@ -63,11 +64,13 @@ AtlasRegion Atlas::ForPicture(const Picture& picture, float density) {
 
 const AtlasRegion& Atlas::ForLetter(char32_t letter, int size, float outline) {
   const auto outline_steps = static_cast<std::uint64_t>(outline * kOutlineSteps + 0.5f);
-  const auto [known, is_new] = letters_.try_emplace(outline_steps << 48 | static_cast<std::uint64_t>(size) << 32 | letter);
+  const auto [known, is_new] =
+      letters_.try_emplace(outline_steps << 48 | static_cast<std::uint64_t>(size) << 32 | letter);
   if (is_new) {
     const auto [bitmap, offset] = fonts_.Render(letter, size, static_cast<float>(outline_steps) / kOutlineSteps);
     if (bitmap.width > 0) {
-      known->second = Insert(bitmap, {0, 0, bitmap.width, bitmap.height}, Rect::Between(offset, offset + bitmap.Size()));
+      known->second =
+          Insert(bitmap, {0, 0, bitmap.width, bitmap.height}, Rect::Between(offset, offset + bitmap.Size()));
     }
   }
   return known->second;
@@ -98,14 +101,16 @@ AtlasRegion Atlas::Insert(const Bitmap& bitmap, const PixelRect& part, const Rec
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   for (auto shelf = shelves_.rbegin(); shelf != shelves_.rend(); ++shelf) {
-    if (height <= shelf->height && shelf->height <= height * 3 / 2 + 8 && shelf->used + width <= kPageSize) return *shelf;
+    if (height <= shelf->height && shelf->height <= height * 3 / 2 + 8 && shelf->used + width <= kPageSize)
+      return *shelf;
   }
   const int shelf_height = (height * 9 / 8 + 7) / 8 * 8;
   if (open_page_ == kNoPage || open_page_used_ + shelf_height > kPageSize) {
     open_page_ = AddPage(kPageSize, kPageSize);
     open_page_used_ = 0;
   }
-  return shelves_.emplace_back(Shelf{open_page_, std::exchange(open_page_used_, open_page_used_ + shelf_height), shelf_height});
+  return shelves_.emplace_back(
+      Shelf{open_page_, std::exchange(open_page_used_, open_page_used_ + shelf_height), shelf_height});
 }
 
 int Atlas::AddPage(int width, int height) {

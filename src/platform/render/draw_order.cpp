@@ -19,7 +19,8 @@ const std::vector<PlacedNode>& DrawOrder::Collect(const Scene& scene, Presses pr
   const Rect window = Rect::Between(-reach, reach);
   const float zoom = scene.camera().CanvasPixelsPerUnit();
   const Affine view({zoom, 0}, {0, zoom}, scene.camera().WorldToCanvas({}));
-  if (scene.world().visible()) CollectWorld(scene.world(), {.to_canvas = view, .clip = window, .rest_scale = {zoom, zoom}});
+  if (scene.world().visible())
+    CollectWorld(scene.world(), {.to_canvas = view, .clip = window, .rest_scale = {zoom, zoom}});
   SortFrom(0);
   if (scene.canvas().visible()) CollectCanvas(scene.canvas(), {.clip = window});
   return placed_;
@@ -36,7 +37,8 @@ PlacedNode DrawOrder::Place(Node& node, const PlacedNode& parent) {
   if (node.pressed_ > 0 && presses_ == Presses::Shown) {
     const float shrunk = 1 - kPressShrink * node.pressed_;
     const float shade = 1 - kPressShade * node.pressed_;
-    placed.to_canvas = placed.to_canvas * Pose{.position = node.Box().Centre() * (1 - shrunk), .scale = {shrunk, shrunk}};
+    placed.to_canvas =
+        placed.to_canvas * Pose{.position = node.Box().Centre() * (1 - shrunk), .scale = {shrunk, shrunk}};
     placed.tint = placed.tint * Color{shade, shade, shade};
   }
   placed_.push_back(placed);

@@ -32,7 +32,9 @@ void BlendOnto(Pixel& pixel, const Color& color, Blend blend) {
 }
 
 // Two triangles that share an edge get the same crossing, so no pixel is missed or drawn twice.
-float CrossingAt(Vec2 upper, Vec2 lower, float y) { return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y); }
+float CrossingAt(Vec2 upper, Vec2 lower, float y) {
+  return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
+}
 
 // The first pixel whose centre is at or past `edge`, within the clip's span.
 int FirstPixel(float edge, int clip_start, int clip_length) {
@@ -83,7 +85,8 @@ void MemoryTarget::DrawTriangle(const Batch& batch, Vertex top, Vertex middle, V
       Color color = flat;
       if (shaded) {
         const Vec2 weights = to_weights.Apply(centre);
-        color = Lerp(Lerp(flat, ToColor(middle.color), 2 * weights.x), Lerp(flat, ToColor(bottom.color), 2 * weights.y), 0.5f);
+        color = Lerp(Lerp(flat, ToColor(middle.color), 2 * weights.x), Lerp(flat, ToColor(bottom.color), 2 * weights.y),
+                     0.5f);
       }
       if (batch.page != kNoPage) color = color * Sample(pages_[batch.page], to_uv.Apply(centre));
       if (color.a > 0) BlendOnto(bitmap_.At(column, row), color, batch.blend);

@@ -70,13 +70,15 @@ void Painter::DrawPolygon(const AtlasRegion& region, std::span<const Vec2> polyg
   if (corners.size() < 3) return;
   const Affine to_target = to_target_ * to_node;
   Vertex* vertex = AddFan(static_cast<int>(corners.size()), region.page, brush.blend);
-  for (const Vec2 corner : corners) *vertex++ = {to_target.Apply(corner), Pixel::From(brush.color * tint_), region.UvAt(corner)};
+  for (const Vec2 corner : corners)
+    *vertex++ = {to_target.Apply(corner), Pixel::From(brush.color * tint_), region.UvAt(corner)};
 }
 
 void Painter::DrawPart(const AtlasRegion& region, const Rect& source, const Rect& area, const Brush& brush) {
   if (source.IsEmpty() || area.IsEmpty()) return;
   const Vec2 top_left = to_target_.Apply({area.x, area.Max().y});
-  Affine stretch(to_target_.x_axis * (area.width / source.width), to_target_.y_axis * (-area.height / source.height), top_left);
+  Affine stretch(to_target_.x_axis * (area.width / source.width), to_target_.y_axis * (-area.height / source.height),
+                 top_left);
   if (IsUpright()) {
     const Vec2 extent = Snap(to_target_.Apply({area.Max().x, area.y})) - Snap(top_left);
     stretch = Affine({extent.x / source.width, 0}, {0, extent.y / source.height}, Snap(top_left));
@@ -103,7 +105,8 @@ void Painter::DrawLetter(char32_t letter, Vec2 pen, float size, float outline, c
     to_target = Affine({1, 0}, {0, 1}, Snap(to_target.origin));
   }
   const Pixel top_color = Pixel::From(top * tint_);
-  AddQuad(region, region.area, to_target, top_color, top == bottom ? top_color : Pixel::From(bottom * tint_), Blend::Normal);
+  AddQuad(region, region.area, to_target, top_color, top == bottom ? top_color : Pixel::From(bottom * tint_),
+          Blend::Normal);
 }
 
 void Painter::AddQuad(const AtlasRegion& region, const Rect& part, const Affine& to_target, Pixel top, Pixel bottom,

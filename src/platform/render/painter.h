@@ -36,7 +36,8 @@ class Painter {
 
  private:
   bool IsUpright() const { return to_target_.x_axis.y == 0 && to_target_.y_axis.x == 0; }
-  void AddQuad(const AtlasRegion& region, const Rect& part, const Affine& to_target, Pixel top, Pixel bottom, Blend blend);
+  void AddQuad(const AtlasRegion& region, const Rect& part, const Affine& to_target, Pixel top, Pixel bottom,
+               Blend blend);
   /// Makes room in the right batch for a fan of that many vertices.
   Vertex* AddFan(int count, int page, Blend blend);
 

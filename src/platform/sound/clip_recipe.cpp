@@ -79,7 +79,7 @@ void SetLayerField(ClipLayer& layer, const SoundTableLine& line, CutWord setting
     layer.notes.assign(static_cast<std::size_t>(line.Number(setting.tail, 1, 100)), 0);
   } else if (setting.head == "notes") {
     layer.notes.clear();
-    for (std::string_view note : SplitAt(setting.tail, ',')) layer.notes.push_back(line.Number(note, -48, 48));
+    for (std::string_view note : SplitCells(setting.tail, ',')) layer.notes.push_back(line.Number(note, -48, 48));
     if (layer.notes.empty()) line.Fail("no notes", setting.head);
   } else {
     SetNumber(layer, kLayerFields, line, setting);

@@ -45,7 +45,7 @@ Phrase ParsePhrase(const SoundTableLine& line, float& eighths_per_bar) {
     PhraseStep& step = phrase.emplace_back();
     if (!length.empty()) step.eighths = line.Number(length, 0.25f, 32);
     if (sound != "r") {
-      for (std::string_view symbol : SplitAt(sound, '+')) step.symbols.emplace_back(symbol);
+      for (std::string_view symbol : SplitCells(sound, '+')) step.symbols.emplace_back(symbol);
     }
     in_bar += step.eighths;
   }

@@ -86,7 +86,7 @@ class Arranger {
   void ReadChords(const SoundTableLine& line) {
     std::vector<Chord>& chords = sections_[line.Word(1)].chords;
     for (const std::string& bar : std::span(line.words).subspan(2)) {
-      const std::vector<std::string_view> names = SplitAt(bar, ',');
+      const std::vector<std::string_view> names = SplitCells(bar, ',');
       for (std::string_view name : names) {
         const std::optional<int> root = TakePitchClass(name);
         const auto triad = std::ranges::find(kTriads, name, [](const auto& row) { return row.first; });

@@ -13,7 +13,7 @@ CutWord CutAt(std::string_view word, char separator) {
   return {word.substr(0, at), word.substr(at + 1)};
 }
 
-std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
+std::vector<std::string_view> SplitCells(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
   while (!text.empty()) {
     const auto [piece, rest] = CutAt(text, separator);
@@ -62,7 +62,7 @@ std::vector<SoundTableLine> ReadSoundTable(const std::string& file) {
   for (int number = 1; !rest.empty(); ++number) {
     const auto [line, after] = CutAt(rest, '\n');
     rest = after;
-    const std::vector<std::string_view> words = SplitAt(CutAt(line, '\r').head, ' ');
+    const std::vector<std::string_view> words = SplitCells(CutAt(line, '\r').head, ' ');
     if (words.empty() || words[0].starts_with('#')) continue;
     lines.push_back({file + ":" + NumberText(number), {words.begin(), words.end()}});
   }

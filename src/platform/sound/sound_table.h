@@ -19,7 +19,7 @@ struct CutWord {
 CutWord CutAt(std::string_view word, char separator);
 
 /// The non-empty pieces between separators.
-std::vector<std::string_view> SplitAt(std::string_view text, char separator);
+std::vector<std::string_view> SplitCells(std::string_view text, char separator);
 
 /// Takes a note letter and its "#" or "b" off the front of the text, and gives its semitones above C.
 std::optional<int> TakePitchClass(std::string_view& text);
