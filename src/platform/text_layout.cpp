@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 #include "platform/render/fonts.h"
 #include "platform/utf8.h"
@@ -164,7 +165,7 @@ TextLayout LayOutText(std::string_view markup, const TextStyle& style, const Rec
   const std::vector<MarkedLetter> marked = ParseMarkup(markup);
   TextLayout layout{.box = box};
   const float least_size = std::min(style.min_size, style.size);
-  for (float size = style.size;; size = std::max(least_size, size - std::max(1.0f, size / 24))) {
+  for (float size = style.size;; size = std::max(least_size, size - std::max(1.0f, std::floor(size / 20)))) {
     layout.letters.clear();
     for (const MarkedLetter& letter : marked) {
       const float letter_size = letter.size ? *letter.size * size / style.size : size;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/render/render_target.h"
+
+namespace tormalune {
+
+/// Stands where the graphics card would, so that a benchmark measures the game's own share of a frame.
+struct CountingTarget : RenderTarget {
+  int draw_calls = 0;
+
+  void AddPage(int /*width*/, int /*height*/) override {}
+  void Upload(int /*page*/, int /*x*/, int /*y*/, const Bitmap& /*bitmap*/) override {}
+  void DropPages() override {}
+  void Draw(const DrawList& frame) override { draw_calls = static_cast<int>(frame.batches.size()); }
+};
+
+}  // namespace tormalune

@@ -1,0 +1,122 @@
+#include "platform/assets.h"
+#include "platform/render/bitmap.h"
+#include "platform/skeleton.h"
+#include "platform/text_layout.h"
+#include "platform/utf8.h"
+#include "platform/widgets.h"
+#include "support/test_game.h"
+
+namespace tormalune {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kEmpty{0, 0, 0, 255};
+
+struct DrawingTest : testing::Test {
+  // "Test/Framed" is a red square of 30 pixels with a blue one of 10 inside; "Test/Unpainted" lacks the red.
+  DrawingTest() {
+    game.scene().background = kBlack;
+    assets.AddRecipes("Test/", [](std::string_view name) {
+      Recipe recipe{.layers = {{.art = R"(<rect x="-15" y="-15" width="30" height="30" fill="$rim"/>)"
+                                       R"(<rect x="-5" y="-5" width="10" height="10" fill="#0000FF"/>)"}},
+                    .view = {-15, -15, 30, 30},
+                    .border = Insets::All(13)};
+      if (name == "Framed") recipe.layers[0].palette = {{"rim", Color::Hex(0xFF0000)}};
+      return recipe;
+    });
+  }
+
+  Pixel At(int x, int y) { return game.Draw().At(640 + x, 360 - y); }
+
+  std::vector<std::string> Lines(std::string_view markup, float width) {
+    std::vector<std::string> lines;
+    float base_line = 1000;
+    for (const auto& letter : LayOutText(markup, {.size = 18}, {0, 0, width, 0}, game.services().fonts).letters) {
+      if (std::exchange(base_line, letter.pen.y) != letter.pen.y) lines.emplace_back();
+      lines.back() += EncodeUtf8({&letter.character, 1});
+    }
+    return lines;
+  }
+
+  TestGame game;
+  Assets& assets = game.services().assets;
+};
+
+TEST_F(DrawingTest, ImagesAreSlicedFilledAndMasked) {
+  Node& mask = game.scene().canvas().Add("Mask");
+  auto& image = mask.Add<Image>("Image", "Test/Framed");
+  image.size = {200, 200};
+  EXPECT_EQ(At(95, 0), kRed);
+  EXPECT_EQ(At(85, 0), kBlue) << "the border keeps its width";
+
+  image.fill = 0.25f;
+  EXPECT_EQ(At(-60, 0), kBlue);
+  EXPECT_EQ(At(-40, 0), kEmpty);
+
+  image.fill_mode = FillMode::Clockwise;
+  EXPECT_EQ(At(80, 80), kRed);
+  EXPECT_EQ(At(80, -80), kEmpty);
+
+  mask.size = {100, 100};
+  mask.clips_children = true;
+  EXPECT_EQ(At(10, 10), kBlue);
+  EXPECT_EQ(At(80, 80), kEmpty);
+}
+
+TEST_F(DrawingTest, MissingRefusedAndBrokenPicturesAreCountedAndDrawNothing) {
+  EXPECT_EQ(assets.Find("Sprite/Nothing"), nullptr);
+  ASSERT_NE(assets.Find("Sprite/UI/Icon/Gold"), nullptr);
+  EXPECT_EQ(assets.Find("../assets/Sprite/UI/Icon/Gold"), nullptr);
+  EXPECT_EQ(assets.Find("Test/Unpainted"), nullptr);
+  EXPECT_EQ(game.diagnostics().missing_assets().size(), 3u);
+  game.ExpectErrors(1);
+}
+
+TEST_F(DrawingTest, TextWrapsAsItsLanguageDoes) {
+  using testing::ElementsAre;
+  EXPECT_THAT(Lines("go <COLOR=Red>down</color> deep", 90), ElementsAre("go down ", "deep"));
+  EXPECT_THAT(Lines("地下へ進む。扉", 18 * 5), ElementsAre("地下へ進", "む。扉")) << "no line starts with a full stop";
+  EXPECT_THAT(Lines("던전 입구에서", 18 * 5), ElementsAre("던전 ", "입구에서"));
+}
+
+TEST_F(DrawingTest, TextShrinksToFitAndKnowsWhenItCannot) {
+  auto& text = game.scene().canvas().Add<Text>("Text", "漢字漢字", TextStyle{.size = 30});
+  text.size = {80, 30};
+  EXPECT_FLOAT_EQ(text.Measure().x, 80);
+  EXPECT_FALSE(text.IsClipped());
+  text.size = {60, 30};
+  EXPECT_TRUE(text.IsClipped());
+}
+
+TEST_F(DrawingTest, TagsAreNoLettersUnlessAPlayerTypedThem) {
+  auto& text = game.scene().canvas().Add<Text>("Text", "<size=30>a<color=#F00>b</color></size> < c");
+  EXPECT_EQ(text.LetterCount(), 6);
+  text.SetPlainText("<size=900>x");
+  EXPECT_EQ(game.TextOf("Text"), "<size=900>x");
+}
+
+TEST_F(DrawingTest, ASkeletonPlaysFadesAndFreezesWithItsFollower) {
+  SkeletonData rig;
+  rig.bones = {{.name = "root"}, {.name = "hand", .parent = 0, .setup = {.position = {2, 0}}}};
+  rig.animations = {{.name = "rest"},
+                    {.name = "raise", .bones = {{0, BoneChannel::Rotation, {{0, 0}, {1, 180, Ease::Linear}}}}}};
+  auto& skeleton = game.scene().world().Add<Skeleton>("Body", rig);
+  Node& pinned = game.scene().world().Add("Pinned");
+  pinned.Attach<BoneFollower>(skeleton, "hand");
+  const auto angle = [&pinned] { return AngleOf(pinned.position); };
+
+  skeleton.Play("raise", 2, false, 0.1f);
+  game.Wait(0.2f);
+  EXPECT_NEAR(angle(), 90, 0.01);
+  skeleton.SetFrozen(true);
+  game.Wait(1);
+  EXPECT_NEAR(angle(), 90, 0.01);
+  skeleton.SetFrozen(false);
+  skeleton.Play("rest");
+  game.Wait(rig.mix_seconds / 2);
+  EXPECT_NEAR(angle(), 45, 0.01);
+}
+
+}  // namespace
+}  // namespace tormalune
