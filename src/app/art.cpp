@@ -1,9 +1,13 @@
 #include "app/art.h"
 
+#include "appearance/figure_art.h"
 #include "appearance/gear/gear_art.h"
 
 namespace tormalune {
 
-void AddGameArt(Assets& assets) { AddGearArt(assets); }
+void AddGameArt(Assets& assets) {
+  AddGearArt(assets);
+  AddFigureArt(assets);
+}
 
 }  // namespace tormalune

@@ -140,6 +140,8 @@ const Picture* Assets::Find(std::string_view path) {
   return picture;
 }
 
+const Picture* Assets::FindShape(std::string_view path) { return library_->Shape(path); }
+
 bool Assets::Exists(std::string_view path) { return !path.empty() && library_->Finished(path); }
 
 std::shared_ptr<void>& Assets::SharedSlot(const std::type_info& type) { return library_->shared[type]; }

@@ -42,6 +42,8 @@ class Assets {
 
   /// Null for an empty path, and for a missing picture, which is counted.
   const Picture* Find(std::string_view path);
+  /// A shape with its `$paints` still open, for a recipe that edits it before painting it.
+  const Picture* FindShape(std::string_view path);
   /// Asks without counting a miss.
   bool Exists(std::string_view path);
 

@@ -31,25 +31,33 @@ struct WorkedRow {
 
 TEST(Composer, MergesWholeRowsInOrder) {
   const WorkedRow rows[] = {
-      {"Human_Gunner", {},
+      {"Human_Gunner",
+       {},
        "|gunner_hair_black|hat_purple roses|eye_acc_purple roses|earring_purple roses|human_head_round|human_eyebrow_a"
-       "|human_eyeshadow_darkwizard|human_eye_blue|human_lips_hammer|gunner|human_breast|human_nude_legD_X|gunner_shoes|"},
-      {"Human_Hammerer", {.SkinNo = 2},
+       "|human_eyeshadow_darkwizard|human_eye_blue|human_lips_hammer|gunner|human_breast|human_nude_legD_X|gunner_"
+       "shoes|"},
+      {"Human_Hammerer",
+       {.SkinNo = 2},
        "|hammerer_hair_pink|horn_pupple|human_head|human_eyebrow_lancer|human_eyeshadow_hammer|human_eye_cutepupple"
        "|human_lips_ax|hammerer|human_breast|human_nude_legU_X|hammerer_shoes|dragon_tail_pupple|"},
-      {"Human_Archer", {.HatNo = 9, .SkinNo = 4},
+      {"Human_Archer",
+       {.HatNo = 9, .SkinNo = 4},
        "|archer_hair_Ivory|earring_lozenge|human_head|human_eyebrow_a|human_eyeshadow_darkwizard|human_eye_green"
        "|human_lips_hammer|shieldsworder2|human_breast_nomove|human_nude_legD_X|shieldsworder_shoes|"},
-      {"Vampire_Thief", {.HairNo = -1},
+      {"Vampire_Thief",
+       {.HairNo = -1},
        "|mask_thief_vampire|vampire_head_slim|ear_vampire|vampire_eyebrow_a|vampire_eyeshadow_darkwizard|vampire_eye"
        "|thief_vampire|vampire_breast|human_ude_legU_X|thief_vampire_shoes|"},
-      {"Undead_Thief", {.SkinNo = 18},
+      {"Undead_Thief",
+       {.SkinNo = 18},
        "|thief_undead_hair|hat_idle|earring_idle|tattoo_face_hart|undead_head_slim|undead_eyebrow_a|undead_eyeshadow_a"
        "|undead_eye|face_acc_bubblegum|cos_idle|undead_breast|undead_nude_legD_X|cos_idle_shoes|tattoo_body_hart|"},
-      {"Dragon_Gunner", {.SkinNo = 1, .WingNo = 2},
+      {"Dragon_Gunner",
+       {.SkinNo = 1, .WingNo = 2},
        "|gunner_hair_green|priness_hat2|priness_pin|dragon_head|ear_dragon|dragon_eyebrow_a|dragon_eyeshadow_a"
        "|human_eye_green|pincess_dragun|dragun_breast|dragun_nude_legD_X|pincess_dragon_shoes|wing_bat_purple|"},
-      {"Other_Gunner", {.HatNo = 7, .HairNo = 5, .SkinNo = 31},
+      {"Other_Gunner",
+       {.HatNo = 7, .HairNo = 5, .SkinNo = 31},
        "|hat_idle|earring_idle|tattoo_face_hart|cos_idle_hair|human_head_slim|human_eyebrow_a|human_eyeshadow_hammer"
        "|vampire_eye|face_acc_bubblegum|hero|human_breast|human_nude_legD_X|hero_shoes|tattoo_body_hart|"},
   };
@@ -71,7 +79,9 @@ TEST(Composer, NumbersCostumesAndKeepsTheRowsThatDepart) {
       {"Human_Sworder", {.SkinNo = 33}, "|hat_alice|earring_small_orangered|human_head_round|"},
       {"Human_ShieldSworder", {}, "|hat_helmet2|human_head|earring_lozenge|human_eyebrow_a|"},
       {"Human_ShieldSworder", {.HatNo = 1, .SkinNo = 2}, "|shieldsworder2_hair_sky|horn_blue|"},
-      {"Human_Princess", {.SkinNo = 2}, "|pincess|human_breast|human_nude_legD_X|pincess_shoes|pincess|dragon_tail_yellow|"},
+      {"Human_Princess",
+       {.SkinNo = 2},
+       "|pincess|human_breast|human_nude_legD_X|pincess_shoes|pincess|dragon_tail_yellow|"},
       {"Human_Princess", {.SkinNo = 3}, "|human_eye_purple|sworder|"},
       {"Human_Princess", {.HatNo = 4, .SkinNo = 15}, "|hat_butterfly|"},
       {"Human_Princess", {.HatNo = 4, .SkinNo = 34}, "|pincess_hair_purplewhite|human_head|"},
@@ -110,7 +120,8 @@ TEST(Composer, GivesNothingForWhatItDoesNotKnow) {
   }
   EXPECT_THAT(Parts("Human_Axer", {.SkinNo = -1}), IsEmpty());
   EXPECT_THAT(Parts("Other_Sworder", {.SkinNo = 32}), IsEmpty());
-  EXPECT_THAT(ChosenParts({.HatNo = -1, .HairNo = 24, .CapeNo = 7, .WingNo = 8, .HornNo = 12, .TailNo = 11}), IsEmpty());
+  EXPECT_THAT(ChosenParts({.HatNo = -1, .HairNo = 24, .CapeNo = 7, .WingNo = 8, .HornNo = 12, .TailNo = 11}),
+              IsEmpty());
 }
 
 }  // namespace

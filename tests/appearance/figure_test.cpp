@@ -52,7 +52,8 @@ TEST_F(FigureTest, EveryNamedPartHasItsPictures) {
     for (const Attachment& piece : part->attachments()) game.services().assets.Find(piece.picture);
   }
   for (const UnitSkinType type : AllSkinTypes()) {
-    for (const char* folder : {"Sprite/Portrait/", "Sprite/Illust/"}) game.services().assets.Find(folder + ToString(type));
+    for (const char* folder : {"Sprite/Portrait/", "Sprite/Illust/"})
+      game.services().assets.Find(folder + ToString(type));
   }
   game.services().assets.Find("Sprite/Portrait/EmptyUnit");
   game.ExpectNothingMissing();

@@ -48,7 +48,7 @@ std::string SelectDetails(std::string svg, Finish finish, Use use) {
 }
 
 std::optional<Recipe> PaintShape(Assets& assets, const std::string& shape, const Material& material, Use use) {
-  const Picture* picture = assets.Find("shapes/" + shape);
+  const Picture* picture = assets.FindShape("shapes/" + shape);
   if (!picture) return std::nullopt;
   const Palette palette{{"main", Color::Hex(material.main)},     {"trim", Color::Hex(material.trim)},
                         {"accent", Color::Hex(material.accent)}, {"gem", Color::Hex(material.gem)},
