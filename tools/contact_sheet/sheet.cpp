@@ -23,8 +23,7 @@ Node& Sheet::AddCell(std::string_view caption) {
   auto& card = canvas.Add<ColorFill>("Card", Color::Hex(0x5E5484));
   card.position = place * pitch + kCanvasSize * Vec2{-0.5f, 0.5f};
   card.size = pitch - Vec2{kGap, kGap};
-  card.Add<Text>("Caption", caption, TextStyle{.size = 11, .min_size = 11}).position.y =
-      (kCaptionHeight - card.size.y) / 2;
+  card.Add<Text>("Caption", caption, TextStyle{.size = 10}).position.y = (kCaptionHeight - card.size.y) / 2;
 
   // Over all cards, as a swung weapon may reach into the next.
   Node& cell = canvas.Add("Cell");

@@ -147,8 +147,9 @@ PartNames Compose(const TribeLooks& tribe, int type, Cosmetics cosmetics) {
   if (number < 0 || number >= std::ssize(costumes)) return {};
 
   Row row = LayOut(tribe, tribe.types[type], costumes[number]);
+  const std::string_view type_name = type == kPrincess ? "Princess" : EnumText(kCostumeClassOrder[type]);
   for (const Patch& patch : tribe.patches) {
-    const bool applies = patch.type == kCostumeOrder[type] && patch.first <= number && number <= patch.last;
+    const bool applies = patch.type == type_name && patch.first <= number && number <= patch.last;
     if (applies) Apply(patch, row);
   }
   PartNames names;
@@ -195,11 +196,10 @@ constexpr std::string_view kTails[] = {"axer",   "black",  "blue", "greatsworder
 
 PartNames CostumeParts(std::string_view tribe, std::string_view skin_type, Cosmetics cosmetics) {
   const auto looks = std::ranges::find(Tribes(), tribe, &TribeLooks::name);
-  const std::string prefix = std::string(tribe) + '_';
-  if (looks == Tribes().end() || !skin_type.starts_with(prefix)) return {};
-  const auto type = std::ranges::find(kCostumeOrder, skin_type.substr(prefix.size()));
-  if (type == kCostumeOrder.end()) return {};
-  return Compose(*looks, static_cast<int>(type - kCostumeOrder.begin()), cosmetics);
+  const UnitSkinType parsed = UnitSkinType::Parse(skin_type);
+  if (looks == Tribes().end() || EnumText(parsed.tribe) != tribe) return {};
+  const auto place = std::ranges::find(kCostumeClassOrder, parsed.unit_class) - kCostumeClassOrder.begin();
+  return Compose(*looks, parsed.princess ? kPrincess : static_cast<int>(place), cosmetics);
 }
 
 PartNames ChosenParts(Cosmetics cosmetics) {

@@ -4,15 +4,14 @@
 #include <span>
 #include <string_view>
 
+#include "content/vocabulary.h"
+
 // The four kinds of record behind the composer. Part names are written without their folder, and
 // their odd spellings are the names of the parts.
 namespace tormalune::wardrobe {
 
-inline constexpr int kClassCount = 12;
-/// Skin types and class costumes are listed in costume order, with the Princess last.
-inline constexpr std::array<std::string_view, kClassCount + 1> kCostumeOrder = {
-    "Sworder",      "Archer",  "ShieldSworder", "BlackMage", "WhiteMage", "Gunner",  "Thief",
-    "GreatSworder", "Spearer", "Axer",          "Shaman",    "Hammerer",  "Princess"};
+/// Skin types and class costumes are listed in kCostumeClassOrder, with the Princess last.
+inline constexpr int kClassCount = kCostumeClassOrder.size();
 
 /// One costume. A `*` in `body` or `breast` stands for the tribe's body word.
 struct CostumeSet {

@@ -22,7 +22,7 @@ inline constexpr Cut kSworderCut{"top/sworder hem/tunic sleeve/pauldron cuff/bra
                                  "shoes/boots"};
 inline constexpr Cut kArcherCut{"top/archer hem/leaves sleeve/second cuff/bracer pants/dark pack/quiver",
                                 "shoes/furred"};
-inline constexpr Cut kKnightCut{"top/knight hem/tassets sleeve/plate cuff/gauntlet pants/dark pack/mantle",
+inline constexpr Cut kKnightCut{"top/knight hem/tassets sleeve/plate cuff/gauntlet pants/dark cape/mantle",
                                 "shoes/greaves"};
 inline constexpr Cut kWitchCut{"top/witch hem/witch sleeve/main cuff/bell pants/dark", "shoes/pointed"};
 inline constexpr Cut kClericCut{"top/cleric hem/robe sleeve/second cuff/pale_bell pants/pale", "shoes/boots"};
@@ -30,7 +30,7 @@ inline constexpr Cut kGunnerCut{"top/gunner hem/coat sleeve/epaulette cuff/turne
 inline constexpr Cut kThiefCut{"top/thief hem/sash sleeve/dark cuff/dark pants/baggy pack/streamer", "shoes/wraps"};
 inline constexpr Cut kWarlordCut{"top/warlord hem/warcoat sleeve/spiked cuff/gauntlet pants/dark", "shoes/greaves"};
 inline constexpr Cut kLancerCut{"top/lancer hem/tabard sleeve/scale cuff/gilt pants/dark", "shoes/scaled"};
-inline constexpr Cut kRaiderCut{"top/raider hem/pelt sleeve/fur cuff/wrap pants/baggy pack/rags", "shoes/furred"};
+inline constexpr Cut kRaiderCut{"top/raider hem/pelt sleeve/fur cuff/wrap pants/baggy cape/rags", "shoes/furred"};
 inline constexpr Cut kShamanCut{"top/shaman hem/fringed sleeve/striped cuff/bangles pants/dark", "shoes/wraps"};
 inline constexpr Cut kSmithCut{"top/smith hem/apron sleeve/shirt cuff/mitt pants/baggy", "shoes/heavy"};
 inline constexpr Cut kPrincessCut{"top/princess hem/gown sleeve/gown cuff/glove pants/pale", "shoes/heels"};
