@@ -37,6 +37,8 @@ class Option_Manager_Cntr : public Actor {
   void Build();
   void BindSettings();
   void BindAccount();
+  void BindOtherGame();
+  Routine PlaySample();
   void ShowSafeMode();
   void CopyServerID();
   void DataReset_Step_1();

@@ -92,7 +92,9 @@ class System_Manager_Cntr : public Actor {
  private:
   struct Parts;
 
+  void AwaitTap(TouchStatus status);
   void TapTouchLock();
+  Routine IE_Resume();
   void AnswerRetry(const Action& leader_die);
   bool CloseTopPopup();
   void ReportStoreNotice();

@@ -73,6 +73,10 @@ Node& AddShade(Node& parent, float darkness = 0.72f);
 Image& AddSelectionRing(Node& node);
 /// Makes a node's box the whole window, whatever its shape.
 void FillWindow(Node& node);
+/// Scales the ends of a sliced picture with its height, so that a pill or a bar of any height keeps its shape.
+void KeepEndsRound(Image& image);
+/// The text of `key`, or `text` when there is no key.
+std::string_view TextOf(const Actor& actor, std::string_view key, std::string_view text = {});
 
 /// The places of equal cells, row by row. `step.y` is the distance down to the next row.
 struct Grid {

@@ -50,7 +50,6 @@ class PushButton : public Button {
   void Arrange();
 
   ButtonStyle style_;
-  float font_size_;
   Image& icon_;
   Text& label_;
   Image* currency_ = nullptr;

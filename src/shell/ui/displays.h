@@ -40,10 +40,11 @@ ProgressBar& AddBar(Node& parent, std::string name, const BarSpec& spec);
 struct ItemFrameSpec {
   Vec2 at;
   float size = 78;
-  Action on_tap;  ///< Without one, here or set later, it lets taps through.
+  Action on_tap;
 };
 
-/// A square picture in the frame of its grade; at first an empty socket.
+/// A square picture in the frame of its grade; at first an empty socket. Inside another button, clear its
+/// `blocks_taps` to let the taps through.
 class ItemFrame : public Button {
  public:
   ItemFrame(Scene& scene, std::string name, const ItemFrameSpec& spec);
@@ -56,12 +57,10 @@ class ItemFrame : public Button {
   void SetSelected(bool selected);
   Image& picture() const { return picture_; }
 
-  bool IsTappable() const override { return interactable() && on_tap; }
-
  private:
   Image& picture_;
   Text& corner_;
-  Image& ring_;
+  Image* ring_ = nullptr;
 };
 ItemFrame& AddItemFrame(Node& parent, std::string name, const ItemFrameSpec& spec);
 

@@ -48,6 +48,7 @@ class Window : public Node {
  public:
   Window(Scene& scene, std::string name, const WindowSpec& spec);
 
+  Node& shade() const { return shade_; }
   Image& panel() const { return panel_; }
   /// An empty title hides its ribbon.
   void SetTitle(std::string_view title);

@@ -1,0 +1,250 @@
+#include "shell/dialogs/popups.h"
+
+#include <algorithm>
+#include <array>
+
+#include "content/lang_manager.h"
+#include "platform/tween.h"
+#include "shell/behaviours.h"
+
+namespace tormalune {
+namespace {
+
+using ui::ButtonStyle;
+using ui::PanelStyle;
+
+constexpr float kDialogWidth = 700;
+constexpr float kDialogTextWidth = 620;
+constexpr float kTallestDialog = 650;
+constexpr float kPictureSide = 200;
+constexpr float kAnswerRowHeight = 84;
+
+constexpr float kBandWidth = 1500;
+constexpr float kBandTextWidth = 960;
+
+struct GlossaryEntry {
+  std::string_view icon;
+  std::string_view term_key;
+  std::string_view text_key;
+};
+
+constexpr auto kGlossary = std::to_array<GlossaryEntry>({
+    {"Sprite/UI/Status/Stun", "System_Manager_37", "System_Manager_38"},
+    {"Sprite/UI/Status/Freezing", "System_Manager_41", "System_Manager_42"},
+    {"Sprite/UI/Status/Bleeding", "System_Manager_29", "System_Manager_30"},
+    {"Sprite/UI/Status/Poison", "System_Manager_33", "System_Manager_34"},
+    {"Sprite/UI/Status/Fire", "System_Manager_43", "System_Manager_44"},
+    {"Sprite/UI/Status/Elec", "System_Manager_51", "System_Manager_52"},
+    {"Sprite/UI/Status/Push", "Glossary_Push", "Glossary_PushText"},
+    {"Sprite/UI/Status/Tired", "Glossary_Tired", "Glossary_TiredText"},
+});
+
+void AddAnswerButtons(Node& row, const AnswerHandler& on_answer, std::string_view yes_key, std::string_view no_key) {
+  constexpr Vec2 kSize{220, 58};
+  ui::AddButton(row, "Btn_No", {.at = {-124, 0}, .size = kSize, .key = no_key, .font_size = 24}).on_tap = [on_answer] {
+    on_answer(false);
+  };
+  ui::AddButton(row, "Btn_Yes",
+                {.at = {124, 0}, .size = kSize, .style = ButtonStyle::Primary, .key = yes_key, .font_size = 24})
+      .on_tap = [on_answer] { on_answer(true); };
+}
+
+Text& AddTapHint(Node& parent) {
+  return ui::AddText(parent, "Txt_Hint", {.key = "Shell_TapToContinue", .style = ui::kTag, .color = ui::kDim});
+}
+
+/// A picture before slowly turning rays.
+Image& AddRadiantPicture(Node& parent, Vec2 at, float side, Color light) {
+  ui::AddGlow(parent, "Glow", at, Vec2{side, side} * 1.6f, light.WithAlpha(0.5f));
+  ui::AddImage(parent, "Rays",
+               {.at = at, .size = Vec2{side, side} * 1.5f, .sprite = ui::art::kRays, .color = light.WithAlpha(0.45f)})
+      .Attach<Rotation_Cntr>(24.0f);
+  return ui::AddImage(parent, "Img_Picture", {.at = at, .size = {side, side}});
+}
+
+/// Gives a text the height that it needs at that width, within limits.
+float FitHeight(Text& text, float width, float least, float most) {
+  text.size = {width, 0};
+  text.size.y = std::clamp(text.Measure().y + 4, least, most);
+  return text.size.y;
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(Scene& scene, std::string name, AnswerHandler on_answer)
+    : Window(scene, std::move(name), {.size = {kDialogWidth, 0}}),
+      showpiece_(ui::AddGroup(panel(), "Showpiece")),
+      message_(ui::AddText(panel(), "Txt_Message", {.style = ui::kHeading})),
+      footer_(ui::AddGroup(panel(), "Footer")),
+      footer_height_(on_answer ? kAnswerRowHeight : 0) {
+  showpiece_.SetSiblingIndex(0);
+  if (on_answer) {
+    AddAnswerButtons(footer_, on_answer, "Shell_Yes", "Shell_No");
+    return;
+  }
+  AddTapHint(footer_);
+  // A message leaves the taps to the touch lock.
+  shade().blocks_taps = false;
+  panel().blocks_taps = false;
+}
+
+void DialogWindow::Open(std::string_view message, bool twinkle) {
+  showpiece_.Hide();
+  Arrange(message, twinkle);
+}
+
+void DialogWindow::Open(const PictureDialog& dialog) {
+  if (!picture_) {
+    picture_ = &AddRadiantPicture(showpiece_, {}, kPictureSide, ui::kGold);
+    star_ = &ui::AddTierStar(showpiece_, "Star", {.at = {92, -76}, .size = 44});
+  }
+  picture_->SetSprite(dialog.sprite);
+  star_->SetTier(dialog.star_count);
+  showpiece_.Show();
+  SetTitle(dialog.title);
+  Arrange(dialog.message, dialog.twinkle);
+}
+
+void DialogWindow::Arrange(std::string_view message, bool twinkle) {
+  constexpr float kMargin = 36;
+  message_.SetText(message);
+  SetTwinkle(message_, twinkle);
+
+  const float above = showpiece_.visible() ? kPictureSide + 62 : kMargin;
+  const float below = footer_height_ > 0 ? footer_height_ + 22 : kMargin;
+  const float text =
+      FitHeight(message_, kDialogTextWidth, showpiece_.visible() ? 44 : 90, kTallestDialog - above - below);
+  const float top = (above + text + below) / 2;
+  Resize({kDialogWidth, 2 * top});
+  showpiece_.position.y = top - 48 - kPictureSide / 2;
+  message_.position.y = top - above - text / 2;
+  footer_.position.y = -top + (footer_height_ > 0 ? 56 : -20);
+  Show();
+}
+
+TitleBand::TitleBand(Scene& scene, std::string name)
+    : Node(scene, std::move(name)),
+      band_(ui::AddImage(*this, "Band", {.sprite = "Sprite/UI/Kit/Banner", .fit = Fit::Stretch})),
+      top_rule_(ui::AddImage(*this, "Rule", {.size = {1200, 3}, .sprite = "Sprite/UI/Kit/Rule", .fit = Fit::Stretch})),
+      bottom_rule_(
+          ui::AddImage(*this, "Rule", {.size = {1200, 3}, .sprite = "Sprite/UI/Kit/Rule", .fit = Fit::Stretch})),
+      title_(ui::AddText(*this, "Txt_Title",
+                         {.size = {kBandTextWidth, 84}, .style = ui::kDisplay, .color = ui::kGold, .font_size = 56})),
+      message_(ui::AddText(*this, "Txt_Message", {.style = ui::kOnArt, .font_size = 26})),
+      hint_(AddTapHint(*this)) {
+  band_.stretch.x = 1;
+  Hide();
+}
+
+void TitleBand::Open(std::string_view title, std::string_view message, bool tap_hint) {
+  constexpr float kMargin = 22;
+  title_.SetText(title);
+  message_.SetText(message);
+  const float text = message.empty() ? 0 : FitHeight(message_, kBandTextWidth, 40, 360);
+  const float top = (title_.size.y + text) / 2 + kMargin;
+  band_.size = {kBandWidth, 2 * top};
+  top_rule_.position.y = top;
+  bottom_rule_.position.y = -top;
+  title_.position.y = top - kMargin - title_.size.y / 2 + (message.empty() ? 0 : 6);
+  message_.position.y = -top + kMargin + text / 2;
+  hint_.position.y = -top - 24;
+  hint_.SetVisible(tap_hint);
+  Show();
+  ui::PopIn(title_);
+}
+
+// It stands high, clear of a phone's keyboard.
+InputWindow::InputWindow(Scene& scene, std::string name, const AnswerHandler& on_answer)
+    : Window(scene, std::move(name), {.at = {0, 110}, .size = {kDialogWidth, 330}}),
+      prompt_(
+          ui::AddText(panel(), "Txt_Message", {.at = {0, 92}, .size = {kDialogTextWidth, 100}, .style = ui::kValue})),
+      field_(panel().Add<TextField>("InputField", "Sprite/UI/Kit/Slot", ui::kHeading)) {
+  field_.position.y = -6;
+  field_.size = {kDialogTextWidth - 40, 60};
+  field_.on_submit = [on_answer] { on_answer(true); };
+  AddAnswerButtons(ui::AddGroup(panel(), "Footer", {.at = {0, -106}}), on_answer, "Shell_Ok", "Shell_Cancel");
+}
+
+void InputWindow::Open(std::string_view prompt) {
+  prompt_.SetText(prompt);
+  Show();
+  field_.Focus();
+}
+
+TipWindow::TipWindow(Scene& scene, std::string name, Action on_close)
+    : Window(scene, std::move(name), {.size = {920, 420}}) {
+  Node& well = ui::AddPanel(panel(), "Well", {.at = {-298, 22}, .size = {256, 256}, .style = PanelStyle::Slot});
+  picture_ = &AddRadiantPicture(well, {}, 164, ui::kTeal);
+  message_ = &ui::AddText(panel(), "Txt_Message",
+                          {.at = {-140, 22}, .size = {564, 256}, .style = ui::kHeading, .align = Align::Left});
+  number_ = &ui::AddText(panel(), "Txt_Page", {.at = {-298, -152}, .style = ui::kCaption});
+  ui::AddButton(panel(), "Btn_Ok",
+                {.at = {306, -154},
+                 .size = {240, 58},
+                 .style = ButtonStyle::Primary,
+                 .key = "Shell_GotIt",
+                 .font_size = 24,
+                 .on_tap = std::move(on_close)});
+}
+
+void TipWindow::Open(TipTopic topic, const TipPage& page) {
+  const Lang_Manager_Cntr lang(services().translations);
+  const std::span<const TipPage> pages = TipPages(topic);
+  SetTitle(lang.getText(page.heading_key));
+  picture_->SetSprite(page.picture);
+  message_->SetText(page.Message(lang));
+  number_->SetText(lang.Format("Shell_Tip", &page - pages.data() + 1, pages.size()));
+  Show();
+}
+
+GlossaryWindow::GlossaryWindow(Scene& scene, std::string name)
+    : Window(scene, std::move(name),
+             {.at = {0, -10}, .size = {1100, 570}, .key = "Glossary_Title", .on_close = [this] { Hide(); }}) {
+  constexpr ui::Grid kRows{.first = {-262, 176}, .step = {524, 126}, .columns = 2};
+  int index = 0;
+  for (const GlossaryEntry& entry : kGlossary) {
+    const Vec2 at = kRows.At(index++);
+    Node& row = ui::AddPanel(panel(), "Term_" + std::to_string(index),
+                             {.at = at, .size = {512, 116}, .style = PanelStyle::Inset});
+    ui::AddImage(row, "Img", {.at = {-202, 0}, .size = {76, 76}, .sprite = entry.icon});
+    ui::AddText(
+        row, "Txt_Term",
+        {.at = {-148, 32}, .key = entry.term_key, .style = ui::kValue, .align = Align::Left, .color = ui::kGold});
+    ui::AddText(row, "Txt_Desc",
+                {.at = {-148, -18},
+                 .size = {392, 66},
+                 .key = entry.text_key,
+                 .align = Align::Left,
+                 .vertical_align = VerticalAlign::Top});
+  }
+}
+
+ComparisonWindow::ComparisonWindow(Scene& scene, std::string name)
+    : Window(scene, std::move(name), {.at = {0, -10}, .size = {1120, 580}, .on_close = [this] { Hide(); }}),
+      left_(AddColumn("Left", -308)),
+      right_(AddColumn("Right", 308)),
+      picture_(ui::AddImage(panel(), "Img_Picture", {.at = {0, 50}, .size = {120, 120}})) {
+  ui::AddImage(panel(), "Img_Arrow", {.at = {0, -56}, .size = {52, 52}, .sprite = ui::art::kNext, .color = ui::kGood});
+}
+
+ComparisonWindow::Column ComparisonWindow::AddColumn(std::string name, float x) {
+  Node& well = ui::AddPanel(panel(), std::move(name), {.at = {x, -12}, .size = {452, 500}, .style = PanelStyle::Inset});
+  ui::AddImage(well, "Rule", {.at = {0, 192}, .size = {420, 2}, .sprite = "Sprite/UI/Kit/Rule", .fit = Fit::Stretch});
+  return {
+      &ui::AddText(well, "Txt_Heading", {.at = {0, 220}, .size = {412, 40}, .style = ui::kHeading}),
+      &ui::AddText(well, "Txt_Desc",
+                   {.at = {0, -28}, .size = {412, 416}, .style = ui::kValue, .vertical_align = VerticalAlign::Top})};
+}
+
+void ComparisonWindow::Open(std::string_view title, const ComparisonColumn& left, const ComparisonColumn& right,
+                            std::string_view sprite) {
+  SetTitle(title);
+  left_.title->SetText(left.Title);
+  left_.description->SetText(left.Desc);
+  right_.title->SetText(right.Title);
+  right_.description->SetText(right.Desc);
+  picture_.SetSprite(sprite);
+  Show();
+}
+
+}  // namespace tormalune

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "shell/dialogs/requests.h"
+#include "shell/tips.h"
+#include "shell/ui/kit.h"
+
+/// How the system's popups look. What they do is System_Manager_Cntr's business.
+namespace tormalune {
+
+using AnswerHandler = std::function<void(bool yes)>;
+
+/// A text, under a picture if it has one, in a window that grows to hold it.
+class DialogWindow : public ui::Window {
+ public:
+  /// With `on_answer` it ends in yes and no buttons, and otherwise in a hint to tap.
+  DialogWindow(Scene& scene, std::string name, AnswerHandler on_answer = {});
+
+  void Open(std::string_view message, bool twinkle);
+  void Open(const PictureDialog& dialog);
+  void ShowTapHint(bool shown) { footer_.SetVisible(shown); }
+
+ private:
+  void Arrange(std::string_view message, bool twinkle);
+
+  Node& showpiece_;
+  Image* picture_ = nullptr;
+  ui::TierStar* star_ = nullptr;
+  Text& message_;
+  Node& footer_;
+  float footer_height_;
+};
+
+/// A headline on a dark band across the window. It blocks nothing.
+class TitleBand : public Node {
+ public:
+  TitleBand(Scene& scene, std::string name);
+
+  void Open(std::string_view title, std::string_view message, bool tap_hint);
+
+ private:
+  Image& band_;
+  Image& top_rule_;
+  Image& bottom_rule_;
+  Text& title_;
+  Text& message_;
+  Text& hint_;
+};
+
+class InputWindow : public ui::Window {
+ public:
+  InputWindow(Scene& scene, std::string name, const AnswerHandler& on_answer);
+
+  /// Set the field up first.
+  void Open(std::string_view prompt);
+  TextField& field() const { return field_; }
+
+ private:
+  Text& prompt_;
+  TextField& field_;
+};
+
+class TipWindow : public ui::Window {
+ public:
+  TipWindow(Scene& scene, std::string name, Action on_close);
+
+  void Open(TipTopic topic, const TipPage& page);
+
+ private:
+  Image* picture_;
+  Text* message_;
+  Text* number_;
+};
+
+/// Explains the status effects.
+class GlossaryWindow : public ui::Window {
+ public:
+  GlossaryWindow(Scene& scene, std::string name);
+};
+
+/// Two levels of a skill, side by side.
+class ComparisonWindow : public ui::Window {
+ public:
+  ComparisonWindow(Scene& scene, std::string name);
+
+  void Open(std::string_view title, const ComparisonColumn& left, const ComparisonColumn& right,
+            std::string_view sprite);
+
+ private:
+  struct Column {
+    Text* title;
+    Text* description;
+  };
+
+  Column AddColumn(std::string name, float x);
+
+  Column left_;
+  Column right_;
+  Image& picture_;
+};
+
+}  // namespace tormalune

@@ -1,0 +1,91 @@
+#include "shell/speech_bubble.h"
+
+#include <algorithm>
+
+#include "platform/tween.h"
+#include "shell/ui/basics.h"
+
+namespace tormalune {
+namespace {
+
+constexpr float kSecondsPerLetter = 0.05f;
+constexpr float kLongestLine = 340;
+constexpr Vec2 kPadding{36, 24};
+constexpr Vec2 kSmallestBody{90, 48};
+constexpr float kTailHeight = 16;
+constexpr float kEdgeGap = 6;
+
+/// Keeps a balloon over its speaker and inside the window, and ends it when the speaker has gone.
+class BalloonTether : public Behaviour {
+ public:
+  BalloonTether(Node& balloon, Node& speaker, Node& body) : Behaviour(balloon), speaker_(speaker), body_(body) {
+    Follow();
+  }
+
+  void Update(float /*seconds*/) override {
+    if (speaker_) {
+      Follow();
+    } else {
+      node().Destroy();
+    }
+  }
+
+ private:
+  void Follow() {
+    const Vec2 mouth = scene().ToCanvas(*speaker_).origin;
+    const Vec2 reach = kCanvasSize / 2 + scene().margin() - Vec2{kEdgeGap, kEdgeGap};
+    const float tail_reach = reach.x - kSmallestBody.x / 2;
+    const float body_reach = reach.x - body_.size.x / 2;
+    node().position = {std::clamp(mouth.x, -tail_reach, tail_reach),
+                       std::min(mouth.y, reach.y - body_.size.y - kTailHeight)};
+    body_.position.x = std::clamp(mouth.x, -body_reach, body_reach) - node().position.x;
+  }
+
+  Ref<Node> speaker_;
+  Node& body_;
+};
+
+std::string WithLineBreaks(std::string text) {
+  for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+  return text;
+}
+
+}  // namespace
+
+SpeechBubble::SpeechBubble(Scene& scene, std::string name) : Node(scene, std::move(name)) {}
+
+void SpeechBubble::Say(std::string_view text) {
+  std::string line = WithLineBreaks(std::string(text));
+  Say_End();
+  said_ = std::move(line);
+
+  Node& balloon = ui::AddCanvas(scene(), "Balloon", ui::Layer::Speech);
+  balloon_ = balloon;
+  Image& body = ui::AddImage(balloon, "Body", {.sprite = "Sprite/UI/Kit/Bubble"});
+  ui::AddImage(balloon, "Tail", {.at = {0, kTailHeight - 5}, .sprite = "Sprite/UI/Kit/BubbleTail"});
+  Text& words = ui::AddText(body, "Text", {.size = {kLongestLine, 0}, .text = said_, .color = ui::kInk});
+  const Vec2 needed = words.Measure() + kPadding;
+  body.size = {std::max(needed.x, kSmallestBody.x), std::max(needed.y, kSmallestBody.y)};
+  body.position.y = kTailHeight + body.size.y / 2;
+
+  tween::TypeText(words, said_, kSecondsPerLetter * static_cast<float>(words.LetterCount())).RealTime();
+  balloon.Attach<BalloonTether>(*this, body);
+  ui::PopIn(balloon);
+}
+
+void SpeechBubble::Say(std::string_view text, float seconds) {
+  Say(text);
+  After("Say_End", seconds, [this] { Say_End(); });
+}
+
+void SpeechBubble::Say_End() {
+  Stop("Say_End");
+  said_.clear();
+  if (balloon_) balloon_->Destroy();
+}
+
+void SpeechBubble::OnShownChanged(bool shown) {
+  if (!shown) Say_End();
+}
+
+}  // namespace tormalune

@@ -1,0 +1,102 @@
+#include "shell/ui/frames.h"
+
+#include <algorithm>
+
+#include "platform/tween.h"
+#include "shell/ui/backdrop.h"
+
+namespace tormalune::ui {
+namespace {
+
+constexpr float kSlideDistance = 36;
+constexpr float kRibbonEnds = 150;
+constexpr float kShortestRibbon = 300;
+constexpr Color kScreenWallTint = Color::Hex(0xB8B2C0);
+
+}  // namespace
+
+Image& AddTopBar(Node& parent, std::string name) {
+  // The picture's last 8 pixels are its shadow, which hangs below the bar.
+  constexpr float kHeightWithShadow = kTopBarHeight + 8;
+  Image& bar = AddImage(parent, std::move(name),
+                        {.at = {0, (kCanvasSize.y - kTopBarHeight) / 2},
+                         .size = {kCanvasSize.x + 2 * kSlideDistance, kHeightWithShadow},
+                         .sprite = "Sprite/UI/Kit/TopBar",
+                         .fit = Fit::Stretch,
+                         .anchor = kTop});
+  bar.pivot.y = 1 - kTopBarHeight / 2 / kHeightWithShadow;
+  bar.stretch.x = 1;
+  bar.blocks_taps = true;
+  return bar;
+}
+
+ScreenFrame::ScreenFrame(Scene& scene, std::string name, const ScreenSpec& spec) : Node(scene, std::move(name)) {
+  Hide();
+  Image& wall = AddWall(*this);
+  wall.size.x += 2 * kSlideDistance;
+  wall.color = kScreenWallTint;
+  wall.blocks_taps = true;
+  top_bar_ = &AddTopBar(*this, "TopBar");
+  back_ = &AddButton(*top_bar_, "Btn_Close", {.at = {-595, 0}, .size = {66, 48}, .icon = art::kBack, .anchor = kLeft});
+  back_->on_tap = spec.on_back ? spec.on_back : [this] { Hide(); };
+  title_ = &AddText(
+      *top_bar_, "Txt_Title",
+      {.at = {-548, 1}, .size = {440, 44}, .key = spec.key, .style = kTitle, .align = Align::Left, .anchor = kLeft});
+}
+
+void ScreenFrame::OnShownChanged(bool shown) {
+  tween::Kill(*this);
+  position.x = shown ? kSlideDistance : 0;
+  opacity = shown ? 0.3f : 1;
+  if (!shown) return;
+  tween::LocalMoveX(*this, 0, 0.18f).SetEase(Ease::OutCubic).RealTime();
+  tween::OpacityTo(*this, 1, 0.12f).RealTime();
+}
+
+ScreenFrame& AddScreen(Node& parent, std::string name, const ScreenSpec& spec) {
+  return parent.Add<ScreenFrame>(std::move(name), spec);
+}
+
+Window::Window(Scene& scene, std::string name, const WindowSpec& spec)
+    : Node(scene, std::move(name)),
+      shade_(AddShade(*this)),
+      panel_(AddPanel(*this, "Panel", {.at = spec.at, .size = spec.size})),
+      ribbon_(AddImage(panel_, "Ribbon", {.sprite = "Sprite/UI/Kit/Ribbon"})),
+      title_(AddText(ribbon_, "Txt_Title", {.at = {0, 6}, .style = kOnArt, .font_size = 26})) {
+  Hide();
+  if (spec.on_close) {
+    close_ = &AddButton(panel_, "Btn_Close",
+                        {.size = {50, 50}, .style = ButtonStyle::Danger, .icon = art::kClose, .on_tap = spec.on_close});
+  }
+  Resize(spec.size);
+  SetTitle(TextOf(*this, spec.key));
+}
+
+void Window::SetTitle(std::string_view title) {
+  ribbon_.SetVisible(!title.empty());
+  title_.SetText(title);
+  title_.size = {};
+  const float longest = panel_.size.x - (close_ ? 90.0f : 20.0f);
+  ribbon_.size.x = std::min(std::max(title_.Measure().x + kRibbonEnds, kShortestRibbon), longest);
+  title_.size = {ribbon_.size.x - 76, 46};
+}
+
+void Window::Resize(Vec2 panel_size) {
+  panel_.size = panel_size;
+  ribbon_.position.y = panel_size.y / 2 - 6;
+  if (close_) close_->position = panel_size / 2 - Vec2{16, 16};
+}
+
+void Window::OnShownChanged(bool shown) {
+  if (!shown) return;
+  PopIn(panel_);
+  tween::Kill(shade_);
+  shade_.opacity = 0.3f;
+  tween::OpacityTo(shade_, 1, 0.15f).RealTime();
+}
+
+Window& AddWindow(Node& parent, std::string name, const WindowSpec& spec) {
+  return parent.Add<Window>(std::move(name), spec);
+}
+
+}  // namespace tormalune::ui
