@@ -1,8 +1,9 @@
 #include "shell/system_manager.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "core/keys.h"
 #include "core/rules.h"
@@ -83,6 +84,7 @@ struct AfterCloseAction {
 };
 
 struct BackCase {
+  BackOrder order;
   Ref<Node> screen;
   Action close;
 };
@@ -155,11 +157,11 @@ struct System_Manager_Cntr::Parts {
   InputType input_type = InputType::Coupon;
   std::optional<TextKey> name_key;  // Where the name being typed is kept.
 
-  std::map<std::string, Answers> answers;
-  std::map<InputType, std::function<void(const std::string&)>> input_handlers;
-  std::map<AfterCloseCall, Action> after_close_calls;
+  std::unordered_map<std::string, Answers> answers;
+  std::unordered_map<InputType, std::function<void(const std::string&)>> input_handlers;
+  std::unordered_map<AfterCloseCall, Action> after_close_calls;
   std::function<bool()> next_chat_line;
-  std::multimap<BackOrder, BackCase> back_cases;
+  std::vector<BackCase> back_cases;  // In their order.
   Action back_with_nothing_open;
 };
 
@@ -401,16 +403,16 @@ Routine System_Manager_Cntr::IE_Resume() {
 }
 
 void System_Manager_Cntr::OnBack(BackOrder order, Node& screen, Action close) {
-  std::erase_if(parts_->back_cases,
-                [&screen](const auto& entry) { return !entry.second.screen || entry.second.screen.get() == &screen; });
-  parts_->back_cases.emplace(order, BackCase{screen, std::move(close)});
+  std::vector<BackCase>& cases = parts_->back_cases;
+  std::erase_if(cases, [&screen](const BackCase& known) { return !known.screen || known.screen.get() == &screen; });
+  cases.insert(std::ranges::upper_bound(cases, order, {}, &BackCase::order), {order, screen, std::move(close)});
 }
 
 void System_Manager_Cntr::OnBackWithNothingOpen(Action action) { parts_->back_with_nothing_open = std::move(action); }
 
 void System_Manager_Cntr::PressBack() {
   if (parts_->fade.IsLowered() || CloseTopPopup()) return;
-  for (const auto& [order, back_case] : parts_->back_cases) {
+  for (const BackCase& back_case : parts_->back_cases) {
     if (!back_case.screen || !back_case.screen->IsShown()) continue;
     sound_.CallClipByName("Back");
     return Run(back_case.close);
