@@ -2,10 +2,12 @@
 
 #include "appearance/figure_art.h"
 #include "appearance/gear/gear_art.h"
+#include "shell/art.h"
 
 namespace tormalune {
 
 void AddGameArt(Assets& assets) {
+  AddShellArt(assets);
   AddGearArt(assets);
   AddFigureArt(assets);
 }

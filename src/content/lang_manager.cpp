@@ -25,7 +25,18 @@ std::string Lang_Manager_Cntr::getText(std::string_view WordCode) const {
   return translations_.Get(WordCode);
 }
 
-void Lang_Manager_Cntr::SetLanguage(std::string_view code) { translations_.SetLanguage(code); }
+void Lang_Manager_Cntr::SetLanguage(std::string_view code) {
+  for (const GameLanguage& language : kGameLanguages) {
+    if (code == language.code || code == language.locale) translations_.SetLanguage(language.locale);
+  }
+}
+
+std::string_view LangCodeOf(std::string_view locale) {
+  for (const GameLanguage& language : kGameLanguages) {
+    if (locale == language.locale) return language.code;
+  }
+  return kGameLanguages.front().code;
+}
 
 const std::string& Lang_Manager_Cntr::Language() const { return translations_.Language(); }
 

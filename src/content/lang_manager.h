@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,26 @@
 namespace tormalune {
 
 class Translations;
+
+/// One of the game's languages.
+struct GameLanguage {
+  std::string_view code;  ///< As stored under "Lang".
+  std::string_view locale;
+  std::string_view name;  ///< In the language itself, so that anybody can find theirs.
+};
+
+inline constexpr std::array<GameLanguage, 7> kGameLanguages = {{
+    {"EN", "en-US", "English"},
+    {"KO", "ko", "한국어"},
+    {"JP", "ja", "日本語"},
+    {"CH1", "zh-CN", "简体中文"},
+    {"CH2", "zh-TW", "繁體中文"},
+    {"RU", "ru", "Русский"},
+    {"VI", "vi", "Tiếng Việt"},
+}};
+
+/// The stored code of a locale; that of English for one that the game does not have.
+std::string_view LangCodeOf(std::string_view locale);
 
 /// Looks texts up by language key.
 class Lang_Manager_Cntr {
@@ -25,6 +46,7 @@ class Lang_Manager_Cntr {
     return ChooseParticles(tormalune::Format(getText(WordCode), arguments...));
   }
 
+  /// By its stored code ("JP") or its locale ("ja"). Any other text leaves the language as it is.
   void SetLanguage(std::string_view code);
   const std::string& Language() const;
 

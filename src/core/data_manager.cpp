@@ -52,7 +52,7 @@ void WritePlainDefaults(Store& store) {
 }  // namespace
 
 void Data_Manager_Cntr::Start(std::string_view system_language, int game_version) {
-  SetIfMissing(store_, keys::Lang(), std::string(system_language));
+  SetIfMissing(store_, keys::Lang(), std::string(LangCodeOf(system_language)));
   lang_.SetLanguage(keys::Lang().Get(store_));
   WritePlainDefaults(store_);
 

@@ -67,8 +67,8 @@ OptionLayout::OptionLayout(Scene& scene, Action on_close, Action on_close_langua
       &ui::AddButton(account, "Btn_GiveUp",
                      {.at = {127, -238}, .size = kHalfButton, .style = ButtonStyle::Danger, .key = "Options_GiveUp"});
 
-  for (std::size_t i = 0; i < kLanguageChoices.size(); ++i) {
-    const auto& [code, name] = kLanguageChoices[i];
+  for (std::size_t i = 0; i < kGameLanguages.size(); ++i) {
+    const auto& [code, locale, name] = kGameLanguages[i];
     language_buttons[i] = &ui::AddButton(
         languages.panel(), "Btn_" + std::string(code),
         {.at = kLanguages.At(static_cast<int>(i)) - Vec2{0, 10}, .size = {252, 62}, .text = name, .font_size = 24});

@@ -3,24 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "content/lang_manager.h"
 #include "shell/ui/kit.h"
 
 namespace tormalune {
-
-struct LanguageChoice {
-  std::string_view code;
-  std::string_view name;  ///< In its own language, so that anybody can find theirs.
-};
-
-inline constexpr std::array<LanguageChoice, 7> kLanguageChoices = {{
-    {"EN", "English"},
-    {"KO", "한국어"},
-    {"JP", "日本語"},
-    {"CH1", "简体中文"},
-    {"CH2", "繁體中文"},
-    {"RU", "Русский"},
-    {"VI", "Tiếng Việt"},
-}};
 
 /// The option screen: the settings on the left, and on the right the buttons that its owner adds.
 struct OptionLayout {
@@ -44,7 +30,7 @@ struct OptionLayout {
   Node* actions;
 
   ui::Window& languages;
-  std::array<ui::PushButton*, kLanguageChoices.size()> language_buttons;
+  std::array<ui::PushButton*, kGameLanguages.size()> language_buttons;
 };
 
 }  // namespace tormalune

@@ -5,6 +5,7 @@
 #include "core/keys.h"
 #include "platform/camera.h"
 #include "platform/settings.h"
+#include "platform/translations.h"
 #include "shell/option_layout.h"
 #include "shell/ports.h"
 #include "shell/sound_manager.h"
@@ -82,10 +83,11 @@ void Option_Manager_Cntr::Build() {
   layout_->give_up->on_tap = [this] { run_->GiveUp_Step_1(); };
   layout_->language->SetVisible(run_ == nullptr);
   layout_->language->on_tap = [this] { OpenLangSelect(); };
-  for (std::size_t i = 0; i < kLanguageChoices.size(); ++i) {
-    const std::string_view code = kLanguageChoices[i].code;
+  for (std::size_t i = 0; i < kGameLanguages.size(); ++i) {
+    const std::string_view code = kGameLanguages[i].code;
     layout_->language_buttons[i]->on_tap = [this, code] { ChangeLang(code); };
-    if (code == keys::Lang().Get(store())) layout_->language_buttons[i]->SetStyle(ButtonStyle::Primary);
+    if (code == LangCodeOf(services().translations.Language()))
+      layout_->language_buttons[i]->SetStyle(ButtonStyle::Primary);
   }
   BindSettings();
   if (account_) BindAccount();
