@@ -36,11 +36,13 @@ constexpr int kEager = 4;
 
 constexpr Rest kRests[] = {
     {"stand", kStand},
-    {"stand_a", {.hip = {0, -2}, .lean = -3, .nod = -3, .a = {70, 60, 14}, .b = kOnHip, .foot_a = {28}, .wind = 7}, 3, 4},
+    {"stand_a", {.hip = {0, -2}, .lean = -3, .nod = -3, .a = {70, 60, 14}, .b = kOnHip, .foot_a = {28},
+                 .wind = 7}, 3, 4},
     {"stand_spearer", {.lean = -1, .a = {62, 38, 17}, .b = kOnHip}},
     {"stand_greatsworder", {.hip = {0, -4}, .lean = 3, .twist = 14, .a = {42, 58, 34}, .b = {44, 30, 34},
                             .foot_a = kWideA, .foot_b = {-33}}},
-    {"stand_whitemage", {.nod = -2, .twist = 3, .a = {66, 36, 13}, .b = {30, 118, 20}, .foot_a = {18}, .foot_b = {-20}}},
+    {"stand_whitemage", {.nod = -2, .twist = 3, .a = {66, 36, 13}, .b = {30, 118, 20},
+                         .foot_a = {18}, .foot_b = {-20}}},
     {"stand_blackmage", {.lean = -2, .nod = 3, .a = {62, 36, 17}, .b = {-34, 22, 30}, .foot_a = {19}, .foot_b = {-21}}},
     {"stand_shaman", {.hip = {0, -6}, .lean = 6, .nod = 2, .a = {66, 48, 14}, .b = {-22, 88, 20},
                       .foot_a = {27}, .foot_b = {-31}}, 3, 4},
