@@ -1,11 +1,11 @@
 #include "effects/effect_object.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "effects/effect_art.h"
 #include "effects/effect_catalogue.h"
 #include "effects/effect_request.h"
+#include "effects/stroke_node.h"
 #include "platform/audio.h"
 
 namespace tormalune {
@@ -18,19 +18,6 @@ void SetPose(Node& node, const Pose& pose) {
   node.position = pose.position;
   node.rotation = pose.rotation;
   node.scale = pose.scale;
-}
-
-float FadedAlpha(const fx::Stroke& stroke, float t) {
-  const float in = stroke.fade_in > 0 ? t / stroke.fade_in : 1;
-  const float out = stroke.fade_out > 0 ? (1 - t) / stroke.fade_out : 1;
-  return std::min({in, out, 1.0f});
-}
-
-/// The scale that gives a sprite the stroke's size.
-Vec2 FullScale(const Sprite& sprite, Vec2 size) {
-  const Vec2 native = sprite.NativeSize();
-  if (native.x <= 0 || native.y <= 0) return {1, 1};
-  return {size.x / native.x, size.y > 0 ? size.y / native.y : size.x / native.x};
 }
 
 }  // namespace
@@ -63,51 +50,23 @@ void EffectPart::AimAlong(Vec2 direction) {
 
 void EffectPart::Paint() {
   canvas_.DestroyChildren();
-  strokes_.clear();
   for (fx::Layer layer : layers_) {
     const std::string path = EffectSpritePath(layer.shape, color == kWhite ? layer.hue : color);
-    Node& holder = canvas_.Add(std::string(layer.shape));
-    SetPose(holder, layer.pose);
-    holder.sorting_order = layer.behind ? kEffectOrderBehind : kEffectOrderFront;
+    Node* node = nullptr;
     if (const auto* stroke = std::get_if<fx::Stroke>(&layer.motion)) {
-      auto& sprite = holder.Add<Sprite>("Stroke", path);
-      sprite.blend = layer.blend;
-      strokes_.push_back({*stroke, layer.alpha, FullScale(sprite, stroke->size), &sprite});
+      auto& stroke_node = canvas_.Add<StrokeNode>(std::string(layer.shape), path, *stroke, seconds_);
+      stroke_node.loop = loops_;
+      stroke_node.is_light = layer.is_light;
+      node = &stroke_node;
     } else {
       fx::Retime(layer, 0, seconds_);
       auto& emitter = std::get<Emitter>(layer.motion);
       emitter.sprite = path;
-      holder.Add<Particles>("Particles", emitter).opacity = layer.alpha;
+      node = &canvas_.Add<Particles>(std::string(layer.shape), emitter);
     }
-  }
-}
-
-void EffectPart::OnShownChanged(bool shown) {
-  playing_.Kill();
-  if (!shown || strokes_.empty()) return;
-  PoseStrokes(0);
-  playing_ = tween::Progress(canvas_, seconds_, [this](float progress) { PoseStrokes(progress); });
-  playing_.SetEase(Ease::Linear);
-  if (loops_) playing_.SetLoops(kLoopForever);
-}
-
-void EffectPart::PoseStrokes(float progress) {
-  for (const auto& [stroke, alpha, full_scale, sprite] : strokes_) {
-    const float t = (progress - stroke.start) / stroke.length;
-    const bool playing = t >= 0 && t <= 1;
-    sprite->SetVisible(playing);
-    if (!playing) continue;
-
-    const int round = std::min(static_cast<int>(t * static_cast<float>(stroke.repeats)), stroke.repeats - 1);
-    float phase = t * static_cast<float>(stroke.repeats) - static_cast<float>(round);
-    if (stroke.swings) phase = (1 - std::cos(phase * 2 * kPi)) / 2;
-    const float eased = Eased(stroke.ease, phase);
-    const float mirror = !stroke.swings && round % 2 == 1 ? -1 : 1;
-
-    sprite->position = stroke.travel * eased;
-    sprite->rotation = stroke.spin * phase;
-    sprite->scale = full_scale * Lerp(stroke.from, Vec2{1, 1}, eased) * Vec2{mirror, 1};
-    sprite->color.a = alpha * FadedAlpha(stroke, t);
+    SetPose(*node, layer.pose);
+    node->opacity = layer.alpha;
+    node->sorting_order = layer.behind ? kEffectOrderBehind : kEffectOrderFront;
   }
 }
 

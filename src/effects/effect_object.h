@@ -5,7 +5,6 @@
 
 #include "effects/effect_template.h"
 #include "platform/node.h"
-#include "platform/tween.h"
 
 namespace tormalune {
 
@@ -21,24 +20,13 @@ class EffectPart : public Node {
   void AimAlong(Vec2 direction);
 
  private:
-  struct PlayingStroke {
-    fx::Stroke stroke;
-    float alpha;
-    Vec2 full_scale;
-    Sprite* sprite;
-  };
-
-  void OnShownChanged(bool shown) override;
   void Paint();
-  void PoseStrokes(float progress);
 
   std::vector<fx::Layer> layers_;
   float seconds_;
   bool loops_;
   Node& upright_;
   Node& canvas_;
-  std::vector<PlayingStroke> strokes_;
-  Tween playing_;
 };
 
 /// A child of an effect object that plays a clip when it comes into view.

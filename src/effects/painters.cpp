@@ -8,7 +8,7 @@ Painting Spray(std::string_view shape, Color hue, const Emitter& emitter) {
 }
 
 Painting Light(Color hue, float width, float height) {
-  return Painting({.shape = "glow", .hue = hue, .motion = Stroke{.size = {width, height}}, .blend = Blend::Add});
+  return Painting({.shape = "glow", .hue = hue, .motion = Stroke{.size = {width, height}}, .is_light = true});
 }
 
 }  // namespace

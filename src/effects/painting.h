@@ -30,7 +30,7 @@ struct Layer {
   std::string_view shape;
   Color hue;
   std::variant<Stroke, Emitter> motion;
-  Blend blend = Blend::Normal;
+  bool is_light = false;
   Pose pose;
   float alpha = 1;
   bool behind = false;     ///< Drawn behind the figures.
