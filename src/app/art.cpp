@@ -2,6 +2,7 @@
 
 #include "appearance/figure_art.h"
 #include "appearance/gear/gear_art.h"
+#include "effects/effect_art.h"
 #include "shell/art.h"
 
 namespace tormalune {
@@ -10,6 +11,7 @@ void AddGameArt(Assets& assets) {
   AddShellArt(assets);
   AddGearArt(assets);
   AddFigureArt(assets);
+  AddEffectArt(assets);
 }
 
 }  // namespace tormalune

@@ -8,6 +8,7 @@
 #include "appearance/figure.h"
 #include "appearance/rig/rig.h"
 #include "content/cosmetics.h"
+#include "effect_sheet.h"
 #include "platform/diagnostics.h"
 #include "platform/image.h"
 #include "playtest/playtest.h"
@@ -17,6 +18,8 @@ namespace tormalune {
 namespace {
 
 constexpr int kStripFrames = 8;
+constexpr int kHeldNumbers[] = {1, 14, 27, 40, 53, 66, 73};
+constexpr int kHeldColumns = std::size(kHeldNumbers);
 
 Figure& AddFigure(Sheet& sheet, std::string_view caption, UnitSkinType skin_type, Cosmetics cosmetics = {}) {
   constexpr float kUnitsInCell = 9;
@@ -69,6 +72,20 @@ void Weapons(Sheet& sheet, UnitSkinType /*model*/) {
   }
 }
 
+/// A row for each class: every shape of its weapons, in ever finer materials.
+void HeldWeapons(Sheet& sheet, UnitSkinType model) {
+  for (const UnitClass unit_class : AllOf<UnitClass>()) {
+    const auto types = Common::GetUnitWeaponTypeList(unit_class);
+    const WeaponType front = types[kFrontHandSlot - 1];
+    if (front == WeaponType::None) continue;
+    for (const int no : kHeldNumbers) {
+      Figure& figure = AddFigure(sheet, ToString(WeaponCode{front, no}), {model.tribe, unit_class});
+      figure.ChangeWeapon({front, no}, {types[kBackHandSlot - 1], no});
+      Hold(figure, RestingAnimation(unit_class, false), 0);
+    }
+  }
+}
+
 void Animations(Sheet& sheet, UnitSkinType model) {
   for (const Animation& animation : FigureRig(sheet.game().services().assets).animations) {
     for (int frame = 0; frame < kStripFrames; ++frame) {
@@ -87,6 +104,8 @@ void Illustrations(Sheet& sheet, UnitSkinType /*model*/) {
   for (const UnitSkinType type : AllSkinTypes()) AddPicture(sheet, ToString(type), "Sprite/Illust/" + ToString(type));
 }
 
+void Effects(Sheet& sheet, UnitSkinType /*model*/) { FillEffectSheet(sheet); }
+
 struct SheetKind {
   std::string_view name;
   int columns;
@@ -95,10 +114,16 @@ struct SheetKind {
 };
 
 constexpr SheetKind kSheets[] = {
-    {"types", 7, 4, Types},          {"costumes", 9, 4, Costumes},
-    {"hats", 10, 4, Hats},           {"hairs", 8, 3, Hairs},
-    {"weapons", 12, 7, Weapons},     {"animations", kStripFrames, 5, Animations},
-    {"portraits", 11, 5, Portraits}, {"illustrations", 7, 4, Illustrations},
+    {"types", 7, 4, Types},
+    {"costumes", 9, 4, Costumes},
+    {"hats", 10, 4, Hats},
+    {"hairs", 8, 3, Hairs},
+    {"weapons", 12, 7, Weapons},
+    {"animations", kStripFrames, 5, Animations},
+    {"portraits", 11, 5, Portraits},
+    {"illustrations", 7, 4, Illustrations},
+    {"held", kHeldColumns, 4, HeldWeapons},
+    {"effects", kEffectSheetColumns, kEffectSheetRows, Effects},
 };
 
 int Run(const std::vector<std::string_view>& arguments) {

@@ -11,7 +11,7 @@ namespace tormalune {
 Sheet::Sheet(Playtest& game, std::string stem, int columns, int rows)
     : game_(game), stem_(std::move(stem)), columns_(columns), rows_(rows) {}
 
-Node& Sheet::AddCell(std::string_view caption) {
+Node& Sheet::AddCell(std::string_view caption, Color card_color) {
   constexpr float kCaptionHeight = 16;
   constexpr float kGap = 3;
   if (cells_ == columns_ * rows_) SavePage();
@@ -20,7 +20,7 @@ Node& Sheet::AddCell(std::string_view caption) {
   ++cells_;
 
   Node& canvas = game_.scene().canvas();
-  auto& card = canvas.Add<ColorFill>("Card", Color::Hex(0x5E5484));
+  auto& card = canvas.Add<ColorFill>("Card", card_color);
   card.position = place * pitch + kCanvasSize * Vec2{-0.5f, 0.5f};
   card.size = pitch - Vec2{kGap, kGap};
   card.Add<Text>("Caption", caption, TextStyle{.size = 10}).position.y = (kCaptionHeight - card.size.y) / 2;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/color.h"
 #include "platform/geometry.h"
 
 namespace tormalune {
@@ -18,7 +19,7 @@ class Sheet {
   Playtest& game() const { return game_; }
 
   /// The next cell: a node at its centre, whose size is the room above the caption. A full page is saved first.
-  Node& AddCell(std::string_view caption);
+  Node& AddCell(std::string_view caption, Color card_color = Color::Hex(0x5E5484));
   /// Saves the page so far, if it holds anything, and starts a blank one.
   void SavePage();
 
