@@ -1,0 +1,95 @@
+#include "lobby/equipment/sell_mode.h"
+
+#include <algorithm>
+
+#include "core/keys.h"
+#include "lobby/equipment/inventory_rules.h"
+#include "shell/items/item_texts.h"
+#include "shell/items/weapon_tile.h"
+#include "shell/ui/kit.h"
+
+namespace tormalune {
+namespace {
+
+constexpr float kRowHeight = 48;
+constexpr float kGap = 6;
+
+}  // namespace
+
+SellMode::SellMode(Menu_Manager_Cntr& menu, Node& panel, SellModeSpec spec)
+    : LobbyScreen(menu), spec_(std::move(spec)), grades_(ui::AddGroup(panel, "SellAll", {.at = spec_.grades_at})) {
+  for (int grade = 1; grade <= kMaxItemGrade; ++grade) AddGradeToggle(grade);
+
+  const auto add_button = [&](std::string name, float side, ui::ButtonStyle style, std::string_view key, Action on_tap) {
+    return &ui::AddButton(panel, std::move(name),
+                          {.at = spec_.buttons_at + Vec2{side * (spec_.row_width + kGap) / 4, 0},
+                           .size = {(spec_.row_width - kGap) / 2, kRowHeight},
+                           .style = style,
+                           .key = key,
+                           .font_size = 20,
+                           .on_tap = std::move(on_tap)});
+  };
+  start_ = add_button("Btn_SelectSell", 1, ui::ButtonStyle::Neutral, "Equipment_SellMany", [this] { SellSelect(); });
+  cancel_ = add_button("Btn_Cancel", -1, ui::ButtonStyle::Neutral, "Shell_Cancel", [this] { SellSelect_Cancel(); });
+  confirm_ = add_button("Btn_Confirm", 1, ui::ButtonStyle::Danger, "Equipment_Sell", [this] { SellSelect_Confirm(); });
+}
+
+void SellMode::AddGradeToggle(int grade) {
+  const float step = (spec_.row_width + kGap) / kMaxItemGrade;
+  ui::ItemFrame& toggle = ui::AddItemFrame(grades_, NumberedKey("Btn_WeaponGrade_", grade),
+                                           {.at = {ui::Spaced(grade - 1, kMaxItemGrade, step), 0},
+                                            .size = kRowHeight,
+                                            .on_tap = [this, grade] { SelectWeaponSellGrade(grade); }});
+  toggle.SetItem(ui::art::kCoin, grade);
+  toggle.picture().opacity = 0.4f;
+  grade_checks_.push_back(&ui::AddImage(toggle, "Img_Check", {.size = {38, 38}, .sprite = ui::art::kCheck}));
+}
+
+void SellMode::Offer(bool offered) {
+  offered_ = offered;
+  start_->SetVisible(offered && !SelectSell_YN);
+}
+
+void SellMode::Switch(bool on) {
+  SelectSell_YN = on;
+  for (const Pick& pick : picks_) pick.tile->SetPicked(false);
+  picks_.clear();
+
+  Offer(offered_);
+  cancel_->SetVisible(on);
+  confirm_->SetVisible(on);
+  grades_.SetVisible(on);
+  int grade = 0;
+  for (Image* check : grade_checks_) check->SetVisible(keys::WeaponSellGrade(++grade).Get(store()));
+  spec_.on_switched();
+}
+
+void SellMode::SellSelect() {
+  system().ShowMessage("Menu_Manager_15");
+  Switch(true);
+}
+
+void SellMode::TogglePick(const WeaponSlot& slot, WeaponTile& tile) {
+  if (std::erase_if(picks_, [&](const Pick& pick) { return pick.slot == slot; }) > 0) return tile.SetPicked(false);
+  if (slot.IsFree(store())) return;
+  if (slot.Lock_YN().Get(store())) return system().ShowMessage("Equipment_LockedPick");
+  picks_.push_back({slot, &tile});
+  tile.SetPicked(true);
+}
+
+void SellMode::SelectWeaponSellGrade(int grade) {
+  const bool marked = !keys::WeaponSellGrade(grade).Get(store());
+  keys::WeaponSellGrade(grade).Set(store(), marked);
+  grade_checks_[static_cast<std::size_t>(grade - 1)]->SetVisible(marked);
+  if (marked) system().OpenSystemMessage(spec_.grade_notice(ColoredGradeName(lang(), grade)));
+}
+
+void SellMode::SellSelect_Confirm() {
+  if (!picks_.empty()) sound().CallClipByName("CoinMulty");
+  for (const Pick& pick : picks_) SellPiece(store(), pick.slot);
+  SellMarkedGrades(store(), spec_.slots_on_show());
+  menu().GoldAndDiamondUpdate();
+  spec_.on_sold();
+}
+
+}  // namespace tormalune

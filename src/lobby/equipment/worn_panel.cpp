@@ -1,0 +1,123 @@
+#include "lobby/equipment/worn_panel.h"
+
+#include "appearance/figure.h"
+#include "core/unit_keys.h"
+#include "lobby/equipment/equip_rules.h"
+#include "lobby/room/lobby_room.h"
+#include "shell/behaviours.h"
+#include "shell/items/item_texts.h"
+#include "shell/items/weapon_tile.h"
+#include "shell/ui/backdrop.h"
+#include "shell/ui/kit.h"
+
+namespace tormalune {
+namespace {
+
+constexpr float kWidth = 474;
+constexpr float kInnerWidth = 446;
+constexpr float kTileSize = 74;
+/// Armour runs down both sides of the figure, and the hands stand in the last row.
+constexpr ui::Grid kTiles{.first = {(kTileSize - kInnerWidth) / 2, 199}, .step = {kInnerWidth - kTileSize, 78}, .columns = 2};
+constexpr float kFigurePixelsPerUnit = 38;
+constexpr float kButtonY = -280;
+
+}  // namespace
+
+WornPanel::WornPanel(EquipmentScreen& screen) : EquipmentPanel(screen) {
+  Image& panel = ui::AddPanel(screen.root(), "Visual", {.at = {kWornX, kColumnY}, .size = {kWidth, kColumnHeight}});
+  BuildUnit(panel);
+  for (int i = 0; i < kEquipmentSlotCount; ++i) {
+    const ui::ItemFrameSpec tile{
+        .at = kTiles.At(i), .size = kTileSize, .on_tap = [&screen, i] { screen.ClickUnitWeaponSlot(i + 1); }};
+    tiles_.push_back(&panel.Add<WeaponTile>(NumberedKey("Slot_", i + 1), tile));
+  }
+
+  Image& sets = ui::AddPanel(panel, "SetOption", {.at = {0, -203}, .size = {kInnerWidth, 96}, .style = ui::PanelStyle::Inset});
+  const Vec2 text_size = sets.size - Vec2{16, 2};
+  set_bonuses_ = &ui::AddText(sets, "Txt_SetOption_Value",
+                              {.at = {-text_size.x / 2, 0}, .size = text_size, .align = Align::Left, .color = ui::kSky, .font_size = 18});
+  no_set_bonus_ = &ui::AddText(sets, "Txt_None", {.size = text_size, .key = "Equipment_NoSetBonus", .style = ui::kCaption});
+  BuildButtons(panel);
+}
+
+void WornPanel::BuildUnit(Node& panel) {
+  Node& stand = ui::AddShowcase(panel, "Showcase", {0, -122}, 0.86f);
+  figure_ = &stand.Add<Figure>("Unit_UI");
+  figure_->scale = {kFigurePixelsPerUnit, kFigurePixelsPerUnit};
+  name_ = &ui::AddText(panel, "Txt_Name", {.at = {0, 286}, .size = {324, 46}, .style = ui::kDisplay, .font_size = 28});
+  stars_ = &ui::AddStars(panel, "Star", {.at = {0, 250}});
+  for (const int step : {-1, 1}) {
+    ui::AddButton(panel, step < 0 ? "Btn_Prev" : "Btn_Next",
+                  {.at = {static_cast<float>(step) * 194, 273},
+                   .size = {58, 54},
+                   .icon = step < 0 ? ui::art::kPrev : ui::art::kNext,
+                   .on_tap = [this, step] { screen().WeaponScreenNextOrPrev(step); }});
+  }
+}
+
+void WornPanel::BuildButtons(Node& panel) {
+  const auto add_button = [](Node& parent, std::string name, float x, ui::ButtonStyle style, std::string_view key,
+                             Action on_tap) -> ui::PushButton& {
+    return ui::AddButton(parent, std::move(name),
+                         {.at = {x, kButtonY}, .size = {145, 48}, .style = style, .key = key, .font_size = 20, .on_tap = std::move(on_tap)});
+  };
+  add_button(panel, "Btn_AutoEquip", -151, ui::ButtonStyle::Action, "Equipment_AutoEquip", [this] {
+    menu().AutoEquip();
+    screen().OpenWeaponScreen();
+  });
+  add_button(panel, "Btn_UnAutoEquip", 0, ui::ButtonStyle::Neutral, "Equipment_UnequipAll", [this] {
+    menu().UnAutoEquip();
+    screen().OpenWeaponScreen();
+  });
+  Button& design = add_button(ui::AddGroup(panel, "WeaponSkin"), "Btn_WeaponSkin", 151, ui::ButtonStyle::Neutral,
+                              "Equipment_FixDesign", [this] { WeaponSkinButtonClick(); });
+  design_check_ = &ui::AddImage(design, "Img_Check", {.at = {62, 18}, .size = {30, 30}, .sprite = ui::art::kCheck});
+}
+
+void WornPanel::ShowUnit() {
+  const UnitKeys unit(unit_no());
+  name_->SetPlainText(unit.Name().Get(store()));
+  stars_->SetGrade(unit.Grade().Get(store()));
+  figure_->Dress(unit_no());
+  design_check_->SetVisible(IsWeaponDesignFixed(store(), unit_no()));
+  OpenUnitWeaponSlot();
+}
+
+void WornPanel::OpenUnitWeaponSlot() {
+  int slot_no = 0;
+  for (WeaponTile* tile : tiles_) tile->ShowWorn(unit_no(), ++slot_no);
+  ShowAddedSetEffect();
+}
+
+void WornPanel::ShowAddedSetEffect() {
+  std::vector<ArmorSetCode> worn;
+  for (int slot_no = 1; slot_no <= kEquipmentSlotCount; ++slot_no) {
+    const WeaponSlot slot = WeaponSlot::Worn(unit_no(), slot_no);
+    if (!slot.IsFree(store())) worn.push_back(slot.SetCode().Get(store()));
+  }
+  set_bonuses_->SetText(EarnedSetBonusText(lang(), worn));
+  no_set_bonus_->SetVisible(set_bonuses_->text().empty());
+}
+
+void WornPanel::ChangeWeapon() {
+  figure_->ShowWeaponsOf(unit_no());
+  menu().room().ChangeWeapon(unit_no());
+}
+
+void WornPanel::ShowSelection() {
+  int slot_no = 0;
+  for (WeaponTile* tile : tiles_) {
+    tile->SetChosen(++slot_no == selection().Screen_Weapon_SlotNo);
+    SetTwinkle(tile->picture(), selection().Weapon_Detail_Slot == WeaponSlot::Worn(unit_no(), slot_no));
+  }
+}
+
+void WornPanel::WeaponSkinButtonClick() {
+  const WeaponDesignChange change = ToggleWeaponDesign(store(), unit_no());
+  design_check_->SetVisible(change == WeaponDesignChange::Fixed);
+  if (change == WeaponDesignChange::Fixed) system().ShowMessage("Menu_Manager_41");
+  if (change == WeaponDesignChange::NoWeapon) system().ShowMessage("Equipment_NoWeaponToFix");
+  ChangeWeapon();
+}
+
+}  // namespace tormalune
