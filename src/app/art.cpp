@@ -3,6 +3,7 @@
 #include "appearance/figure_art.h"
 #include "appearance/gear/gear_art.h"
 #include "effects/effect_art.h"
+#include "lobby/lobby_art.h"
 #include "shell/art.h"
 
 namespace tormalune {
@@ -12,6 +13,7 @@ void AddGameArt(Assets& assets) {
   AddGearArt(assets);
   AddFigureArt(assets);
   AddEffectArt(assets);
+  AddLobbyArt(assets);
 }
 
 }  // namespace tormalune

@@ -1,13 +1,25 @@
 #pragma once
 
-#include "app/game.h"
-#include "platform/scene.h"
+#include "lobby/home_manager.h"
+#include "lobby/menu_manager.h"
+#include "shell/shell.h"
 
 namespace tormalune {
 
-class HomeScene : public Scene {
+class Game;
+
+/// The lobby.
+class HomeScene : public ShellScene {
  public:
-  explicit HomeScene(Game& game) : Scene(game.services(), "Home") {}
+  explicit HomeScene(Game& game);
+
+  void Start() override;
+
+  Menu_Manager_Cntr& menu() { return menu_; }
+
+ private:
+  Menu_Manager_Cntr menu_;
+  Home_Manager_Cntr home_;
 };
 
 }  // namespace tormalune

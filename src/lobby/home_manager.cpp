@@ -8,7 +8,8 @@ namespace tormalune {
 void Home_Manager_Cntr::StartLobby() {
   menu().shell().StartLobby();
   if (keys::StageData_MapDetail().Get(store()).empty()) return;
-  system().OnConfirm("StageContinue", [this] { menu().LeaveForDungeon(); }, [this] { EndSavedRun(); });
+  system().OnConfirm(
+      "StageContinue", [this] { menu().LeaveForDungeon(); }, [this] { EndSavedRun(); });
   system().OpenConfirm("StageContinue", lang().Format("Home_Manager_1", keys::Dungeon_Floor().Get(store())));
 }
 

@@ -18,8 +18,8 @@ constexpr int kOverUnitScreen = 10;
 
 EquipmentScreen::EquipmentScreen(Menu_Manager_Cntr& menu)
     : LobbyScreen(menu),
-      screen_(ui::AddScreen(ui::AddCanvas(scene(), "Canvas_Weapon", ui::Layer::Screen, kOverUnitScreen), "Screen_Weapon",
-                            {.key = "Equipment_Title", .on_back = [this] { CloseWeaponScreen(); }})),
+      screen_(ui::AddScreen(ui::AddCanvas(scene(), "Canvas_Weapon", ui::Layer::Screen, kOverUnitScreen),
+                            "Screen_Weapon", {.key = "Equipment_Title", .on_back = [this] { CloseWeaponScreen(); }})),
       worn_(std::make_unique<WornPanel>(*this)),
       unit_info_(std::make_unique<UnitInfoPanel>(*this)),
       detail_(std::make_unique<WeaponDetailPanel>(*this)),

@@ -26,12 +26,14 @@ InventoryPanel::InventoryPanel(EquipmentScreen& screen)
     : EquipmentPanel(screen),
       panel_(ui::AddPanel(screen.root(), "Inven", {.at = {kInventoryX, kColumnY}, .size = {kWidth, kColumnHeight}})),
       selling_(menu(), panel_, SellingSpec()),
-      type_window_(screen.root().Add<WeaponTypeWindow>("Window_WeaponType",
-                                                       [&screen](WeaponType chosen) { screen.ChangeInvenType(chosen); })),
-      sort_window_(screen.root().Add<SortWindow>("Popup_Sort", [this](InventoryOrder order) { ChangeSortType(order); })) {
+      type_window_(screen.root().Add<WeaponTypeWindow>(
+          "Window_WeaponType", [&screen](WeaponType chosen) { screen.ChangeInvenType(chosen); })),
+      sort_window_(
+          screen.root().Add<SortWindow>("Popup_Sort", [this](InventoryOrder order) { ChangeSortType(order); })) {
   for (int i = 0; i < kSlotCount; ++i) {
     AddTileSocket(panel_, kTiles.At(i), kTileSize);
-    const ui::ItemFrameSpec tile{.at = kTiles.At(i), .size = kTileSize, .on_tap = [this, i] { ClickInvenWeaponSlot(i + 1); }};
+    const ui::ItemFrameSpec tile{
+        .at = kTiles.At(i), .size = kTileSize, .on_tap = [this, i] { ClickInvenWeaponSlot(i + 1); }};
     tiles_.push_back(&panel_.Add<WeaponTile>(NumberedKey("Slot_", i + 1), tile));
   }
   BuildControls();
@@ -63,7 +65,8 @@ void InventoryPanel::BuildControls() {
   label_ = &ui::AddText(ui::AddGroup(panel_, "LB_WeaponType"), "Txt_WeaponType",
                         {.at = {-kEdge, kTitleY}, .size = {246, 34}, .style = ui::kHeading, .align = Align::Left});
   count_ = &ui::AddText(panel_, "Txt_Count", {.at = {kEdge, kTitleY}, .align = Align::Right, .color = ui::kDim});
-  empty_ = &ui::AddText(panel_, "Txt_Empty", {.at = {0, -18}, .size = {280, 200}, .style = ui::kOnArt, .font_size = 20});
+  empty_ =
+      &ui::AddText(panel_, "Txt_Empty", {.at = {0, -18}, .size = {280, 200}, .style = ui::kOnArt, .font_size = 20});
   type_button_ = &ui::AddButton(panel_, "Btn_WeaponType",
                                 {.at = {0, kUpperRowY},
                                  .size = {kInnerWidth, 48},
@@ -72,18 +75,19 @@ void InventoryPanel::BuildControls() {
                                  .font_size = 20,
                                  .on_tap = [this] { type_window_.Open(type()); }});
   new_mark_ = &AddNewDot(*type_button_, type_button_->size / 2 - Vec2{8, 6});
-  sort_button_ = &ui::AddButton(panel_, "Btn_Sort",
-                                {.at = {-80, kLowerRowY},
-                                 .size = {154, 48},
-                                 .key = "Equipment_Sort",
-                                 .font_size = 20,
-                                 .on_tap = [this] { sort_window_.Open(); }});
+  sort_button_ = &ui::AddButton(
+      panel_, "Btn_Sort",
+      {.at = {-80, kLowerRowY}, .size = {154, 48}, .key = "Equipment_Sort", .font_size = 20, .on_tap = [this] {
+         sort_window_.Open();
+       }});
 }
 
 void InventoryPanel::OpenWeaponInven() {
-  label_->SetText(type() == WeaponType::None ? lang().getText("Menu_Manager_43") : Common::GetWeaponTypeName(lang(), type()));
+  label_->SetText(type() == WeaponType::None ? lang().getText("Menu_Manager_43")
+                                             : Common::GetWeaponTypeName(lang(), type()));
   for (int slot_no = 1; slot_no <= kSlotCount; ++slot_no) DrawTile(slot_no, TileValue::RoundedUp);
-  new_mark_->SetVisible(std::ranges::any_of(AllOf<WeaponType>(), [this](WeaponType any) { return HasNewPiece(store(), any); }));
+  new_mark_->SetVisible(
+      std::ranges::any_of(AllOf<WeaponType>(), [this](WeaponType any) { return HasNewPiece(store(), any); }));
   ShowCount();
   selling_.SellSelect_Cancel();
 }
@@ -97,7 +101,8 @@ void InventoryPanel::DrawTile(int slot_no, TileValue value) {
   const Weapon piece = Weapon::Load(store(), WeaponSlot::Inven(type(), slot_no));
   WeaponTile& tile = *tiles_.at(static_cast<std::size_t>(slot_no - 1));
   tile.SetVisible(!piece.empty());
-  if (!piece.empty()) tile.ShowPiece(piece, {.value = value, .set_code = true, .upgrade = true, .lock = true, .is_new = true});
+  if (!piece.empty())
+    tile.ShowPiece(piece, {.value = value, .set_code = true, .upgrade = true, .lock = true, .is_new = true});
 }
 
 void InventoryPanel::ShowCount() {

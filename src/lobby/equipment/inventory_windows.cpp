@@ -20,13 +20,15 @@ constexpr int kSampleArmor = 4;
 }  // namespace
 
 Node& AddNewDot(Node& parent, Vec2 at) {
-  Image& dot = ui::AddImage(parent, "Img_New", {.at = at, .size = {22, 22}, .sprite = ui::art::kDisc, .color = ui::kEdge});
+  Image& dot =
+      ui::AddImage(parent, "Img_New", {.at = at, .size = {22, 22}, .sprite = ui::art::kDisc, .color = ui::kEdge});
   ui::AddImage(dot, "Img", {.size = {16, 16}, .sprite = ui::art::kDisc, .color = Color::Hex(0xFF5D6C)});
   return dot;
 }
 
 WeaponTypeWindow::WeaponTypeWindow(Scene& scene, std::string name, std::function<void(WeaponType)> on_choice)
-    : Window(scene, std::move(name), {.at = {0, -14}, .size = {1210, 608}, .key = "Equipment_ChooseType", .on_close = [this] { Hide(); }}),
+    : Window(scene, std::move(name),
+             {.at = {0, -14}, .size = {1210, 608}, .key = "Equipment_ChooseType", .on_close = [this] { Hide(); }}),
       on_choice_(std::move(on_choice)) {
   Node& weapons = AddColumnGroup("Weapon", "Equipment_Weapons", 0, kWeaponColumns);
   constexpr ui::Grid kWeapons{.first = {0, kFirstRowY}, .step = kTypeStep, .columns = kWeaponColumns};
@@ -44,22 +46,26 @@ WeaponTypeWindow::WeaponTypeWindow(Scene& scene, std::string name, std::function
   }
 }
 
-Node& WeaponTypeWindow::AddColumnGroup(std::string name, std::string_view caption_key, float first_column, int columns) {
-  Node& group = ui::AddGroup(panel(), std::move(name), {.at = {ui::Spaced(0, kTypeColumns, kTypeStep.x) + first_column * kTypeStep.x, 0}});
+Node& WeaponTypeWindow::AddColumnGroup(std::string name, std::string_view caption_key, float first_column,
+                                       int columns) {
+  Node& group = ui::AddGroup(panel(), std::move(name),
+                             {.at = {ui::Spaced(0, kTypeColumns, kTypeStep.x) + first_column * kTypeStep.x, 0}});
   const float further = kTypeStep.x * static_cast<float>(columns - 1);
-  ui::AddSection(group, "Caption", {.at = {further / 2, kFirstRowY + 48}, .width = kTypeSize.x + further - 8, .key = caption_key});
+  ui::AddSection(group, "Caption",
+                 {.at = {further / 2, kFirstRowY + 48}, .width = kTypeSize.x + further - 8, .key = caption_key});
   return group;
 }
 
 void WeaponTypeWindow::AddEntry(Node& group, std::string_view name, WeaponType type, Vec2 at) {
-  Button& button = ui::AddPanelButton(group, "Btn_" + ToString(type), {.at = at, .size = kTypeSize, .style = ui::PanelStyle::Card},
-                                      [this, type] {
+  Button& button = ui::AddPanelButton(group, "Btn_" + ToString(type),
+                                      {.at = at, .size = kTypeSize, .style = ui::PanelStyle::Card}, [this, type] {
                                         Hide();
                                         on_choice_(type);
                                       });
   const WeaponCode sample{type, Common::IsAttackWeapon(type) ? kSampleHandWeapon : kSampleArmor};
   ui::AddImage(button, "Img", {.at = {-85, 1}, .size = {46, 46}, .sprite = WeaponSpritePath(sample)});
-  Text& label = ui::AddText(button, "Txt_" + std::string(name), {.at = {-58, 1}, .size = {164, 50}, .align = Align::Left});
+  Text& label =
+      ui::AddText(button, "Txt_" + std::string(name), {.at = {-58, 1}, .size = {164, 50}, .align = Align::Left});
   Image& ring = ui::AddSelectionRing(button);
   entries_.push_back({type, &label, &AddNewDot(label, {162, 20}), &ring});
 }
@@ -95,7 +101,8 @@ SortWindow::SortWindow(Scene& scene, std::string name, const std::function<void(
 void SortWindow::Open() {
   const auto last_used = ParseEnum<InventoryOrder>(keys::InvenSortType().Get(store()));
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
-    buttons_[i]->SetStyle(AllOf<InventoryOrder>()[i] == last_used ? ui::ButtonStyle::Primary : ui::ButtonStyle::Neutral);
+    buttons_[i]->SetStyle(AllOf<InventoryOrder>()[i] == last_used ? ui::ButtonStyle::Primary
+                                                                  : ui::ButtonStyle::Neutral);
   }
   Show();
 }

@@ -13,17 +13,23 @@ namespace tormalune {
 
 RuneWindow::RuneWindow(EquipmentScreen& screen)
     : EquipmentPanel(screen),
-      window_(ui::AddWindow(screen.root(), "InsertRune",
-                            {.size = {600, 470}, .key = "Equipment_InsertRune", .on_close = [this] { CloseRuneInsert(); }})) {
+      window_(ui::AddWindow(
+          screen.root(), "InsertRune",
+          {.size = {600, 470}, .key = "Equipment_InsertRune", .on_close = [this] { CloseRuneInsert(); }})) {
   for (int grade = 1; grade <= kMaxItemGrade; ++grade) {
     const Vec2 at{0, -14 - ui::Spaced(grade - 1, kMaxItemGrade, 80)};
     Button& row = ui::AddPanelButton(window_.panel(), NumberedKey("Rune_Grade_", grade),
                                      {.at = at, .size = {548, 74}, .style = ui::PanelStyle::Slot},
                                      [this, grade] { InsertRune_Step_1(grade); });
     rows_.push_back(
-        {&ui::AddImage(row, "Img", {.at = {-232, 0}, .size = {58, 58}, .color = Common::GetWeaponGradeColorBorder(grade)}),
+        {&ui::AddImage(row, "Img",
+                       {.at = {-232, 0}, .size = {58, 58}, .color = Common::GetWeaponGradeColorBorder(grade)}),
          &ui::AddText(row, "Txt_Name",
-                      {.at = {-190, 0}, .size = {340, 60}, .style = ui::kValue, .align = Align::Left, .color = Common::GetGradeColorText(grade)}),
+                      {.at = {-190, 0},
+                       .size = {340, 60},
+                       .style = ui::kValue,
+                       .align = Align::Left,
+                       .color = Common::GetGradeColorText(grade)}),
          &ui::AddText(row, "Txt_Count", {.at = {256, 0}, .style = ui::kValue, .align = Align::Right})});
   }
   system().OnConfirm("InsertRune", [this] { InsertRune_Step_2(); });

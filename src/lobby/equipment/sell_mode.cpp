@@ -20,7 +20,8 @@ SellMode::SellMode(Menu_Manager_Cntr& menu, Node& panel, SellModeSpec spec)
     : LobbyScreen(menu), spec_(std::move(spec)), grades_(ui::AddGroup(panel, "SellAll", {.at = spec_.grades_at})) {
   for (int grade = 1; grade <= kMaxItemGrade; ++grade) AddGradeToggle(grade);
 
-  const auto add_button = [&](std::string name, float side, ui::ButtonStyle style, std::string_view key, Action on_tap) {
+  const auto add_button = [&](std::string name, float side, ui::ButtonStyle style, std::string_view key,
+                              Action on_tap) {
     return &ui::AddButton(panel, std::move(name),
                           {.at = spec_.buttons_at + Vec2{side * (spec_.row_width + kGap) / 4, 0},
                            .size = {(spec_.row_width - kGap) / 2, kRowHeight},

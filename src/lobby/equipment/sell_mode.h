@@ -12,7 +12,7 @@ class Image;
 class WeaponTile;
 
 struct SellModeSpec {
-  Vec2 grades_at;  ///< The row of the five grade toggles.
+  Vec2 grades_at;   ///< The row of the five grade toggles.
   Vec2 buttons_at;  ///< The row of cancel and confirm. "Btn_SelectSell" takes the place of confirm outside the mode.
   float row_width = 314;
   /// What is said when a grade has been marked, given the grade's name.

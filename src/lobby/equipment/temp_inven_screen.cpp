@@ -44,7 +44,8 @@ SellModeSpec TempInvenScreen::SellingSpec() {
 void TempInvenScreen::BuildList() {
   for (int i = 0; i < kTempInvenPageSize; ++i) {
     AddTileSocket(panel_, kTiles.At(i), kTileSize);
-    const ui::ItemFrameSpec tile{.at = kTiles.At(i), .size = kTileSize, .on_tap = [this, i] { ClickTempInvenSlot(i + 1); }};
+    const ui::ItemFrameSpec tile{
+        .at = kTiles.At(i), .size = kTileSize, .on_tap = [this, i] { ClickTempInvenSlot(i + 1); }};
     tiles_.push_back(&panel_.Add<WeaponTile>(NumberedKey("Slot_", i + 1), tile));
   }
   pager_ = &ui::AddPager(panel_, "Page", {.at = {-486, kFootY}, .on_turn = [this](int step) { TempInvenPage(step); }});
@@ -62,18 +63,16 @@ void TempInvenScreen::BuildCard() {
                              .kind = WeaponCardKind::Overflow,
                              .on_set_info = [this] { menu().set_info().Open(showing_.SetCode().Get(store())); },
                              .on_close = [this] { popup_->Hide(); }});
-  ui::AddButton(card_->foot(), "Btn_Sell",
-                {.at = {-114, 0},
-                 .size = {160, 56},
-                 .style = ui::ButtonStyle::Danger,
-                 .key = "Equipment_Sell",
-                 .on_tap = [this] { SellTempWeapon_Step_1(); }});
-  ui::AddButton(card_->foot(), "Btn_Get",
-                {.at = {84, 0},
-                 .size = {220, 56},
-                 .style = ui::ButtonStyle::Primary,
-                 .key = "Equipment_Take",
-                 .on_tap = [this] { GetTempInvenWeapon(); }});
+  ui::AddButton(
+      card_->foot(), "Btn_Sell",
+      {.at = {-114, 0}, .size = {160, 56}, .style = ui::ButtonStyle::Danger, .key = "Equipment_Sell", .on_tap = [this] {
+         SellTempWeapon_Step_1();
+       }});
+  ui::AddButton(
+      card_->foot(), "Btn_Get",
+      {.at = {84, 0}, .size = {220, 56}, .style = ui::ButtonStyle::Primary, .key = "Equipment_Take", .on_tap = [this] {
+         GetTempInvenWeapon();
+       }});
 }
 
 void TempInvenScreen::OpenTempInven() {

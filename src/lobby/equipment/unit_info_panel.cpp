@@ -10,8 +10,9 @@ namespace {
 constexpr float kInnerWidth = WeaponCard::kInnerWidth;
 constexpr float kLeftEdge = -kInnerWidth / 2;
 
-constexpr std::string_view kMainStatIcons[kMainStats.size()] = {
-    "Sprite/Lobby/Mark/Attack", "Sprite/Lobby/Mark/Defence", ui::art::kHeart, "Sprite/Lobby/Mark/Experience", ui::art::kStep};
+constexpr std::string_view kMainStatIcons[kMainStats.size()] = {"Sprite/Lobby/Mark/Attack", "Sprite/Lobby/Mark/Defence",
+                                                                ui::art::kHeart, "Sprite/Lobby/Mark/Experience",
+                                                                ui::art::kStep};
 
 /// A caption with a block of `line_count` lines below it.
 Text& AddBlock(Node& panel, std::string name, std::string_view caption_key, float caption_y, int line_count) {
@@ -27,14 +28,16 @@ Text& AddBlock(Node& panel, std::string name, std::string_view caption_key, floa
 }  // namespace
 
 UnitInfoPanel::UnitInfoPanel(EquipmentScreen& screen) : EquipmentPanel(screen) {
-  Image& panel = ui::AddPanel(screen.root(), "UnitInfo", {.at = {kDetailX, kColumnY}, .size = {WeaponCard::kWidth, kColumnHeight}});
+  Image& panel = ui::AddPanel(screen.root(), "UnitInfo",
+                              {.at = {kDetailX, kColumnY}, .size = {WeaponCard::kWidth, kColumnHeight}});
   BuildHeader(panel);
   ui::AddPanel(panel, "Well", {.at = {0, 141}, .size = {kInnerWidth, 148}, .style = ui::PanelStyle::Inset});
   for (std::size_t i = 0; i < kMainStats.size(); ++i) {
     const float y = 197 - 28 * static_cast<float>(i);
     ui::AddImage(panel, "Icon", {.at = {kLeftEdge + 24, y}, .size = {26, 26}, .sprite = kMainStatIcons[i]});
-    main_stats_.push_back(&ui::AddText(panel, std::string(kMainStats[i].object_name),
-                                       {.at = {kLeftEdge + 46, y}, .size = {kInnerWidth - 52, 28}, .align = Align::Left}));
+    main_stats_.push_back(
+        &ui::AddText(panel, std::string(kMainStats[i].object_name),
+                     {.at = {kLeftEdge + 46, y}, .size = {kInnerWidth - 52, 28}, .align = Align::Left}));
   }
   offence_ = &AddBlock(panel, "Txt_ATK_Detail", "Equipment_Offence", 49, 5);
   resistance_ = &AddBlock(panel, "Txt_DEF_Detail", "Equipment_Resistance", -99, 8);
@@ -42,16 +45,17 @@ UnitInfoPanel::UnitInfoPanel(EquipmentScreen& screen) : EquipmentPanel(screen) {
 
 void UnitInfoPanel::BuildHeader(Node& panel) {
   constexpr float kBesidePortrait = kLeftEdge + 90;
-  Image& frame = ui::AddPanel(panel, "Img_Portrait", {.at = {kLeftEdge + 40, 262}, .size = {80, 80}, .style = ui::PanelStyle::Slot});
+  Image& frame = ui::AddPanel(panel, "Img_Portrait",
+                              {.at = {kLeftEdge + 40, 262}, .size = {80, 80}, .style = ui::PanelStyle::Slot});
   portrait_ = &ui::AddImage(frame, "Img", {.size = {74, 74}});
-  tribe_and_class_ = &ui::AddText(panel, "Txt_TribeClass",
-                                  {.at = {kBesidePortrait, 277}, .size = {246, 50}, .style = ui::kHeading, .align = Align::Left});
+  tribe_and_class_ =
+      &ui::AddText(panel, "Txt_TribeClass",
+                   {.at = {kBesidePortrait, 277}, .size = {246, 50}, .style = ui::kHeading, .align = Align::Left});
   floor_ = &ui::AddText(panel, "Txt_Floor", {.at = {kBesidePortrait, 238}, .align = Align::Left, .color = ui::kGold});
   ui::AddButton(panel, "Btn_Detail",
-                {.at = {-kLeftEdge - 23, 279},
-                 .size = {46, 46},
-                 .icon = ui::art::kInfo,
-                 .on_tap = [this] { menu().OpenUnitDetailScreen(); }});
+                {.at = {-kLeftEdge - 23, 279}, .size = {46, 46}, .icon = ui::art::kInfo, .on_tap = [this] {
+                   menu().OpenUnitDetailScreen();
+                 }});
 }
 
 void UnitInfoPanel::OpenUnitInfo(StatChanges changes) {
@@ -59,7 +63,8 @@ void UnitInfoPanel::OpenUnitInfo(StatChanges changes) {
   const UnitStats before = unit;
   menu().LoadScreenUnit();
 
-  tribe_and_class_->SetText(Common::GetUnitTribeName(lang(), unit.Tribe) + " " + Common::GetUnitClassName(lang(), unit.Class));
+  tribe_and_class_->SetText(Common::GetUnitTribeName(lang(), unit.Tribe) + " " +
+                            Common::GetUnitClassName(lang(), unit.Class));
   portrait_->SetSprite("Sprite/Portrait/" + ToString(unit.SkinType));
   floor_->SetText(lang().Format("Menu_Manager_22", unit.Max_Floor));
 

@@ -32,10 +32,9 @@ constexpr Emitter kSparks{.sprite = ui::art::kSpark,
 UpgradeWindow::UpgradeWindow(EquipmentScreen& screen)
     : EquipmentPanel(screen),
       window_(ui::AddWindow(screen.root(), "WeaponUpgrade",
-                            {.at = {0, -16},
-                             .size = {700, 560},
-                             .key = "Equipment_UpgradeTitle",
-                             .on_close = [this] { CloseWeaponUpgrade(); }})) {
+                            {.at = {0, -16}, .size = {700, 560}, .key = "Equipment_UpgradeTitle", .on_close = [this] {
+                               CloseWeaponUpgrade();
+                             }})) {
   Image& panel = window_.panel();
   BuildPiece(panel);
   strength_ = &ui::AddText(panel, "Txt_Damage", {.at = {0, 62}, .size = {640, 40}, .style = ui::kTitle});
@@ -58,7 +57,8 @@ UpgradeWindow::UpgradeWindow(EquipmentScreen& screen)
 
 void UpgradeWindow::BuildPiece(Node& panel) {
   ui::AddGlow(panel, "Glow", kPieceAt, {420, 220}, ui::kTorch.WithAlpha(0.5f));
-  ui::AddImage(panel, "Rays", {.at = kPieceAt, .size = {220, 220}, .sprite = ui::art::kRays, .color = ui::kGold.WithAlpha(0.5f)})
+  ui::AddImage(panel, "Rays",
+               {.at = kPieceAt, .size = {220, 220}, .sprite = ui::art::kRays, .color = ui::kGold.WithAlpha(0.5f)})
       .Attach<Rotation_Cntr>(20.f);
   tile_ = &panel.Add<WeaponTile>("Img_Item", ui::ItemFrameSpec{.at = kPieceAt, .size = 124});
   sparks_ = &panel.Add<Particles>("Sparks", kSparks);
@@ -68,10 +68,12 @@ void UpgradeWindow::BuildPiece(Node& panel) {
 }
 
 UpgradeWindow::Need UpgradeWindow::AddNeed(std::string name, float x) {
-  Image& well = ui::AddPanel(window_.panel(), std::move(name), {.at = {x, -84}, .size = {318, 88}, .style = ui::PanelStyle::Inset});
+  Image& well = ui::AddPanel(window_.panel(), std::move(name),
+                             {.at = {x, -84}, .size = {318, 88}, .style = ui::PanelStyle::Inset});
   return {&ui::AddImage(well, "Img", {.at = {-120, 0}, .size = {58, 58}}),
           &ui::AddText(well, "Txt_Name", {.at = {-84, 16}, .size = {236, 46}, .align = Align::Left}),
-          &ui::AddText(well, "Txt_Count", {.at = {-84, -22}, .size = {236, 30}, .style = ui::kValue, .align = Align::Left})};
+          &ui::AddText(well, "Txt_Count",
+                       {.at = {-84, -22}, .size = {236, 30}, .style = ui::kValue, .align = Align::Left})};
 }
 
 void UpgradeWindow::ShowNeed(const Need& need, int held, int needed) {
@@ -85,7 +87,8 @@ void UpgradeWindow::OpenWeaponUpgrade() {
   tile_->ShowPiece(piece, {.upgrade = true});
   description_->SetText(lang().getText(at_maximum ? "Menu_Manager_139" : "Menu_Manager_141"));
   chance_->SetText(at_maximum ? "" : Format("({0} : {1}%)", lang().getText("Menu_Manager_142"), UpgradeChance(piece)));
-  const std::string label = lang().getText(Common::IsAttackWeapon(piece.Type) ? "Menu_Manager_149" : "Menu_Manager_150");
+  const std::string label =
+      lang().getText(Common::IsAttackWeapon(piece.Type) ? "Menu_Manager_149" : "Menu_Manager_150");
   strength_->SetText(Format(at_maximum ? "{0} : {1:0.#}" : "{0} : {1:0.#} ▶ {2:0.#}", label, piece.Strength(),
                             piece.Strength() + UpgradeGain(piece)));
 

@@ -40,28 +40,27 @@ void WeaponDetailPanel::BuildButtons() {
                  .key = "Equipment_Upgrade",
                  .on_tap = [this] { screen().upgrade().OpenWeaponUpgrade(); }});
   Button& reroll = ui::AddButton(foot, "Btn_ChangeOption",
-                                 {.at = {99, kUpperY},
-                                  .size = {190, 50},
-                                  .key = "Equipment_Reroll",
-                                  .on_tap = [this] { WeaponOptionChange_Step_1(); }});
+                                 {.at = {99, kUpperY}, .size = {190, 50}, .key = "Equipment_Reroll", .on_tap = [this] {
+                                    WeaponOptionChange_Step_1();
+                                  }});
   reroll.Find("Txt")->position.x = -22;
   ui::AddImage(reroll, "Img_Ticket", {.at = {68, 10}, .size = {34, 34}, .sprite = "Sprite/UI/Icon/Item/OptionTicket"});
   tickets_ = &ui::AddText(reroll, "Txt_Count", {.at = {90, -10}, .style = ui::kTag, .align = Align::Right});
 
-  lock_ = &ui::AddButton(foot, "Btn_Lock",
-                         {.at = {-166, kLowerY}, .size = {56, 54}, .icon = ui::art::kLock, .on_tap = [this] { LockWeapon(); }});
+  lock_ = &ui::AddButton(
+      foot, "Btn_Lock",
+      {.at = {-166, kLowerY}, .size = {56, 54}, .icon = ui::art::kLock, .on_tap = [this] { LockWeapon(); }});
   ui::AddButton(foot, "Btn_Sell",
                 {.at = {-67, kLowerY},
                  .size = {126, 54},
                  .style = ui::ButtonStyle::Danger,
                  .key = "Equipment_Sell",
                  .on_tap = [this] { SellWeapon_Step_1(); }});
-  equip_ = &ui::AddButton(foot, "Btn_Equip",
-                          {.at = {99, kLowerY},
-                           .size = {190, 54},
-                           .style = ui::ButtonStyle::Primary,
-                           .font_size = 26,
-                           .on_tap = [this] { IsWorn() ? Unequip() : Equip(); }});
+  equip_ = &ui::AddButton(
+      foot, "Btn_Equip",
+      {.at = {99, kLowerY}, .size = {190, 54}, .style = ui::ButtonStyle::Primary, .font_size = 26, .on_tap = [this] {
+         IsWorn() ? Unequip() : Equip();
+       }});
 }
 
 void WeaponDetailPanel::OpenWeaponInfoDetail(WeaponSlot shown) {
@@ -91,7 +90,8 @@ void WeaponDetailPanel::Equip() {
     case EquipResult::FloorTooDeep:
       return system().OpenSystemMessage(lang().Format("Menu_Manager_48", slot().Floor_Limit().Get(store())));
     case EquipResult::CannotWear:
-      return system().OpenSystemMessage(CannotWearText(lang(), slot().Type().Get(store()), menu().ScreenUnitClass.Class));
+      return system().OpenSystemMessage(
+          CannotWearText(lang(), slot().Type().Get(store()), menu().ScreenUnitClass.Class));
   }
 }
 

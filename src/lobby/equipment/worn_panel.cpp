@@ -17,7 +17,8 @@ constexpr float kWidth = 474;
 constexpr float kInnerWidth = 446;
 constexpr float kTileSize = 74;
 /// Armour runs down both sides of the figure, and the hands stand in the last row.
-constexpr ui::Grid kTiles{.first = {(kTileSize - kInnerWidth) / 2, 199}, .step = {kInnerWidth - kTileSize, 78}, .columns = 2};
+constexpr ui::Grid kTiles{
+    .first = {(kTileSize - kInnerWidth) / 2, 199}, .step = {kInnerWidth - kTileSize, 78}, .columns = 2};
 constexpr float kFigurePixelsPerUnit = 38;
 constexpr float kButtonY = -280;
 
@@ -32,11 +33,14 @@ WornPanel::WornPanel(EquipmentScreen& screen) : EquipmentPanel(screen) {
     tiles_.push_back(&panel.Add<WeaponTile>(NumberedKey("Slot_", i + 1), tile));
   }
 
-  Image& sets = ui::AddPanel(panel, "SetOption", {.at = {0, -203}, .size = {kInnerWidth, 96}, .style = ui::PanelStyle::Inset});
+  Image& sets =
+      ui::AddPanel(panel, "SetOption", {.at = {0, -203}, .size = {kInnerWidth, 96}, .style = ui::PanelStyle::Inset});
   const Vec2 text_size = sets.size - Vec2{16, 2};
-  set_bonuses_ = &ui::AddText(sets, "Txt_SetOption_Value",
-                              {.at = {-text_size.x / 2, 0}, .size = text_size, .align = Align::Left, .color = ui::kSky, .font_size = 18});
-  no_set_bonus_ = &ui::AddText(sets, "Txt_None", {.size = text_size, .key = "Equipment_NoSetBonus", .style = ui::kCaption});
+  set_bonuses_ = &ui::AddText(
+      sets, "Txt_SetOption_Value",
+      {.at = {-text_size.x / 2, 0}, .size = text_size, .align = Align::Left, .color = ui::kSky, .font_size = 18});
+  no_set_bonus_ =
+      &ui::AddText(sets, "Txt_None", {.size = text_size, .key = "Equipment_NoSetBonus", .style = ui::kCaption});
   BuildButtons(panel);
 }
 
@@ -59,7 +63,12 @@ void WornPanel::BuildButtons(Node& panel) {
   const auto add_button = [](Node& parent, std::string name, float x, ui::ButtonStyle style, std::string_view key,
                              Action on_tap) -> ui::PushButton& {
     return ui::AddButton(parent, std::move(name),
-                         {.at = {x, kButtonY}, .size = {145, 48}, .style = style, .key = key, .font_size = 20, .on_tap = std::move(on_tap)});
+                         {.at = {x, kButtonY},
+                          .size = {145, 48},
+                          .style = style,
+                          .key = key,
+                          .font_size = 20,
+                          .on_tap = std::move(on_tap)});
   };
   add_button(panel, "Btn_AutoEquip", -151, ui::ButtonStyle::Action, "Equipment_AutoEquip", [this] {
     menu().AutoEquip();

@@ -25,13 +25,18 @@ PositionPortrait AddPortrait(Node& area, int position) {
   ui::AddGlow(mask, "Glow", {0, -10}, {400, 440}, (position == 1 ? ui::kGold : ui::kTeal).WithAlpha(0.5f));
   portrait.illust = &ui::AddImage(mask, "Img_Illust", {});
   ui::AddImage(mask, "Shade",
-               {.at = {0, 40 - view.y / 2}, .size = {view.x, 80}, .sprite = ui::art::kFade, .color = ui::kEdge, .fit = Fit::Stretch})
+               {.at = {0, 40 - view.y / 2},
+                .size = {view.x, 80},
+                .sprite = ui::art::kFade,
+                .color = ui::kEdge,
+                .fit = Fit::Stretch})
       .scale.y = -1;
   portrait.name = &ui::AddText(card, "Txt_Name", {.at = {0, -140}, .size = {244, 56}, .style = ui::kOnArt});
 
   portrait.hint = &ui::AddGroup(card, "Hint");
   ui::AddImage(*portrait.hint, "Img", {.at = {0, 16}, .size = {64, 64}, .sprite = ui::art::kPlus, .color = ui::kDim});
-  ui::AddText(*portrait.hint, "Txt", {.at = {0, -52}, .size = {240, 52}, .key = "Lobby_PositionHint", .style = ui::kCaption});
+  ui::AddText(*portrait.hint, "Txt",
+              {.at = {0, -52}, .size = {240, 52}, .key = "Lobby_PositionHint", .style = ui::kCaption});
 
   Image& tag = ui::AddPanel(card, "Tag", {.at = {0, 160}, .size = {228, 34}, .style = ui::PanelStyle::Pill});
   ui::AddText(tag, "Txt",
@@ -55,8 +60,8 @@ void AddSupplies(Node& menu, FormationLayout& layout) {
     row.picture->SetSprite(ArtifactIconPath(code));
     ui::AddText(well, "Txt_Name",
                 {.at = {-118, 0}, .size = {176, 52}, .text = ArtifactName(lang, code), .align = Align::Left});
-    row.purchase = &ui::AddButton(well, "Btn_Purchase",
-                                  {.at = {119, 0}, .size = {110, 48}, .style = ui::ButtonStyle::Action, .font_size = 20});
+    row.purchase = &ui::AddButton(
+        well, "Btn_Purchase", {.at = {119, 0}, .size = {110, 48}, .style = ui::ButtonStyle::Action, .font_size = 20});
   }
 }
 
@@ -71,8 +76,9 @@ StartFloorLayout AddStartFloor(Node& menu) {
   ui::AddText(panel, "Txt_Fare", {.at = {-172, -56}, .key = "Lobby_Fare", .style = ui::kCaption, .align = Align::Left});
   ui::AddImage(panel, "Img_Gold", {.at = {158, -56}, .size = {32, 32}, .sprite = ui::art::kCoin});
   layout.price = &ui::AddText(panel, "Txt_Price", {.at = {136, -56}, .style = ui::kValue, .align = Align::Right});
-  layout.enter = &ui::AddButton(
-      menu, "Btn_Enter", {.at = {0, -311}, .size = {kMenuWidth, 74}, .style = ui::ButtonStyle::Primary, .font_size = 28});
+  layout.enter =
+      &ui::AddButton(menu, "Btn_Enter",
+                     {.at = {0, -311}, .size = {kMenuWidth, 74}, .style = ui::ButtonStyle::Primary, .font_size = 28});
   return layout;
 }
 
@@ -88,8 +94,8 @@ FormationLayout BuildFormationLayout(Scene& scene, std::function<void(int)> on_r
   for (PositionPortrait& portrait : layout.portraits) portrait = AddPortrait(area, ++position);
 
   Image& roster = ui::AddPanel(*layout.screen, "Roster", {.at = {kPartyX, -216}, .size = {kPartyWidth, 264}});
-  layout.roster =
-      &roster.Add<RosterList>("Unit_List", RosterListSpec{.width = kPartyWidth - 28, .on_entry = std::move(on_roster_entry)});
+  layout.roster = &roster.Add<RosterList>(
+      "Unit_List", RosterListSpec{.width = kPartyWidth - 28, .on_entry = std::move(on_roster_entry)});
 
   Node& menu = ui::AddGroup(*layout.screen, "Right_Menu", {.at = {kMenuX, 0}});
   AddSupplies(menu, layout);

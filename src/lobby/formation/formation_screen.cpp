@@ -28,7 +28,8 @@ std::string SupplyConfirmType(const Supply& supply) { return "Supply_" + ToStrin
 }  // namespace
 
 FormationScreen::FormationScreen(Menu_Manager_Cntr& menu)
-    : LobbyScreen(menu), layout_(BuildFormationLayout(scene(), [this](int roster_no) { SelectPositionUnit(roster_no); })) {
+    : LobbyScreen(menu),
+      layout_(BuildFormationLayout(scene(), [this](int roster_no) { SelectPositionUnit(roster_no); })) {
   menu.AddWallet(layout_.screen->top_bar());
   layout_.screen->back().on_tap = [this] { ClosePositionScreen(); };
   system().OnBack(BackOrder::Formation, *layout_.screen, [this] { ClosePositionScreen(); });

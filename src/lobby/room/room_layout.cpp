@@ -40,10 +40,11 @@ Image& AddPicture(Node& parent, std::string_view picture, Vec2 origin) {
 void AddSign(Node& object, const RoomObject& row, Vec2 at) {
   const bool is_gate = row.type == MenuType::DungeonList;
   const Vec2 size = is_gate ? kGateSignSize : kSignSize;
-  Image& sign = ui::AddImage(object, "Sign",
-                             {.at = at, .size = size, .sprite = is_gate ? "Sprite/Lobby/GateSign" : "Sprite/Lobby/Sign"});
-  ui::AddText(sign, "Txt",
-              {.at = {0, 2}, .size = size - Vec2{28, 8}, .key = row.label_key, .style = is_gate ? ui::kDisplay : ui::kOnArt});
+  Image& sign = ui::AddImage(
+      object, "Sign", {.at = at, .size = size, .sprite = is_gate ? "Sprite/Lobby/GateSign" : "Sprite/Lobby/Sign"});
+  ui::AddText(
+      sign, "Txt",
+      {.at = {0, 2}, .size = size - Vec2{28, 8}, .key = row.label_key, .style = is_gate ? ui::kDisplay : ui::kOnArt});
   if (is_gate) sign.Attach<Breath_Cntr>(Vec2{1, 1}, Vec2{1.05f, 1.05f});
 }
 

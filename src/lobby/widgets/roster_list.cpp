@@ -42,8 +42,9 @@ RosterList::RosterList(Scene& scene, std::string name, const RosterListSpec& spe
   const Vec2 arrow{kPagerWidth - kGap, 90};
   page_up_ = &ui::AddButton(*this, "Btn_PageUp",
                             {.at = {x, 70}, .size = arrow, .icon = ui::art::kUp, .on_tap = [this] { TurnPage(-1); }});
-  page_down_ = &ui::AddButton(*this, "Btn_PageDown",
-                              {.at = {x, -70}, .size = arrow, .icon = ui::art::kDown, .on_tap = [this] { TurnPage(1); }});
+  page_down_ =
+      &ui::AddButton(*this, "Btn_PageDown",
+                     {.at = {x, -70}, .size = arrow, .icon = ui::art::kDown, .on_tap = [this] { TurnPage(1); }});
   page_text_ = &ui::AddText(*this, "Txt_Page", {.at = {x, 0}});
   TurnPage(0);
 }
@@ -57,11 +58,13 @@ void RosterList::AddEntry(int unit_no, Vec2 at, Vec2 entry_size, const std::func
   const float room = -left - beside - 6;
   Entry& entry = entries_.emplace_back();
 
-  Image& frame = ui::AddPanel(card, "Img_Unit", {.at = {left + 37, 21}, .size = {62, 60}, .style = ui::PanelStyle::Inset});
+  Image& frame =
+      ui::AddPanel(card, "Img_Unit", {.at = {left + 37, 21}, .size = {62, 60}, .style = ui::PanelStyle::Inset});
   entry.portrait = &ui::AddImage(frame, "Img", {.size = {58, 58}});
   entry.stars = &ui::AddStars(card, "Star", {.at = {beside + room / 2, 39}, .size = std::min(room / 5.5f, 22.f)});
-  entry.class_badge = &ui::AddImage(
-      card, "Img_Blue_Circle", {.at = {beside + 15, 9}, .size = {32, 32}, .sprite = "Sprite/UI/Button/Circle_Blue_Png"});
+  entry.class_badge =
+      &ui::AddImage(card, "Img_Blue_Circle",
+                    {.at = {beside + 15, 9}, .size = {32, 32}, .sprite = "Sprite/UI/Button/Circle_Blue_Png"});
   entry.class_icon = &ui::AddImage(*entry.class_badge, "Img_Class", {.size = {26, 26}});
   const Vec2 floor_at{beside + 17 + room / 2, 9};
   entry.floor_badge = &ui::AddImage(
@@ -69,7 +72,8 @@ void RosterList::AddEntry(int unit_no, Vec2 at, Vec2 entry_size, const std::func
       {.at = floor_at, .size = {room - 34, 26}, .sprite = ui::art::kRound, .color = Color::Hex(0x1D8068)});
   entry.floor = &ui::AddText(card, "Txt_LV", {.at = floor_at, .style = ui::kTag});
   entry.name = &ui::AddText(card, "Txt_Name", {.at = {0, -30}, .size = {entry_size.x - 12, 46}});
-  entry.ring = &ui::AddImage(card, "Img_Ring", {.size = entry_size + Vec2{4, 4}, .sprite = ui::art::kRing, .color = ui::kGold});
+  entry.ring =
+      &ui::AddImage(card, "Img_Ring", {.size = entry_size + Vec2{4, 4}, .sprite = ui::art::kRing, .color = ui::kGold});
 }
 
 void RosterList::Fill(const std::function<bool(int)>& is_marked) {

@@ -14,14 +14,14 @@ struct StatLabel {
 };
 
 constexpr StatLabel kLabels[] = {
-    {Stat::Damage, "Menu_Manager_23"},          {Stat::Defence, "Menu_Manager_24"},
-    {Stat::Max_HP, "Menu_Manager_25"},          {Stat::EXPMore, "Menu_Manager_26"},
-    {Stat::Walk_Count, "Menu_Manager_27"},      {Stat::ST_Regen, "Menu_Manager_29"},
+    {Stat::Damage, "Menu_Manager_23"},           {Stat::Defence, "Menu_Manager_24"},
+    {Stat::Max_HP, "Menu_Manager_25"},           {Stat::EXPMore, "Menu_Manager_26"},
+    {Stat::Walk_Count, "Menu_Manager_27"},       {Stat::ST_Regen, "Menu_Manager_29"},
     {Stat::Critical_Percent, "Menu_Manager_30"}, {Stat::Critical_Damage, "Menu_Manager_31"},
-    {Stat::Boss_Add_Damage, "Menu_Manager_32"}, {Stat::DefenceWeapon_Percent, "Menu_Manager_33"},
-    {Stat::Stun_Reg, "Menu_Manager_34"},        {Stat::Freezing_Reg, "Menu_Manager_35"},
-    {Stat::Bleeding_Reg, "Menu_Manager_36"},    {Stat::Poison_Reg, "Menu_Manager_37"},
-    {Stat::Fire_Reg, "Menu_Manager_38"},        {Stat::Elec_Reg, "Menu_Manager_39"},
+    {Stat::Boss_Add_Damage, "Menu_Manager_32"},  {Stat::DefenceWeapon_Percent, "Menu_Manager_33"},
+    {Stat::Stun_Reg, "Menu_Manager_34"},         {Stat::Freezing_Reg, "Menu_Manager_35"},
+    {Stat::Bleeding_Reg, "Menu_Manager_36"},     {Stat::Poison_Reg, "Menu_Manager_37"},
+    {Stat::Fire_Reg, "Menu_Manager_38"},         {Stat::Elec_Reg, "Menu_Manager_39"},
     {Stat::Move_Reg, "Menu_Manager_40"},
 };
 

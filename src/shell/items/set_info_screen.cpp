@@ -11,7 +11,8 @@ namespace tormalune {
 SetInfoScreen::SetInfoScreen(Scene& scene, std::string name, std::string pieces_key)
     : Window(scene, std::move(name), {.size = {760, 440}, .key = "Items_SetInfo", .on_close = [this] { Hide(); }}),
       pieces_key_(std::move(pieces_key)),
-      name_(ui::AddText(panel(), "Txt_Name", {.at = {0, 152}, .size = {700, 40}, .style = ui::kTitle, .color = ui::kGold})) {
+      name_(ui::AddText(panel(), "Txt_Name",
+                        {.at = {0, 152}, .size = {700, 40}, .style = ui::kTitle, .color = ui::kGold})) {
   for (int i = 0; i < kArmorSlotCount; ++i) {
     const ui::ItemFrameSpec frame{.at = {ui::Spaced(i, kArmorSlotCount, 88), 76}, .size = 82};
     pieces_[static_cast<std::size_t>(i)] = &panel().Add<WeaponTile>(NumberedKey("Img_Set_", i + 1), frame);

@@ -57,7 +57,8 @@ void WeaponCard::BuildHeader(Node& top, const WeaponCardSpec& spec) {
                         .style = ui::kOnArt,
                         .align = Align::Left,
                         .font_size = 24});
-  value_type_ = &ui::AddText(top, "Txt_Value_Type", {.at = {kBesideTile, -92}, .style = ui::kCaption, .align = Align::Left});
+  value_type_ =
+      &ui::AddText(top, "Txt_Value_Type", {.at = {kBesideTile, -92}, .style = ui::kCaption, .align = Align::Left});
   value_ = &ui::AddText(top, "Txt_Value",
                         {.at = {-kLeftEdge, -91}, .size = {200, 46}, .style = ui::kValue, .align = Align::Right});
   if (spec.on_close) {

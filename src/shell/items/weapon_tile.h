@@ -22,7 +22,8 @@ struct TileMarks {
   bool is_new = false;
 };
 
-inline constexpr TileMarks kWornTileMarks{.value = TileValue::OneDecimal, .set_code = true, .upgrade = true, .lock = true};
+inline constexpr TileMarks kWornTileMarks{
+    .value = TileValue::OneDecimal, .set_code = true, .upgrade = true, .lock = true};
 
 /// A weapon or armour piece in the frame of its grade, with its marks. Every view of a piece uses it.
 class WeaponTile : public ui::ItemFrame {
