@@ -1,0 +1,263 @@
+#include "platform/store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+
+#include "failure_matcher.h"
+#include "platform/files.h"
+#include "platform/storage/sqlite.h"
+#include "support/scratch_folder.h"
+
+namespace tormalune {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Profile : ScratchFolder {
+  const std::string store = File("store.db");
+  const std::string backup = File("store.backup.db");
+
+  void SaveGold(int gold) const { Store(path()).SetInt("Gold", gold); }
+  int Gold() const { return Store(path()).GetInt("Gold"); }
+  void Sql(const char* sql) const { SqliteDatabase(store, SqliteDatabase::Mode::Existing).Execute(sql); }
+  auto Opening() const {
+    return [this] { Store opened(path()); };
+  }
+
+  /// Leaves the files as a kill does: the backup holds 100 gold, and the store three more records, up to 103.
+  void PlayAndBeKilled() const {
+    SaveGold(100);
+    std::string bytes, backup_bytes;
+    {
+      Store playing(path());
+      for (int gold = 101; gold <= 103; ++gold) {
+        playing.SetInt("Gold", gold);
+        playing.Flush();
+      }
+      bytes = *ReadFile(store);
+      backup_bytes = *ReadFile(backup);
+    }
+    Write("store.db", bytes);
+    Write("store.backup.db", backup_bytes);
+  }
+};
+
+/// While this lives the disk seems full, even to root.
+class FullDisk {
+ public:
+  FullDisk() : old_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_limit_);
+    const rlimit none{0, old_limit_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &old_limit_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  void (*old_handler_)(int);
+  rlimit old_limit_{};
+};
+
+TEST(StoreTest, AKeyHoldsOneValueAndNumbersReadAsEitherType) {
+  Store store;
+  EXPECT_EQ(store.GetInt("Missing", 7), 7);
+  EXPECT_EQ(store.GetString("Missing"), "");
+  store.SetInt("Key", 12);
+  EXPECT_EQ(store.GetFloat("Key"), 12.0f);
+  EXPECT_EQ(store.GetString("Key"), "");
+  store.SetFloat("Key", -2.75f);
+  EXPECT_EQ(store.GetInt("Key"), -2);
+  EXPECT_EQ(store.GetAsText("Key"), "-2.75");
+  store.SetString("Key", "34");
+  EXPECT_EQ(store.GetInt("Key"), 0);
+  EXPECT_THAT(store.Keys(), ElementsAre("Key"));
+}
+
+TEST(StoreTest, WritesAndDeletionsSurviveReopeningAndAreNotReadableOnDisk) {
+  const Profile profile;
+  const std::string name("용사\0'; --", 11);
+  {
+    Store store(profile.path());
+    store.SetInt("Wiped", 1);
+    store.Commit();
+    store.SetInt("WipedInTheSameStep", 1);
+    store.DeleteAll();
+    store.SetInt("Diamond", -2147483647);
+    store.SetFloat("HP", 0.1f);
+    store.SetString("Name", name);
+    store.SetString("Empty", "");
+    store.SetInt("Deleted", 1);
+    ASSERT_TRUE(store.Flush());
+    store.DeleteKey("Deleted");
+  }
+  Store store(profile.path());
+  EXPECT_THAT(store.Keys(), ElementsAre("Diamond", "Empty", "HP", "Name"));
+  EXPECT_EQ(store.GetInt("Diamond"), -2147483647);
+  EXPECT_EQ(store.GetFloat("HP"), 0.1f);
+  EXPECT_EQ(store.GetString("Name"), name);
+  EXPECT_EQ(store.TakeNotice(), StoreNotice::None);
+
+  for (const std::string& file : {profile.store, profile.backup}) {
+    EXPECT_THAT(*ReadFile(file), testing::AllOf(Not(HasSubstr("Diamond")), Not(HasSubstr("용사"))));
+  }
+  EXPECT_EQ(fs::status(profile.File("store.key")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(StoreTest, DamageAndTamperingAreSetAsideForTheBackup) {
+  const std::pair<const char*, std::function<void(const Profile&)>> kAttacks[] = {
+      {"garbage", [](const Profile& p) { p.Write("store.db", std::string(9000, 'x')); }},
+      {"emptied", [](const Profile& p) { p.Write("store.db", ""); }},
+      {"cut short", [](const Profile& p) { fs::resize_file(p.store, 5000); }},
+      {"record changed", [](const Profile& p) { p.Sql("UPDATE records SET sealed = zeroblob(53) WHERE number = 3"); }},
+      {"last record dropped", [](const Profile& p) { p.Sql("DELETE FROM records WHERE number = 4"); }},
+      {"record repeated",
+       [](const Profile& p) { p.Sql("REPLACE INTO records SELECT 4, sealed FROM records WHERE number = 2"); }},
+      {"record from another file",
+       [](const Profile& p) {
+         p.Sql(("ATTACH '" + p.backup + "' AS b; REPLACE INTO records SELECT * FROM b.records WHERE number = 1").c_str());
+       }},
+  };
+  for (const auto& [name, attack] : kAttacks) {
+    SCOPED_TRACE(name);
+    const Profile profile;
+    profile.PlayAndBeKilled();
+    attack(profile);
+    const std::optional<std::string> damaged = ReadFile(profile.store);
+    profile.Write("store.db.damaged-1", "from last time");
+    {
+      Store store(profile.path());
+      EXPECT_EQ(store.GetInt("Gold"), 100);
+      EXPECT_EQ(store.TakeNotice(), StoreNotice::RestoredBackup);
+      EXPECT_EQ(store.TakeNotice(), StoreNotice::None);
+      store.SetInt("Gold", 200);
+    }
+    EXPECT_EQ(ReadFile(profile.File("store.db.damaged-1")), "from last time");
+    EXPECT_EQ(ReadFile(profile.File("store.db.damaged-2")), damaged);
+    EXPECT_EQ(profile.Gold(), 200);
+  }
+}
+
+TEST(StoreTest, OpeningRenewsTheBackupAndALostStoreComesBackFromIt) {
+  const Profile profile;
+  profile.PlayAndBeKilled();
+  EXPECT_EQ(profile.Gold(), 103);
+  fs::remove(profile.store);
+  Store store(profile.path());
+  EXPECT_EQ(store.GetInt("Gold"), 103);
+  EXPECT_EQ(store.TakeNotice(), StoreNotice::RestoredBackup);
+}
+
+TEST(StoreTest, WhatCannotBeRecoveredIsRefusedEveryTimeAndLeftUntouched) {
+  const std::pair<const char*, std::function<void(const Profile&)>> kCases[] = {
+      {"no good backup",
+       [](const Profile& p) {
+         p.Write("store.db", "garbage");
+         p.Write("store.backup.db", "garbage");
+       }},
+      {"no good backup", [](const Profile& p) { p.Write("store.key", std::string(32, 'k')); }},
+      {"store.key is missing", [](const Profile& p) { fs::remove(p.File("store.key")); }},
+      {"store.key is unreadable or damaged", [](const Profile& p) { p.Write("store.key", "short"); }},
+      {"newer version", [](const Profile& p) { p.Sql("PRAGMA user_version = 2; ALTER TABLE records RENAME TO next"); }},
+  };
+  for (const auto& [message, spoil] : kCases) {
+    const Profile profile;
+    profile.SaveGold(100);
+    spoil(profile);
+    const auto files = [&] {
+      return std::tuple(ReadFile(profile.store), ReadFile(profile.backup), ReadFile(profile.File("store.key")));
+    };
+    const auto before = files();
+    EXPECT_THAT(profile.Opening(), FailsSaying(message));
+    EXPECT_THAT(profile.Opening(), FailsSaying(message));
+    EXPECT_TRUE(files() == before) << message;
+  }
+}
+
+TEST(StoreTest, AProfileInUseOrOutOfReachIsRefused) {
+  const Profile profile;
+  const Store first(profile.path());
+  EXPECT_THAT(profile.Opening(), FailsSaying("already using it"));
+  const std::string under_a_file = profile.Write("plain", "") + "/profile";
+  EXPECT_THAT([&] { Store store(under_a_file); }, FailsSaying(under_a_file));
+}
+
+TEST(StoreTest, AFullDiskIsToldOnceAndTheValuesGoOutAtTheNextTry) {
+  const Profile profile;
+  {
+    Store store(profile.path());
+    store.Flush();
+    bool written = false;
+    {
+      const FullDisk full;
+      store.SetInt("Gold", 1);
+      store.SetInt("Diamond", 1);
+      written |= store.Flush();
+      store.SetInt("Gold", 2);
+      written |= store.Flush();
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::WriteFailed);
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::None);
+    EXPECT_TRUE(store.Flush());
+  }
+  const Store store(profile.path());
+  EXPECT_EQ(store.GetInt("Gold"), 2);
+  EXPECT_EQ(store.GetInt("Diamond"), 1);
+}
+
+/// Buys for ever, one item a step, and tells the pipe each count that is known to be on disk.
+[[noreturn]] void ShopUntilKilled(const std::string& profile, int pipe) {
+  Store store(profile);
+  for (int items = store.GetInt("Items") + 1;; ++items) {
+    store.SetInt("Gold", -10 * items);
+    // Long enough for a step to span many pages, and for the store to compact itself often.
+    store.SetString("Receipt", std::string(40'000, static_cast<char>('a' + items % 26)));
+    store.SetInt("Items", items);
+    store.Commit();
+    if (items % 3 == 0 && (!store.Flush() || write(pipe, &items, sizeof items) < 0)) _exit(1);
+  }
+}
+
+TEST(StoreSoak, AKillAtAnyInstantLeavesOneWholeStep) {
+  const Profile profile;
+  int items = 0;
+  for (int round = 0; round < 100; ++round) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ShopUntilKilled(profile.path(), ends[1]);
+    close(ends[1]);
+
+    // Half of the kills fall while the store is being opened, the others amid purchases.
+    int promised = items;
+    const bool started = round % 2 == 0 || read(ends[0], &promised, sizeof promised) > 0;
+    usleep(round % 2 == 0 ? round * 100 : round * 500);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    while (read(ends[0], &promised, sizeof promised) > 0) continue;
+    close(ends[0]);
+    ASSERT_TRUE(started && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    Store store(profile.path());
+    items = store.GetInt("Items");
+    ASSERT_EQ(store.TakeNotice(), StoreNotice::None);
+    ASSERT_GE(items, promised);
+    ASSERT_EQ(store.GetInt("Gold"), -10 * items);
+    ASSERT_TRUE(store.GetString("Receipt") == std::string(items ? 40'000 : 0, static_cast<char>('a' + items % 26)));
+  }
+}
+
+}  // namespace
+}  // namespace tormalune
