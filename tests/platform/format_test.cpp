@@ -12,9 +12,16 @@ namespace {
 
 TEST(FormatTest, AFloatsDefaultTextHasSevenSignificantDigits) {
   const std::pair<float, const char*> kCases[] = {
-      {0.5f, "0.5"},       {2, "2"},           {1.0f / 3, "0.3333333"}, {123.456789f, "123.4568"},
-      {0.0001f, "0.0001"}, {0.00001f, "1E-05"}, {9999999, "9999999"},    {12345678, "1.234568E+07"},
-      {-0.0f, "0"},        {-12.5f, "-12.5"},
+      {0.5f, "0.5"},
+      {2, "2"},
+      {1.0f / 3, "0.3333333"},
+      {123.456789f, "123.4568"},
+      {0.0001f, "0.0001"},
+      {0.00001f, "1E-05"},
+      {9999999, "9999999"},
+      {12345678, "1.234568E+07"},
+      {-0.0f, "0"},
+      {-12.5f, "-12.5"},
   };
   for (const auto& [value, text] : kCases) {
     EXPECT_EQ(NumberText(value), text);
@@ -28,11 +35,11 @@ TEST(FormatTest, PicturesRoundHalvesAwayFromZeroAndNeverPrintMinusZero) {
     float value;
     const char* text;
   } kCases[] = {
-      {"{0:0.#}", 120, "120"},   {"{0:0.#}", 0.25f, "0.3"},      {"{0:0.#}", -0.25f, "-0.3"},
-      {"{0:0.#}", 0.35f, "0.4"}, {"{0:0.#}", 99.95f, "100"},     {"{0:0.#}", -0.04f, "0"},
+      {"{0:0.#}", 120, "120"},   {"{0:0.#}", 0.25f, "0.3"},       {"{0:0.#}", -0.25f, "-0.3"},
+      {"{0:0.#}", 0.35f, "0.4"}, {"{0:0.#}", 99.95f, "100"},      {"{0:0.#}", -0.04f, "0"},
       {"{0:0.#}", 1e-20f, "0"},  {"{0:0.#}", 1e9f, "1000000000"}, {"{0:0.##}", 1.005f, "1.01"},
-      {"{0:0.##}", 2.5f, "2.5"}, {"{0:0.##}", 0.05f, "0.05"},    {"{0:0}", 2.5f, "3"},
-      {"{0:00}", 7, "07"},       {"{0:0.0}", 3, "3.0"},          {"{0:0.#}", 0, "0"},
+      {"{0:0.##}", 2.5f, "2.5"}, {"{0:0.##}", 0.05f, "0.05"},     {"{0:0}", 2.5f, "3"},
+      {"{0:00}", 7, "07"},       {"{0:0.0}", 3, "3.0"},           {"{0:0.#}", 0, "0"},
   };
   for (const auto& [pattern, value, text] : kCases) EXPECT_EQ(Format(pattern, value), text) << pattern << value;
   EXPECT_EQ(Format("{0:0.#} {1:000}", INT_MIN, -5), "-2147483648 -005");
@@ -50,12 +57,13 @@ TEST(FormatTest, ParsingTakesAWholeNumberOrNothing) {
   EXPECT_EQ(ParseInt("-2147483648"), INT_MIN);
   EXPECT_EQ(ParseFloat("1E-05"), 0.00001f);
   EXPECT_EQ(ParseFloat("1.234568E+07"), 12345680.0f);
-  for (const char* text : {"", " ", "+", "+-1", "1.5", "12x", "1 2", "2147483648"}) EXPECT_FALSE(ParseInt(text)) << text;
+  for (const char* text : {"", " ", "+", "+-1", "1.5", "12x", "1 2", "2147483648"})
+    EXPECT_FALSE(ParseInt(text)) << text;
   for (const char* text : {"", ".", "nan", "inf", "1e99", "0x10", "1.5.2"}) EXPECT_FALSE(ParseFloat(text)) << text;
 }
 
 TEST(FormatTest, NearestSendsHalvesToEvenAndSaturates) {
-  const std::pair<float, int> kCases[] = {{0.5f, 0},  {1.5f, 2},        {2.5f, 2},         {-2.5f, -2},
+  const std::pair<float, int> kCases[] = {{0.5f, 0},  {1.5f, 2},       {2.5f, 2},        {-2.5f, -2},
                                           {2.51f, 3}, {3e9f, INT_MAX}, {-3e9f, INT_MIN}, {NAN, 0}};
   for (const auto& [value, nearest] : kCases) EXPECT_EQ(RoundToNearest(value), nearest) << value;
 }

@@ -124,7 +124,8 @@ TEST(StoreTest, DamageAndTamperingAreSetAsideForTheBackup) {
        [](const Profile& p) { p.Sql("REPLACE INTO records SELECT 4, sealed FROM records WHERE number = 2"); }},
       {"record from another file",
        [](const Profile& p) {
-         p.Sql(("ATTACH '" + p.backup + "' AS b; REPLACE INTO records SELECT * FROM b.records WHERE number = 1").c_str());
+         p.Sql(
+             ("ATTACH '" + p.backup + "' AS b; REPLACE INTO records SELECT * FROM b.records WHERE number = 1").c_str());
        }},
   };
   for (const auto& [name, attack] : kAttacks) {

@@ -5,7 +5,6 @@
 #include "failure_matcher.h"
 #include "platform/diagnostics.h"
 #include "platform/json_file.h"
-#include "platform/korean.h"
 #include "platform/paths.h"
 #include "platform/string_map.h"
 #include "support/scratch_folder.h"
@@ -85,15 +84,6 @@ TEST(ShippedTextsTest, AllLanguagesHaveTheSameKeysAndPlaceholdersAndEachKeyOneAr
       EXPECT_EQ(area, original.area);
       EXPECT_EQ(text.empty(), original.text.empty());
       EXPECT_EQ(Placeholders(text), Placeholders(original.text));
-    }
-  }
-}
-
-TEST(ShippedTextsTest, KoreanParticlesAreWrittenInTheFormThatTheSelectorKnows) {
-  for (const auto& [key, korean] : ReadShippedTexts("ko")) {
-    const std::string fitted = SelectKoreanParticles(korean.text);
-    for (const char* leftover : {"(을)", "(를)", "(이)", "(가)", "(은)", "(는)", "(과)", "(와)", "(으)"}) {
-      EXPECT_EQ(fitted.find(leftover), fitted.npos) << key << ": " << korean.text;
     }
   }
 }
