@@ -8,7 +8,7 @@ Painting Spray(std::string_view shape, Color hue, const Emitter& emitter) {
 }
 
 Painting Light(Color hue, float width, float height) {
-  return Painting({.shape = "glow", .hue = hue, .motion = Stroke{.size = {width, height}}, .is_light = true});
+  return Painting({.shape = "glow", .hue = hue, .motion = Stroke{.size = {width, height}}, .is_light = true}).Behind();
 }
 
 }  // namespace
@@ -28,11 +28,11 @@ Painting Hold(std::string_view shape, Color hue, float width, float height) {
 }
 
 Painting Glow(Color hue, float width, float height) {
-  return Light(hue, width, height).From(0.7f, 0.7f).Fading(0, 0.7f).Alpha(0.8f);
+  return Light(hue, width, height).From(0.7f, 0.7f).Fading(0, 0.7f);
 }
 
 Painting Halo(Color hue, float width, float height) {
-  return Light(hue, width, height).From(0.85f, 0.85f).Swinging().Alpha(0.45f);
+  return Light(hue, width, height).From(0.85f, 0.85f).Swinging().Alpha(0.6f);
 }
 
 Painting Ring(Color hue, float width) { return Still("ring", hue, width).From(0.2f, 0.2f).Fading(0, 0.7f); }
@@ -46,6 +46,13 @@ Painting Bolt(Color hue, float height) {
 }
 
 Painting Beam(Color hue, float width, float height) { return Hold("beam", hue, width, height).From(0.1f, 1); }
+
+Painting Pillar(Color hue, float width) {
+  const Painting shaft = Hold("pillar", hue, width, 10).From(0.8f, 0.2f).Fading(0, 0.4f);
+  return shaft.Behind() + shaft.Alpha(0.3f);
+}
+
+Painting Bold(const Painting& painting) { return painting + painting + painting; }
 
 Painting Scatter(std::string_view shape, Color hue, int count, float size, float reach, float spread) {
   constexpr float kDrag = 3;
@@ -153,24 +160,25 @@ Painting Jet(std::string_view shape, Color hue, int count, float size, float rea
                 .drag = kDrag,
                 .size = {size * 0.7f / kGrowth, size / kGrowth},
                 .end_scale = kGrowth,
-                .rotation = {-80, -20},
+                .rotation = {-30, 30},
+.spin = {-400, 400},
                 .fade_out = 0.35f});
 }
 
 Painting Impact(Color hue, float width) {
-  return Glow(hue, width * 1.8f) + Ring(hue, width * 1.2f).Alpha(0.7f) + Sparks(hue, 8, width * 0.8f) +
+  return Glow(hue, width * 1.8f) + Ring(hue, width * 1.3f).During(0, 0.7f) + Sparks(hue, 8, width) +
          Pop("burst", hue, width).Spinning(14).During(0, 0.75f);
 }
 
 Painting Explosion(Color hue, float width) {
   return Glow(hue, width * 1.8f) + Smoke(kSoot, 9, width * 0.42f, width * 0.5f).During(0.2f, 1) +
-         Ring(hue, width * 1.4f).During(0, 0.7f) + Pop("blast", hue, width).Spinning(20).During(0, 0.65f) +
+         Ring(hue, width * 1.4f).During(0, 0.4f) + Pop("blast", hue, width).Spinning(20).Fading(0, 0.2f).During(0, 0.65f) +
          Sparks(hue, 14, width * 0.8f);
 }
 
 Painting Blessing(std::string_view mark, Color hue) {
-  return (Ring(hue, 7).OnFloor() + Hold("pillar", hue, 4.8f, 9).From(0.8f, 0.2f).Fading(0, 0.5f)).At(0, -kChestHeight) +
-         Rising("spark", hue, 8, 0.8f, {5, 5}, 3).At(0, -1) + Rising(mark, hue, 7, 1.5f, {4.4f, 3}, 4.5f).At(0, -1.5f);
+  return (Ring(hue, 8).OnFloor() + Pillar(hue, 5.6f)).At(0, -kChestHeight) +
+         Glow(hue, 10) + Rising("spark", hue, 10, 1.1f, {6, 5}, 3).At(0, -1) + Rising(mark, hue, 8, 2, {5.4f, 3}, 5.5f).At(0, -1.5f);
 }
 
 Painting Sigil(Color hue, float width) { return Hold("sigil", hue, width).Spinning(120).OnFloor(); }

@@ -34,7 +34,7 @@ Painting Still(std::string_view shape, Color hue, float width, float height = 0)
 Painting Pop(std::string_view shape, Color hue, float width, float height = 0);
 /// A picture that opens at once, stays, and fades at the very end.
 Painting Hold(std::string_view shape, Color hue, float width, float height = 0);
-/// A flash of light.
+/// A flash of light behind the figures, where it does not wash them out.
 Painting Glow(Color hue, float width, float height = 0);
 /// Light that breathes, for lasting effects.
 Painting Halo(Color hue, float width, float height = 0);
@@ -44,6 +44,11 @@ Painting Crackle(Color hue, float width, int flickers);
 Painting Bolt(Color hue, float height);
 /// A shaft of light that stands on the origin.
 Painting Beam(Color hue, float width, float height);
+
+/// A shaft of soft light around a figure that stands on the origin.
+Painting Pillar(Color hue, float width);
+/// Lays a painting on thrice, so that it stays bold for longer while the player fades it out.
+Painting Bold(const Painting& painting);
 
 /// Particles that shoot out, pointing along their way, within `spread` degrees around the x axis.
 Painting Scatter(std::string_view shape, Color hue, int count, float size, float reach, float spread = 360);

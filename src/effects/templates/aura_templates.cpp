@@ -47,13 +47,13 @@ Painting Dizzy() {
 }
 
 Painting Bleeding() {
-  return Volley("drop", kBlood, 4, 0.95f, {2.6f, 2}, {0, -2.6f}).Endless().At(0, 0.6f) +
-         Still("puff", kBlood, 3.4f).From(0.85f, 0.85f).Swinging().Alpha(0.8f).OnFloor().At(0, -3);
+  return Volley("drop", kBlood, 5, 1.4f, {3.4f, 1.6f}, {0, -2.8f}).Endless().At(0, 0.6f) +
+         Still("puff", kBlood, 5.4f).From(0.85f, 0.85f).Swinging().OnFloor().At(0, -3);
 }
 
 /// A ring of blades or arrows that rises around a figure; the origin is its feet.
 Painting Arsenal(const Painting& weapons, Color hue) {
-  return (Sigil(hue, 8) + Hold("pillar", hue, 5.6f, 9).From(0.9f, 0.1f) + weapons).During(0, 0.5f) +
+  return (Sigil(hue, 8) + Pillar(hue, 5.6f) + weapons).During(0, 0.5f) +
          Rising("spark", hue, 12, 0.8f, {5, 2}, 6).During(0.1f, 0.8f);
 }
 
@@ -81,7 +81,7 @@ constexpr EffectTemplate kTemplates[] = {
        return (Blessing("spark", kWind) + Rising("bubble", kIce, 10, 1.1f, {4.5f, 4}, 4)).At(0.5f, 0);
      }},
     {"Ani_Treatment", {1.8f, 1.8f}, [] { return Blessing("plus", kLife).At(0.3f, 1); }},
-    {"Ani_RegenEnergy", {2, 2}, [] { return Blessing("chevron", kAzure) + Gather("streak", kIce, 10, 1.6f, 4); }},
+    {"Ani_RegenEnergy", {2, 2}, [] { return Blessing("chevron", kIce) + Gather("streak", kIce, 10, 1.6f, 4); }},
     {"Ani_Concentration", {2, 2}, [] { return Charge(kIce, 6); }},
     {"Ani_RemoveBehavior", {2, 2}, [] { return Dispel("streak", kAzure); }},
     {"Ani_RemoveBuff", {2, 2}, [] { return Dispel("shard", kHex); }},
@@ -107,7 +107,7 @@ constexpr EffectTemplate kTemplates[] = {
     {"Ani_Suck_Blood",
      {2, 2},
      [] {
-       return Ring(kBlood, 6).OnFloor().At(0, -0.5f) + (Glow(kBlood, 7) + Gather("drop", kBlood, 14, 1, 4)).At(0, 3);
+       return Ring(kBlood, 6).OnFloor().At(0, -0.5f) + (Glow(kBlood, 7) + Gather("drop", kBlood, 18, 1.5f, 4.6f)).At(0, 3);
      }},
 
     {"Ani_Energy3", {1, 1}, [] { return Charge(kHex, 4); }},
@@ -175,15 +175,13 @@ constexpr EffectTemplate kTemplates[] = {
     {"Ani_Fire",
      {1.5f, 1.5f},
      [] {
-       return Halo(kFire, 8).At(0, -1) + Rising("flame", kFire, 5, 2.6f, {3, 2}, 3).Endless().Behind().At(0, -2) +
+       return Halo(kFire, 8).At(0, -1) + Still("flame", kFire, 5.4f, 8.6f).From(0.94f, 0.94f).Flickering(12).Behind().Alpha(0.8f).At(0.2f, 0.3f) + Rising("flame", kFire, 6, 2, {4.6f, 3}, 4).Endless().Behind().At(0, -1) +
               Rising("flame", kFire, 7, 1.4f, {3, 2}, 3).Endless().At(0, -2.8f);
      }},
     {"Ani_Poison",
      {0.75f, 0.75f},
      [] {
-       return (Rising("puff", kVenom, 4, 2.2f, {3, 2}, 2.5f).Alpha(0.45f).At(0, -1.5f) +
-               Rising("bubble", kVenom, 6, 0.8f, {3.4f, 3}, 3.5f) +
-               Rising("skull", kHex, 1, 1.1f, {2.5f, 0}, 2).At(0, 2.4f))
+       return (Rising("puff", kVenom, 7, 3.2f, {4, 3}, 3).Alpha(0.6f).Behind().At(0, -1.2f) + Rising("bubble", kVenom, 7, 1.1f, {4.4f, 3}, 3.5f) + Rising("skull", kVenom, 1, 1.6f, {2.5f, 0}, 2).At(0, 3))
            .Endless();
      }},
     {"Ani_Bleeding", {0.5f, 0.5f}, Bleeding},
@@ -191,16 +189,16 @@ constexpr EffectTemplate kTemplates[] = {
     {"Ani_Elec",
      {0.5f, 0.5f},
      [] {
-       return Halo(kVolt, 7) + Crackle(kVolt, 5, 3).At(0, 0.8f).During(0, 0.2f) +
-              Crackle(kIce, 4.4f, 3).Turned(70).At(0, -1).During(0.33f, 0.53f) +
-              Crackle(kVolt, 5, 3).Turned(140).During(0.66f, 0.86f) +
+       return Halo(kVolt, 7) + Crackle(kVolt, 6, 4).At(0, 0.8f).During(0, 0.27f) +
+              Crackle(kIce, 5.4f, 4).Turned(70).At(0, -1).During(0.33f, 0.6f) +
+              Crackle(kVolt, 6, 4).Turned(140).During(0.66f, 0.93f) +
               Rising("spark", kVolt, 4, 0.7f, {3.6f, 5}, 0.5f).Endless();
      }},
     // Asked for two units in front of its victim; the gas clings to the body.
     {"Ani_BloodShot",
      {1, 1},
      [] {
-       return (Smoke(kBlood, 6, 2.4f, 1.8f).Alpha(0.45f) + Rising("bubble", kBlood, 3, 0.6f, {3, 2}, 2.5f))
+       return (Smoke(kBlood, 9, 2.8f, 2.6f).Alpha(0.45f) + Rising("bubble", kBlood, 4, 0.9f, {4, 2}, 2.5f))
            .Endless()
            .At(-1.4f, -0.8f)
            .In("Effect_47_Explosion");

@@ -17,7 +17,7 @@ Painting OnEachSlot(const Painting& one) {
 
 Painting EarthQuake() {
   const Painting ground = Hold("crack", kFire, 19).OnFloor() + Ring(kSand, 22).OnFloor() +
-                          OnEachSlot(Hold("spikes", kStone, 6, 5).From(0.7f, 0.1f) + Smoke(kSand, 4, 2.2f, 2.6f)) +
+                          OnEachSlot(Glow(kFire, 9).At(0, 2) + Hold("spikes", kSand, 6.4f, 7).From(0.7f, 0.1f) + Smoke(kSand, 4, 2.2f, 2.6f)) +
                           Debris("rock", kStone, 14, 1.1f, 6, kSide.x);
   return ground.At(0, -4.3f);
 }
@@ -36,7 +36,7 @@ Painting WindBlade() {
 }
 
 Painting Flamethrower(Color hue) {
-  const Painting stream = Glow(hue, 22, 9).At(5, -0.6f) + Jet("flame", hue, 46, 4.2f, 13).At(-2.4f, -0.4f) +
+  const Painting stream = Glow(hue, 22, 9).At(5, -0.6f) + Jet("fireball", hue, 46, 5, 15.5f).At(-2.4f, -0.4f) +
                           Volley("spark", hue, 14, 0.9f, {2, 4}, {13, 0.5f});
   return stream.During(0, 0.55f) + Rising("flame", hue, 14, 1.7f, {12, 2}, 2.5f).At(6, -3).During(0.2f, 0.9f);
 }
@@ -67,7 +67,7 @@ Painting Orbital() {
 }
 
 Painting Contract() {
-  return (Hold("glow", kHex, 12).OnFloor() + Hold("pillar", kPearl, 6.4f, 10).From(0.9f, 0.1f).Alpha(0.6f)) +
+  return (Hold("glow", kHex, 12).OnFloor() + Pillar(kPearl, 6.4f)) +
          (Sigil(kGold, 9) + Ring(kGold, 7).Moving(0, 24).Flickering(3).Flat()).In(kMagicCircleChild) +
          (Rising("spark", kGold, 26, 1.2f, {6, 1}, 8) + Impact(kGold, 6).At(0, kChestHeight).During(0.74f, 1))
              .In("Start");
@@ -175,7 +175,7 @@ constexpr EffectTemplate kTemplates[] = {
     {"Ani_BloodLust",
      {4, 4},
      [] {
-       return Sigil(kBlood, 17) + Gather("drop", kBlood, 18, 1.2f, 7).At(0, 4).During(0, 0.38f) +
+       return Sigil(kBlood, 17) + Gather("drop", kBlood, 26, 1.7f, 7).At(0, 4).During(0, 0.38f) +
               OnEachSlot(Blessing("flame", kBlood).At(0, kChestHeight)).During(0.33f, 1) +
               Impact(kBlood, 9).At(0, 4).During(0.35f, 0.6f);
      }},
@@ -192,8 +192,8 @@ constexpr EffectTemplate kTemplates[] = {
     {"Ani_ManyPoison",
      {2.5f, 2.5f},
      [] {
-       return Glow(kVenom, 22, 8).At(8, -0.5f) + Jet("puff", kHex, 12, 4, 14).Alpha(0.8f) +
-              Jet("puff", kVenom, 22, 4.4f, 15) + Volley("bubble", kVenom, 12, 0.9f, {2, 4}, {14, 0});
+       return Glow(kVenom, 22, 8).At(8, -0.5f) + Jet("puff", kHex, 16, 5.6f, 16) +
+              Jet("puff", kVenom, 30, 5, 16) + Volley("bubble", kVenom, 12, 0.9f, {2, 4}, {14, 0});
      },
      0,
      EffectAim::AwayFromParent},

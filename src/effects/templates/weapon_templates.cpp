@@ -6,20 +6,19 @@ namespace {
 
 /// A blade's trail that bulges forward.
 Painting Arc(Color hue, float height) {
-  return Glow(hue, height * 1.2f).Alpha(0.6f) + Still("crescent", hue, height * 0.85f, height).From(0.8f, 0.95f) +
+  return Glow(hue, height * 1.2f).Alpha(0.6f) + Bold(Still("crescent", hue, height * 0.95f, height).From(0.85f, 0.95f)) +
          Sparks(hue, 6, height * 0.5f, 100).At(height * 0.2f, 0);
 }
 
 /// A blow from overhead that ends on the ground at the origin.
 Painting Chop() {
-  return Still("chop", kSteel, 7.5f, 8.5f).From(0.9f, 1).At(-1.2f, 4.6f) +
-         (Glow(kGold, 6) + Ring(kGold, 7).Flat() + Pop("burst", kGold, 3.4f) + Sparks(kGold, 8, 4, 130).Turned(80))
+  return Bold(Still("chop", kSteel, 7.5f, 8).From(0.9f, 1)).At(-1.2f, 4.4f) +
+         (Glow(kGold, 6) + Ring(kGold, 7).Flat() + Bold(Pop("burst", kGold, 3.4f)) + Sparks(kGold, 8, 4, 130).Turned(80))
              .At(1, 0.6f);
 }
 
 Painting Stab() {
-  return Glow(kSteel, 8, 4).Alpha(0.6f) + Still("thrust", kSteel, 5.5f, 2.4f).From(0.6f, 1).Moving(0.8f, 0) +
-         Pop("spark", kGold, 2.6f).At(3.2f, 0);
+  return Glow(kSteel, 8, 4).Alpha(0.6f) + Bold(Still("thrust", kSteel, 5.5f, 2.8f).From(0.6f, 1).Moving(0.8f, 0) + Pop("spark", kGold, 2.6f).At(3.2f, 0));
 }
 
 /// One cut through a whole side.
@@ -29,7 +28,7 @@ Painting LongCut(Color hue) {
 }
 
 Painting Tracer(Color hue, float length) {
-  return Still("streak", hue, length, length * 0.2f).At(length * -0.3f, 0) + Glow(hue, length, length * 0.45f);
+  return Bold(Still("streak", hue, length, length * 0.2f)).At(length * -0.3f, 0) + Glow(hue, length, length * 0.45f);
 }
 
 Painting Muzzle(Color hue) {
@@ -45,7 +44,7 @@ constexpr EffectTemplate Bullet(std::string_view name, float scale, Painting (*p
 }
 
 constexpr EffectTemplate kTemplates[] = {
-    {"Ani_Sprite_Slash_1", {3, 5}, [] { return Arc(kSteel, 5.6f).Turned(-15).At(1, 0); }, 25},
+    {"Ani_Sprite_Slash_1", {3, 5}, [] { return Arc(kSteel, 6).Turned(-8).At(0.9f, 0); }, 25},
     {"Ani_Sprite_Slash_2", {3, 3}, [] { return Arc(kWind, 4.5f); }},
     {"Ani_Sprite_Slash_3", {3, 3}, [] { return Arc(kGold, 5).Turned(35); }},
     {"Ani_Sprite_Slash_4", {3, 3}, [] { return Arc(kFire, 7).Turned(-10).At(1.6f, 0.6f); }},
@@ -99,7 +98,7 @@ constexpr EffectTemplate kTemplates[] = {
        // It is thrown from far off the screen and crosses the whole field.
        return (Still("streak", kHex, 16, 2.4f).Alpha(0.6f).At(-5, 0) + Glow(kHex, 14, 5) + Still("spear", kHex, 10))
            .Moving(66, 0, Ease::Linear)
-           .During(0, 0.45f);
+           .During(0, 0.36f);
      }},
     {"Ani_WeaponBreak",
      {1, 1},
@@ -127,7 +126,7 @@ constexpr EffectTemplate kTemplates[] = {
     {"Ani_Flash_4", {2, 2}, [] { return Muzzle(kFire); }},
     {"Ani_Flash_5", {5, 5}, [] { return Muzzle(kIce); }},
 
-    {"Ani_Hit_12", {1.5f, 1.5f}, [] { return Impact(kGold, 3.2f); }},
+    {"Ani_Hit_12", {1.5f, 1.5f}, [] { return Impact(kGold, 3.6f); }},
     {"Ani_Hit_2", {1.5f, 1.5f}, [] { return Impact(kBlood, 3.6f) + Scatter("drop", kBlood, 8, 0.9f, 3.2f); }},
     {"Ani_Hit_4",
      {1, 1},
@@ -137,7 +136,7 @@ constexpr EffectTemplate kTemplates[] = {
     {"Ani_Hit_5", {1.5f, 1.5f}, [] { return Impact(kIce, 3.6f) + Scatter("shard", kIce, 8, 1.3f, 3.2f); }},
     {"Ani_Blood_1",
      {0.7f, 0.7f},
-     [] { return Splatter(2.6f).Turned(25).At(-0.4f, 0) + Pop("burst", kGold, 2.6f).At(-1.2f, 0); }},
+     [] { return Splatter(2.6f).Turned(25).At(-0.4f, 0) + Pop("burst", kGold, 3.2f).At(-0.8f, 0); }},
     {"Ani_Blood", {2, -2}, [] { return Splatter(4).At(0.6f, 0); }, 90},
     {"Ani_DefenceByShield",
      {2, 2},
