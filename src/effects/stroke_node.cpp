@@ -9,7 +9,9 @@
 namespace tormalune {
 namespace {
 
-constexpr float kLightDetail = 0.2f;
+// Larger strokes than this, in world units, are blown up from a coarser picture: making a fine one would cost a frame.
+constexpr float kSharpSize = 12;
+constexpr float kSharpLightSize = 2;
 
 /// `t` runs from 0 to 1 over the stroke's length. The scale is a share of its full size.
 Pose PoseAt(const fx::Stroke& stroke, float t) {
@@ -48,7 +50,8 @@ void StrokeNode::Draw(Painter& painter) const {
   const Vec2 unit{across, stroke_.size.y > 0 ? stroke_.size.y / picture_->view.height : across};
   const Affine to_node = Affine(PoseAt(stroke_, t)) * Affine({unit.x, 0}, {0, -unit.y}, {});
   if (!painter.CanSee(to_node.Bounds(picture_->view))) return;
-  painter.DrawWhole(painter.Prepare(*picture_, is_light ? unit * kLightDetail : unit), to_node,
+  const float detail = std::min(1.0f, (is_light ? kSharpLightSize : kSharpSize) / std::max(stroke_.size.x, stroke_.size.y));
+  painter.DrawWhole(painter.Prepare(*picture_, unit * detail), to_node,
                     {color.WithAlpha(color.a * AlphaAt(stroke_, t)), is_light ? Blend::Add : Blend::Normal});
 }
 

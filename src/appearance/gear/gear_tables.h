@@ -25,7 +25,7 @@ inline constexpr int kShapesPerWeapon = 6;
 
 /// A hand weapon's pictures go through its six shapes in each material; the very last picture is its "eclipse".
 inline constexpr std::array<Material, 13> kWeaponMaterials{{
-    {0xB08868, 0x7D6558, 0x85705C, 0x9AA58C, 0x6F4A34, 0xFFFFFF, Finish::Worn},      // Rusty
+    {0xC2B8B8, 0xB0703C, 0x9C5C44, 0xA8C0A0, 0x80543A, 0xFFFFFF, Finish::Worn},      // Rusty
     {0xE6A560, 0xA8683A, 0x8F5636, 0x7FC9A8, 0x7A4A30, 0xFFFFFF, Finish::Plain},     // Bronze
     {0x9CA7C0, 0x666E8E, 0x4F6A96, 0x8FB4E0, 0x8F5636, 0xFFFFFF, Finish::Plain},     // Iron
     {0xE4EDFA, 0xFFC847, 0xCF3450, 0xEC4646, 0x8F5636, 0xFFFFFF, Finish::Jewelled},  // Steel
