@@ -72,9 +72,10 @@ void Ani_Manager_Cntr::UncallAni(std::string_view name, Node* effect) {
 }
 
 bool Ani_Manager_Cntr::UncallAniUnder(const Node& parent, std::string_view name) {
-  Node* effect = parent.Find<EffectObject>(name);
+  auto* effect = parent.Find<EffectObject>(name);
+  if (!effect || effect->pooled) return false;
   UncallAni(name, effect);
-  return effect != nullptr;
+  return true;
 }
 
 int Ani_Manager_Cntr::PooledCount(std::string_view name) const {

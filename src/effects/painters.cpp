@@ -161,7 +161,7 @@ Painting Jet(std::string_view shape, Color hue, int count, float size, float rea
                 .size = {size * 0.7f / kGrowth, size / kGrowth},
                 .end_scale = kGrowth,
                 .rotation = {-30, 30},
-.spin = {-400, 400},
+                .spin = {-400, 400},
                 .fade_out = 0.35f});
 }
 
@@ -172,13 +172,13 @@ Painting Impact(Color hue, float width) {
 
 Painting Explosion(Color hue, float width) {
   return Glow(hue, width * 1.8f) + Smoke(kSoot, 9, width * 0.42f, width * 0.5f).During(0.2f, 1) +
-         Ring(hue, width * 1.4f).During(0, 0.4f) + Pop("blast", hue, width).Spinning(20).Fading(0, 0.2f).During(0, 0.65f) +
-         Sparks(hue, 14, width * 0.8f);
+         Ring(hue, width * 1.4f).During(0, 0.4f) +
+         Pop("blast", hue, width).Spinning(20).Fading(0, 0.2f).During(0, 0.65f) + Sparks(hue, 14, width * 0.8f);
 }
 
 Painting Blessing(std::string_view mark, Color hue) {
-  return (Ring(hue, 8).OnFloor() + Pillar(hue, 5.6f)).At(0, -kChestHeight) +
-         Glow(hue, 10) + Rising("spark", hue, 10, 1.1f, {6, 5}, 3).At(0, -1) + Rising(mark, hue, 8, 2, {5.4f, 3}, 5.5f).At(0, -1.5f);
+  return (Ring(hue, 8).OnFloor() + Pillar(hue, 5.6f)).At(0, -kChestHeight) + Glow(hue, 10) +
+         Rising("spark", hue, 10, 1.1f, {6, 5}, 3).At(0, -1) + Rising(mark, hue, 8, 2, {5.4f, 3}, 5.5f).At(0, -1.5f);
 }
 
 Painting Sigil(Color hue, float width) { return Hold("sigil", hue, width).Spinning(120).OnFloor(); }

@@ -50,7 +50,8 @@ void StrokeNode::Draw(Painter& painter) const {
   const Vec2 unit{across, stroke_.size.y > 0 ? stroke_.size.y / picture_->view.height : across};
   const Affine to_node = Affine(PoseAt(stroke_, t)) * Affine({unit.x, 0}, {0, -unit.y}, {});
   if (!painter.CanSee(to_node.Bounds(picture_->view))) return;
-  const float detail = std::min(1.0f, (is_light ? kSharpLightSize : kSharpSize) / std::max(stroke_.size.x, stroke_.size.y));
+  const float detail =
+      std::min(1.0f, (is_light ? kSharpLightSize : kSharpSize) / std::max(stroke_.size.x, stroke_.size.y));
   painter.DrawWhole(painter.Prepare(*picture_, unit * detail), to_node,
                     {color.WithAlpha(color.a * AlphaAt(stroke_, t)), is_light ? Blend::Add : Blend::Normal});
 }

@@ -107,7 +107,8 @@ constexpr EffectTemplate kTemplates[] = {
     {"Ani_Suck_Blood",
      {2, 2},
      [] {
-       return Ring(kBlood, 6).OnFloor().At(0, -0.5f) + (Glow(kBlood, 7) + Gather("drop", kBlood, 18, 1.5f, 4.6f)).At(0, 3);
+       return Ring(kBlood, 6).OnFloor().At(0, -0.5f) +
+              (Glow(kBlood, 7) + Gather("drop", kBlood, 18, 1.5f, 4.6f)).At(0, 3);
      }},
 
     {"Ani_Energy3", {1, 1}, [] { return Charge(kHex, 4); }},
@@ -175,13 +176,17 @@ constexpr EffectTemplate kTemplates[] = {
     {"Ani_Fire",
      {1.5f, 1.5f},
      [] {
-       return Halo(kFire, 8).At(0, -1) + Still("flame", kFire, 5.4f, 8.6f).From(0.94f, 0.94f).Flickering(12).Behind().Alpha(0.8f).At(0.2f, 0.3f) + Rising("flame", kFire, 6, 2, {4.6f, 3}, 4).Endless().Behind().At(0, -1) +
+       return Halo(kFire, 8).At(0, -1) +
+              Still("flame", kFire, 5.4f, 8.6f).From(0.94f, 0.94f).Flickering(12).Behind().Alpha(0.8f).At(0.2f, 0.3f) +
+              Rising("flame", kFire, 6, 2, {4.6f, 3}, 4).Endless().Behind().At(0, -1) +
               Rising("flame", kFire, 7, 1.4f, {3, 2}, 3).Endless().At(0, -2.8f);
      }},
     {"Ani_Poison",
      {0.75f, 0.75f},
      [] {
-       return (Rising("puff", kVenom, 7, 3.2f, {4, 3}, 3).Alpha(0.6f).Behind().At(0, -1.2f) + Rising("bubble", kVenom, 7, 1.1f, {4.4f, 3}, 3.5f) + Rising("skull", kVenom, 1, 1.6f, {2.5f, 0}, 2).At(0, 3))
+       return (Rising("puff", kVenom, 7, 3.2f, {4, 3}, 3).Alpha(0.6f).Behind().At(0, -1.2f) +
+               Rising("bubble", kVenom, 7, 1.1f, {4.4f, 3}, 3.5f) +
+               Rising("skull", kVenom, 1, 1.6f, {2.5f, 0}, 2).At(0, 3))
            .Endless();
      }},
     {"Ani_Bleeding", {0.5f, 0.5f}, Bleeding},

@@ -17,7 +17,8 @@ Painting OnEachSlot(const Painting& one) {
 
 Painting EarthQuake() {
   const Painting ground = Hold("crack", kFire, 19).OnFloor() + Ring(kSand, 22).OnFloor() +
-                          OnEachSlot(Glow(kFire, 9).At(0, 2) + Hold("spikes", kSand, 6.4f, 7).From(0.7f, 0.1f) + Smoke(kSand, 4, 2.2f, 2.6f)) +
+                          OnEachSlot(Glow(kFire, 9).At(0, 2) + Hold("spikes", kSand, 6.4f, 7).From(0.7f, 0.1f) +
+                                     Smoke(kSand, 4, 2.2f, 2.6f)) +
                           Debris("rock", kStone, 14, 1.1f, 6, kSide.x);
   return ground.At(0, -4.3f);
 }
@@ -192,8 +193,8 @@ constexpr EffectTemplate kTemplates[] = {
     {"Ani_ManyPoison",
      {2.5f, 2.5f},
      [] {
-       return Glow(kVenom, 22, 8).At(8, -0.5f) + Jet("puff", kHex, 16, 5.6f, 16) +
-              Jet("puff", kVenom, 30, 5, 16) + Volley("bubble", kVenom, 12, 0.9f, {2, 4}, {14, 0});
+       return Glow(kVenom, 22, 8).At(8, -0.5f) + Jet("puff", kHex, 16, 5.6f, 16) + Jet("puff", kVenom, 30, 5, 16) +
+              Volley("bubble", kVenom, 12, 0.9f, {2, 4}, {14, 0});
      },
      0,
      EffectAim::AwayFromParent},

@@ -6,19 +6,22 @@ namespace {
 
 /// A blade's trail that bulges forward.
 Painting Arc(Color hue, float height) {
-  return Glow(hue, height * 1.2f).Alpha(0.6f) + Bold(Still("crescent", hue, height * 0.95f, height).From(0.85f, 0.95f)) +
+  return Glow(hue, height * 1.2f).Alpha(0.6f) +
+         Bold(Still("crescent", hue, height * 0.95f, height).From(0.85f, 0.95f)) +
          Sparks(hue, 6, height * 0.5f, 100).At(height * 0.2f, 0);
 }
 
 /// A blow from overhead that ends on the ground at the origin.
 Painting Chop() {
   return Bold(Still("chop", kSteel, 7.5f, 8).From(0.9f, 1)).At(-1.2f, 4.4f) +
-         (Glow(kGold, 6) + Ring(kGold, 7).Flat() + Bold(Pop("burst", kGold, 3.4f)) + Sparks(kGold, 8, 4, 130).Turned(80))
+         (Glow(kGold, 6) + Ring(kGold, 7).Flat() + Bold(Pop("burst", kGold, 3.4f)) +
+          Sparks(kGold, 8, 4, 130).Turned(80))
              .At(1, 0.6f);
 }
 
 Painting Stab() {
-  return Glow(kSteel, 8, 4).Alpha(0.6f) + Bold(Still("thrust", kSteel, 5.5f, 2.8f).From(0.6f, 1).Moving(0.8f, 0) + Pop("spark", kGold, 2.6f).At(3.2f, 0));
+  return Glow(kSteel, 8, 4).Alpha(0.6f) + Bold(Still("thrust", kSteel, 5.5f, 2.8f).From(0.6f, 1).Moving(0.8f, 0) +
+                                               Pop("spark", kGold, 2.6f).At(3.2f, 0));
 }
 
 /// One cut through a whole side.
