@@ -2,6 +2,7 @@
 
 #include "appearance/figure_art.h"
 #include "appearance/gear/gear_art.h"
+#include "content/content_art.h"
 #include "effects/effect_art.h"
 #include "lobby/lobby_art.h"
 #include "shell/art.h"
@@ -9,6 +10,7 @@
 namespace tormalune {
 
 void AddGameArt(Assets& assets) {
+  AddContentArt(assets);
   AddShellArt(assets);
   AddGearArt(assets);
   AddFigureArt(assets);
