@@ -1,0 +1,142 @@
+#include "map/map_layout.h"
+
+#include "shell/ui/backdrop.h"
+#include "shell/ui/kit.h"
+
+namespace tormalune {
+namespace {
+
+constexpr Vec2 kCellPitch{124, 106};
+constexpr float kFirstRowY = 62;
+constexpr Vec2 kSlabSize{124, 192};
+
+/// What the widest and the tallest window show.
+constexpr Vec2 kLargestView{1680, 960};
+constexpr float kWallFoot = 118;
+constexpr float kLedgeInnerEdge = 562;
+constexpr Color kAbyss = Color::Hex(0x120C24);
+/// Scenery is darker than anything that can be met, since some of it looks like events.
+constexpr Color kSceneryShade = Color::Hex(0x9488B8);
+
+Vec2 CentreOf(MapCell cell) {
+  return {ui::Spaced(cell.column, kMapColumns, kCellPitch.x), kFirstRowY - kCellPitch.y * static_cast<float>(cell.row)};
+}
+
+std::string ObjectName(std::size_t index) { return "Obj_" + std::to_string(index + 1); }
+
+void AddLedges(Node& background) {
+  const Vec2 size{kLargestView.x / 2 - kLedgeInnerEdge, kLargestView.y / 2 + kWallFoot};
+  for (const float side : {-1.0f, 1.0f}) {
+    const Vec2 at{side * (kLedgeInnerEdge + size.x / 2), kWallFoot - size.y / 2};
+    ui::AddImage(background, "Ledge", {.at = at, .size = size, .sprite = "Sprite/Map/Floor/Ledge", .fit = Fit::Tile});
+  }
+}
+
+void AddWallWithPillars(Node& background) {
+  const float height = kLargestView.y / 2 - kWallFoot;
+  ui::AddWall(background, {.at = {0, kWallFoot + height / 2}, .size = {kLargestView.x, height}});
+  for (const float x : {-612.0f, -200.0f, 200.0f, 612.0f}) ui::AddProp(background, "Pillar", {x, kWallFoot}, 0.95f);
+  auto& sill = background.Add<ColorFill>("Sill", Color::Hex(0x352C58));
+  sill.position = {0, kWallFoot - 4};
+  sill.size = {kLargestView.x, 12};
+  ui::AddImage(background, "Shade",
+               {.at = {0, 370}, .size = {kLargestView.x, 220}, .sprite = ui::art::kFade,
+                .color = kAbyss.WithAlpha(0.9f), .fit = Fit::Stretch});
+  for (const float x : {-540.0f, -268.0f, 136.0f, 400.0f}) ui::AddVines(background, {x, 304});
+}
+
+void AddFlag(Node& wall, MapScreenLayout& layout) {
+  auto& flag = ui::AddImage(wall, "Img_Flag", {.at = {0, 216}, .sprite = "Sprite/Map/Floor/Flag"});
+  ui::AddText(flag, "Txt_Caption",
+              {.at = {0, 42}, .size = {116, 30}, .key = "Stage_Floor", .color = Color::Hex(0xFFE3A8), .font_size = 22});
+  TextStyle style = ui::kGolden;
+  style.size = 66;
+  style.outline_color = Color::Hex(0x5C1638);
+  style.wrap = false;
+  layout.floor_number = &ui::AddText(flag, "Txt", {.at = {0, -8}, .size = {116, 88}, .style = style});
+}
+
+void AddDoor(Node& wall, MapScreenLayout& layout) {
+  const Vec2 at{CentreOf(kExitCell).x, 180};
+  ui::AddGlow(wall, "Door_Glow", at, {320, 280}, ui::kTeal.WithAlpha(0.6f));
+  auto& door = wall.Add<Button>("Btn_Door", "Sprite/Map/Floor/Door");
+  door.position = at;
+  door.size = door.NativeSize();
+  auto& plate = ui::AddImage(door, "Plate", {.at = {0, 54}, .sprite = "Sprite/Map/Floor/Plate"});
+  ui::AddText(plate, "Txt", {.size = {90, 28}, .key = "Stage_Exit", .color = kWhite, .font_size = 18});
+  layout.door = &door;
+}
+
+void AddBackground(Node& map, MapScreenLayout& layout) {
+  Node& background = map.Add("Background");
+  ui::AddGlow(background, "Depths", {0, -190}, {1700, 680}, Color::Hex(0x23587A, 0.6f));
+  AddLedges(background);
+  AddWallWithPillars(background);
+
+  Node& wall = background.Add("Wall_Object");
+  Node& changing = wall.Add("Change_Obj");
+  Node& up = changing.Add("Up");
+  constexpr std::array kWallSlotsX = {-486.0f, -336.0f, 330.0f};
+  for (std::size_t i = 0; i < kWallSlotsX.size(); ++i) {
+    layout.wall_decorations[i] = &ui::AddImage(up, ObjectName(i), {.at = {kWallSlotsX[i], 190}});
+  }
+  Node& floor = ui::AddGroup(changing, "Floor", {.at = {-50, -190}});
+  for (std::size_t i = 0; i < layout.floor_decorations.size(); ++i) {
+    layout.floor_decorations[i] = &ui::AddImage(floor, ObjectName(i), {.sprite = "Sprite/Map/Floor/Motes"});
+  }
+  ui::AddDust(background, {0, -150}, {1100, 460}, ui::kTeal);
+  for (const float x : {-612.0f, -200.0f, 200.0f, 612.0f}) ui::AddTorch(wall, {x, 196}, 0.8f);
+  AddFlag(wall, layout);
+  AddDoor(wall, layout);
+}
+
+void AddTiles(Node& map, MapScreenLayout& layout) {
+  Node& slabs = map.Add("Slab");
+  Node& light = map.Add("Light");
+  Node& tiles = map.Add("Tile");
+  for (const MapCell cell : kMapCells) {
+    layout.slabs[cell] = &ui::AddImage(slabs, "Slab_" + cell.TileNo(), {.at = CentreOf(cell), .size = kSlabSize});
+    auto& tile = tiles.Add<Button>(cell.TileNo(), "Sprite/Map/Floor/Tile");
+    tile.position = CentreOf(cell);
+    tile.size = kCellPitch;
+    tile.shows_press = false;
+    layout.tiles[cell] = &tile;
+  }
+  for (const float x : {-200.0f, 200.0f}) ui::AddGlow(light, "Torchlight", {x, 84}, {380, 150}, ui::kTorch.WithAlpha(0.35f));
+  ui::AddGlow(light, "Doorlight", CentreOf(kExitCell) + Vec2{0, 22}, {220, 130}, ui::kTeal.WithAlpha(0.7f));
+}
+
+void AddRows(Node& map, MapScreenLayout& layout) {
+  auto slot = layout.ground_decorations.begin();
+  for (int row = 0; row < kMapRows; ++row) {
+    Node& row_holder = map.Add("Y_" + std::to_string(row));
+    for (std::size_t side = 0; side < 2; ++side) {
+      const Vec2 base{side == 0 ? -602.0f : 602.0f, CentreOf({row, 0}).y + 14};
+      *slot++ = {&ui::AddImage(row_holder, ObjectName(side), {.color = kSceneryShade}), base};
+    }
+    for (int column = 0; column < kMapColumns; ++column) {
+      const MapCell cell{row, column};
+      layout.holders[cell] = &ui::AddGroup(row_holder, "X_" + std::to_string(column), {.at = CentreOf(cell)});
+    }
+  }
+}
+
+}  // namespace
+
+MapScreenLayout BuildMapScreen(Scene& scene) {
+  MapScreenLayout layout{};
+  // Over the skill menu, which belongs to the view underneath.
+  auto& screen = ui::AddCanvas(scene, "Canvas_Map", ui::Layer::Base, 50).Add<ColorFill>("Screen_Map", kAbyss);
+  ui::FillWindow(screen);
+  screen.blocks_taps = true;
+  screen.Hide();
+  layout.screen = &screen;
+
+  Node& map = screen.Add("Map");
+  AddBackground(map, layout);
+  AddTiles(map, layout);
+  AddRows(map, layout);
+  return layout;
+}
+
+}  // namespace tormalune
