@@ -1,0 +1,22 @@
+#pragma once
+
+#include "stage/stage_concern.h"
+
+namespace tormalune {
+
+/// What waits for the party when it is back on the map: its level-ups, and the stake of an event's battle.
+class BattleRewards : public StageConcern {
+ public:
+  using StageConcern::StageConcern;
+
+  /// Offers the first level-up that is due; only when there is none does it settle the event's battle.
+  void CheckBattleReward();
+
+ private:
+  bool IsLevelUpDue(const Unit_Cntr& unit) const;
+  void SettleEventBattle();
+  void UpgradeArtifact(ArtifactCode before, ArtifactCode after);
+  void SettleDuel(bool won);
+};
+
+}  // namespace tormalune

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "map/cell_detail.h"
+#include "stage/stage_concern.h"
+
+namespace tormalune {
+
+/// Opening weapon and artifact boxes with their keys, and offering what they hold.
+class MapBoxes : public StageConcern {
+ public:
+  explicit MapBoxes(Stage_Manager_Cntr& stage);
+
+  /// The party has reached a box.
+  void Meet(const BoxDetail& box);
+
+  /// Makes a weapon of that grade, for the player to take or sell.
+  void ShowFoundWeapon(int grade);
+  /// Asks whether to take an artifact, under `first_line` if there is one.
+  void OfferArtifact(ArtifactCode code, const std::string& first_line = {});
+
+ private:
+  void MeetWeaponBox(const BoxDetail& box);
+  void MeetArtifactBox(const BoxDetail& box);
+  void OpenWeaponBox(int grade);
+  void OpenArtifactBox();
+
+  ArtifactCode CurrentArtifactBoxCode = ArtifactCode::None;
+};
+
+}  // namespace tormalune

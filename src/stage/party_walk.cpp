@@ -1,0 +1,98 @@
+#include "stage/party_walk.h"
+
+#include <algorithm>
+
+#include "core/keys.h"
+#include "stage/stage_manager.h"
+
+namespace tormalune {
+namespace {
+
+constexpr std::string_view kWalkRoutine = "IE_GoToWay";
+constexpr float kSecondsPerCell = 0.3f;
+constexpr int kLowWalkWarning = 50;
+constexpr float kRefusalSeconds = 2;
+
+}  // namespace
+
+PartyWalk::PartyWalk(Stage_Manager_Cntr& stage) : StageConcern(stage) {
+  stage_.map.on_tile_tap = [this](MapCell tile) { TileClick(tile); };
+}
+
+bool PartyWalk::AcceptsTaps() const {
+  return !stage_.Stage_End_YN && system().touch_status() == TouchStatus::None && stage_.shell.chat.HasEnded() &&
+         !DollMoving_YN && stage_.battle.Battle_Status == BattleStatus::None;
+}
+
+void PartyWalk::TileClick(MapCell tile) {
+  if (!AcceptsTaps()) return;
+  stage_.map.SelectTile(tile);
+  FindWay(tile);
+  Target_Tile_No = tile;
+}
+
+void PartyWalk::FindWay(MapCell tile) {
+  std::vector<MapCell> way = stage_.map.FindWay(stage_.Doll_Position, tile);
+  if (way.empty()) return;
+
+  if (std::ssize(way) <= stage_.Walk_Count || Holds(ArtifactCode::UnlimitWalkBoots) ||
+      Holds(ArtifactCode::FullWaterBag)) {
+    Restart(kWalkRoutine, IE_GoToWay(std::move(way)));
+  } else if (stage_.Walk_Count < 1) {
+    system().OpenConfirm("GiveUp", getText("System_Manager_74") + "\n" + getText("Stage_Manager_76"));
+  } else {
+    stage_.doll.SayFor(getText("Event_Manager_186"), kRefusalSeconds);
+    stage_.doll.TurnTowards(tile);
+  }
+}
+
+Routine PartyWalk::IE_GoToWay(std::vector<MapCell> way) {
+  for (const MapCell cell : way) {
+    // The step's end is requested before this wait, so it runs first and can stop the walk.
+    DollMove(cell);
+    co_await Wait(kSecondsPerCell);
+  }
+}
+
+void PartyWalk::DollMove(MapCell cell) {
+  const bool boots = Holds(ArtifactCode::UnlimitWalkBoots);
+  if (boots) stage_.bars.ArtifactTwinkle(ArtifactCode::UnlimitWalkBoots);
+  const int cost = boots ? 0 : 1;
+
+  if (stage_.Walk_Count < cost) {
+    if (Holds(ArtifactCode::FullWaterBag)) {
+      stage_.doll.Say(getText("Stage_Manager_10"));
+      stage_.artifact_use.DrinkWaterBag();
+    }
+    return InitDollMove();
+  }
+
+  WalkChange(-cost);
+  if (!boots && stage_.Walk_Count < kLowWalkWarning) stage_.doll.FloatNotice("Stage_Manager_9", kBadNewsColor);
+  DollMoving_YN = true;
+  stage_.doll.StepTo(cell, kSecondsPerCell);
+  After(kSecondsPerCell, [this] { EndStep(); });
+}
+
+void PartyWalk::EndStep() {
+  if (stage_.Stage_End_YN) return;
+  stage_.doll.Settle();
+  if (Target_Tile_No == stage_.Doll_Position) InitDollMove();
+  stage_.arrival.OnComplete_Move();
+}
+
+void PartyWalk::InitDollMove() {
+  Stop(kWalkRoutine);
+  if (DollMoving_YN) stage_.doll.Stand();
+  Target_Tile_No.reset();
+  DollMoving_YN = false;
+}
+
+void PartyWalk::WalkChange(int Count) {
+  stage_.Walk_Count = std::min(SaturatingStockSum(stage_.Walk_Count, Count), stage_.Max_Walk_Count);
+  keys::WalkCount().Set(store(), stage_.Walk_Count);
+  stage_.bars.WalkTwinkle();
+  stage_.bars.UpdateStageStatus();
+}
+
+}  // namespace tormalune

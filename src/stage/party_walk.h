@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "map/map_grid.h"
+#include "stage/stage_concern.h"
+
+namespace tormalune {
+
+/// Turns a tap on a tile into a walk, one paid step after another, and keeps the walk budget.
+class PartyWalk : public StageConcern {
+ public:
+  explicit PartyWalk(Stage_Manager_Cntr& stage);
+
+  void TileClick(MapCell tile);
+  /// Ends the walk where the party is.
+  void InitDollMove();
+  bool IsMoving() const { return DollMoving_YN; }
+
+  /// Adds a signed number of steps, up to the maximum. Whoever takes steps makes sure that there are enough.
+  void WalkChange(int Count);
+
+ private:
+  bool AcceptsTaps() const;
+  void FindWay(MapCell tile);
+  Routine IE_GoToWay(std::vector<MapCell> way);
+  void DollMove(MapCell cell);
+  void EndStep();
+
+  std::optional<MapCell> Target_Tile_No;
+  bool DollMoving_YN = false;
+};
+
+}  // namespace tormalune

@@ -1,0 +1,98 @@
+#include "stage/status_layout.h"
+
+#include "shell/ui/kit.h"
+
+namespace tormalune {
+namespace {
+
+constexpr float kCounterHeight = 48;
+constexpr float kPillHeight = 36;
+constexpr float kIconSize = 42;
+constexpr float kKeyWidth = 80;
+
+constexpr float kSlotSize = 46;
+constexpr float kSlotPitch = 48;
+/// The artifacts hang in two wings, which leave the middle to the floor's flag and the battle clock.
+constexpr int kSlotsPerWing = 11;
+
+/// A stretch of the bar, from the left edge of the canvas.
+struct BarSpan {
+  float left;
+  float width;
+
+  Vec2 Centre() const { return {left + width / 2 - kCanvasSize.x / 2, 0}; }
+};
+
+constexpr BarSpan kCoinSpan{18, 150};
+constexpr BarSpan kWalkSpan{188, 230};
+constexpr BarSpan kKeysSpan{438, 500};
+constexpr BarSpan kBagSpan{958, 160};
+
+void AddPill(Node& bar, BarSpan span) {
+  ui::AddPanel(bar, "Pill",
+               {.at = span.Centre(), .size = {span.width, kPillHeight}, .style = ui::PanelStyle::Pill, .anchor = ui::kLeft});
+}
+
+StatusCounter AddCounter(Node& bar, std::string name, BarSpan span, std::string_view sprite, IconPulse pulse) {
+  Button& button =
+      ui::AddTapArea(bar, std::move(name), {.at = span.Centre(), .size = {span.width, kCounterHeight}, .anchor = ui::kLeft});
+  const float icon_box = kIconSize / pulse.rest;
+  Image& icon = ui::AddImage(button, "Img", {.at = {17 - span.width / 2, 0}, .size = {icon_box, icon_box}, .sprite = sprite});
+  icon.scale = {pulse.rest, pulse.rest};
+  Text& amount = ui::AddText(button, "Txt", {.at = {14, 0}, .size = {span.width - 40, kPillHeight}, .style = ui::kOnArt});
+  return {&button, &icon, &amount};
+}
+
+void AddCounters(Node& bar, StatusLayout& layout) {
+  for (const BarSpan span : {kCoinSpan, kWalkSpan, kKeysSpan, kBagSpan}) AddPill(bar, span);
+  layout.walk_bar = &ui::AddBar(
+      bar, "Walk_Bar", {.at = kWalkSpan.Centre(), .size = {kWalkSpan.width - 4, 32}, .color = ui::BarColor::Teal});
+  layout.walk_bar->anchor = ui::kLeft;
+
+  layout.coins = AddCounter(bar, "DungeonCoin", kCoinSpan, ui::art::kDungeonCoin, kCoinPulse);
+  layout.walk = AddCounter(bar, "Walk", kWalkSpan, ui::art::kStep, kCounterPulse);
+  BarSpan span{kKeysSpan.left + 12, kKeyWidth};
+  for (auto counter = layout.keys.begin(); const BoxKeyType key : AllOf<BoxKeyType>()) {
+    *counter++ = AddCounter(bar, ToString(key), span, BoxKeyIconPath(key), kCounterPulse);
+    span.left += kKeyWidth;
+  }
+  layout.bag = AddCounter(bar, "Artifact", kBagSpan, kArtifactBagIcon, kCounterPulse);
+}
+
+void AddArtifactBar(Node& bar, StatusLayout& layout) {
+  Node& frames = bar.Add("Arti_Frames");
+  Node& icons = bar.Add("Arti");
+  for (int index = 0; ArtifactBarSlot& slot : layout.artifacts) {
+    const int wing = index / kSlotsPerWing;
+    const bool on_the_left = wing % 2 == 0;
+    const ui::Grid wing_grid{.first = {on_the_left ? -608.0f : 128.0f, -58}, .step = {kSlotPitch, kSlotPitch}, .columns = kSlotsPerWing};
+    const Vec2 at = wing_grid.At(wing / 2 * kSlotsPerWing + index % kSlotsPerWing);
+    const Vec2 anchor = on_the_left ? ui::kLeft : ui::kRight;
+    const std::string number = std::to_string(++index);
+
+    slot.frame = &ui::AddImage(frames, "Frame_" + number, {.at = at, .sprite = "Sprite/Map/Floor/ArtifactSlot", .anchor = anchor});
+    const float box = kSlotSize / kArtifactPulse.rest;
+    slot.icon = &ui::AddTapArea(icons, "Arti_" + number, {.at = at, .size = {box, box}, .anchor = anchor});
+    slot.icon->scale = {kArtifactPulse.rest, kArtifactPulse.rest};
+    slot.uses = &ui::AddText(*slot.icon, "Txt", {.at = {27, -16}, .style = ui::kTag, .align = Align::Right, .font_size = 25});
+  }
+}
+
+}  // namespace
+
+StatusLayout BuildStatusScreen(Scene& scene) {
+  StatusLayout layout{};
+  Node& bar = ui::AddTopBar(ui::AddCanvas(scene, "Canvas_Status", ui::Layer::Bar), "Screen_Status");
+  layout.screen = &bar;
+  AddCounters(bar, layout);
+  AddArtifactBar(bar, layout);
+
+  layout.view_button = &ui::AddButton(
+      bar, "Btn_Screen", {.at = {534, 0}, .size = {72, 46}, .style = ui::ButtonStyle::Action, .anchor = ui::kRight});
+  layout.view_icon = &ui::AddImage(*layout.view_button, "Img", {.at = {0, 3}, .size = {38, 38}, .sprite = kPartyViewIcon});
+  layout.option_button =
+      &ui::AddButton(bar, "Btn_Option", {.at = {604, 0}, .size = {52, 46}, .icon = ui::art::kCog, .anchor = ui::kRight});
+  return layout;
+}
+
+}  // namespace tormalune
