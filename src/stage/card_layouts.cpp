@@ -1,0 +1,55 @@
+#include "stage/card_layouts.h"
+
+#include "shell/items/set_info_screen.h"
+#include "shell/items/weapon_card.h"
+#include "shell/ui/kit.h"
+
+namespace tormalune {
+namespace {
+
+Node& AddCardScreen(Scene& scene, const std::string& name) {
+  Node& screen = ui::AddCanvas(scene, "Canvas_" + name, ui::Layer::Card).Add("Screen_" + name);
+  screen.Hide();
+  ui::AddShade(screen);
+  return screen;
+}
+
+}  // namespace
+
+WeaponInfoLayout BuildWeaponInfoScreen(Scene& scene, Action on_set_info) {
+  Node& screen = AddCardScreen(scene, "ItemInfo");
+  auto& card = screen.Add<WeaponCard>("Info", WeaponCardSpec{.on_set_info = std::move(on_set_info)});
+  constexpr Vec2 kButtonSize{WeaponCard::kInnerWidth / 2 - 4, 56};
+  constexpr float kButtonX = WeaponCard::kInnerWidth / 4 + 2;
+  return {
+      .screen = &screen,
+      .card = &card,
+      .sell = &ui::AddButton(
+          card.foot(), "Btn_Sell",
+          {.at = {-kButtonX, 0}, .size = kButtonSize, .style = ui::ButtonStyle::Danger, .key = "Stage_Sell"}),
+      .take = &ui::AddButton(
+          card.foot(), "Btn_Get",
+          {.at = {kButtonX, 0}, .size = kButtonSize, .style = ui::ButtonStyle::Primary, .key = "Screen_ItemInfo_4"}),
+      .set_info = &screen.Add<SetInfoScreen>("SetInfo", "Screen_Weapon_43"),
+  };
+}
+
+UnitInfoLayout BuildUnitInfoScreen(Scene& scene) {
+  Node& screen = AddCardScreen(scene, "UnitInfo");
+  ui::AddPanel(screen, "Panel", {.size = {960, 480}});
+  ui::AddGlow(screen, "Light", {-240, 0}, {460, 440}, ui::kTeal.WithAlpha(0.4f));
+  constexpr float kColumnX = 280;
+  constexpr Vec2 kButtonSize{280, 58};
+  return {
+      .screen = &screen,
+      .illustration = &ui::AddImage(screen, "Illust", {}),
+      .name = &ui::AddText(screen, "Txt_Name", {.at = {kColumnX, 140}, .size = {340, 84}, .style = ui::kDisplay}),
+      .stars = &ui::AddStars(screen, "Stars", {.at = {kColumnX, 66}, .size = 40}),
+      .price = &ui::AddButton(
+          screen, "Btn_1",
+          {.at = {kColumnX, -80}, .size = kButtonSize, .style = ui::ButtonStyle::Primary, .icon = ui::art::kDungeonCoin}),
+      .close = &ui::AddButton(screen, "Btn_2", {.at = {kColumnX, -156}, .size = kButtonSize, .key = "Shell_Close"}),
+  };
+}
+
+}  // namespace tormalune

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "core/weapon.h"
+#include "stage/card_layouts.h"
+#include "stage/stage_concern.h"
+
+namespace tormalune {
+
+/// The card of a weapon found during a run, which is closed only by taking or selling it. While a weapon merchant is
+/// being visited it shows his goods instead, and gives nothing.
+class WeaponInfoCard : public StageConcern {
+ public:
+  explicit WeaponInfoCard(Stage_Manager_Cntr& stage);
+
+  void OpenWeaponInfoDetail(const Weapon& weapon);
+  /// Puts a weapon into the inventory, and closes the card.
+  void GetWeapon(const Weapon& weapon);
+
+ private:
+  void Build();
+  bool IsPreview() const;
+  void ClickItemInfoBtn();
+  void SellItemInfoItem_Step_1();
+  void SellItemInfoItem_Step_2();
+  void CloseItemInfoDetail();
+
+  Weapon Iteminfo_Weapon;
+  std::optional<WeaponInfoLayout> layout_;
+};
+
+}  // namespace tormalune
