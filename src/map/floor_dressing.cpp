@@ -15,8 +15,19 @@ struct Decoration {
 };
 
 constexpr Decoration ListUp[] = {
-    {""},          {"Brick-note"},  {"Flag-old"}, {"Paper-note1"}, {"Paper-note2"}, {"Prison-bed-front"}, {"Prison-chain"},
-    {"Prisoner1"}, {"Ripped-note"}, {"Window1"},  {"Window2"},     {"Window3"},     {"Window4"},
+    {""},
+    {"Brick-note"},
+    {"Flag-old"},
+    {"Paper-note1"},
+    {"Paper-note2"},
+    {"Prison-bed-front"},
+    {"Prison-chain"},
+    {"Prisoner1"},
+    {"Ripped-note"},
+    {"Window1"},
+    {"Window2"},
+    {"Window3"},
+    {"Window4"},
 };
 
 // clang-format off

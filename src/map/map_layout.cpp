@@ -40,8 +40,11 @@ void AddWallWithPillars(Node& background) {
   sill.position = {0, kWallFoot - 4};
   sill.size = {kLargestView.x, 12};
   ui::AddImage(background, "Shade",
-               {.at = {0, 370}, .size = {kLargestView.x, 220}, .sprite = ui::art::kFade,
-                .color = kAbyss.WithAlpha(0.9f), .fit = Fit::Stretch});
+               {.at = {0, 370},
+                .size = {kLargestView.x, 220},
+                .sprite = ui::art::kFade,
+                .color = kAbyss.WithAlpha(0.9f),
+                .fit = Fit::Stretch});
   for (const float x : {-540.0f, -268.0f, 136.0f, 400.0f}) ui::AddVines(background, {x, 304});
 }
 
@@ -102,7 +105,8 @@ void AddTiles(Node& map, MapScreenLayout& layout) {
     tile.shows_press = false;
     layout.tiles[cell] = &tile;
   }
-  for (const float x : {-200.0f, 200.0f}) ui::AddGlow(light, "Torchlight", {x, 84}, {380, 150}, ui::kTorch.WithAlpha(0.35f));
+  for (const float x : {-200.0f, 200.0f})
+    ui::AddGlow(light, "Torchlight", {x, 84}, {380, 150}, ui::kTorch.WithAlpha(0.35f));
   ui::AddGlow(light, "Doorlight", CentreOf(kExitCell) + Vec2{0, 22}, {220, 130}, ui::kTeal.WithAlpha(0.7f));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/unit/unit_cntr.h"
+#include "content/artifacts.h"
 #include "content/colors.h"
 #include "core/keys.h"
 #include "core/rules.h"
@@ -107,7 +108,8 @@ void ArtifactUse::UseArtifact_Step_1(ArtifactCode code) {
 
   if (const KillReward* reward = KillRewardOf(code)) {
     const int kills = reward->kills().Get(store());
-    return code == reward->gold_pocket ? OpenGoldPocket(kills) : stage_.boxes.ShowFoundWeapon(WeaponGradeForKills(kills));
+    return code == reward->gold_pocket ? OpenGoldPocket(kills)
+                                       : stage_.boxes.ShowFoundWeapon(WeaponGradeForKills(kills));
   }
   switch (code) {
     case HPPotion:

@@ -21,7 +21,8 @@ void BattleRewards::CheckBattleReward() {
 bool BattleRewards::IsLevelUpDue(const Unit_Cntr& unit) const {
   const UnitKeys stored(unit.UnitNo);
   const int level = stored.LV().Get(store());
-  return level < LevelCap(store()) && stored.EXP().Get(store()) >= static_cast<float>(Common::GetMaxEXPValue(level + 1));
+  return level < LevelCap(store()) &&
+         stored.EXP().Get(store()) >= static_cast<float>(Common::GetMaxEXPValue(level + 1));
 }
 
 void BattleRewards::SettleEventBattle() {

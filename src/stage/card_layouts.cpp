@@ -45,9 +45,11 @@ UnitInfoLayout BuildUnitInfoScreen(Scene& scene) {
       .illustration = &ui::AddImage(screen, "Illust", {}),
       .name = &ui::AddText(screen, "Txt_Name", {.at = {kColumnX, 140}, .size = {340, 84}, .style = ui::kDisplay}),
       .stars = &ui::AddStars(screen, "Stars", {.at = {kColumnX, 66}, .size = 40}),
-      .price = &ui::AddButton(
-          screen, "Btn_1",
-          {.at = {kColumnX, -80}, .size = kButtonSize, .style = ui::ButtonStyle::Primary, .icon = ui::art::kDungeonCoin}),
+      .price = &ui::AddButton(screen, "Btn_1",
+                              {.at = {kColumnX, -80},
+                               .size = kButtonSize,
+                               .style = ui::ButtonStyle::Primary,
+                               .icon = ui::art::kDungeonCoin}),
       .close = &ui::AddButton(screen, "Btn_2", {.at = {kColumnX, -156}, .size = kButtonSize, .key = "Shell_Close"}),
   };
 }

@@ -21,8 +21,9 @@ MapBoxes::MapBoxes(Stage_Manager_Cntr& stage) : StageConcern(stage) {
     system().OnConfirm(OpeningOf({MapBoxCode::WeaponBox, grade}), [this, grade] { OpenWeaponBox(grade); });
   }
   system().OnConfirm(OpeningOf({MapBoxCode::ArtifactBox, 1}), [this] { OpenArtifactBox(); });
-  system().OnConfirm("GetArtifact",
-                     [this] { stage_.artifacts.GetArtifact(std::exchange(CurrentArtifactBoxCode, ArtifactCode::None)); });
+  system().OnConfirm("GetArtifact", [this] {
+    stage_.artifacts.GetArtifact(std::exchange(CurrentArtifactBoxCode, ArtifactCode::None));
+  });
 }
 
 void MapBoxes::Meet(const BoxDetail& box) {

@@ -96,7 +96,8 @@ void PartyDoll::ArtifactDamageValue(ArtifactCode code) {
 }
 
 void PartyDoll::FloatAt(float height, std::string text, Color color) {
-  texts_->CallTextDamageValue(std::move(text), color, *text_holder_, Unit_Doll->WorldPosition() + PointOnFigure(height));
+  texts_->CallTextDamageValue(std::move(text), color, *text_holder_,
+                              Unit_Doll->WorldPosition() + PointOnFigure(height));
 }
 
 }  // namespace tormalune

@@ -87,7 +87,8 @@ std::string RunArtifacts::NameAndDescription(ArtifactCode code) const {
 }
 
 std::string RunArtifacts::ColoredDescription(ArtifactCode code) const {
-  return Common::TextColorTag(Common::GetArtifactInfoByCode(store(), lang(), code).Desc, Common::GetColorCode("Legend"));
+  return Common::TextColorTag(Common::GetArtifactInfoByCode(store(), lang(), code).Desc,
+                              Common::GetColorCode("Legend"));
 }
 
 }  // namespace tormalune

@@ -29,17 +29,20 @@ constexpr BarSpan kKeysSpan{438, 500};
 constexpr BarSpan kBagSpan{958, 160};
 
 void AddPill(Node& bar, BarSpan span) {
-  ui::AddPanel(bar, "Pill",
-               {.at = span.Centre(), .size = {span.width, kPillHeight}, .style = ui::PanelStyle::Pill, .anchor = ui::kLeft});
+  ui::AddPanel(
+      bar, "Pill",
+      {.at = span.Centre(), .size = {span.width, kPillHeight}, .style = ui::PanelStyle::Pill, .anchor = ui::kLeft});
 }
 
 StatusCounter AddCounter(Node& bar, std::string name, BarSpan span, std::string_view sprite, IconPulse pulse) {
-  Button& button =
-      ui::AddTapArea(bar, std::move(name), {.at = span.Centre(), .size = {span.width, kCounterHeight}, .anchor = ui::kLeft});
+  Button& button = ui::AddTapArea(bar, std::move(name),
+                                  {.at = span.Centre(), .size = {span.width, kCounterHeight}, .anchor = ui::kLeft});
   const float icon_box = kIconSize / pulse.rest;
-  Image& icon = ui::AddImage(button, "Img", {.at = {17 - span.width / 2, 0}, .size = {icon_box, icon_box}, .sprite = sprite});
+  Image& icon =
+      ui::AddImage(button, "Img", {.at = {17 - span.width / 2, 0}, .size = {icon_box, icon_box}, .sprite = sprite});
   icon.scale = {pulse.rest, pulse.rest};
-  Text& amount = ui::AddText(button, "Txt", {.at = {14, 0}, .size = {span.width - 40, kPillHeight}, .style = ui::kOnArt});
+  Text& amount =
+      ui::AddText(button, "Txt", {.at = {14, 0}, .size = {span.width - 40, kPillHeight}, .style = ui::kOnArt});
   return {&button, &icon, &amount};
 }
 
@@ -62,19 +65,22 @@ void AddCounters(Node& bar, StatusLayout& layout) {
 void AddArtifactBar(Node& bar, StatusLayout& layout) {
   Node& frames = bar.Add("Arti_Frames");
   Node& icons = bar.Add("Arti");
-  for (int index = 0; ArtifactBarSlot& slot : layout.artifacts) {
+  for (int index = 0; ArtifactBarSlot & slot : layout.artifacts) {
     const int wing = index / kSlotsPerWing;
     const bool on_the_left = wing % 2 == 0;
-    const ui::Grid wing_grid{.first = {on_the_left ? -608.0f : 128.0f, -58}, .step = {kSlotPitch, kSlotPitch}, .columns = kSlotsPerWing};
+    const ui::Grid wing_grid{
+        .first = {on_the_left ? -608.0f : 128.0f, -58}, .step = {kSlotPitch, kSlotPitch}, .columns = kSlotsPerWing};
     const Vec2 at = wing_grid.At(wing / 2 * kSlotsPerWing + index % kSlotsPerWing);
     const Vec2 anchor = on_the_left ? ui::kLeft : ui::kRight;
     const std::string number = std::to_string(++index);
 
-    slot.frame = &ui::AddImage(frames, "Frame_" + number, {.at = at, .sprite = "Sprite/Map/Floor/ArtifactSlot", .anchor = anchor});
+    slot.frame = &ui::AddImage(frames, "Frame_" + number,
+                               {.at = at, .sprite = "Sprite/Map/Floor/ArtifactSlot", .anchor = anchor});
     const float box = kSlotSize / kArtifactPulse.rest;
     slot.icon = &ui::AddTapArea(icons, "Arti_" + number, {.at = at, .size = {box, box}, .anchor = anchor});
     slot.icon->scale = {kArtifactPulse.rest, kArtifactPulse.rest};
-    slot.uses = &ui::AddText(*slot.icon, "Txt", {.at = {27, -16}, .style = ui::kTag, .align = Align::Right, .font_size = 25});
+    slot.uses =
+        &ui::AddText(*slot.icon, "Txt", {.at = {27, -16}, .style = ui::kTag, .align = Align::Right, .font_size = 25});
   }
 }
 
@@ -89,9 +95,10 @@ StatusLayout BuildStatusScreen(Scene& scene) {
 
   layout.view_button = &ui::AddButton(
       bar, "Btn_Screen", {.at = {534, 0}, .size = {72, 46}, .style = ui::ButtonStyle::Action, .anchor = ui::kRight});
-  layout.view_icon = &ui::AddImage(*layout.view_button, "Img", {.at = {0, 3}, .size = {38, 38}, .sprite = kPartyViewIcon});
-  layout.option_button =
-      &ui::AddButton(bar, "Btn_Option", {.at = {604, 0}, .size = {52, 46}, .icon = ui::art::kCog, .anchor = ui::kRight});
+  layout.view_icon =
+      &ui::AddImage(*layout.view_button, "Img", {.at = {0, 3}, .size = {38, 38}, .sprite = kPartyViewIcon});
+  layout.option_button = &ui::AddButton(
+      bar, "Btn_Option", {.at = {604, 0}, .size = {52, 46}, .icon = ui::art::kCog, .anchor = ui::kRight});
   return layout;
 }
 
