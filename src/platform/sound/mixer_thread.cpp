@@ -21,7 +21,10 @@ MixerThread::MixerThread(const std::atomic<float>& music_volume) {
     closed_ = true;
     return;
   }
-  thread_ = std::thread([this, &music_volume] { Run(music_volume); });
+  thread_ = std::thread([this, &music_volume] {
+    Run(music_volume);
+    SDL_TLSCleanup();  // SDL frees a thread's error text by itself only in threads that it started.
+  });
 }
 
 MixerThread::~MixerThread() {
