@@ -46,7 +46,7 @@ class BalloonTether : public Behaviour {
 };
 
 std::string WithLineBreaks(std::string text) {
-  for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+  for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, 1, '\n');
   return text;
 }
 

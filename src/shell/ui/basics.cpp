@@ -117,7 +117,7 @@ std::string Grouped(long long number) {
   std::string digits = std::to_string(number);
   const int first_digit = number < 0 ? 1 : 0;
   for (int at = static_cast<int>(digits.size()) - 3; at > first_digit; at -= 3) {
-    digits.insert(static_cast<std::size_t>(at), ",");
+    digits.insert(static_cast<std::size_t>(at), 1, ',');
   }
   return digits;
 }
