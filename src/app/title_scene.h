@@ -1,13 +1,19 @@
 #pragma once
 
 #include "app/game.h"
-#include "platform/scene.h"
+#include "shell/shell.h"
+#include "shell/title_manager.h"
 
 namespace tormalune {
 
-class TitleScene : public Scene {
+class TitleScene : public ShellScene {
  public:
-  explicit TitleScene(Game& game) : Scene(game.services(), "Title") {}
+  explicit TitleScene(Game& game);
+
+  void Start() override;
+
+ private:
+  Title_Manager_Cntr title_;
 };
 
 }  // namespace tormalune

@@ -1,0 +1,161 @@
+#include <cstdlib>
+
+#include "core/keys.h"
+#include "shell/behaviours.h"
+#include "shell/shell_fixture.h"
+#include "shell/speech_bubble.h"
+#include "shell/ui/kit.h"
+
+namespace tormalune {
+namespace {
+
+using Music = ShellTest;
+
+TEST_F(Music, FadesOutThenInAndTheLastRequestWins) {
+  keys::MusicVolume().Set(game.store(), 0.8f);
+  shell().sound.PlayMusic("Dungeon", 0);
+  shell().sound.MainBgmChange("Battle_Boss", 1, true);
+  game.Wait(0.5f);
+  EXPECT_EQ(game.audio().Music(), "Sound/BGM/Dungeon");
+
+  shell().sound.MainBgmChange("Win", 0.25f, false);
+  game.Wait(2);
+  EXPECT_EQ(game.audio().Music(), "Sound/BGM/Win");
+  EXPECT_FLOAT_EQ(game.audio().MusicVolume(), 0.8f);
+}
+
+using Behaviours = ShellTest;
+
+TEST_F(Behaviours, ABlinkDoesNotStackAndLeavesNoTrace) {
+  Node& node = game.scene().canvas().Add("Tile");
+  SetTwinkle(node, true);
+  SetTwinkle(node, true);
+  game.Wait(0.3f);
+  EXPECT_NEAR(node.color.a, 0.5f, 0.01f);
+
+  SetTwinkle(node, false);
+  game.Wait(0.2f);
+  EXPECT_EQ(node.color, kWhite);
+}
+
+TEST_F(Behaviours, ABreathTakesThreeSeconds) {
+  Node& node = game.scene().canvas().Add("Portrait");
+  node.Attach<Breath_Cntr>(Vec2{2, 2}, Vec2{3, 3});
+  game.Wait(1.5f);
+  EXPECT_NEAR(node.scale.x, 3, 0.01f);
+  game.Wait(1.5f);
+  EXPECT_NEAR(node.scale.x, 2, 0.01f);
+}
+
+using Bubble = ShellTest;
+
+TEST_F(Bubble, ShowsInsideTheWindowFromAnywhereAndGoesWithItsSpeaker) {
+  auto& bubble = game.scene().world().Add<SpeechBubble>("ChatBubble");
+  bubble.position = {-17.5f, 9.9f};
+  bubble.Say("Not enough\\naction points", 2);
+  game.Wait(0.5f);
+  const Node& body = game.Shown("Balloon/Body");
+  const Rect box = game.scene().ToCanvas(body).Bounds(body.Box());
+  EXPECT_GE(box.Min().x, -640);
+  EXPECT_LE(box.Max().y, 360);
+  EXPECT_NEAR(body.Find<Text>("Text")->ShownLetters(), 10, 1);
+  EXPECT_EQ(bubble.said(), "Not enough\naction points");
+
+  game.Wait(1.5f);
+  EXPECT_FALSE(game.IsShown("Balloon"));
+  bubble.Say("Farewell");
+  bubble.Destroy();
+  game.Step();
+  EXPECT_FALSE(game.IsShown("Balloon"));
+}
+
+using Kit = ShellTest;
+
+TEST_F(Kit, StarsShowTheGradeInThreeColours) {
+  auto& stars = ui::AddStars(game.scene().canvas(), "Stars", {});
+  // The initial of each star's picture: Silver, Gold, Purple or Off.
+  for (const auto& [grade, expected] : {std::pair{4, "SSSSO"}, {5, "GGGGG"}, {6, "POOOO"}, {10, "PPPPP"}, {1, "SOOOO"}}) {
+    stars.SetGrade(grade);
+    std::string shown;
+    for (const auto& star : stars.children()) {
+      shown += static_cast<Image&>(*star).sprite()[std::string_view("Sprite/UI/Icon/Star_").size()];
+    }
+    EXPECT_EQ(shown, expected);
+  }
+}
+
+TEST(Grouped, SeparatesThousands) {
+  EXPECT_EQ(ui::Grouped(999), "999");
+  EXPECT_EQ(ui::Grouped(-284650), "-284,650");
+  EXPECT_EQ(ui::Grouped(2147483647), "2,147,483,647");
+}
+
+class EveryLanguage : public ShellTest, public testing::WithParamInterface<GameLanguage> {
+ protected:
+  /// Checks what is on the screen, then closes it. With TORMALUNE_SHOTS set, it saves a picture in that folder.
+  void Inspect(const std::string& name) {
+    game.Wait(0.6f);
+    game.NoteClippedTexts();
+    if (const char* folder = std::getenv("TORMALUNE_SHOTS")) {
+      game.Shot(Format("{0}/{1}_{2}.png", folder, GetParam().code, name));
+    }
+    game.Back();
+  }
+};
+
+TEST_P(EveryLanguage, FitsEveryPopupPageAndLine) {
+  keys::Lang().Set(game.store(), std::string(GetParam().code));
+  keys::SERVER_ID().Set(game.store(), "123456789");
+  game.LoadScene("Title");
+  game.Wait(1);
+  Inspect("title");
+  Enter("Home");
+  shell().Connect(account);
+
+  shell().options.OpenLangSelect();
+  Inspect("languages");
+  game.Tap("SafeMode/Btn_2");
+  Inspect("options");
+  const PictureDialog picture{TextFor("System_Manager_78"), TextFor("System_Manager_79"), "Sprite/UI/Icon/Gold2", true, 5};
+  system().OpenSystemImgMessage(picture);
+  Inspect("picture_message");
+  system().OpenImageConfirm("Any", picture);
+  Inspect("picture_confirm");
+  system().ShowMessage("Shell_WriteFailed");
+  Inspect("message");
+  system().OpenConfirm("Any", TextFor("Shell_Quit"));
+  Inspect("confirm");
+  system().OpenSystemTitleMessage(TextFor("System_Manager_86"), TextFor("System_Manager_74"));
+  Inspect("title_message");
+  system().OpenPopupInput(InputType::DataReset);
+  game.Type("del");
+  Inspect("input");
+  system().OpenGlossary();
+  Inspect("glossary");
+  const ComparisonColumn column{TextFor("System_Manager_108"), TextFor("System_Manager_109")};
+  system().OpenSkillUpgradeDesc(TextFor("System_Manager_110"), column, column, "Sprite/UI/Tip/Swords");
+  Inspect("comparison");
+
+  int pages = 0;
+  for (const TipTopic topic : {TipTopic::Home, TipTopic::Dungeon, TipTopic::Battle}) {
+    for (int visit = 0; visit <= 17; ++visit) {
+      system().OpenTipScreen(topic);
+      if (system().IsTipOpen()) Inspect(Format("tip_{0}", ++pages));
+    }
+  }
+  for (const char* scene : {"Home", "Stage"}) {
+    for (int day = 1; day <= 5; ++day) {
+      keys::Day().Set(game.store(), day);
+      Enter(scene);
+      shell().chat.ChatStart();
+      while (!shell().chat.HasEnded()) Inspect("story");
+    }
+  }
+  game.ExpectNothingMissing();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, EveryLanguage, testing::ValuesIn(kGameLanguages),
+                         [](const auto& info) { return std::string(info.param.code); });
+
+}  // namespace
+}  // namespace tormalune

@@ -1,0 +1,236 @@
+#include "core/keys.h"
+#include "core/unit_keys.h"
+#include "shell/shell_fixture.h"
+#include "shell/speech_bubble.h"
+#include "shell/ui/kit.h"
+
+namespace tormalune {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SystemManager : public ShellTest {
+ protected:
+  /// A screen with one button, which notes "tapped".
+  Node& AddScreen(const std::string& name) {
+    Node& screen = ui::AddCanvas(game.scene(), name, ui::Layer::Screen);
+    ui::AddButton(screen, "Btn_Below", {.at = {-500, 300}, .text = "Below", .on_tap = Note("tapped")});
+    return screen;
+  }
+};
+
+TEST_F(SystemManager, AnAnswerGoesToTheOwnerOfItsTypeOnce) {
+  system().OnConfirm("Sell", Note("sell"));
+  system().OnConfirm("Continue", Note("continue"), Note("end run"));
+
+  system().OpenConfirm("Sell", "Sell it?");
+  game.Tap("Popup_Confirm/Panel/Footer/Btn_No");
+  system().OpenConfirm("Continue", "Go on?");
+  game.Tap("Btn_No");
+  system().OpenImageConfirm("Sell", {.title = "Sell", .sprite = "Sprite/UI/Icon/Gold2"});
+  game.Tap("Btn_Yes");
+  system().ConfirmPopupImgConfirm(true);
+  system().OpenConfirm("Unknown", "Nobody owns this.");
+  game.Tap("Btn_Yes");
+
+  EXPECT_THAT(log, ElementsAre("end run", "sell"));
+  EXPECT_FALSE(game.IsShown("Btn_Yes"));
+}
+
+TEST_F(SystemManager, ConfirmationsAreModalAndAnAnswerMayAskTheNext) {
+  AddScreen("Shop");
+  system().OnConfirm("First", [this] {
+    system().OnConfirm("First", Note("second"));
+    system().OpenConfirm("First", "Really?");
+  });
+  system().OpenConfirm("First", "Buy?");
+  EXPECT_FALSE(game.CanTap("Btn_Below"));
+
+  game.Tap("Btn_Yes");
+  EXPECT_EQ(game.TextOf("Txt_Message"), "Really?");
+  game.Tap("Btn_Yes");
+  EXPECT_THAT(log, ElementsAre("second"));
+  EXPECT_TRUE(game.CanTap("Btn_Below"));
+}
+
+TEST_F(SystemManager, TheTapThatClosesAMessageRunsTheAfterCloseActionAfterItsFade) {
+  AddScreen("Map");
+  system().OnAfterClose(AfterCloseCall::GoMap, [this] {
+    log.push_back("map");
+    system().BlackOnOff(false, 1);
+  });
+  system().SetAfterMessageClose(FadeKind::Black, 1, AfterCloseCall::GoMap);
+  system().OpenSystemImgMessage({.title = "Victory", .sprite = "Sprite/UI/Icon/Gold2"});
+  game.Wait(5);
+  EXPECT_EQ(system().touch_status(), TouchStatus::SystemImgMessage);
+  EXPECT_FALSE(game.CanTap("Btn_Below"));
+
+  game.Tap("Btn_TouchLock");
+  game.Step(59);
+  EXPECT_FALSE(game.IsShown("Popup_ImgMessage"));
+  EXPECT_FALSE(game.CanTap("Btn_Below")) << "a darkening screen takes no taps";
+  EXPECT_THAT(log, IsEmpty());
+  game.Step();
+  EXPECT_THAT(log, ElementsAre("map"));
+  EXPECT_TRUE(game.CanTap("Btn_Below"));
+
+  system().OpenSystemMessage("Another");
+  game.Tap("Btn_TouchLock");
+  game.Wait(2);
+  EXPECT_THAT(log, ElementsAre("map"));
+}
+
+TEST_F(SystemManager, ATitleWithoutALockStaysUpAndRunsTheActionAtOnce) {
+  system().OnAfterClose(AfterCloseCall::GoBattle, Note("battle"));
+  system().SetAfterMessageClose(FadeKind::White, 0.5f, AfterCloseCall::GoBattle);
+  system().OpenSystemMessage("Replaced");
+  system().OpenSystemTitleMessage("1", "Get ready", false);
+  game.Wait(0.5f);
+
+  EXPECT_THAT(log, ElementsAre("battle"));
+  EXPECT_TRUE(game.IsShown("Popup_TitleMessage"));
+  EXPECT_FALSE(game.IsShown("Popup_Message"));
+  EXPECT_FALSE(system().IsTouchLocked());
+}
+
+TEST_F(SystemManager, ASilentLockSwallowsTapsAndTheBackKey) {
+  AddScreen("Map");
+  for (const TouchStatus status : {TouchStatus::None, TouchStatus::NextFloor}) {
+    system().ScreenTouchOn(status);
+    game.TapAt({140, 60});
+    game.Back();
+    EXPECT_TRUE(system().IsTouchLocked());
+    EXPECT_FALSE(game.IsShown("Popup_Confirm"));
+  }
+  system().ScreenTouchOff();
+  game.TapAt({140, 60});
+  EXPECT_THAT(log, ElementsAre("tapped"));
+}
+
+TEST_F(SystemManager, AMessageClosesItselfOnlyIfNoOtherHasReplacedIt) {
+  system().OpenSystemMessage("Brief", {.auto_close_after = 1});
+  game.Wait(1);
+  EXPECT_FALSE(system().IsTouchLocked());
+
+  system().OpenSystemMessage("Brief", {.auto_close_after = 1});
+  system().OpenSystemMessage("Lasting");
+  game.Wait(2);
+  EXPECT_EQ(game.TextOf("Txt_Message"), "Lasting");
+}
+
+TEST_F(SystemManager, ARemarkEndsAtTheNextTapThoughNoStoryRuns) {
+  auto& bubble = game.scene().world().Add<SpeechBubble>("ChatBubble");
+  system().ScreenTouchOn(TouchStatus::MapDollSay);
+  system().Remark(bubble, "A well!");
+  game.Wait(10);
+  EXPECT_EQ(game.TextOf("Balloon"), "A well!");
+
+  game.Tap("Btn_TouchLock");
+  EXPECT_FALSE(game.IsShown("Balloon"));
+  EXPECT_FALSE(system().IsTouchLocked());
+}
+
+TEST_F(SystemManager, TheBackKeyClosesOneThingAtATimeInOrder) {
+  const std::pair<BackOrder, std::string> screens[] = {{BackOrder::Shop, "shop"},
+                                                       {BackOrder::Unit, "unit"},
+                                                       {BackOrder::SortPopup, "sort"},
+                                                       {BackOrder::Equipment, "equipment"},
+                                                       {BackOrder::WeaponType, "types"}};
+  for (const auto& [order, name] : screens) {
+    Node& screen = AddScreen(name);
+    system().OnBack(order, screen, [this, &screen] {
+      log.push_back(screen.name());
+      screen.Hide();
+    });
+  }
+  system().OnConfirm("Sell", Note("yes"), Note("no"));
+  system().OpenSystemMessage("Sold");
+  system().OpenConfirm("Sell", "Sell it?");
+
+  game.Back();
+  EXPECT_TRUE(game.IsShown("Popup_Message"));
+  game.Back();
+  EXPECT_THAT(log, ElementsAre("no"));
+  for (std::size_t i = 0; i < std::size(screens); ++i) game.Back();
+  EXPECT_THAT(log, ElementsAre("no", "types", "sort", "equipment", "unit", "shop"));
+
+  game.Back();
+  EXPECT_FALSE(game.host().quit);
+  game.Tap("Btn_Yes");
+  EXPECT_TRUE(game.host().quit);
+}
+
+class Retry : public ShellTest {
+ protected:
+  // On floor 21 the second retry costs ceil(3.15) x 2 = 8 diamonds.
+  void Offer(int diamonds) {
+    keys::Dungeon_Floor().Set(game.store(), 21);
+    keys::ReTryCount().Set(game.store(), 1);
+    keys::Diamond().Set(game.store(), diamonds);
+    keys::RunEventCode().Set(game.store(), "ReTry");
+    system().OnRetryRefused(Note("leader dies"));
+    system().OpenImageConfirm("ReTry", {.title = "Retry"});
+  }
+};
+
+TEST_F(Retry, IsPaidForAndReloadsTheRun) {
+  Offer(8);
+  game.Tap("Btn_Yes");
+  EXPECT_EQ(keys::Diamond().Get(game.store()), 0);
+  EXPECT_EQ(keys::ReTryCount().Get(game.store()), 2);
+  EXPECT_TRUE(keys::ReTry_YN().Get(game.store()));
+  EXPECT_EQ(keys::RunEventCode().Get(game.store()), "");
+  game.Wait(2);
+  EXPECT_EQ(game.scene().name(), "Stage");
+  EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(Retry, EndsTheRunUnpaidWhenDeclinedOrTooDear) {
+  Offer(8);
+  game.Tap("Btn_No");
+  EXPECT_EQ(log.size(), 1u);
+
+  Offer(7);
+  game.Tap("Btn_Yes");
+  EXPECT_EQ(game.TextOf("Txt_Message"), TextFor("System_Manager_9"));
+  game.Wait(1.9f);
+  EXPECT_EQ(log.size(), 1u);
+  game.Wait(0.1f);
+  EXPECT_EQ(log.size(), 2u);
+  EXPECT_EQ(keys::Diamond().Get(game.store()), 7);
+}
+
+TEST_F(SystemManager, ANameLosesSeparatorsAndIsCutAtFifteenCharacters) {
+  system().OnInput(InputType::TeamName2, [this](const std::string& name) { log.push_back(name); });
+  keys::Team_Name().Set(game.store(), "달");
+  system().OpenPopupInput(InputType::TeamName2);
+  game.Type("*Int#Gold#\tлунный отряд");
+  game.Tap("Btn_Yes");
+
+  EXPECT_EQ(keys::Team_Name().Get(game.store()), "달IntGoldлунный ");
+  EXPECT_THAT(log, ElementsAre("달IntGoldлунный "));
+}
+
+TEST_F(SystemManager, AUnitIsRenamedUnlessTheNameIsBlankOrTheInputCancelled) {
+  const TextKey name = UnitKeys(2).Name();
+  name.Set(game.store(), "");
+  system().OpenPopupInput(InputType::UnitName, 2);
+  game.Type("  ");
+  game.Tap("Btn_Yes");
+  EXPECT_EQ(game.TextOf("Txt_Message"), TextFor("System_Manager_10"));
+
+  system().OpenPopupInput(InputType::UnitName, 2);
+  game.Type("Nobody");
+  game.Back();
+  EXPECT_EQ(name.Get(game.store()), "");
+
+  system().OpenPopupInput(InputType::UnitName, 2);
+  game.Type("Wren");
+  game.Tap("Btn_Yes");
+  EXPECT_EQ(name.Get(game.store()), "Wren");
+  EXPECT_EQ(game.TextOf("Txt_Message"), TextFor("Add_101"));
+}
+
+}  // namespace
+}  // namespace tormalune
