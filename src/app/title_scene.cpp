@@ -9,16 +9,18 @@ namespace {
 
 struct TitleFigure {
   UnitSkinType skin_type;
+  WeaponCode front_weapon;
+  WeaponCode back_weapon;
   Vec2 feet;
   float pixels_per_unit;
 };
 
 // One of each tribe, from the back to the front.
 constexpr auto kTitleFigures = std::to_array<TitleFigure>({
-    {{UnitTribe::Undead, UnitClass::Archer}, {-470, -248}, 39},
-    {{UnitTribe::Dragon, UnitClass::Spearer}, {470, -248}, 39},
-    {{UnitTribe::Human, UnitClass::Sworder}, {-250, -280}, 44},
-    {{UnitTribe::Vampire, UnitClass::BlackMage}, {250, -280}, 44},
+    {{UnitTribe::Undead, UnitClass::Archer}, {WeaponType::Bow, 29}, {WeaponType::Arrow, 27}, {-486, -256}, 39},
+    {{UnitTribe::Dragon, UnitClass::Spearer}, {WeaponType::Spear, 58}, {}, {492, -256}, 39},
+    {{UnitTribe::Human, UnitClass::Sworder}, {WeaponType::Sword, 22}, {WeaponType::Sword, 19}, {-236, -290}, 44},
+    {{UnitTribe::Vampire, UnitClass::BlackMage}, {WeaponType::Staff, 46}, {}, {250, -290}, 44},
 });
 
 void AddTitleFigure(Node& stage, const TitleFigure& placement) {
@@ -27,7 +29,7 @@ void AddTitleFigure(Node& stage, const TitleFigure& placement) {
   stand.scale = Vec2{1, 1} * placement.pixels_per_unit;
   Figure& figure = stand.Add<Figure>("Figure");
   figure.SkinCombine(placement.skin_type);
-  figure.ChangeWeapon();
+  figure.ChangeWeapon(placement.front_weapon, placement.back_weapon);
   figure.FaceAs(placement.feet.x < 0 ? Side::Player : Side::Enemy);
   figure.LoopOutOfStep(RestingAnimation(figure.Class, true));
 }

@@ -74,6 +74,7 @@ OptionLayout::OptionLayout(Scene& scene, Action on_close, Action on_close_langua
         {.at = kLanguages.At(static_cast<int>(i)) - Vec2{0, 10}, .size = {252, 62}, .text = name, .font_size = 24});
   }
   language_buttons.back()->position.x = 0;
+  languages.BringToFront();
 }
 
 ui::PushButton& OptionLayout::AddAction(std::string name, std::string_view key, ButtonStyle style, Action on_tap) {

@@ -12,23 +12,24 @@ namespace {
 
 constexpr float kFadeInSeconds = 1;
 constexpr float kCloudGraceSeconds = 3;
-constexpr float kLogoY = 236;
+constexpr float kLogoY = 232;
 constexpr std::string_view kGameStart = "GameStart";
 
 }  // namespace
 
 Title_Manager_Cntr::Title_Manager_Cntr(Scene& scene, Shell& shell) : Actor(scene), shell_(shell) {
   Node& backdrop = ui::AddCanvas(scene, "Canvas_Backdrop", ui::Layer::Backdrop);
-  ui::AddHall(backdrop, "Hall").position.y = -104;
+  ui::AddHall(backdrop, "Hall").position.y = -118;
   stage_ = &backdrop.Add("Team");
 
   canvas_ = &ui::AddCanvas(scene, "Canvas_Title", ui::Layer::Base);
   AddLogo();
-  prompt_ = &ui::AddText(*canvas_, "Txt_Start", {.at = {0, -312}, .key = "Title_TapToStart", .style = ui::kDisplay});
+  prompt_ = &ui::AddText(*canvas_, "Txt_Start", {.at = {0, -322}, .key = "Title_TapToStart", .style = ui::kDisplay});
   tween::OpacityTo(*prompt_, 0.35f, 0.9f).SetEase(Ease::InOutSine).SetLoops(kLoopForever, LoopMode::Yoyo);
   const std::string version = shell.lang.Format("Title_Version", services().settings.game_version);
-  ui::AddText(*canvas_, "Txt_Version",
-              {.at = {624, -338}, .text = version, .style = ui::kCaption, .align = Align::Right, .anchor = ui::kBottomRight});
+  ui::AddText(
+      *canvas_, "Txt_Version",
+      {.at = {624, -338}, .text = version, .style = ui::kCaption, .align = Align::Right, .anchor = ui::kBottomRight});
   ui::FillWindow(ui::AddTapArea(*canvas_, "Btn_Start", {}, [this] {
     if (!IsRunning(kGameStart)) GameStart();
   }));
@@ -38,8 +39,10 @@ void Title_Manager_Cntr::AddLogo() {
   Node& logo = ui::AddGroup(*canvas_, "Logo", {.at = {0, kLogoY}});
   ui::AddGlow(logo, "Glow", {0, 10}, {1200, 300}, ui::kTeal.WithAlpha(0.3f));
   ui::AddImage(logo, "Img_Logo", {.at = {0, 24}, .sprite = "Sprite/Title/Logo"});
-  ui::AddImage(logo, "Band", {.at = {0, -80}, .size = {640, 42}, .sprite = "Sprite/UI/Kit/Banner", .fit = Fit::Stretch});
-  ui::AddText(logo, "Txt_Tagline", {.at = {0, -80}, .key = "Title_Tagline", .style = ui::kOnArt, .color = ui::kTeal});
+  ui::AddImage(logo, "Band",
+               {.at = {0, -80}, .size = {440, 40}, .sprite = "Sprite/UI/Kit/Banner", .fit = Fit::Stretch});
+  ui::AddText(logo, "Txt_Tagline",
+              {.at = {0, -80}, .size = {370, 40}, .key = "Title_Tagline", .style = ui::kOnArt, .color = ui::kTeal});
   tween::LocalMoveY(logo, kLogoY + 8, 2.6f).SetEase(Ease::InOutSine).SetLoops(kLoopForever, LoopMode::Yoyo);
 }
 

@@ -23,7 +23,8 @@ TEST_F(Options, SettingsAreStoredAndTakeEffectAtOnce) {
   keys::SERVER_ID().Set(game.store(), "123456789");
   shell().options.OpenOptionScreen();
   game.Wait(1);
-  for (const auto* control : {"Slider_Music", "Slider_Zoom", "KeyMode/Btn_1", "SafeMode/Btn_2", "Btn_GiveUp", "Btn_Copy"}) {
+  for (const auto* control :
+       {"Slider_Music", "Slider_Zoom", "KeyMode/Btn_1", "SafeMode/Btn_2", "Btn_GiveUp", "Btn_Copy"}) {
     game.Tap(control);
   }
 

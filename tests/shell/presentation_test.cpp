@@ -74,7 +74,8 @@ using Kit = ShellTest;
 TEST_F(Kit, StarsShowTheGradeInThreeColours) {
   auto& stars = ui::AddStars(game.scene().canvas(), "Stars", {});
   // The initial of each star's picture: Silver, Gold, Purple or Off.
-  for (const auto& [grade, expected] : {std::pair{4, "SSSSO"}, {5, "GGGGG"}, {6, "POOOO"}, {10, "PPPPP"}, {1, "SOOOO"}}) {
+  for (const auto& [grade, expected] :
+       {std::pair{4, "SSSSO"}, {5, "GGGGG"}, {6, "POOOO"}, {10, "PPPPP"}, {1, "SOOOO"}}) {
     stars.SetGrade(grade);
     std::string shown;
     for (const auto& star : stars.children()) {
@@ -116,7 +117,8 @@ TEST_P(EveryLanguage, FitsEveryPopupPageAndLine) {
   Inspect("languages");
   game.Tap("SafeMode/Btn_2");
   Inspect("options");
-  const PictureDialog picture{TextFor("System_Manager_78"), TextFor("System_Manager_79"), "Sprite/UI/Icon/Gold2", true, 5};
+  const PictureDialog picture{TextFor("System_Manager_78"), TextFor("System_Manager_79"), "Sprite/UI/Icon/Gold2", true,
+                              5};
   system().OpenSystemImgMessage(picture);
   Inspect("picture_message");
   system().OpenImageConfirm("Any", picture);

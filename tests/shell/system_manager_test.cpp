@@ -25,7 +25,7 @@ TEST_F(SystemManager, AnAnswerGoesToTheOwnerOfItsTypeOnce) {
   system().OnConfirm("Continue", Note("continue"), Note("end run"));
 
   system().OpenConfirm("Sell", "Sell it?");
-  game.Tap("Popup_Confirm/Panel/Footer/Btn_No");
+  game.Tap("Popup_Confirm/Btn_No");
   system().OpenConfirm("Continue", "Go on?");
   game.Tap("Btn_No");
   system().OpenImageConfirm("Sell", {.title = "Sell", .sprite = "Sprite/UI/Icon/Gold2"});

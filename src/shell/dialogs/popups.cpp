@@ -39,14 +39,17 @@ constexpr auto kGlossary = std::to_array<GlossaryEntry>({
     {"Sprite/UI/Status/Tired", "Glossary_Tired", "Glossary_TiredText"},
 });
 
-void AddAnswerButtons(Node& row, const AnswerHandler& on_answer, std::string_view yes_key, std::string_view no_key) {
+/// Returns the two buttons.
+std::vector<Node*> AddAnswerButtons(Node& window, float y, const AnswerHandler& on_answer, std::string_view yes_key,
+                                    std::string_view no_key) {
   constexpr Vec2 kSize{220, 58};
-  ui::AddButton(row, "Btn_No", {.at = {-124, 0}, .size = kSize, .key = no_key, .font_size = 24}).on_tap = [on_answer] {
-    on_answer(false);
-  };
-  ui::AddButton(row, "Btn_Yes",
-                {.at = {124, 0}, .size = kSize, .style = ButtonStyle::Primary, .key = yes_key, .font_size = 24})
-      .on_tap = [on_answer] { on_answer(true); };
+  Button& no = ui::AddButton(window, "Btn_No", {.at = {-124, y}, .size = kSize, .key = no_key, .font_size = 24});
+  Button& yes =
+      ui::AddButton(window, "Btn_Yes",
+                    {.at = {124, y}, .size = kSize, .style = ButtonStyle::Primary, .key = yes_key, .font_size = 24});
+  no.on_tap = [on_answer] { on_answer(false); };
+  yes.on_tap = [on_answer] { on_answer(true); };
+  return {&no, &yes};
 }
 
 Text& AddTapHint(Node& parent) {
@@ -73,19 +76,18 @@ float FitHeight(Text& text, float width, float least, float most) {
 
 DialogWindow::DialogWindow(Scene& scene, std::string name, AnswerHandler on_answer)
     : Window(scene, std::move(name), {.size = {kDialogWidth, 0}}),
-      showpiece_(ui::AddGroup(panel(), "Showpiece")),
-      message_(ui::AddText(panel(), "Txt_Message", {.style = ui::kHeading})),
-      footer_(ui::AddGroup(panel(), "Footer")),
+      showpiece_(ui::AddGroup(*this, "Showpiece")),
+      message_(ui::AddText(*this, "Txt_Message", {.style = ui::kHeading})),
+
       footer_height_(on_answer ? kAnswerRowHeight : 0) {
-  showpiece_.SetSiblingIndex(0);
+  showpiece_.SetSiblingIndex(2);  // Its rays pass behind the title.
   if (on_answer) {
-    AddAnswerButtons(footer_, on_answer, "Shell_Yes", "Shell_No");
+    footer_ = AddAnswerButtons(*this, 0, on_answer, "Shell_Yes", "Shell_No");
     return;
   }
-  AddTapHint(footer_);
+  footer_ = {&AddTapHint(*this)};
   // A message leaves the taps to the touch lock.
   shade().blocks_taps = false;
-  panel().blocks_taps = false;
 }
 
 void DialogWindow::Open(std::string_view message, bool twinkle) {
@@ -118,7 +120,7 @@ void DialogWindow::Arrange(std::string_view message, bool twinkle) {
   Resize({kDialogWidth, 2 * top});
   showpiece_.position.y = top - 48 - kPictureSide / 2;
   message_.position.y = top - above - text / 2;
-  footer_.position.y = -top + (footer_height_ > 0 ? 56 : -20);
+  for (Node* piece : footer_) piece->position.y = -top + (footer_height_ > 0 ? 56 : -20);
   Show();
 }
 
@@ -156,13 +158,12 @@ void TitleBand::Open(std::string_view title, std::string_view message, bool tap_
 // It stands high, clear of a phone's keyboard.
 InputWindow::InputWindow(Scene& scene, std::string name, const AnswerHandler& on_answer)
     : Window(scene, std::move(name), {.at = {0, 110}, .size = {kDialogWidth, 330}}),
-      prompt_(
-          ui::AddText(panel(), "Txt_Message", {.at = {0, 92}, .size = {kDialogTextWidth, 100}, .style = ui::kValue})),
-      field_(panel().Add<TextField>("InputField", "Sprite/UI/Kit/Slot", ui::kHeading)) {
+      prompt_(ui::AddText(*this, "Txt_Message", {.at = {0, 92}, .size = {kDialogTextWidth, 100}, .style = ui::kValue})),
+      field_(Add<TextField>("InputField", "Sprite/UI/Kit/Slot", ui::kHeading)) {
   field_.position.y = -6;
   field_.size = {kDialogTextWidth - 40, 60};
   field_.on_submit = [on_answer] { on_answer(true); };
-  AddAnswerButtons(ui::AddGroup(panel(), "Footer", {.at = {0, -106}}), on_answer, "Shell_Ok", "Shell_Cancel");
+  AddAnswerButtons(*this, -106, on_answer, "Shell_Ok", "Shell_Cancel");
 }
 
 void InputWindow::Open(std::string_view prompt) {
@@ -173,12 +174,12 @@ void InputWindow::Open(std::string_view prompt) {
 
 TipWindow::TipWindow(Scene& scene, std::string name, Action on_close)
     : Window(scene, std::move(name), {.size = {920, 420}}) {
-  Node& well = ui::AddPanel(panel(), "Well", {.at = {-298, 22}, .size = {256, 256}, .style = PanelStyle::Slot});
+  Node& well = ui::AddPanel(*this, "Well", {.at = {-298, 22}, .size = {256, 256}, .style = PanelStyle::Slot});
   picture_ = &AddRadiantPicture(well, {}, 164, ui::kTeal);
-  message_ = &ui::AddText(panel(), "Txt_Message",
+  message_ = &ui::AddText(*this, "Txt_Message",
                           {.at = {-140, 22}, .size = {564, 256}, .style = ui::kHeading, .align = Align::Left});
-  number_ = &ui::AddText(panel(), "Txt_Page", {.at = {-298, -152}, .style = ui::kCaption});
-  ui::AddButton(panel(), "Btn_Ok",
+  number_ = &ui::AddText(*this, "Txt_Page", {.at = {-298, -152}, .style = ui::kCaption});
+  ui::AddButton(*this, "Btn_Ok",
                 {.at = {306, -154},
                  .size = {240, 58},
                  .style = ButtonStyle::Primary,
@@ -204,7 +205,7 @@ GlossaryWindow::GlossaryWindow(Scene& scene, std::string name)
   int index = 0;
   for (const GlossaryEntry& entry : kGlossary) {
     const Vec2 at = kRows.At(index++);
-    Node& row = ui::AddPanel(panel(), "Term_" + std::to_string(index),
+    Node& row = ui::AddPanel(*this, "Term_" + std::to_string(index),
                              {.at = at, .size = {512, 116}, .style = PanelStyle::Inset});
     ui::AddImage(row, "Img", {.at = {-202, 0}, .size = {76, 76}, .sprite = entry.icon});
     ui::AddText(
@@ -223,12 +224,12 @@ ComparisonWindow::ComparisonWindow(Scene& scene, std::string name)
     : Window(scene, std::move(name), {.at = {0, -10}, .size = {1120, 580}, .on_close = [this] { Hide(); }}),
       left_(AddColumn("Left", -308)),
       right_(AddColumn("Right", 308)),
-      picture_(ui::AddImage(panel(), "Img_Picture", {.at = {0, 50}, .size = {120, 120}})) {
-  ui::AddImage(panel(), "Img_Arrow", {.at = {0, -56}, .size = {52, 52}, .sprite = ui::art::kNext, .color = ui::kGood});
+      picture_(ui::AddImage(*this, "Img_Picture", {.at = {0, 50}, .size = {120, 120}})) {
+  ui::AddImage(*this, "Img_Arrow", {.at = {0, -56}, .size = {52, 52}, .sprite = ui::art::kNext, .color = ui::kGood});
 }
 
 ComparisonWindow::Column ComparisonWindow::AddColumn(std::string name, float x) {
-  Node& well = ui::AddPanel(panel(), std::move(name), {.at = {x, -12}, .size = {452, 500}, .style = PanelStyle::Inset});
+  Node& well = ui::AddPanel(*this, std::move(name), {.at = {x, -12}, .size = {452, 500}, .style = PanelStyle::Inset});
   ui::AddImage(well, "Rule", {.at = {0, 192}, .size = {420, 2}, .sprite = "Sprite/UI/Kit/Rule", .fit = Fit::Stretch});
   return {
       &ui::AddText(well, "Txt_Heading", {.at = {0, 220}, .size = {412, 40}, .style = ui::kHeading}),

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/dialogs/requests.h"
 #include "shell/tips.h"
@@ -21,7 +22,7 @@ class DialogWindow : public ui::Window {
 
   void Open(std::string_view message, bool twinkle);
   void Open(const PictureDialog& dialog);
-  void ShowTapHint(bool shown) { footer_.SetVisible(shown); }
+  void ShowTapHint(bool shown) { footer_.front()->SetVisible(shown); }
 
  private:
   void Arrange(std::string_view message, bool twinkle);
@@ -30,7 +31,7 @@ class DialogWindow : public ui::Window {
   Image* picture_ = nullptr;
   ui::TierStar* star_ = nullptr;
   Text& message_;
-  Node& footer_;
+  std::vector<Node*> footer_;
   float footer_height_;
 };
 

@@ -135,7 +135,9 @@ Node& AddHall(Node& parent, std::string name, const HallSpec& spec) {
   floor.size *= kHallSize.x / floor.size.x;
   if (spec.gate) AddGlow(hall, "GateLight", {0, kHallHorizon - 26}, {480, 120}, Color::Hex(0x6FF0E0, 0.45f));
   AddPillars(hall);
-  AddGloom(hall, 330, 114, 0.8f);
+  AddImage(hall, "Cornice",
+           {.at = {0, 318}, .size = {kHallSize.x, 34}, .sprite = "Sprite/Backdrop/Cornice", .fit = Fit::Tile});
+  AddGloom(hall, 330, 114, 0.72f);
   for (const float x : kVineXs) AddVines(hall, {x, 304});
   AddProp(hall, "Mushrooms", {-136, kHallHorizon - 46});
   AddProp(hall, "Mushrooms", {142, kHallHorizon - 42}, 0.8f);

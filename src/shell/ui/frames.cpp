@@ -58,14 +58,18 @@ ScreenFrame& AddScreen(Node& parent, std::string name, const ScreenSpec& spec) {
 }
 
 Window::Window(Scene& scene, std::string name, const WindowSpec& spec)
-    : Node(scene, std::move(name)),
+    : Image(scene, std::move(name)),
       shade_(AddShade(*this)),
-      panel_(AddPanel(*this, "Panel", {.at = spec.at, .size = spec.size})),
-      ribbon_(AddImage(panel_, "Ribbon", {.sprite = "Sprite/UI/Kit/Ribbon"})),
-      title_(AddText(ribbon_, "Txt_Title", {.at = {0, 6}, .style = kOnArt, .font_size = 26})) {
+      frame_(AddPanel(*this, "Frame", {})),
+      ribbon_(AddImage(*this, "Ribbon", {.sprite = "Sprite/UI/Kit/Ribbon"})),
+      title_(AddText(*this, "Txt_Title", {.style = kOnArt, .font_size = 26})) {
   Hide();
+  position = spec.at;
+  // The shade must still cover everything when the window is off centre or pops in small.
+  shade_.scale = {3, 3};
+  frame_.blocks_taps = false;
   if (spec.on_close) {
-    close_ = &AddButton(panel_, "Btn_Close",
+    close_ = &AddButton(*this, "Btn_Close",
                         {.size = {50, 50}, .style = ButtonStyle::Danger, .icon = art::kClose, .on_tap = spec.on_close});
   }
   Resize(spec.size);
@@ -74,25 +78,23 @@ Window::Window(Scene& scene, std::string name, const WindowSpec& spec)
 
 void Window::SetTitle(std::string_view title) {
   ribbon_.SetVisible(!title.empty());
+  title_.SetVisible(!title.empty());
   title_.SetText(title);
   title_.size = {};
-  const float longest = panel_.size.x - (close_ ? 90.0f : 20.0f);
+  const float longest = size.x - (close_ ? 90.0f : 20.0f);
   ribbon_.size.x = std::min(std::max(title_.Measure().x + kRibbonEnds, kShortestRibbon), longest);
   title_.size = {ribbon_.size.x - 76, 46};
 }
 
 void Window::Resize(Vec2 panel_size) {
-  panel_.size = panel_size;
-  ribbon_.position.y = panel_size.y / 2 - 6;
-  if (close_) close_->position = panel_size / 2 - Vec2{16, 16};
+  size = frame_.size = panel_size;
+  title_.position.y = size.y / 2;
+  ribbon_.position.y = size.y / 2 - 6;
+  if (close_) close_->position = size / 2 - Vec2{16, 16};
 }
 
 void Window::OnShownChanged(bool shown) {
-  if (!shown) return;
-  PopIn(panel_);
-  tween::Kill(shade_);
-  shade_.opacity = 0.3f;
-  tween::OpacityTo(shade_, 1, 0.15f).RealTime();
+  if (shown) PopIn(*this);
 }
 
 Window& AddWindow(Node& parent, std::string name, const WindowSpec& spec) {

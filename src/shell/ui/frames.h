@@ -42,14 +42,14 @@ struct WindowSpec {
   Action on_close;       ///< Adds the red "Btn_Close" at the top right corner.
 };
 
-/// A framed panel over a shade that blocks all below it. It starts hidden and pops in when shown. Add the contents
-/// to panel(); a title takes the panel's top 36 pixels.
-class Window : public Node {
+/// A framed panel over a shade that blocks all below it. It starts hidden and pops in when shown. Its contents
+/// are its own children; a title takes its top 36 pixels.
+class Window : public Image {
  public:
   Window(Scene& scene, std::string name, const WindowSpec& spec);
 
   Node& shade() const { return shade_; }
-  Image& panel() const { return panel_; }
+  Image& panel() { return *this; }
   /// An empty title hides its ribbon.
   void SetTitle(std::string_view title);
   /// Keeps the title and the close button on the panel's top edge.
@@ -60,7 +60,7 @@ class Window : public Node {
 
  private:
   Node& shade_;
-  Image& panel_;
+  Image& frame_;
   Image& ribbon_;
   Text& title_;
   PushButton* close_ = nullptr;
