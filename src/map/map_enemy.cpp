@@ -7,6 +7,8 @@ namespace tormalune {
 namespace {
 
 constexpr Vec2 kFeet{0, -14};
+/// To one side, where the head of an enemy in the next row does not hide it.
+constexpr Vec2 kPowerLabel{24, -30};
 
 }  // namespace
 
@@ -25,7 +27,7 @@ MapEnemy::MapEnemy(Scene& scene, std::string name, const EnemyDetail& enemy)
   const bool starred_weapon = enemy.FrontWeaponCode.no > kAttackPictureCount;
   body_->LoopOutOfStep(starred_weapon ? "stand_a" : "stand");
 
-  auto& power = ui::AddImage(*this, "Power", {.at = {0, -30}, .sprite = "Sprite/Map/Floor/Power"});
+  auto& power = ui::AddImage(*this, "Power", {.at = kPowerLabel, .sprite = "Sprite/Map/Floor/Power"});
   label_ = &ui::AddText(power, "Txt", {.at = {13, 0}, .style = ui::kOnArt, .color = kWhite});
 }
 

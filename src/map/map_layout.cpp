@@ -36,16 +36,18 @@ void AddWallWithPillars(Node& background) {
   const float height = kLargestView.y / 2 - kWallFoot;
   ui::AddWall(background, {.at = {0, kWallFoot + height / 2}, .size = {kLargestView.x, height}});
   for (const float x : {-612.0f, -200.0f, 200.0f, 612.0f}) ui::AddProp(background, "Pillar", {x, kWallFoot}, 0.95f);
-  auto& sill = background.Add<ColorFill>("Sill", Color::Hex(0x352C58));
-  sill.position = {0, kWallFoot - 4};
-  sill.size = {kLargestView.x, 12};
+  ui::AddImage(background, "Sill",
+               {.at = {0, kWallFoot - 11},
+                .size = {kLargestView.x, 28},
+                .sprite = "Sprite/Map/Floor/Sill",
+                .fit = Fit::Stretch});
   ui::AddImage(background, "Shade",
                {.at = {0, 370},
                 .size = {kLargestView.x, 220},
                 .sprite = ui::art::kFade,
                 .color = kAbyss.WithAlpha(0.9f),
                 .fit = Fit::Stretch});
-  for (const float x : {-540.0f, -268.0f, 136.0f, 400.0f}) ui::AddVines(background, {x, 304});
+  for (const float x : {-540.0f, -268.0f, 136.0f, 400.0f}) ui::AddVines(background, {x, 304}).anchor = ui::kTop;
 }
 
 void AddFlag(Node& wall, MapScreenLayout& layout) {
