@@ -156,7 +156,7 @@ void WeaponCard::ShowOptions(const Weapon& piece) {
     const std::size_t option = options_.size() + i;
     const float amount =
         kind_ == WeaponCardKind::Run ? piece.OptionValue[option] : piece.RuneOptionValue(static_cast<int>(i) + 1);
-    put_line(*socket.line, grade > 0 ? "[" + lang.getText("Rune") + "] " + option_text(option, amount) : "");
+    put_line(*socket.line, grade > 0 ? "[" + lang.getText("Items_RuneTag") + "] " + option_text(option, amount) : "");
   }
 }
 

@@ -1,0 +1,130 @@
+#include "lobby_fixture.h"
+#include "pieces.h"
+
+namespace tormalune {
+namespace {
+
+using testing::HasSubstr;
+
+class WayIn : public LobbyTest {
+ protected:
+  void ExpectRunStarts() {
+    game.Wait(1);
+    EXPECT_EQ(game.scene().name(), "Home");
+    game.Wait(1.2f);
+    EXPECT_EQ(game.scene().name(), "Stage");
+  }
+};
+
+TEST_F(WayIn, TheHallShowsTheFirstFourUnitsAndThePlainWallet) {
+  keys::Gold().Set(store, 1234567);
+  Unit::Load(store, 4).Delete(store);
+  EnterLobby();
+  EXPECT_EQ(game.TextOf("Screen_Main/Gold/Txt_Count"), "1234567");
+  EXPECT_TRUE(game.IsShown("Team/Unit_3"));
+  EXPECT_FALSE(game.IsShown("Team/Unit_4"));
+}
+
+TEST_F(WayIn, TheOverflowMustBeEmptiedFirstAndOnlyThenForgetsItsGaps) {
+  keys::TempWeaponCount().Set(store, 3);
+  PutPiece(store, WeaponSlot::TempInven(3), {});
+  Tap("Btn_DungeonList");
+  Tap("Screen_TempInven/Inven/Slot_3");
+  Tap("Btn_Get");
+  Tap("Btn_Close");
+  EXPECT_EQ(keys::TempWeaponCount().Get(store), 3);
+
+  Tap("Btn_DungeonList");
+  EXPECT_TRUE(game.IsShown("Screen_Position"));
+  EXPECT_EQ(keys::TempWeaponCount().Get(store), 0);
+}
+
+TEST_F(WayIn, ThePartyIsChangedByTapsOnPortraitsAndTheRoster) {
+  Unit::Newcomer(9, UnitSkinType::Parse("Dragon_Princess"), 1, "Ryllis").Save(store);
+  Tap("Btn_DungeonList");
+  Tap("In/Unit_4");
+  EXPECT_EQ(TakeMessage(), TextOfKey("Menu_Manager_135"));
+  Tap("In/Unit_5");
+  EXPECT_EQ(TakeMessage(), TextOfKey("Menu_Manager_136"));
+  Tap("Btn_PageDown");
+  EXPECT_EQ(game.TextOf("Txt_Page"), "2/7");
+  Tap("In/Unit_9");
+  EXPECT_THAT(TakeMessage(), HasSubstr(TextOfKey("Sworder")));
+
+  Tap("Portrait_1");
+  EXPECT_EQ(game.TextOf("Btn_Enter"), TextOfKey("Menu_Manager_166"));
+  EXPECT_FALSE(game.CanTap("Btn_Enter"));
+  Tap("In/Unit_9");
+  EXPECT_EQ(keys::PositionUnitNo(1).Get(store), 9);
+  EXPECT_EQ(TimesPlayed("Sworder/Princess/Sworder_Captain"), 1);
+
+  game.Back();
+  Tap("Btn_DungeonList");
+  EXPECT_EQ(game.TextOf("Txt_Page"), "2/7");
+}
+
+TEST_F(WayIn, ADeeperStartIsAskedForAndPaid) {
+  for (const int unit_no : {1, 2, 3}) UnitKeys(unit_no).Max_Floor().Set(store, 11);
+  keys::Gold().Set(store, 300);
+  Tap("Btn_DungeonList");
+  Tap("Floor/Btn_Next");
+  Tap("Floor/Btn_Next");
+  EXPECT_EQ(game.TextOf("Btn_Enter"), TextOfKey("Menu_Manager_167"));
+  Tap("Floor/Btn_Prev");
+  Tap("Btn_Enter");
+  Tap("Popup_Confirm/Btn_No");
+  EXPECT_EQ(keys::Gold().Get(store), 300);
+
+  Tap("Btn_Enter");
+  game.Tap("Popup_Confirm/Btn_Yes");
+  EXPECT_EQ(keys::Gold().Get(store), 0);
+  EXPECT_EQ(keys::Dungeon_Floor().Get(store), 11);
+  EXPECT_FALSE(menu().LeaveForDungeon());
+  ExpectRunStarts();
+}
+
+TEST_F(WayIn, ASupplyIsBoughtOnceAndJoinsTheBag) {
+  keys::Diamond().Set(store, 3);
+  keys::Artifact_Have_Count().Set(store, 1);
+  Tap("Btn_DungeonList");
+  Tap("Supply_1/Btn_Purchase");
+  Tap("Popup_ImgConfirm/Btn_Yes");
+  TakeMessage();
+  EXPECT_EQ(store.GetString("Artifact_2_Code"), "Corn");
+  EXPECT_EQ(store.GetInt("Artifact_2_Count"), 5);
+  EXPECT_EQ(store.GetString("Supply_CornYN"), "Y");
+  EXPECT_EQ(game.TextOf("Screen_Main/Diamond/Txt_Count"), "2");
+  EXPECT_FALSE(game.CanTap("Supply_1/Btn_Purchase"));
+
+  Tap("Supply_4/Btn_Purchase");
+  EXPECT_EQ(TakeMessage(), TextOfKey("System_Manager_9"));
+}
+
+TEST_F(WayIn, TheQuickStartNeedsALeader) {
+  keys::PositionUnitNo(1).Set(store, 0);
+  Tap("Btn_GoDungeon");
+  EXPECT_EQ(TakeMessage(), TextOfKey("Menu_Manager_166"));
+  keys::PositionUnitNo(1).Set(store, 1);
+  game.Tap("Btn_GoDungeon");
+  ExpectRunStarts();
+}
+
+TEST_F(WayIn, ASavedRunIsEndedOrContinued) {
+  const auto return_with_saved_run = [this] {
+    keys::StageData_MapDetail().Set(store, "saved");
+    keys::Dungeon_Floor().Set(store, 7);
+    EnterLobby();
+  };
+  return_with_saved_run();
+  EXPECT_THAT(game.TextOf("Popup_Confirm/Txt_Message"), HasSubstr("7"));
+  Tap("Popup_Confirm/Btn_No");
+  EXPECT_EQ(keys::StageData_MapDetail().Get(store), "");
+
+  return_with_saved_run();
+  game.Tap("Popup_Confirm/Btn_Yes");
+  ExpectRunStarts();
+  EXPECT_EQ(keys::Dungeon_Floor().Get(store), 7);
+}
+
+}  // namespace
+}  // namespace tormalune
