@@ -145,7 +145,7 @@ TEST_F(Equipment, AnUpgradeIsStoredAtOnceAndHoldsItsWindowUntilShown) {
   keys::UpgradeRockCount(1).Set(store, 5);
   Open(9);
   Tap("Btn_Upgrade");
-  EXPECT_THAT(game.TextOf("WeaponUpgrade/Panel/Txt_Damage"), EndsWith("10 ▶ 10.3"));
+  EXPECT_THAT(game.TextOf("WeaponUpgrade/Txt_Damage"), EndsWith("10 ▶ 10.3"));
   Tap("Btn_Attempt");
   EXPECT_EQ(front_hand.UpgradeCount().Get(store), 1);
   Tap("Btn_Attempt");
@@ -247,10 +247,10 @@ class EquipmentSoak : public Equipment {
   }
 
   std::string RandomButton() {
-    constexpr std::string_view kButtons[] = {
-        "Visual/Slot_1", "Visual/Slot_9",   "Visual/Slot_10", "Btn_Equip", "Btn_Equip",      "Btn_Get",
-        "Btn_AutoEquip", "Btn_UnAutoEquip", "Btn_Lock",       "Btn_Sell",  "Btn_SelectSell", "Inven/Btn_Confirm",
-        "Btn_Cancel",    "Btn_Sort",        "Btn_WeaponGrade_2"};
+    constexpr std::string_view kButtons[] = {"Visual/Slot_1", "Visual/Slot_9", "Visual/Slot_10",   "Btn_Equip",
+                                             "Btn_Equip",     "Btn_Get",       "Btn_AutoEquip",    "Btn_UnAutoEquip",
+                                             "Btn_Lock",      "Btn_Sell",      "Btn_SelectSell",   "Inven/Btn_Confirm",
+                                             "Btn_Cancel",    "Btn_Sort",      "Btn_WeaponGrade_2"};
     if (dice.Range(0, 3) == 0) return NumberedKey("Inven/Slot_", dice.Range(1, 25));
     return std::string(dice.Pick(kButtons));
   }

@@ -55,7 +55,8 @@ class LobbyLooks : public LobbyTest, public testing::WithParamInterface<const ch
   void Look(const std::string& name) {
     game.Wait(0.2f);
     game.NoteClippedTexts();
-    if (const char* folder = std::getenv("TORMALUNE_SHOTS")) game.Shot(Format("{0}/{1}_{2}.png", folder, GetParam(), name));
+    if (const char* folder = std::getenv("TORMALUNE_SHOTS"))
+      game.Shot(Format("{0}/{1}_{2}.png", folder, GetParam(), name));
   }
 
   void Visit(std::string_view button, const std::string& name) {
@@ -96,7 +97,7 @@ TEST_P(LobbyLooks, NothingIsMissingOrClipped) {
     game.Back();
   }
   Visit("Rune/Slot_1", "runes");
-  Tap("InsertRune/Panel/Btn_Close");
+  Tap("InsertRune/Btn_Close");
   Tap("Btn_SelectSell");
   TakeMessage();
   Tap("Btn_WeaponGrade_2");

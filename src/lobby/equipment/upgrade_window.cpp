@@ -42,7 +42,7 @@ UpgradeWindow::UpgradeWindow(EquipmentScreen& screen)
   description_ = &ui::AddText(panel, "Txt_Desc", {.at = {0, -12}, .size = {650, 46}, .style = ui::kCaption});
   gold_ = AddNeed("Need_1", -164);
   gold_.icon->SetSprite(ui::art::kCoin);
-  gold_.name->SetText(lang().getText("Gold"));
+  gold_.name->SetText(lang().getText("Equipment_Gold"));
   stone_ = AddNeed("Need_2", 164);
   bar_ = &ui::AddBar(panel, "Slider_Upgrade", {.at = {0, -156}, .size = {646, 26}, .color = ui::BarColor::Gold});
   ui::AddButton(panel, "Btn_Attempt",

@@ -70,8 +70,11 @@ void RosterList::AddEntry(int unit_no, Vec2 at, Vec2 entry_size, const std::func
   entry.floor_badge = &ui::AddImage(
       card, "Img_Green_Circle",
       {.at = floor_at, .size = {room - 34, 26}, .sprite = ui::art::kRound, .color = Color::Hex(0x1D8068)});
-  entry.floor = &ui::AddText(card, "Txt_LV", {.at = floor_at, .style = ui::kTag});
-  entry.name = &ui::AddText(card, "Txt_Name", {.at = {0, -30}, .size = {entry_size.x - 12, 46}});
+  ui::AddImage(*entry.floor_badge, "Img",
+               {.at = {28 - room / 2, 0}, .size = {20, 20}, .sprite = "Sprite/Lobby/Mark/Depth"});
+  entry.floor =
+      &ui::AddText(card, "Txt_LV", {.at = {beside + room - 4, floor_at.y}, .style = ui::kTag, .align = Align::Right});
+  entry.name = &ui::AddText(card, "Txt_Name", {.at = {0, -30}, .size = {entry_size.x - 8, 46}, .font_size = 18});
   entry.ring =
       &ui::AddImage(card, "Img_Ring", {.size = entry_size + Vec2{4, 4}, .sprite = ui::art::kRing, .color = ui::kGold});
 }
