@@ -1,0 +1,228 @@
+#include <set>
+
+#include "content/armor_sets.h"
+#include "content/artifacts.h"
+#include "content/cosmetics.h"
+#include "content/lang_manager.h"
+#include "content/skills.h"
+#include "platform/assets.h"
+#include "platform/translations.h"
+#include "support/test_game.h"
+
+namespace tormalune {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class Catalogues : public ::testing::Test {
+ protected:
+  TestGame game_;
+  Lang_Manager_Cntr lang_{game_.services().translations};
+};
+
+class CataloguesInEveryLanguage : public Catalogues, public ::testing::WithParamInterface<std::string_view> {
+ protected:
+  void SetUp() override { lang_.SetLanguage(GetParam()); }
+  void TearDown() override { game_.ExpectNothingMissing(); }
+
+  static void ExpectFinished(const std::string& text) {
+    EXPECT_NE(text, "");
+    EXPECT_THAT(text, Not(HasSubstr("{")));
+  }
+
+  /// Names of one catalogue must tell its entries apart.
+  void ExpectNewName(const std::string& name) {
+    ExpectFinished(name);
+    EXPECT_TRUE(names_.insert(name).second) << name;
+  }
+
+  std::set<std::string> names_;
+};
+
+INSTANTIATE_TEST_SUITE_P(, CataloguesInEveryLanguage, ::testing::ValuesIn(kLanguageCodes));
+
+TEST_P(CataloguesInEveryLanguage, NameTheVocabulary) {
+  for (const UnitSkinType skin_type : AllSkinTypes()) {
+    ExpectNewName(Common::GetSkinTypeName(lang_, skin_type));
+    ExpectFinished(Common::GetUnitTribeName(lang_, skin_type.tribe));
+    ExpectFinished(Common::GetUnitClassName(lang_, skin_type.unit_class));
+  }
+  for (const Stat stat : AllOf<Stat>()) ExpectNewName(Common::GetOptionName(lang_, stat));
+  for (const WeaponType type : AllOf<WeaponType>()) ExpectNewName(Common::GetWeaponTypeName(lang_, type));
+  for (int grade = 1; grade <= kMaxItemGrade; ++grade) ExpectNewName(Common::GetGradeName(lang_, grade));
+}
+
+TEST_P(CataloguesInEveryLanguage, NameEveryItemAndSet) {
+  for (const WeaponType type : AllOf<WeaponType>()) {
+    const int pictures = Common::IsAttackWeapon(type) ? kAttackPictureCount : kArmorPictureCount;
+    for (int no = 1; no <= pictures; ++no) ExpectNewName(lang_.getText(ToString(WeaponCode{type, no})));
+  }
+  EXPECT_EQ(names_.size(), 1284);
+
+  for (const ArmorMaterial material : AllOf<ArmorMaterial>()) {
+    for (int no = 1; no <= kArmorPictureCount; ++no) {
+      ExpectNewName(Common::GetSetName(lang_, {material, no}));
+      for (const int pieces : kSetPieceCounts) EXPECT_GT(getSetOption({material, no}, pieces).value, 0);
+    }
+  }
+}
+
+TEST_P(CataloguesInEveryLanguage, DescribeEverySkill) {
+  for (const SkillCode code : AllOf<SkillCode>()) {
+    SCOPED_TRACE(ToString(code));
+    ExpectFinished(SkillName(lang_, code));
+    ExpectFinished(SkillDesc(lang_, code, 1));
+    const bool level_up_shows = SkillDesc(lang_, code, 1) != SkillDesc(lang_, code, 5) ||
+                                SkillValuesAt(code, 5).CoolTime < SkillValuesAt(code, 1).CoolTime;
+    EXPECT_TRUE(level_up_shows);
+  }
+}
+
+TEST_P(CataloguesInEveryLanguage, DescribeEveryArtifact) {
+  for (const ArtifactCode code : arti_All_List) {
+    SCOPED_TRACE(ToString(code));
+    ExpectNewName(ArtifactName(lang_, code));
+    ExpectFinished(ArtifactDesc(lang_, code, {}));
+  }
+}
+
+TEST_P(CataloguesInEveryLanguage, NameAndPriceEveryCosmetic) {
+  for (const char* text : {"Human_Thief", "Vampire_Princess", "Dragon_Gunner", "Dragon_Princess"}) {
+    const UnitSkinType skin_type = UnitSkinType::Parse(text);
+    for (const CosmeticKind kind : AllOf<CosmeticKind>()) {
+      names_.clear();
+      for (int no = 0; no <= CosmeticMaxNo(kind, skin_type); ++no) {
+        const CosmeticInfo info = GetCosmeticInfo(lang_, kind, skin_type, no);
+        ExpectNewName(info.Name);
+        EXPECT_EQ(info.Price == 0, no == 0) << info.Name;
+      }
+    }
+  }
+}
+
+TEST_F(Catalogues, HaveAnIconForEveryEntry) {
+  Assets& assets = game_.services().assets;
+  for (const SkillCode code : AllOf<SkillCode>()) assets.Find(SkillIconPath(code));
+  for (const ArtifactCode code : arti_All_List) assets.Find(ArtifactIconPath(code));
+  for (const UnitClass unit_class : AllOf<UnitClass>()) assets.Find("Sprite/UI/Icon/Class/" + ToString(unit_class));
+  game_.ExpectNothingMissing();
+}
+
+TEST_F(Catalogues, QuoteTheNumbersOfTheMoment) {
+  lang_.SetLanguage("en-US");
+  EXPECT_THAT(SkillDesc(lang_, SkillCode::Sworder_Slash, 3), HasSubstr("130%"));
+  EXPECT_THAT(SkillDesc(lang_, SkillCode::GreatSworder_FindStun, 1), HasSubstr("16.5%"));
+  EXPECT_THAT(ArtifactDesc(lang_, ArtifactCode::ElecGoldPocket, {.floor = 37, .poison_kills = 2, .elec_kills = 9}),
+              ::testing::AllOf(HasSubstr("137 gold"), HasSubstr("9/25")));
+  EXPECT_THAT(ArtifactDesc(lang_, ArtifactCode::UndeadLeaderHelmet, {.tombs = 4}),
+              ::testing::AllOf(HasSubstr("Undead: Attack +1.5%"), HasSubstr("now 6%")));
+}
+
+TEST_F(Catalogues, KeyCostumesBySet) {
+  lang_.SetLanguage("en-US");
+  const struct {
+    const char* skin_type;
+    int no;
+    const char* name;
+  } cases[] = {
+      {"Human_Archer", 7, "Gunner Outfit"},        {"Human_Thief", 8, "Gunner Outfit"},
+      {"Undead_Hammerer", 13, "Shaman Outfit"},    {"Undead_Princess", 3, "Fencer Outfit"},
+      {"Dragon_Shaman", 12, "Hammerer Outfit"},    {"Dragon_Princess", 12, "Shaman Outfit"},
+      {"Human_Gunner", 34, "Pink Storybook Dress"}, {"Human_Princess", 35, "Pink Storybook Dress"},
+      {"Dragon_Sworder", 33, "Pink Storybook Dress"}, {"Dragon_Sworder", 34, "Own Outfit"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GetCosmeticInfo(lang_, CosmeticKind::Skin, UnitSkinType::Parse(c.skin_type), c.no).Name, c.name);
+  }
+  EXPECT_EQ(Common::GetSkinMaxCount(UnitSkinType::Parse("Other_Princess")), 34);
+  EXPECT_EQ(Common::GetSkinMaxCount({}), 0);
+}
+
+TEST(Skills, NumberEveryCodeForSomeUnit) {
+  std::set<SkillCode> reached;
+  for (const UnitSkinType skin : AllSkinTypes()) {
+    const int count = Common::GetMaxSkillCount(skin.unit_class);
+    EXPECT_EQ(count, skin.unit_class == UnitClass::ShieldSworder ? 11 : 10);
+    for (int no = 0; no <= 12; ++no) {
+      const SkillCode code = SkillCodeOf(skin.tribe, skin.unit_class, no, skin.princess);
+      EXPECT_EQ(code != SkillCode::None, no >= 1 && no <= count);
+      if (code != SkillCode::None) reached.insert(code);
+    }
+  }
+  EXPECT_EQ(reached.size(), kEnumCount<SkillCode>);
+}
+
+TEST(Skills, DifferByTribeAndForAPrincess) {
+  const struct {
+    const char* skin_type;
+    int no;
+    const char* code;
+  } cases[] = {
+      {"Undead_Sworder", 9, "Sworder_TripleSlash"},      {"Dragon_Sworder", 9, "Sworder_TripleElecSlash"},
+      {"Vampire_Princess", 9, "Sworder_WindBlade"},      {"Human_GreatSworder", 4, "GreatSworder_Cyclone"},
+      {"Undead_GreatSworder", 4, "GreatSworder_Combo"},  {"Undead_Axer", 4, "Axer_Immortality"},
+      {"Human_Axer", 4, "Axer_AngerToBlood"},            {"Vampire_Spearer", 10, "Spearer_BigSlash_Bleeding"},
+      {"Undead_Spearer", 10, "Spearer_BigSlash_Poison"}, {"Other_Spearer", 10, "Spearer_BigSlash_Freezing"},
+  };
+  for (const auto& c : cases) {
+    const UnitSkinType skin = UnitSkinType::Parse(c.skin_type);
+    EXPECT_EQ(ToString(SkillCodeOf(skin.tribe, skin.unit_class, c.no, skin.princess)), c.code);
+  }
+}
+
+TEST(Skills, StayUsableAtEveryLevel) {
+  int passives = 0;
+  int targeted = 0;
+  for (const SkillCode code : AllOf<SkillCode>()) {
+    SCOPED_TRACE(ToString(code));
+    passives += Common::CheckPassiveBuff(EnumText(code)) ? 1 : 0;
+    targeted += Common::CheckTargettingSkill(code) ? 1 : 0;
+    // Artifacts add up to two levels.
+    for (int level = 1; level <= SkillValuesAt(code, 1).Max_LV + 2; ++level) {
+      const SkillValues skill = SkillValuesAt(code, level);
+      if (skill.APType == SkillKind::Passive) {
+        EXPECT_THAT((std::array{skill.Need_Behavior, skill.Count}), ::testing::ElementsAre(0, 9999));
+        EXPECT_EQ(skill.Duration, 9999);
+      } else {
+        EXPECT_GE(skill.Count, 1);
+        EXPECT_GE(skill.CoolTime, 1);
+        EXPECT_LE(skill.Need_Behavior, 10);
+        EXPECT_TRUE(skill.Duration == 0 || skill.Duration >= 1);
+      }
+    }
+  }
+  EXPECT_EQ(passives, 32);
+  EXPECT_TRUE(Common::CheckPassiveBuff("WhiteMage_AntiStun"));
+  EXPECT_EQ(targeted, 6);
+  EXPECT_EQ(SkillValuesAt(SkillCode::WhiteMage_AllCleaning, 7).Amount, 3);
+  // A shield of 0 hits would never break.
+  EXPECT_GE(SkillValuesAt(SkillCode::ShieldSworder_ProtectShield, 0).Amount, 1);
+}
+
+TEST(Skills, GiveEveryNewcomerAnAttackThatNeverRunsOut) {
+  for (const UnitClass unit_class : AllOf<UnitClass>()) {
+    const SkillValues first = SkillValuesAt(SkillCodeOf(UnitTribe::Human, unit_class, BasicSkillsOf(unit_class)[0], false), 1);
+    EXPECT_EQ(first.Count, kUnlimitedUses) << ToString(unit_class);
+    EXPECT_THAT(first.Area, ::testing::AnyOf(SkillArea::Front, SkillArea::Enemies));
+  }
+}
+
+TEST(Artifacts, FillTheBookAndThePools) {
+  using enum ArtifactCode;
+  EXPECT_EQ(arti_All_List.size(), 179);
+  for (const auto& [pool, size, first, last] :
+       {std::tuple{1, 142U, NecroBook, WaterPowder}, std::tuple{2, 13U, CrazeMushroom, TombMasterKey},
+        std::tuple{3, 8U, SandClock, TimeBomb}, std::tuple{4, 20U, CrazeMushroom, TimeBomb}}) {
+    ASSERT_EQ(ArtifactPool(pool).size(), size);
+    EXPECT_EQ(ArtifactPool(pool).front(), first);
+    EXPECT_EQ(ArtifactPool(pool).back(), last);
+  }
+  const auto pool = [](int no) { return std::vector(ArtifactPool(no).begin(), ArtifactPool(no).end()); };
+  EXPECT_THAT(pool(1), Not(Contains(DoublePendant)));
+  EXPECT_THAT(pool(4), Not(Contains(AnotherHeart)));
+}
+
+}  // namespace
+}  // namespace tormalune

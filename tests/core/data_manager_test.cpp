@@ -1,0 +1,120 @@
+#include "core/data_manager.h"
+
+#include <climits>
+#include <set>
+
+#include "content/lang_manager.h"
+#include "core/artifact_checks.h"
+#include "core/keys.h"
+#include "core/rules.h"
+#include "core/unit.h"
+#include "core/weapon.h"
+#include "support/test_game.h"
+
+namespace tormalune {
+namespace {
+
+class GameData : public ::testing::Test {
+ protected:
+  std::vector<std::string> Snapshot() const {
+    std::vector<std::string> entries = store_.Keys();
+    for (std::string& entry : entries) entry += "=" + store_.GetAsText(entry);
+    return entries;
+  }
+
+  TestGame game_;
+  Store store_;
+  Lang_Manager_Cntr lang_{game_.services().translations};
+  Data_Manager_Cntr data_{store_, game_.random(), lang_};
+};
+
+TEST_F(GameData, FirstStartGivesAnArmedPartyNamedInTheDeviceLanguage) {
+  data_.Start("ko", 70);
+
+  std::set<UnitClass> classes;
+  for (int no = 1; no <= 4; ++no) {
+    const Unit unit = Unit::Load(store_, no);
+    classes.insert(unit.Class);
+    EXPECT_EQ(unit.Max_Floor, 1);
+    EXPECT_EQ(Weapon::Load(store_, WeaponSlot::Worn(no, kFrontHandSlot)).Floor_Limit, 1);
+  }
+  EXPECT_EQ(classes.size(), 4);
+  EXPECT_EQ(Unit::Load(store_, 1).Name, "인간 검사");
+  EXPECT_EQ(store_.GetInt("Position_3_UnitNo"), 3);
+  EXPECT_EQ(store_.GetInt("Selected_Floor"), 1);
+  EXPECT_EQ(store_.GetString("Game_Version_Obs"), "70");
+  EXPECT_FALSE(keys::RandomCharacterSkinType(50).Get(store_).empty());
+  EXPECT_NE(keys::RandomOption(100).Get(store_), Stat::None);
+  EXPECT_FALSE(store_.HasKey("SERVER_ID"));
+}
+
+TEST_F(GameData, LaterStartsChangeNothing) {
+  data_.Start("ru", 70);
+  Common::GoldChange(store_, INT_MIN);
+  keys::PositionUnitNo(1).Set(store_, 4);
+  Unit::Load(store_, 1).Delete(store_);
+  const auto before = Snapshot();
+
+  data_.Start("ja", 70);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(lang_.Language(), "ru");
+}
+
+TEST_F(GameData, ServerIdHasNineDigits) {
+  for (const double extreme : {0.0, 2e9}) {
+    game_.random().Script({extreme});
+    data_.MakeServerID();
+    EXPECT_EQ(store_.GetString("SERVER_ID").size(), 9);
+  }
+}
+
+TEST_F(GameData, WalletStopsAtBothEnds) {
+  store_.SetInt("Gold", INT_MAX - 5);
+  Common::GoldChange(store_, 100);
+  EXPECT_EQ(store_.GetInt("Gold"), INT_MAX);
+  Common::GoldChange(store_, LLONG_MAX);
+  EXPECT_EQ(store_.GetInt("Gold"), INT_MAX);
+  Common::DiamondChange(store_, 3);
+  Common::DiamondChange(store_, -4);
+  EXPECT_EQ(store_.GetInt("Diamond"), 0);
+}
+
+TEST_F(GameData, PricesRetriesStarsAndLevels) {
+  for (const auto& [floor, retries, diamonds] : {std::tuple{1, 0, 1}, {100, 0, 15}, {101, 2, 48}}) {
+    keys::Dungeon_Floor().Set(store_, floor);
+    keys::ReTryCount().Set(store_, retries);
+    EXPECT_EQ(Common::GetReTryDiamondCount(store_), diamonds);
+  }
+  for (const auto& [grade, stones] : {std::pair{2, 1000}, {5, 4000}, {6, 10000}, {10, 360000}, {11, 10'000'000}}) {
+    EXPECT_EQ(Common::GetNeedSoulStone(grade), stones);
+  }
+  for (const auto& [level, experience] : {std::pair{1, 0}, {2, 280}, {30, 21000}}) {
+    EXPECT_EQ(Common::GetMaxEXPValue(level), experience);
+  }
+}
+
+TEST_F(GameData, ReadsTheArtifactBag) {
+  EXPECT_EQ(Common::GetRandomArtifactCodeiHave(store_, game_.random()), ArtifactCode::None);
+  store_.SetInt("Artifact_Have_Count", 16);
+  EXPECT_FALSE(Common::CheckMaxArtiCount(store_));
+
+  store_.SetString("Artifact_ArtiBox_YN", "Y");
+  store_.SetInt("Product_ArtifactPlus", 5);
+  EXPECT_EQ(Common::GetMaxArtiCount(store_), 26);
+  EXPECT_FALSE(Common::CheckArtifactHave(store_, ArtifactCode::ArtiBox, Side::Enemy));
+
+  store_.SetString("Artifact_16_Code", "BloodBag");
+  store_.SetInt("BloodBag_KillCount", 42);
+  game_.random().Script({16});
+  EXPECT_EQ(Common::GetRandomArtifactCodeiHave(store_, game_.random()), ArtifactCode::BloodBag);
+  EXPECT_THAT(Common::GetArtifactInfoByNo(store_, lang_, 16).Desc, ::testing::HasSubstr("42/100"));
+  EXPECT_EQ(Common::GetArtifactInfoByNo(store_, lang_, 17).Name, "");
+
+  store_.SetInt("WeaponKey_3_Count", 1);
+  EXPECT_TRUE(Common::CheckBoxKeyHave(store_, "WeaponBox_3"));
+  EXPECT_FALSE(Common::CheckBoxKeyHave(store_, "WeaponBox_2"));
+  EXPECT_FALSE(Common::CheckBoxKeyHave(store_, "ArtifactBox_1"));
+}
+
+}  // namespace
+}  // namespace tormalune
