@@ -127,10 +127,10 @@ TEST_F(Catalogues, KeyCostumesBySet) {
     int no;
     const char* name;
   } cases[] = {
-      {"Human_Archer", 7, "Gunner Outfit"},        {"Human_Thief", 8, "Gunner Outfit"},
-      {"Undead_Hammerer", 13, "Shaman Outfit"},    {"Undead_Princess", 3, "Fencer Outfit"},
-      {"Dragon_Shaman", 12, "Hammerer Outfit"},    {"Dragon_Princess", 12, "Shaman Outfit"},
-      {"Human_Gunner", 34, "Pink Storybook Dress"}, {"Human_Princess", 35, "Pink Storybook Dress"},
+      {"Human_Archer", 7, "Gunner Outfit"},           {"Human_Thief", 8, "Gunner Outfit"},
+      {"Undead_Hammerer", 13, "Shaman Outfit"},       {"Undead_Princess", 3, "Fencer Outfit"},
+      {"Dragon_Shaman", 12, "Hammerer Outfit"},       {"Dragon_Princess", 12, "Shaman Outfit"},
+      {"Human_Gunner", 34, "Pink Storybook Dress"},   {"Human_Princess", 35, "Pink Storybook Dress"},
       {"Dragon_Sworder", 33, "Pink Storybook Dress"}, {"Dragon_Sworder", 34, "Own Outfit"},
   };
   for (const auto& c : cases) {
@@ -160,11 +160,16 @@ TEST(Skills, DifferByTribeAndForAPrincess) {
     int no;
     const char* code;
   } cases[] = {
-      {"Undead_Sworder", 9, "Sworder_TripleSlash"},      {"Dragon_Sworder", 9, "Sworder_TripleElecSlash"},
-      {"Vampire_Princess", 9, "Sworder_WindBlade"},      {"Human_GreatSworder", 4, "GreatSworder_Cyclone"},
-      {"Undead_GreatSworder", 4, "GreatSworder_Combo"},  {"Undead_Axer", 4, "Axer_Immortality"},
-      {"Human_Axer", 4, "Axer_AngerToBlood"},            {"Vampire_Spearer", 10, "Spearer_BigSlash_Bleeding"},
-      {"Undead_Spearer", 10, "Spearer_BigSlash_Poison"}, {"Other_Spearer", 10, "Spearer_BigSlash_Freezing"},
+      {"Undead_Sworder", 9, "Sworder_TripleSlash"},
+      {"Dragon_Sworder", 9, "Sworder_TripleElecSlash"},
+      {"Vampire_Princess", 9, "Sworder_WindBlade"},
+      {"Human_GreatSworder", 4, "GreatSworder_Cyclone"},
+      {"Undead_GreatSworder", 4, "GreatSworder_Combo"},
+      {"Undead_Axer", 4, "Axer_Immortality"},
+      {"Human_Axer", 4, "Axer_AngerToBlood"},
+      {"Vampire_Spearer", 10, "Spearer_BigSlash_Bleeding"},
+      {"Undead_Spearer", 10, "Spearer_BigSlash_Poison"},
+      {"Other_Spearer", 10, "Spearer_BigSlash_Freezing"},
   };
   for (const auto& c : cases) {
     const UnitSkinType skin = UnitSkinType::Parse(c.skin_type);
@@ -203,7 +208,8 @@ TEST(Skills, StayUsableAtEveryLevel) {
 
 TEST(Skills, GiveEveryNewcomerAnAttackThatNeverRunsOut) {
   for (const UnitClass unit_class : AllOf<UnitClass>()) {
-    const SkillValues first = SkillValuesAt(SkillCodeOf(UnitTribe::Human, unit_class, BasicSkillsOf(unit_class)[0], false), 1);
+    const SkillValues first =
+        SkillValuesAt(SkillCodeOf(UnitTribe::Human, unit_class, BasicSkillsOf(unit_class)[0], false), 1);
     EXPECT_EQ(first.Count, kUnlimitedUses) << ToString(unit_class);
     EXPECT_THAT(first.Area, ::testing::AnyOf(SkillArea::Front, SkillArea::Enemies));
   }

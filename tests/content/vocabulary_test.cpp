@@ -38,10 +38,14 @@ TEST(WeaponTypes, FoldNumbersIntoPictures) {
     const char* set;
     bool big;
   } cases[] = {
-      {"Sword_80", "Sword_7", "", false},           {"Sword_146", "Sword_73", "", true},
-      {"Sword_33", "Sword_33", "", false},          {"Sword_34", "Sword_34", "", true},
-      {"GreatSword_60", "GreatSword_60", "", false}, {"Bow_80", "Bow_7", "", true},
-      {"HelmetCloth_35", "HelmetCloth_1", "C35", false}, {"ShoesMail_34", "ShoesMail_17", "M34", false},
+      {"Sword_80", "Sword_7", "", false},
+      {"Sword_146", "Sword_73", "", true},
+      {"Sword_33", "Sword_33", "", false},
+      {"Sword_34", "Sword_34", "", true},
+      {"GreatSword_60", "GreatSword_60", "", false},
+      {"Bow_80", "Bow_7", "", true},
+      {"HelmetCloth_35", "HelmetCloth_1", "C35", false},
+      {"ShoesMail_34", "ShoesMail_17", "M34", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);

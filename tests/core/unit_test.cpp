@@ -49,7 +49,8 @@ TEST_F(UnitRecord, GainsItsStatsStageByStage) {
                         .Race_Option = Stat::Damage,
                         .Race_Value = 4,
                         .Rune_Grade = {3, 0}});
-  Wear(kBackHandSlot, {.Code = {WeaponType::Sword, 1}, .Race = UnitTribe::Dragon, .Race_Option = Stat::Damage, .Race_Value = 1000});
+  Wear(kBackHandSlot,
+       {.Code = {WeaponType::Sword, 1}, .Race = UnitTribe::Dragon, .Race_Option = Stat::Damage, .Race_Value = 1000});
   const float armed = (92 + 33 + 5 + 16 + 4) * 1.04f;
   EXPECT_FLOAT_EQ(Loaded().Damage, armed);
 
@@ -114,23 +115,37 @@ TEST_F(UnitRecord, DoublesTheTribeBonusOfAPrincess) {
 }
 
 TEST_F(UnitRecord, IsCappedBySide) {
-  Unit wild{{.Max_HP = 100, .ST_Regen = 150, .Critical_Percent = 120, .DefenceWeapon_Percent = 47.5f, .Stun_Reg = 130,
-             .Move_Reg = -5, .Start_Behavior = 36, .Max_Behavior = 25}};
+  Unit wild{{.Max_HP = 100,
+             .ST_Regen = 150,
+             .Critical_Percent = 120,
+             .DefenceWeapon_Percent = 47.5f,
+             .Stun_Reg = 130,
+             .Move_Reg = -5,
+             .Start_Behavior = 36,
+             .Max_Behavior = 25}};
   wild.HP = 200;
   wild.Behavior = 36;
 
   Unit player = wild;
   player.CheckMaxStat(Side::Player);
-  EXPECT_EQ(static_cast<UnitStats>(player), (UnitStats{.Max_HP = 100, .ST_Regen = 150, .Critical_Percent = 100,
-                                                       .DefenceWeapon_Percent = 47.5f, .Stun_Reg = 100,
-                                                       .Start_Behavior = 25, .Max_Behavior = 25}));
+  EXPECT_EQ(static_cast<UnitStats>(player), (UnitStats{.Max_HP = 100,
+                                                       .ST_Regen = 150,
+                                                       .Critical_Percent = 100,
+                                                       .DefenceWeapon_Percent = 47.5f,
+                                                       .Stun_Reg = 100,
+                                                       .Start_Behavior = 25,
+                                                       .Max_Behavior = 25}));
   EXPECT_EQ(player.HP, 100);
 
   Unit enemy = wild;
   enemy.CheckMaxStat(Side::Enemy);
-  EXPECT_EQ(static_cast<UnitStats>(enemy), (UnitStats{.Max_HP = 100, .ST_Regen = 100, .Critical_Percent = 120,
-                                                      .DefenceWeapon_Percent = 30, .Stun_Reg = 90,
-                                                      .Start_Behavior = 36, .Max_Behavior = 20}));
+  EXPECT_EQ(static_cast<UnitStats>(enemy), (UnitStats{.Max_HP = 100,
+                                                      .ST_Regen = 100,
+                                                      .Critical_Percent = 120,
+                                                      .DefenceWeapon_Percent = 30,
+                                                      .Stun_Reg = 90,
+                                                      .Start_Behavior = 36,
+                                                      .Max_Behavior = 20}));
   EXPECT_EQ(enemy.Behavior, 20);
 }
 
