@@ -23,6 +23,9 @@ if(TARGET platform_tests)
   target_link_libraries(platform_tests PRIVATE tormalune_system_libraries)
 endif()
 
+add_test(NAME RealWindow
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/window_test.sh $<TARGET_FILE:tormalune> $<TARGET_FILE:playtest>)
+
 file(GLOB sources CONFIGURE_DEPENDS benchmarks/*.cpp)
 if(sources)
   add_executable(benchmarks EXCLUDE_FROM_ALL ${sources})
