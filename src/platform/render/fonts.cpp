@@ -81,6 +81,8 @@ Fonts::Face& Fonts::Open() {
 }
 
 float Fonts::Advance(char32_t letter) {
+  // The typeface's own space is so narrow that outlined words run together.
+  if (letter == ' ') return 0.27f;
   Face& face = Open();
   const auto [known, is_new] = face.advances.try_emplace(letter);
   if (is_new) {
