@@ -222,7 +222,7 @@ TEST_F(Equipment, TheOverflowIsSoldAPageAtATimeAndKeepsItsGaps) {
 }
 
 /// Every piece has a price of its own, by which it is known wherever it goes.
-class EquipmentSoak : public Equipment {
+class RandomEquipment : public Equipment {
  protected:
   void GivePiece() {
     const WeaponType type = dice.Pick(std::array{WeaponType::Sword, WeaponType::Sword, WeaponType::HelmetLeather});
@@ -265,7 +265,7 @@ class EquipmentSoak : public Equipment {
   int last_price = 0;
 };
 
-TEST_F(EquipmentSoak, RandomTapsNeverLoseOrDoubleAPiece) {
+TEST_F(RandomEquipment, RandomTapsNeverLoseOrDoubleAPiece) {
   for (const int slot_no : {9, 10}) Weapon::Load(store, WeaponSlot::Worn(1, slot_no)).DeleteWeapon(store);
   for (int round = 0; round < 16; ++round) {
     EnterLobby();
@@ -287,7 +287,7 @@ TEST_F(EquipmentSoak, RandomTapsNeverLoseOrDoubleAPiece) {
       ASSERT_EQ(worth, last_price * (last_price + 1) / 2) << button;
     }
   }
-  EXPECT_GT(TimesPlayed("EquipWeapon") + TimesPlayed("Coin"), 0);
+  EXPECT_GT(Gold(), 0);
   EXPECT_GT(keys::TempWeaponCount().Get(store), 0);
 }
 

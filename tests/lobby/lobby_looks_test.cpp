@@ -7,7 +7,8 @@
 namespace tormalune {
 namespace {
 
-/// Walks through the screens with a full roster and full inventories, in one language.
+/// Walks through the screens with a full roster and full inventories, in one language. It saves a picture of each
+/// when TORMALUNE_SHOTS names a folder.
 class LobbyLooks : public LobbyTest, public testing::WithParamInterface<const char*> {
  protected:
   Weapon VariedPiece(WeaponType type, int no) {

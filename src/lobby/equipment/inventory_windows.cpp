@@ -2,6 +2,7 @@
 
 #include "content/lang_manager.h"
 #include "core/keys.h"
+#include "shell/items/weapon_tile.h"
 #include "shell/ui/kit.h"
 
 namespace tormalune {
@@ -12,6 +13,7 @@ constexpr int kTypeColumns = 5;
 constexpr int kWeaponColumns = 2;
 constexpr Vec2 kTypeStep{234, 62};
 constexpr Vec2 kTypeSize{226, 56};
+constexpr float kHandWeaponHeight = 76;
 constexpr float kFirstRowY = 186;
 /// A picture that shows each type's shape in plain steel.
 constexpr int kSampleHandWeapon = 19;
@@ -19,19 +21,12 @@ constexpr int kSampleArmor = 4;
 
 }  // namespace
 
-Node& AddNewDot(Node& parent, Vec2 at) {
-  Image& dot =
-      ui::AddImage(parent, "Img_New", {.at = at, .size = {22, 22}, .sprite = ui::art::kDisc, .color = ui::kEdge});
-  ui::AddImage(dot, "Img", {.size = {16, 16}, .sprite = ui::art::kDisc, .color = Color::Hex(0xFF5D6C)});
-  return dot;
-}
-
 WeaponTypeWindow::WeaponTypeWindow(Scene& scene, std::string name, std::function<void(WeaponType)> on_choice)
     : Window(scene, std::move(name),
              {.at = {0, -14}, .size = {1210, 608}, .key = "Equipment_ChooseType", .on_close = [this] { Hide(); }}),
       on_choice_(std::move(on_choice)) {
   Node& weapons = AddColumnGroup("Weapon", "Equipment_Weapons", 0, kWeaponColumns);
-  constexpr ui::Grid kWeapons{.first = {0, kFirstRowY}, .step = kTypeStep, .columns = kWeaponColumns};
+  constexpr ui::Grid kWeapons{.first = {0, kFirstRowY - 10}, .step = {kTypeStep.x, 82.8f}, .columns = kWeaponColumns};
   int index = 0;
   for (const WeaponType type : kAttackWeaponTypes) AddEntry(weapons, EnumText(type), type, kWeapons.At(index++));
 
@@ -57,17 +52,19 @@ Node& WeaponTypeWindow::AddColumnGroup(std::string name, std::string_view captio
 }
 
 void WeaponTypeWindow::AddEntry(Node& group, std::string_view name, WeaponType type, Vec2 at) {
+  const bool is_hand_weapon = Common::IsAttackWeapon(type);
+  const Vec2 entry_size{kTypeSize.x, is_hand_weapon ? kHandWeaponHeight : kTypeSize.y};
   Button& button = ui::AddPanelButton(group, "Btn_" + ToString(type),
-                                      {.at = at, .size = kTypeSize, .style = ui::PanelStyle::Card}, [this, type] {
+                                      {.at = at, .size = entry_size, .style = ui::PanelStyle::Card}, [this, type] {
                                         Hide();
                                         on_choice_(type);
                                       });
-  const WeaponCode sample{type, Common::IsAttackWeapon(type) ? kSampleHandWeapon : kSampleArmor};
+  const WeaponCode sample{type, is_hand_weapon ? kSampleHandWeapon : kSampleArmor};
   ui::AddImage(button, "Img", {.at = {-85, 1}, .size = {46, 46}, .sprite = WeaponSpritePath(sample)});
   Text& label =
       ui::AddText(button, "Txt_" + std::string(name), {.at = {-58, 1}, .size = {164, 50}, .align = Align::Left});
   Image& ring = ui::AddSelectionRing(button);
-  entries_.push_back({type, &label, &AddNewDot(label, {162, 20}), &ring});
+  entries_.push_back({type, &label, &AddNewDot(label, {162, entry_size.y / 2 - 8}), &ring});
 }
 
 void WeaponTypeWindow::Open(WeaponType current) {

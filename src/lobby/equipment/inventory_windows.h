@@ -7,9 +7,6 @@
 
 namespace tormalune {
 
-/// The dot that says that something holds a piece not yet looked at.
-Node& AddNewDot(Node& parent, Vec2 at);
-
 /// All 36 types with the number of pieces held. A choice closes it.
 class WeaponTypeWindow : public ui::Window {
  public:

@@ -23,7 +23,10 @@ PositionPortrait AddPortrait(Node& area, int position) {
   Node& mask = ui::AddGroup(card, "Mask", {.size = view - Vec2{4, 4}});
   mask.clips_children = true;
   ui::AddGlow(mask, "Glow", {0, -10}, {400, 440}, (position == 1 ? ui::kGold : ui::kTeal).WithAlpha(0.5f));
-  portrait.illust = &ui::AddImage(mask, "Img_Illust", {});
+  // A little smaller and lower, so that hats clear the tag.
+  Node& stand = ui::AddGroup(mask, "Illust", {.at = {-6, -22}});
+  stand.scale = {0.86f, 0.86f};
+  portrait.illust = &ui::AddImage(stand, "Img_Illust", {});
   ui::AddImage(mask, "Shade",
                {.at = {0, 40 - view.y / 2},
                 .size = {view.x, 80},

@@ -11,7 +11,7 @@
 namespace tormalune {
 namespace {
 
-constexpr Color kNotPacked = Color::Hex(0xC8C0DC, 0.75f);
+constexpr Color kNotPacked = Color::Hex(0xD0C8E4);
 
 std::string_view EntryLabelKey(DungeonEntry entry) {
   switch (entry) {

@@ -15,7 +15,7 @@ constexpr float kBottomMargin = 14;
 constexpr float kLeftEdge = -WeaponCard::kInnerWidth / 2;
 constexpr float kTextLeft = kLeftEdge + 8;
 constexpr float kTextWidth = WeaponCard::kInnerWidth - 16;
-constexpr float kFirstOptionY = -234;
+constexpr float kFirstOptionY = -235;
 constexpr float kOptionStep = 23;
 constexpr float kSocketRowY = -484;
 constexpr Color kOtherTribe = Color::Bytes(255, 255, 255, 150);
@@ -81,6 +81,7 @@ void WeaponCard::BuildHeader(Node& top, const WeaponCardSpec& spec) {
 }
 
 void WeaponCard::BuildOptions(Node& top, const WeaponCardSpec& spec) {
+  ui::AddPanel(top, "Well", {.at = {0, -338}, .size = {kInnerWidth, 238}, .style = ui::PanelStyle::Inset});
   int option_no = 0;
   for (Text*& line : options_) line = &AddLine(top, NumberedKey("Txt_", ++option_no), 0);
 
@@ -92,6 +93,8 @@ void WeaponCard::BuildOptions(Node& top, const WeaponCardSpec& spec) {
     socket.button = &ui::AddPanelButton(row, NumberedKey("Slot_", socket_no),
                                         {.at = at, .size = {48, 48}, .style = ui::PanelStyle::Card});
     socket.rune = &ui::AddImage(*socket.button, "Img_Rune", {.size = {40, 40}});
+    socket.plus =
+        &ui::AddImage(*socket.button, "Img_Plus", {.size = {20, 20}, .sprite = ui::art::kPlus, .color = ui::kDim});
     socket.button->SetInteractable(spec.on_socket != nullptr);
     socket.button->on_tap = [on_socket = spec.on_socket, socket_no] { on_socket(socket_no); };
   }
@@ -103,7 +106,7 @@ void WeaponCard::ShowPiece(const Weapon& piece, UnitTribe wearer) {
   tile_->ShowPiece(piece, {.upgrade = own_marks, .lock = own_marks});
   name_->SetText(Common::GetWeaponName(lang, piece.Code));
   name_->color = Common::GetGradeColorText(piece.Grade);
-  wash_->color = name_->color.WithAlpha(0.3f);
+  wash_->color = name_->color.WithAlpha(0.2f);
   value_type_->SetText(Common::GetOptionName(lang, Common::getItemValueType(piece.Type)));
   value_->SetText(StrengthText(piece));
   ShowFacts(piece, wearer);
@@ -151,6 +154,7 @@ void WeaponCard::ShowOptions(const Weapon& piece) {
     socket.button->SetVisible(exists);
     socket.rune->SetSprite(exists ? RuneSpritePath(piece.Rune_Code[i]) : "");
     socket.rune->color = grade > 0 ? Common::GetWeaponGradeColorBorder(grade) : kBlack;
+    socket.plus->SetVisible(grade == 0 && socket.button->interactable());
     socket.line->color = Common::GetGradeColorText(grade);
 
     const std::size_t option = options_.size() + i;

@@ -48,6 +48,7 @@ class WeaponCard : public Node {
   struct Socket {
     Button* button;
     Image* rune;
+    Image* plus;
     Text* line;
   };
 

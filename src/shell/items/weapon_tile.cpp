@@ -4,7 +4,6 @@
 #include "core/unit_keys.h"
 #include "core/weapon.h"
 #include "platform/format.h"
-#include "platform/translations.h"
 #include "shell/behaviours.h"
 #include "shell/ui/kit.h"
 
@@ -12,7 +11,7 @@ namespace tormalune {
 namespace {
 
 constexpr int kUpgradesPerColor = 4;
-constexpr Color kShadowTint = Color::Hex(0x66559A, 0.45f);
+constexpr Color kShadowTint = Color::Hex(0xA898E0, 0.5f);
 constexpr Vec2 kMarkInset{4, 13};
 
 /// A small text in the corner that `side` points to.
@@ -47,6 +46,13 @@ int StarTier(WeaponCode code) {
   return (code.no - 1) / (Common::IsAttackWeapon(code.type) ? kAttackPictureCount : kArmorPictureCount);
 }
 
+Node& AddNewDot(Node& parent, Vec2 at) {
+  Image& dot =
+      ui::AddImage(parent, "Img_New", {.at = at, .size = {22, 22}, .sprite = ui::art::kDisc, .color = ui::kEdge});
+  ui::AddImage(dot, "Img", {.size = {16, 16}, .sprite = ui::art::kDisc, .color = Color::Hex(0xFF5D6C)});
+  return dot;
+}
+
 void AddTileSocket(Node& parent, Vec2 at, float tile_size) {
   const float side = tile_size - 4;
   ui::AddPanel(parent, "Socket", {.at = at, .size = {side, side}, .style = ui::PanelStyle::Inset}).opacity = 0.55f;
@@ -58,14 +64,14 @@ WeaponTile::WeaponTile(Scene& scene, std::string name, const ui::ItemFrameSpec& 
       set_code_(AddMark(*this, "Txt_SetCode", ui::kTopLeft, ui::kSky)),
       value_(AddMark(*this, "Txt_Value", ui::kBottomRight)),
       upgrade_(AddMark(*this, "Txt_Upgrade", ui::kTopRight)),
-      star_(ui::AddTierStar(*this, "Img_Star", {.at = {14 - size.x / 2, 0}, .size = 24})),
-      lock_(ui::AddImage(*this, "Img_Lock", {.at = {size.x / 2 - 13, 0}, .size = {22, 22}, .sprite = ui::art::kLock})),
-      new_mark_(AddMark(*this, "Txt_New", ui::kTopRight, ui::kGold)),
+      star_(ui::AddTierStar(*this, "Img_Star", {.at = {10 - size.x / 2, 0}, .size = 20})),
+      lock_(ui::AddImage(*this, "Img_Lock", {.at = {size.x / 2 - 11, 0}, .size = {22, 22}, .sprite = ui::art::kLock})),
+      new_mark_(AddNewDot(*this, size / 2 - Vec2{7, 7})),
       check_(AddCheck(*this)),
       chosen_(ui::AddSelectionRing(*this)) {
   picture().SetName("Img_Weapon");
   chosen_.SetName("Img_Weapon_Top");
-  new_mark_.SetText(services().translations.Get("Items_New"));
+  new_mark_.SetName("Txt_New");
   ShowEmpty(WeaponType::None);
 }
 
@@ -81,9 +87,8 @@ void WeaponTile::ShowPiece(const Weapon& piece, const TileMarks& marks) {
   upgrade_.SetText(upgraded ? "+" + NumberText(piece.UpgradeCount) : "");
   upgrade_.color = Common::GetGradeColorText(piece.UpgradeCount / kUpgradesPerColor + 1);
 
-  // The new mark gives way to whatever else stands along the top.
-  const bool top_is_taken = upgraded || !set_code_.text().empty();
-  new_mark_.position.y = top_is_taken ? 0 : upgrade_.position.y;
+  // The new mark gives way to the upgrade mark.
+  new_mark_.position = size / 2 - Vec2{7, upgraded ? size.y / 2 : 7};
   new_mark_.SetVisible(marks.is_new && piece.New_YN);
 }
 

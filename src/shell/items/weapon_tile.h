@@ -49,11 +49,13 @@ class WeaponTile : public ui::ItemFrame {
   Text& upgrade_;
   ui::TierStar& star_;
   Image& lock_;
-  Text& new_mark_;
+  Node& new_mark_;
   Image& check_;
   Image& chosen_;
 };
 
+/// The dot that marks a piece not yet looked at, or something that holds one.
+Node& AddNewDot(Node& parent, Vec2 at);
 /// The faint hollow that shows where a list's hidden tile would be.
 void AddTileSocket(Node& parent, Vec2 at, float tile_size);
 
