@@ -2,6 +2,7 @@
 
 #include "appearance/figure_art.h"
 #include "appearance/gear/gear_art.h"
+#include "battle/view/battle_art.h"
 #include "content/content_art.h"
 #include "effects/effect_art.h"
 #include "lobby/lobby_art.h"
@@ -15,6 +16,7 @@ void AddGameArt(Assets& assets) {
   AddGearArt(assets);
   AddFigureArt(assets);
   AddEffectArt(assets);
+  AddBattleArt(assets);
   AddLobbyArt(assets);
 }
 

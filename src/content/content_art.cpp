@@ -26,10 +26,7 @@ ArtLayer PlateLayer(std::string_view shape, const IconHue& hue, Affine transform
 
 template <typename Code>
 Recipe Tiled(const CatalogueIcon<Code>& row) {
-  // Paler than a bare icon, to stand out from a tile of its own hue.
-  const IconHue pale = {kWhite, Lerp(row.hue.light, row.hue.dark, 0.6f)};
-  return {{PlateLayer("shapes/icons/skill_tile", row.hue), IconLayer(row.icon, pale, Placed(kTiledIconScale))},
-          kIconView};
+  return SkillTileRecipe(row.icon, row.hue);
 }
 
 template <typename Code>
@@ -53,6 +50,12 @@ void AddIconTable(Assets& assets, std::string_view prefix, std::span<const Catal
 }
 
 }  // namespace
+
+Recipe SkillTileRecipe(std::string_view icon, const IconHue& hue) {
+  // Paler than a bare icon, to stand out from a tile of its own hue.
+  const IconHue pale = {kWhite, Lerp(hue.light, hue.dark, 0.6f)};
+  return {{PlateLayer("shapes/icons/skill_tile", hue), IconLayer(icon, pale, Placed(kTiledIconScale))}, kIconView};
+}
 
 void AddContentArt(Assets& assets) {
   AddIconTable(assets, "Sprite/UI/Icon/Class/", ClassIcons(), Bare);

@@ -29,7 +29,7 @@ class Battle_Manager_Cntr : public Actor {
   Battle_Manager_Cntr(Scene& scene, System_Manager_Cntr& system, Sound_Manager_Cntr& sound, Ani_Manager_Cntr& effects);
   ~Battle_Manager_Cntr() override;
 
-  /// Comes before any other call: warms up the effects of ailments and frames the view.
+  /// Comes before any other call: connects the run and warms up the effects of ailments.
   void Start(BattleRunPort& run);
 
   /// Whoever enters a battle sets `ReadyBattle` and then calls BattleSetting.
@@ -50,6 +50,8 @@ class Battle_Manager_Cntr : public Actor {
   void BattleStart();
   /// A death has decided the battle: nothing strikes any more, and it ends half a second later.
   void Decide(BattleResult result);
+  /// The run has been given up: a battle stops where it stands, with no outcome.
+  void Abandon();
   /// Ends the run after the leader has fallen and no retry was bought.
   void LeaderDie();
 
@@ -88,6 +90,7 @@ class Battle_Manager_Cntr : public Actor {
   BuffIcon_Manager_Cntr& buff_icons() const;
   BattleRunPort& run() const { return *run_; }
   System_Manager_Cntr& system() const { return system_; }
+  Sound_Manager_Cntr& sound() const { return sound_; }
   Ani_Manager_Cntr& effects() const { return effects_; }
   /// The place off screen at which effects are warmed up.
   Node& effect_anchor() const { return effect_anchor_; }
@@ -97,6 +100,8 @@ class Battle_Manager_Cntr : public Actor {
 
   void BattleUpdate();
   void BattleEnd(BattleResult result);
+  void StopBattle();
+  bool HasLeaderFallen() const;
 
   System_Manager_Cntr& system_;
   Sound_Manager_Cntr& sound_;
@@ -106,8 +111,8 @@ class Battle_Manager_Cntr : public Actor {
   Node& world_points_;
   BattleSide party_;
   BattleSide enemies_;
-  Ref<Unit_Cntr> Temp_Team_Middle;
-  Ref<Unit_Cntr> Temp_Team_Back;
+  /// They keep the positions that they left.
+  std::vector<Ref<Unit_Cntr>> set_aside_;
   std::unique_ptr<Helpers> helpers_;
 };
 

@@ -64,6 +64,8 @@ class BattleSide {
   Vec2 ShotTarget() const;
 
  private:
+  std::string NamePrefix() const;
+
   Side side_;
   Node& holder_;
   std::array<Node*, 4> points_{};

@@ -16,6 +16,11 @@ inline constexpr std::array kFormationSlots = {FormationPosition::Front, Formati
 
 constexpr Side Opposite(Side side) { return side == Side::Player ? Side::Enemy : Side::Player; }
 
+/// The seconds between two ticks of a battle, and of a buff's icon.
+inline constexpr float kBattleTickSeconds = 0.2f;
+/// The gauge that makes one action point.
+inline constexpr float kFullGauge = 1000;
+
 /// A buff as its carrier holds it. Its time is kept by its icon.
 struct Buff {
   BuffCode code;
@@ -43,7 +48,7 @@ struct Fighter : UnitStats {
   float Stress = 0;
   /// Action points.
   int Behavior = 0;
-  /// The gauge towards the next action point, from 0 to 1000.
+  /// The gauge towards the next action point, up to `kFullGauge`.
   float ST = 0;
   /// A fallen unit keeps its slot for a second, so being present is not being alive.
   bool Die_Status = false;

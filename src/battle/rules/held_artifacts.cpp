@@ -6,7 +6,7 @@
 namespace tormalune {
 
 bool HeldArtifacts::operator()(ArtifactCode code, Side side) const {
-  return Common::CheckArtifactHave(store_, code, side);
+  return code != ArtifactCode::None && Common::CheckArtifactHave(store_, code, side);
 }
 
 bool HeldArtifacts::Unlisted(std::string_view code) const {

@@ -34,16 +34,17 @@ class UnitBars {
   void ShowNumber(float value, ColorKind color, float scale = 1);
   /// A small loss that sinks from the body.
   void ShowDrop(float value, ColorKind color);
-  /// A text that rises from the neck, above any that have just risen.
-  void ShowText(std::string text, ColorKind color);
+  /// The text of a language key, which rises from the neck above any that have just risen.
+  void ShowText(std::string_view text_key, ColorKind color);
   /// Floats the artifact's name in brackets over a living unit.
   void ArtifactDamageValue(ArtifactCode code);
 
   Node& buff_row() const { return *view_.buff_row; }
 
  private:
-  void DrawHp(int hp, int max_hp);
-  void DrawStressAndActionPoints();
+  void Draw(int hp, int max_hp);
+  void ShowValue(DamageValueType kind, float value, ColorKind color, float scale);
+  void StackText(std::string text, ColorKind color);
 
   Unit_Cntr& unit_;
   UnitBarsLayout view_;

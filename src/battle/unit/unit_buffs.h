@@ -52,8 +52,7 @@ class UnitBuffs {
   BuffIcon_Cntr* IconOf(BuffCode code) const;
   std::vector<BuffIcon_Cntr*> Icons() const;
   std::vector<BuffCode> CodesNewestFirst() const;
-  bool Renew(const Buff& held, const BuffRequest& request);
-  void Drop(BuffCode code);
+  void ClearStacks(BuffCode code);
   void Undo(BuffCode code, bool cleansed);
   void UndoStatus(UnitStatus status);
 

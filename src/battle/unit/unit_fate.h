@@ -13,7 +13,8 @@ class UnitFate {
   void Die(Unit_Cntr* killer);
 
  private:
-  bool Revive();
+  /// Spends the first artifact that revives it. Gives the share of its HP that it comes back with, or 0.
+  float Revival();
   void SlideAway();
   void RewardParty();
   void OnPartyMemberFell();

@@ -7,7 +7,6 @@
 namespace tormalune {
 
 class Unit_Cntr;
-struct Skill;
 
 /// One of a player unit's five skills.
 struct SkillSlot {
@@ -36,8 +35,6 @@ class UnitSkills {
 
   /// Slots count from 1.
   SkillSlot& Slot(int slot_no) { return slots.at(static_cast<std::size_t>(slot_no - 1)); }
-  /// The catalogue's values for a slot's skill at its level.
-  tormalune::Skill Catalogue(const SkillSlot& slot) const;
 
   /// Fills the slots from the record: with the stored uses in a run in progress, and else with all of them.
   void LoadSkillInfoFirst(bool run_in_progress);
@@ -45,11 +42,16 @@ class UnitSkills {
   void LoadSkillInfo();
   /// Refills and stores the uses of slot 1 to 5, or of all five for any other number.
   void SkillReFill(int slot_no = 0);
+  /// Reloads the slots' costs. A Shaman's floor costs nothing while it is laid, so that it can be lifted.
   void ResetNeedBehavior();
   void NeedBehaviorAndCoolReset();
+  /// Cuts every cost and cooldown, as the Sworder's buff of that level does.
+  void ApplyComboSword(int level);
   /// A tick of the cooldown gauges.
   void Tick();
 
+  /// Whether the unit could use that skill now.
+  bool CanUse(const SkillSlot& slot) const;
   /// The player's use of a slot. The unit says why if it cannot; a targeted skill without a target asks for one.
   void Skill(int slot_no, Unit_Cntr* target = nullptr);
   /// Uses the skill that waits for a target, if any.
@@ -67,9 +69,10 @@ class UnitSkills {
   void ResetSkillAndMotion();
 
  private:
+  void LoadSlotLevels();
   int UsesOf(const SkillSlot& slot) const;
   bool HoldsFloorOf(const SkillSlot& slot) const;
-  const char* RefusalOf(const SkillSlot& slot) const;
+  std::string_view RefusalOf(const SkillSlot& slot) const;
   void SetTargetMark(SkillCode code);
   void Pay(SkillSlot& slot);
   void CancelSkill();

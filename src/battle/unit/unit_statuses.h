@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/rules/hit_rules.h"
-#include "platform/color.h"
+#include "content/colors.h"
 
 namespace tormalune {
 
 class Unit_Cntr;
+struct BonePin;
+struct EffectRequest;
 
 /// What a hit can do to a unit besides damage. Amounts are seconds. The fallen are left alone.
 class UnitStatuses {
@@ -40,7 +44,10 @@ class UnitStatuses {
   void SuckedBehavior(int amount, Unit_Cntr* attacker, bool show_number);
 
  private:
-  bool TakesHold(UnitStatus status, float& seconds);
+  /// The seconds for which an ailment lands; nothing when it does not.
+  std::optional<float> Afflict(UnitStatus status, float seconds);
+  bool Resists(Stat resistance, ColorKind color);
+  void ShowMark(const EffectRequest& request, const BonePin& pin);
   void Lay(UnitStatus status, float seconds);
   void Craze(ArtifactCode mushroom, float seconds);
   void Burst(BuffCode charge, float hp_share, Color color);

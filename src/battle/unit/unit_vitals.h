@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace tormalune {
 
 class Unit_Cntr;
@@ -21,7 +23,7 @@ class UnitVitals {
   void DotHeal(int level);
   /// Changes and stores HP, within its bounds, with no number and no death.
   void HPChange(float amount);
-  /// Starts or ends the warning that HP is low.
+  /// Starts or ends the warning that HP is low, and redraws the bars.
   void CheckLowHp();
 
   /// Adds stress, after the party's artifacts have had their say. A negative amount relieves it.
@@ -41,7 +43,8 @@ class UnitVitals {
   void Restore(float amount);
   void CheckStressHigh();
   void SetMaxStress(bool on);
-  void Warn(const char* text_key);
+  void Warn(std::string_view text_key);
+  void SetLowHp(bool on);
 
   Unit_Cntr& unit_;
   bool LowHp_Status = false;

@@ -5,6 +5,7 @@ namespace tormalune {
 class Image;
 class Node;
 class Text;
+struct Fighter;
 
 /// The ring that fills towards the next action point, with the number of points.
 struct ActionPointGauge {
@@ -16,8 +17,8 @@ struct ActionPointGauge {
 
   /// The ring is centred on the root, and the value starts on its right.
   static ActionPointGauge Build(Node& parent, float diameter, float text_size);
-  /// `gauge` runs from 0 to 1. At the cap the bolt blinks on red.
-  void Show(int points, int max_points, float gauge) const;
+  /// At the cap the bolt blinks on red.
+  void Show(const Fighter& unit) const;
 };
 
 }  // namespace tormalune

@@ -23,8 +23,6 @@ class Camera_Cntr : public Actor {
   void TargetMove(float PositionX, float Duration);
   /// Zooms back out after a skill. Further calls do nothing until a short zoom has ended.
   void ResetCameraSize();
-  /// Takes on the player's zoom setting at once.
-  void ApplyZoomSetting();
 
  private:
   float NormalSize() const;

@@ -14,14 +14,14 @@ class SkillMenu : public Actor {
  public:
   explicit SkillMenu(Battle_Manager_Cntr& battle);
 
-  /// The unit whose menu was opened last, until it falls. Closing the menu does not change it.
+  /// The unit whose menu was opened last, until it leaves the field. Closing the menu does not change it.
   Unit_Cntr* SkillMenuUnit() const;
 
   /// Slides down if it is up, and comes up with that unit.
   void OpenSkilMenu(Unit_Cntr& unit);
   void CloseSkilMenu();
   /// Closes it and forgets the unit, if that is the one shown.
-  void OnUnitFell(const Unit_Cntr& unit);
+  void Forget(const Unit_Cntr& unit);
 
   /// Fills it anew, after a change of the unit's skills, costs or uses.
   void SkillMenuUpdate();
@@ -42,6 +42,7 @@ class SkillMenu : public Actor {
  private:
   Routine IE_OpenSkilMenu();
   Routine IE_CloseSkilMenu();
+  void StopAiming();
   void SkillButtonClick(int slot_no);
   void CancelButtonClick();
   void FillExperience(const Unit_Cntr& unit, bool animate);

@@ -1,0 +1,93 @@
+#include "battle/view/damage_value_manager.h"
+
+#include "battle/view/unit_bars_layout.h"
+#include "core/keys.h"
+#include "platform/format.h"
+#include "platform/scene.h"
+#include "platform/text.h"
+#include "platform/tween.h"
+
+namespace tormalune {
+namespace {
+
+constexpr float kMoveSeconds = 0.2f;
+constexpr float kStackStep = 40;
+constexpr float kTextScale = 0.5f;
+constexpr float kStackSeconds = 3;
+/// From this safe mode on, numbers are left out.
+constexpr int kQuietSafeMode = 2;
+constexpr TextStyle kStyle{.size = 44, .outline = 4.5f};
+/// How much paler a number is at its top than at its foot.
+constexpr float kHighlight = 0.7f;
+
+struct Motion {
+  std::string_view name;
+  float rise;
+  float seconds;
+};
+/// In the order of DamageValueType.
+constexpr Motion kMotions[] = {
+    {"Number_Damage_Value", 50, 0.4f}, {"Drop_Damage_Value", -50, 0.4f}, {"Text_Damage_Value", 50, 2}};
+
+const Motion& MotionOf(DamageValueType kind) { return kMotions[static_cast<std::size_t>(kind)]; }
+
+}  // namespace
+
+DamageValue_Manager_Cntr::DamageValue_Manager_Cntr(Scene& scene)
+    : Actor(scene), canvas_(scene.world().Add("Canvas_DamageValue")) {
+  canvas_.scale = Vec2{1, 1} / kBattlePixelsPerUnit;
+  canvas_.sorting_order = kNumbersOrder;
+}
+
+void DamageValue_Manager_Cntr::CallDamageValue(const DamageValueRequest& request) {
+  const DamageValueType kind = request.kind;
+  if (kind == DamageValueType::Number && keys::SafeMode().Get(store()) >= kQuietSafeMode) return;
+
+  Text& text = Take(kind);
+  TextStyle style = kStyle;
+  style.color = Lerp(request.color, kWhite, kHighlight);
+  style.gradient = request.color;
+  text.SetStyle(style);
+  text.SetPlainText(request.text.empty() ? NumberText(CeilToInt(request.value)) : request.text);
+  text.SetParent(request.parent ? *request.parent : canvas_);
+  text.scale = {request.scale, request.scale};
+  text.SetWorldPosition(request.position);
+  text.opacity = 1;
+  text.Show();
+
+  const Motion& motion = MotionOf(kind);
+  const float rise = motion.rise + kStackStep * static_cast<float>(request.stack_index);
+  tween::LocalMoveY(text, text.position.y + rise, kMoveSeconds).SetEase(Ease::OutExpo);
+  tween::OpacityTo(text, 0, motion.seconds).SetEase(Ease::InExpo);
+  // Its parent may be destroyed first, and take it along.
+  After(motion.seconds, [this, kind, shown = Ref<Text>(text)] { UncallDamageValue(kind, shown.get()); });
+}
+
+Text& DamageValue_Manager_Cntr::Take(DamageValueType kind) {
+  std::vector<Text*>& pool = pools_[static_cast<std::size_t>(kind)];
+  if (pool.empty()) return canvas_.Add<Text>(std::string(MotionOf(kind).name));
+  Text& text = *pool.back();
+  pool.pop_back();
+  return text;
+}
+
+void DamageValue_Manager_Cntr::UncallDamageValue(DamageValueType kind, Text* shown) {
+  if (!shown) return;
+  tween::Kill(*shown);
+  shown->Hide();
+  shown->SetParent(canvas_);
+  pools_[static_cast<std::size_t>(kind)].push_back(shown);
+}
+
+void FloatingTextStack::CallTextDamageValue(std::string text, Color color, Node& parent, Vec2 position) {
+  manager_.CallDamageValue({.kind = DamageValueType::Text,
+                            .position = position,
+                            .scale = kTextScale,
+                            .parent = &parent,
+                            .text = std::move(text),
+                            .color = color,
+                            .stack_index = TextDamageValueCount++});
+  After(kStackSeconds, [this] { --TextDamageValueCount; });
+}
+
+}  // namespace tormalune
