@@ -1,13 +1,27 @@
 #pragma once
 
+#include <memory>
+
 #include "app/game.h"
-#include "platform/scene.h"
+#include "effects/ani_manager.h"
+#include "stage/stage_manager.h"
 
 namespace tormalune {
 
-class StageScene : public Scene {
+/// A run: the floor map, and under it the view of its battles.
+class StageScene : public ShellScene {
  public:
-  explicit StageScene(Game& game) : Scene(game.services(), "Stage") {}
+  explicit StageScene(Game& game);
+
+  void Start() override { stage.StageSetting(); }
+
+  Ani_Manager_Cntr effects{*this};
+  Battle_Manager_Cntr battle{*this, shell().system, shell().sound, effects};
+  Map_Manager_Cntr map{*this};
+  Stage_Manager_Cntr stage{*this, map, battle};
+
+ private:
+  std::unique_ptr<StageEventPort> events_;
 };
 
 }  // namespace tormalune

@@ -1,0 +1,123 @@
+#include "run_fixture.h"
+
+#include "content/colors.h"
+#include "core/unit_keys.h"
+
+namespace tormalune {
+namespace {
+
+using enum ArtifactCode;
+
+class ArtifactUseTest : public RunTest {
+ protected:
+  ArtifactUseTest() { EnterEmptyFloor(40); }
+
+  /// Gains an artifact and uses it from the bar.
+  void Use(ArtifactCode code, int uses = 1) {
+    if (game.CanTap("Btn_TouchLock")) Dismiss();
+    Give(code, uses);
+    game.Tap("Arti_" + std::to_string(Stored("Artifact_Have_Count")));
+    game.Tap("Popup_ImgConfirm/Btn_Yes");
+  }
+  void UseOnMember(ArtifactCode code, std::size_t member, int uses = 1) {
+    Use(code, uses);
+    game.Wait(1.1f);
+    game.Tap(Member(member).name() + "/Btn_Unit");
+    game.Wait(1.1f);
+  }
+};
+
+TEST_F(ArtifactUseTest, TheBarShowsUsesAndClosesUp) {
+  Give(Pick);
+  Give(ExitUnderAttack1);
+  EXPECT_EQ(game.TextOf("Arti_2/Txt"), "3");
+  game.Tap("Arti_1");
+  EXPECT_EQ(Question(), "");
+  Dismiss();
+
+  stage().artifacts.RemoveArtifact(Pick, 0.4f);
+  game.Tap("Arti_2");
+  EXPECT_FALSE(game.CanTap("Btn_TouchLock"));
+  game.Wait(0.4f);
+  EXPECT_EQ(game.TextOf("Arti_1/Txt"), "3");
+  EXPECT_FALSE(game.IsShown("Arti_2"));
+}
+
+TEST_F(ArtifactUseTest, CoinsShowAfterTheirFlashOrAtOnceInSafeMode) {
+  stage().bars.DungeonCoinChange(10);
+  EXPECT_EQ(game.TextOf("DungeonCoin/Txt"), "0");
+  game.Wait(0.4f);
+  EXPECT_EQ(game.TextOf("DungeonCoin/Txt"), "10");
+  store.SetInt("SafeMode", 1);
+  stage().bars.DungeonCoinChange(-15);
+  EXPECT_EQ(game.TextOf("DungeonCoin/Txt"), "0");
+}
+
+TEST_F(ArtifactUseTest, PipesCutGainsOfStressOnly) {
+  Give(Pipe1);
+  EXPECT_FLOAT_EQ(stage().artifacts.CheckStress(10), 8);
+  Give(Pipe2);
+  EXPECT_FLOAT_EQ(stage().artifacts.CheckStress(10), 3);
+  EXPECT_FLOAT_EQ(stage().artifacts.CheckStress(-30), -30);
+}
+
+TEST_F(ArtifactUseTest, PotionsActOnThePartyAndTheBadOneNeverKills) {
+  Member(0).vitals.HPChange(-0.6f * Member(0).Max_HP);
+  game.random().Script({0});
+  Use(DangerHPPotion);
+  EXPECT_EQ(UnitKeys(Member(0).UnitNo).HP().Get(store), 1);
+  EXPECT_NEAR(Member(1).HP, Member(1).Max_HP / 2, 1);
+
+  Use(HPPotion);
+  EXPECT_EQ(Member(0).HP, Member(0).Max_HP);
+  EXPECT_EQ(Stored("Artifact_Have_Count"), 0);
+}
+
+TEST_F(ArtifactUseTest, KillsFillPocketsBoxesAndTheBloodBag) {
+  const int gold = Stored("Gold");
+  store.SetInt("Poison_KillCount", 25);
+  Use(PoisonGoldPocket);
+  EXPECT_EQ(Stored("Gold") - gold, 3500);
+  EXPECT_EQ(Stored("Poison_KillCount"), 25);
+
+  for (const auto& [kills, grade] : {std::pair{5, 1}, {6, 2}, {15, 3}, {24, 4}, {25, 5}}) {
+    store.SetInt("Elec_KillCount", kills);
+    Use(ElecWeaponBox);
+    EXPECT_EQ(game.Shown("Screen_ItemInfo/Info").Find("ItemInfo/Txt_Name")->color, Common::GetGradeColorText(grade));
+    game.Tap("Btn_Get");
+  }
+
+  store.SetInt("BloodBag_KillCount", 40);
+  Give(BloodBag);
+  Member(0).Tribe = UnitTribe::Vampire;
+  Member(1).Tribe = UnitTribe::Human;
+  Member(0).HP = Member(1).HP = 1;
+  stage().artifact_use.UseArtifact_Step_1(BloodBag);
+  EXPECT_NEAR(Member(0).HP, 1 + 0.4f * Member(0).Max_HP, 1);
+  EXPECT_EQ(Member(1).HP, 1);
+  EXPECT_EQ(Stored("BloodBag_KillCount"), 0);
+  EXPECT_EQ(UsesOf(BloodBag), 1);
+}
+
+TEST_F(ArtifactUseTest, AnAimedArtifactIsSpentOnlyOnTheUnitThatIsTapped) {
+  Member(1).vitals.Stressed(50, true);
+  UseOnMember(Onion, 1, 2);
+  EXPECT_EQ(Member(1).Stress, 20);
+  EXPECT_EQ(UsesOf(Onion), 1);
+  EXPECT_TRUE(game.IsShown("Screen_Map"));
+
+  UseOnMember(Feather2, 2);
+  EXPECT_THAT(store.GetString("StageData_UnitBuff"),
+              testing::StartsWith(Format("UnitNo_{0}_Buff`Code:Feather2^Duration:600^", Member(2).UnitNo)));
+
+  Use(Pill);
+  game.Wait(1.1f);
+  game.Tap("Btn_Screen");
+  game.Wait(1.1f);
+  EXPECT_FALSE(stage().artifact_use.IsAiming());
+  EXPECT_EQ(UsesOf(Pill), 1);
+  game.ExpectNothingMissing();
+}
+
+}  // namespace
+}  // namespace tormalune
