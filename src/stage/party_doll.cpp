@@ -16,12 +16,9 @@ namespace {
 
 constexpr float kFigureScale = kMapFigureScale * 1.23f;
 constexpr Vec2 kFeet{0, -20};
-// Heights on the figure, in its own units.
-constexpr float kKneeHeight = 1.5f;
-constexpr float kNeckHeight = 4;
+/// Texts rise from under the feet, since the room over the head belongs to the speech bubble.
+constexpr Vec2 kTextOrigin{0, -88};
 constexpr float kWalkSpeed = 3;
-
-Vec2 PointOnFigure(float height) { return kFeet + Vec2{0, height * kFigureScale}; }
 
 }  // namespace
 
@@ -46,8 +43,8 @@ void PartyDoll::MakeUnitDoll(MapCell cell) {
   }
 
   bubble_ = &Unit_Doll->Add<SpeechBubble>("ChatBubble");
-  bubble_->position = PointOnFigure(Figure::kHeight);
-  text_holder_ = &Unit_Doll->Add("DamageValue");
+  bubble_->position = kFeet + Vec2{0, Figure::kHeight * kFigureScale};
+  text_holder_ = &stage_.map.Screen_Map().Add("DamageValue");
   texts_ = std::make_unique<FloatingTextStack>(stage_.battle.damage_values());
   PlaceOn(cell);
 }
@@ -87,17 +84,14 @@ void PartyDoll::SayFor(std::string_view text, float seconds) {
   bubble_->Say(text, seconds);
 }
 
-void PartyDoll::FloatText(std::string text, Color color) { FloatAt(kKneeHeight, std::move(text), color); }
+void PartyDoll::FloatText(std::string text, Color color) {
+  texts_->CallTextDamageValue(std::move(text), color, *text_holder_, Unit_Doll->WorldPosition() + kTextOrigin);
+}
 
 void PartyDoll::FloatNotice(std::string_view key, Color color) { FloatText("[" + getText(key) + "]", color); }
 
 void PartyDoll::ArtifactDamageValue(ArtifactCode code) {
-  FloatAt(kNeckHeight, "[" + ArtifactName(lang(), code) + "]", Common::getDamageValueColor(ColorKind::Artifact));
-}
-
-void PartyDoll::FloatAt(float height, std::string text, Color color) {
-  texts_->CallTextDamageValue(std::move(text), color, *text_holder_,
-                              Unit_Doll->WorldPosition() + PointOnFigure(height));
+  FloatText("[" + ArtifactName(lang(), code) + "]", Common::getDamageValueColor(ColorKind::Artifact));
 }
 
 }  // namespace tormalune

@@ -47,8 +47,6 @@ class PartyDoll : public StageConcern {
   void ArtifactDamageValue(ArtifactCode code);
 
  private:
-  void FloatAt(float height, std::string text, Color color);
-
   Node* Unit_Doll = nullptr;
   Figure* UnitForDoll = nullptr;
   SpeechBubble* bubble_ = nullptr;
