@@ -40,7 +40,7 @@ TEST_F(RunCardsTest, AMerchantsGoodsAreOnlyShown) {
 TEST_F(RunCardsTest, TheSetScreenNeverOutlastsItsWeapon) {
   stage().weapon_card.OpenWeaponInfoDetail(helmet);
   game.Tap("Btn_SetOption");
-  EXPECT_THAT(game.TextOf("SetInfo/Frame/Txt_Name"), testing::HasSubstr("C35"));
+  EXPECT_THAT(game.TextOf("SetInfo/Txt_Name"), testing::HasSubstr("C35"));
   stage().weapon_card.GetWeapon(helmet);
   stage().weapon_card.OpenWeaponInfoDetail(stage().items.WeaponOptionSettingByData({WeaponType::Sword, 1}, 1));
   EXPECT_FALSE(game.IsShown("SetInfo"));
