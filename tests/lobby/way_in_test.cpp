@@ -113,6 +113,7 @@ TEST_F(WayIn, ASavedRunIsEndedOrContinued) {
   const auto return_with_saved_run = [this] {
     keys::StageData_MapDetail().Set(store, "saved");
     keys::Dungeon_Floor().Set(store, 7);
+    UnitKeys(keys::PositionUnitNo(1).Get(store)).HP().Set(store, 100);
     EnterLobby();
   };
   return_with_saved_run();
