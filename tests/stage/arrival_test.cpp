@@ -159,6 +159,24 @@ TEST_F(ArrivalTest, ACampFireCostsAFireStoneAndRestoresEverything) {
   EXPECT_EQ(UsesOf(Artifact::FireSton), 0);
 }
 
+TEST_F(ArrivalTest, ATombBringsBackTheFallenButNobodyForAnEmptyPosition) {
+  const int fallen = Stored("Position_2_UnitNo");
+  store.SetInt("Position_3_UnitNo", 0);
+  EnterEmptyFloor();
+  store.SetFloat(Format("Unit_{0}_HP", fallen), 0);
+  Enter();
+  Give(Artifact::NecroBook);
+
+  Meet(TombStone1);
+  EXPECT_EQ(Said(), Format(Wording("Team_Manager_2"), 1));
+  EXPECT_EQ(Member(1).UnitNo, fallen);
+  EXPECT_NEAR(Member(1).HP, Member(1).Max_HP / 2, 1);
+
+  Meet(TombStone1);
+  EXPECT_EQ(Said(), Format(Wording("Team_Manager_1"), 1));
+  EXPECT_EQ(stage().battle.party().Units().size(), 2u);
+}
+
 TEST_F(ArrivalTest, AWeaponBoxTakesItsKeyOnlyWhenOpened) {
   const BoxDetail box{MapBoxCode::WeaponBox, 3};
   EnterEmptyFloor();

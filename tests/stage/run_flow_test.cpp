@@ -199,6 +199,29 @@ TEST_F(RunFlowTest, GivingUpDuringTheCountdownStartsNoBattle) {
   EXPECT_EQ(game.TextOf("Popup_TitleMessage/Txt_Title"), Wording("Stage_Manager_77"));
 }
 
+TEST_F(RunFlowTest, GivingUpIsRefusedWhenTheBattleBeganUnderTheQuestion) {
+  EnterEmptyFloor();
+  Meet(kTestEnemy);
+  EnterCountdown();
+  stage().passage.GiveUp_Step_1();
+  game.Wait(1.1f);
+  game.Tap("Popup_Confirm/Btn_Yes");
+  EXPECT_EQ(game.TextOf("Popup_Message/Txt_Message"), Wording("Stage_Manager_75"));
+  EXPECT_FALSE(stage().Stage_End_YN);
+}
+
+TEST_F(RunFlowTest, AChangeOfViewLeavesTheMessageOfAWalkToBeTapped) {
+  EnterEmptyFloor();
+  Put({0, 1}, kTestEnemy);
+  game.Tap("Tile/0_1");
+  game.Tap("Btn_Screen");
+  game.Wait(5);
+  EXPECT_FALSE(stage().battle.IsFighting());
+  EnterCountdown();
+  game.Wait(1.1f);
+  EXPECT_TRUE(stage().battle.IsFighting());
+}
+
 TEST_F(RunFlowTest, LevelUpsComeBeforeTheStakeOfADuel) {
   EnterEmptyFloor();
   store.SetFloat(UnitKey(0, "EXP"), 279);
