@@ -7,7 +7,7 @@ namespace tormalune {
 namespace {
 
 // The enemies' points, by position; the party's are their mirror image.
-constexpr std::array<Vec2, 4> kPoints = {{{3.4f, -5.1f}, {8.2f, -4.3f}, {12.9f, -5}, {32, -5}}};
+constexpr std::array<Vec2, 4> kPoints = {{{3.2f, -5.1f}, {7.9f, -4.3f}, {12.6f, -5}, {32, -5}}};
 constexpr Vec2 kShotTarget{30, -1.5f};
 
 std::size_t IndexOf(FormationPosition position) { return static_cast<std::size_t>(position); }

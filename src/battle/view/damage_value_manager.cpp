@@ -16,9 +16,9 @@ constexpr float kTextScale = 0.5f;
 constexpr float kStackSeconds = 3;
 /// From this safe mode on, numbers are left out.
 constexpr int kQuietSafeMode = 2;
-constexpr TextStyle kStyle{.size = 44, .outline = 4.5f};
+constexpr TextStyle kStyle{.size = 46, .outline = 4.5f};
 /// How much paler a number is at its top than at its foot.
-constexpr float kHighlight = 0.7f;
+constexpr float kHighlight = 0.95f;
 
 struct Motion {
   std::string_view name;

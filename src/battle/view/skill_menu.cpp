@@ -17,6 +17,7 @@ constexpr float kCooldownAlpha = 0.6f;
 constexpr float kCooldownFadeSeconds = 0.15f;
 constexpr float kExperienceSeconds = 1;
 constexpr float kBackgroundAlpha = 0.5f;
+constexpr float kCostBesideBolt = 7;
 
 constexpr Color kHurtColor = Color::Bytes(255, 0, 0);
 constexpr Color kUsesLeftColor = Color::Bytes(135, 255, 0);
@@ -41,6 +42,7 @@ void FillButton(const SkillButtonLayout& view, const SkillSlot& slot) {
   view.icon->SetVisible(active);
   view.cost->SetText(active ? NumberText(slot.NeedBehavior) : "P");
   view.cost_bolt->SetVisible(active);
+  view.cost->position.x = active ? kCostBesideBolt : 0;
   view.cost_bar->filled().SetVisible(active);
   view.period->SetVisible(active);
   view.period_text->SetText(Format("{0:0.#}", slot.CoolTime));

@@ -19,10 +19,10 @@ void AddPortrait(Node& screen, SkillMenuLayout& layout) {
   layout.portrait = &ui::AddImage(*layout.portrait_frame, "Img", {.size = {92, 92}});
   ui::AddImage(*layout.portrait_frame, "Rim", {.size = kPortraitSize, .sprite = ui::art::kRing, .color = ui::kGold});
 
-  Node& job = ui::AddGroup(group, "Img_Job", {.at = {170, -2}});
-  layout.class_icon = &ui::AddImage(job, "Img_In", {.size = {34, 34}});
+  Node& job = ui::AddGroup(group, "Img_Job", {.at = {183, -2}});
+  layout.class_icon = &ui::AddImage(job, "Img_In", {.size = {30, 30}});
   Node& level =
-      ui::AddImage(group, "Img_LV", {.at = {234, -2}, .size = {76, 28}, .sprite = ui::art::kRound, .color = ui::kGold});
+      ui::AddImage(group, "Img_LV", {.at = {242, -2}, .size = {72, 28}, .sprite = ui::art::kRound, .color = ui::kGold});
   ui::AddText(level, "Caption",
               {.at = {-27, 0}, .text = "Lv", .style = ui::kCaption, .align = Align::Left, .color = ui::kInk});
   layout.level = &ui::AddText(level, "Txt_LV", {.at = {14, 0}, .color = ui::kInk});
@@ -58,7 +58,7 @@ void AddSkillFacts(Node& content, SkillButtonLayout& layout) {
       &ui::AddBar(content, "Slider_Behavior", {.at = {kX, 25}, .size = {kWidth, 28}, .color = ui::BarColor::Blue});
   layout.cost_bolt =
       &ui::AddImage(*layout.cost_bar, "Bolt", {.at = {-19, 0}, .size = {24, 24}, .sprite = ui::art::kBolt});
-  layout.cost = &ui::AddText(*layout.cost_bar, "Txt_Value", {.at = {6, 0}, .style = ui::kOnArt, .color = kWhite});
+  layout.cost = &ui::AddText(*layout.cost_bar, "Txt_Value", {.style = ui::kOnArt, .color = kWhite});
 
   layout.period = &ui::AddGroup(content, "CoolTime", {.at = {kX, -2}});
   ui::AddImage(*layout.period, "Img", {.at = {-21, 0}, .size = {19, 19}, .sprite = ui::art::kClock});

@@ -1,0 +1,206 @@
+#include "battle/battle_fixture.h"
+#include "battle/view/skill_menu.h"
+#include "core/keys.h"
+#include "platform/camera.h"
+#include "platform/translations.h"
+#include "shell/speech_bubble.h"
+
+namespace tormalune {
+namespace {
+
+using enum SkillCode;
+
+void Tick(Unit_Cntr& unit, int ticks) {
+  for (int i = 0; i < ticks; ++i) unit.StRegen();
+}
+
+TEST(SkillUse, RefusalsAreSpokenInOrderAndAUseIsPaidAndStored) {
+  BattleGame game({{UnitClass::Sworder, {1, 3, 10}}});
+  Unit_Cntr& unit = game.Ally();
+  SkillSlot& slot = unit.skills.Slot(2);
+  const auto expect_refusal = [&](int slot_no, std::string_view key) {
+    game.TapSkill(unit, slot_no);
+    EXPECT_EQ(unit.Find<SpeechBubble>("ChatBubble")->said(), game.services().translations.Get(key));
+    EXPECT_FALSE(unit.skills.IsBusy());
+  };
+  slot.Count = 0;
+  slot.FillAmount = 0;
+  unit.Behavior = 0;
+  expect_refusal(2, "Add_113");
+  game.Arrange();
+  expect_refusal(2, "Add_114");
+  slot.Count = 2;
+  expect_refusal(2, "Add_116");
+  unit.Behavior = 9;
+  expect_refusal(2, "Add_115");
+  expect_refusal(3, "Battle_Manager_2");
+
+  slot.FillAmount = 1;
+  game.TapSkill(unit, 2);
+  EXPECT_EQ(unit.skills.doing().Code, Sworder_BloodSlash);
+  EXPECT_EQ(slot.FillAmount, 0);
+  EXPECT_EQ(UnitKeys(1).Behavior().Get(game.store()), 9 - slot.NeedBehavior);
+  EXPECT_EQ(UnitKeys(1).SetSkill_Count(2).Get(game.store()), 1);
+  game.TapSkill(unit, 1);
+  EXPECT_EQ(unit.skills.Slot(1).Count, kUnlimitedUses);
+  game.Wait(1);
+  EXPECT_NEAR(HpLost(game.Foe()), 106 * 1.1f, 0.01f) << "the second skill cuts the first off";
+}
+
+TEST(SkillUse, ATargetedSkillAsksForItsTargetEveryTime) {
+  BattleGame game({{}, {UnitClass::WhiteMage, {8}}, {}});
+  game.Hold(ArtifactCode::NoSkillCoolRing);
+  game.Arrange();
+  Unit_Cntr& healer = game.Ally(kMiddle);
+  healer.Behavior = 10;
+  const int cost = healer.skills.Slot(1).NeedBehavior;
+
+  game.TapSkill(healer, 1);
+  EXPECT_TRUE(game.Ally().bars.IsTargetMarked());
+  EXPECT_FALSE(healer.bars.IsTargetMarked());
+  game.Tap("Btn_SkillCancel");
+  EXPECT_FALSE(game.IsShown("Img_Target"));
+  EXPECT_EQ(healer.Behavior, 10);
+
+  game.TapSkill(healer, 1);
+  game.Tap("Unit_3/Btn_Unit");
+  EXPECT_EQ(healer.Behavior, 10 - cost);
+  EXPECT_FALSE(game.IsShown("Btn_SkillCancel"));
+  game.TapSkill(healer, 1);
+  EXPECT_EQ(healer.Behavior, 10 - cost);
+  EXPECT_TRUE(game.Ally(kBack).bars.IsTargetMarked());
+}
+
+TEST(SkillUse, AnAimedArtifactTakesOnlyAMarkedUnit) {
+  BattleGame game;
+  game.run().artifact_aimed = true;
+  game.battle().TargetMarkOnOff(Side::Player, true, kFront);
+  game.Tap("Unit_1/Btn_Unit");
+  EXPECT_EQ(game.run().artifact_target, nullptr);
+  game.Tap("Unit_2/Btn_Unit");
+  EXPECT_EQ(game.run().artifact_target, &game.Ally(kMiddle));
+  EXPECT_EQ(game.battle().skill_menu().SkillMenuUnit(), nullptr);
+}
+
+TEST(SkillUse, TicksFillTheGaugesAndMaximumStressDrains) {
+  BattleGame game({{UnitClass::Sworder, {1, 3}}});
+  game.Arrange();
+  Unit_Cntr& unit = game.Ally();
+  unit.Behavior = 0;
+  unit.skills.Slot(1) = {.CoolTime = 5, .FillAmount = 0};
+  unit.skills.Slot(2) = {.CoolTime = 0, .FillAmount = 0};
+  Tick(unit, 24);
+  EXPECT_LT(unit.skills.Slot(1).FillAmount, 1);
+  EXPECT_EQ(unit.skills.Slot(2).FillAmount, 1);
+  Tick(unit, 1);
+  EXPECT_GE(unit.skills.Slot(1).FillAmount, 1);
+  Tick(unit, 25);
+  EXPECT_EQ(unit.Behavior, 0);
+
+  unit.statuses.Tired(9);
+  unit.Stress = 100;
+  unit.HP = 1000;
+  Tick(unit, 1);
+  EXPECT_EQ(unit.Behavior, 1) << "a full gauge still turns into a point";
+  EXPECT_FLOAT_EQ(unit.HP, 400);
+  Tick(unit, 2);
+  EXPECT_EQ(unit.ST, 0);
+  EXPECT_EQ(unit.HP, 1);
+}
+
+TEST(SkillUse, BuffsAndPassivesChangeCostsAndUses) {
+  BattleGame game({{UnitClass::Sworder, {9}}, {UnitClass::Gunner, {1, 7, 10}}, {UnitClass::Shaman, {5, 6}}});
+  const int extra_uses = static_cast<int>(SkillValuesAt(Gunner_BattleMotion, 1).Amount);
+  EXPECT_EQ(game.Ally(kMiddle).skills.Slot(1).Count, kUnlimitedUses);
+  EXPECT_EQ(game.Ally(kMiddle).skills.Slot(2).Count, SkillValuesAt(Gunner_ContinueShot, 1).Count + extra_uses);
+
+  const SkillValues plain = SkillValuesAt(Sworder_TripleSlash, 1);
+  const SkillSlot& slot = game.Ally().skills.Slot(1);
+  game.Ally().buffs.AddBuff({.code = Sworder_ComboSword, .level = 5, .duration = 1});
+  EXPECT_EQ(slot.NeedBehavior, plain.Need_Behavior - 2);
+  EXPECT_FLOAT_EQ(slot.CoolTime, plain.CoolTime / 4);
+  game.Wait(1.2f);
+  EXPECT_EQ(slot.NeedBehavior, plain.Need_Behavior);
+  EXPECT_EQ(slot.CoolTime, plain.CoolTime);
+
+  Unit_Cntr& shaman = game.Ally(kBack);
+  shaman.buffs.AddBuff({.code = Shaman_FloorBuffRed});
+  shaman.buffs.AddBuff({.code = Shaman_FloorBuffBlue});
+  shaman.buffs.RemoveBuff(Shaman_FloorBuffRed);
+  EXPECT_GT(shaman.skills.Slot(1).NeedBehavior, 0);
+  EXPECT_EQ(shaman.skills.Slot(2).NeedBehavior, 0) << "a floor that is still laid is free to lift";
+}
+
+TEST(SkillMenu, ShowsTheUnitUntilItFalls) {
+  BattleGame game({{}, {UnitClass::Sworder, {3, 10}}});
+  game.Arrange();
+  Unit_Cntr& unit = game.Ally(kMiddle);
+  unit.skills.slots[0].CoolTime = 10;
+  unit.skills.slots[0].FillAmount = 0.25f;
+  unit.skills.slots[0].Count = 0;
+  unit.skills.slots[0].MaxCount = 3;
+  game.Tap("Unit_2/Btn_Unit");
+  game.Wait(0.2f);
+  unit.vitals.GetEXP(12);
+  EXPECT_EQ(game.TextOf("Skill_1/Card/Img_Skill/Img_CoolTime/Txt_CoolTime"), "7.5");
+  EXPECT_EQ(game.TextOf("Skill_1/Card/Img_SkillCount/Txt_Value"), "0/3");
+  EXPECT_EQ(game.TextOf("Skill_2/Card/Slider_Behavior/Txt_Value"), "P");
+  EXPECT_FALSE(game.IsShown("Skill_3/Card"));
+  EXPECT_EQ(game.TextOf("Txt_EXP"), "EXP : 12 / 280");
+  EXPECT_TRUE(game.IsShown("Unit_2/Cursor"));
+
+  game.battle().Battle_Status = BattleStatus::None;
+  unit.fate.Die(nullptr);
+  game.Wait(1.5f);
+  EXPECT_EQ(game.battle().skill_menu().SkillMenuUnit(), nullptr);
+  EXPECT_FALSE(game.IsShown("Screen_UnitSkill"));
+}
+
+TEST(SkillMenu, DescriptionsPauseABattleAndFitInEveryLanguage) {
+  BattleGame game({{UnitClass::Sworder, {1}}});
+  game.Arrange();
+  Unit_Cntr& unit = game.Ally();
+  game.Tap("Unit_1/Btn_Unit");
+  game.Wait(0.2f);
+  const auto codes = AllOf<SkillCode>();
+  for (const std::string_view language : kLanguageCodes) {
+    game.services().translations.SetLanguage(language);
+    for (std::size_t first = 0; first < codes.size(); first += kSkillSlotCount) {
+      for (std::size_t i = 0; i < kSkillSlotCount; ++i) unit.skills.slots[i].Code = codes[(first + i) % codes.size()];
+      game.Tap("Btn_SkillDesc");
+      ASSERT_EQ(game.clock().time_scale(), 0);
+      game.NoteClippedTexts();
+      game.Back();
+      game.Step(2);
+      ASSERT_EQ(game.clock().time_scale(), 1);
+    }
+  }
+  game.ExpectNothingMissing();
+}
+
+TEST(BattleCamera, ZoomsInForAPlayersSkillAndAlwaysComesBack) {
+  BattleGame game({{UnitClass::Sworder, {1, 2}}});
+  game.Arrange();
+  const Camera& camera = game.scene().camera();
+  const float normal = keys::ZoomVolume().Get(game.store());
+  EXPECT_NEAR(camera.position.x, 0, 0.1f);
+  game.Cast(game.Foe(), Sworder_Slash);
+  game.Wait(0.2f);
+  EXPECT_EQ(camera.orthographic_size, normal);
+
+  game.Ally().Behavior = 10;
+  game.TapSkill(game.Ally(), 1);
+  game.Wait(0.2f);
+  EXPECT_FLOAT_EQ(camera.orthographic_size, normal - 0.5f);
+  game.Wait(0.5f);
+  EXPECT_EQ(camera.orthographic_size, normal);
+
+  game.TapSkill(game.Ally(), 2);
+  game.Step(2);
+  game.Ally().statuses.Stun(1);
+  game.Wait(0.5f);
+  EXPECT_EQ(camera.orthographic_size, normal);
+}
+
+}  // namespace
+}  // namespace tormalune
