@@ -1,5 +1,5 @@
 # The windowless player is a library too, because the tests play through it.
-file(GLOB sources CONFIGURE_DEPENDS tools/playtest/*.cpp)
+file(GLOB_RECURSE sources CONFIGURE_DEPENDS tools/playtest/*.cpp)
 list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
 add_library(tormalune_playtest STATIC ${sources})
 target_include_directories(tormalune_playtest PUBLIC tools)

@@ -8,19 +8,19 @@
 namespace tormalune {
 namespace {
 
-bool PathEndsWith(const Node& node, std::string_view path) {
-  if (!path.ends_with(node.name())) return false;
-  path.remove_suffix(node.name().size());
-  if (path.empty()) return true;
-  return path.back() == '/' && node.parent() && PathEndsWith(*node.parent(), path.substr(0, path.size() - 1));
-}
-
 void CollectMatches(Node& node, std::string_view path, std::vector<Node*>& matches) {
   if (PathEndsWith(node, path)) matches.push_back(&node);
   for (const auto& child : node.children()) CollectMatches(*child, path, matches);
 }
 
 }  // namespace
+
+bool PathEndsWith(const Node& node, std::string_view path) {
+  if (!path.ends_with(node.name())) return false;
+  path.remove_suffix(node.name().size());
+  if (path.empty()) return true;
+  return path.back() == '/' && node.parent() && PathEndsWith(*node.parent(), path.substr(0, path.size() - 1));
+}
 
 Scene::Scene(const Services& services, std::string name)
     : services_(services),

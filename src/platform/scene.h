@@ -19,6 +19,9 @@ class Tweens;
 /// The area that every screen is laid out in, centred, y up. A window of another shape shows more around it.
 inline constexpr Vec2 kCanvasSize{1280, 720};
 
+/// Whether `path` is the node's name, or whole names from the end of its path.
+bool PathEndsWith(const Node& node, std::string_view path);
+
 /// A world seen through a camera, with a canvas over it. A game scene derives from this and holds its managers as
 /// members: all are created before Start. When the scene ends, all tasks stop before any member is destroyed.
 class Scene {

@@ -8,6 +8,7 @@
 #include "platform/store.h"
 #include "platform/widgets.h"
 #include "playtest/monkey.h"
+#include "playtest/player/player.h"
 
 namespace tormalune {
 namespace {
@@ -81,6 +82,8 @@ void CommandRunner::Run(std::string_view line) {
     PrintTree();
   } else if (command == "shot") {
     game_.Shot(std::string(Trimmed(line)));
+  } else if (command == "play") {
+    PlayFloors(game_, NotNegative(IntOf(line)));
   } else if (command == "monkey") {
     RunMonkey(game_, monkey_chance_, NotNegative(IntOf(line)));
   } else if (command == "stats") {
@@ -132,6 +135,9 @@ void CommandRunner::PrintStats() {
   const Diagnostics& diagnostics = game_.diagnostics();
   out_ << Line({{"scene", game_.scene().name()},
                 {"game_seconds", game_.clock().GameSeconds()},
+                {"floors", game_.tally().floors},
+                {"battles_won", game_.tally().battles_won},
+                {"runs_ended", game_.tally().runs_ended},
                 {"errors", diagnostics.errors()},
                 {"missing_assets", diagnostics.missing_assets()},
                 {"missing_texts", diagnostics.missing_texts()},

@@ -28,6 +28,12 @@ bool IsSwitchedOff(const Node& node) {
   return button && !button->interactable();
 }
 
+void CollectShown(Node& node, std::string_view path, std::vector<Node*>& matches) {
+  if (!node.visible()) return;
+  if (PathEndsWith(node, path)) matches.push_back(&node);
+  for (const auto& child : node.children()) CollectShown(*child, path, matches);
+}
+
 void ScrollIntoView(Node& node) {
   for (Node* above = node.parent(); above; above = above->parent()) {
     if (auto* area = dynamic_cast<ScrollArea*>(above)) area->Reveal(node);
@@ -56,7 +62,10 @@ Playtest::Playtest(EngineOptions options) : game_(std::move(options), host_) {}
 Playtest::~Playtest() = default;
 
 void Playtest::Step(int steps) {
-  for (int i = 0; i < steps; ++i) engine().Step();
+  for (int i = 0; i < steps; ++i) {
+    engine().Step();
+    tally_.Watch(scene());
+  }
 }
 
 void Playtest::Wait(float seconds) { Step(RoundToNearest(seconds * kStepsPerSecond)); }
@@ -112,8 +121,9 @@ void Playtest::Type(std::string_view text) {
 }
 
 std::vector<Node*> Playtest::AllShown(std::string_view path) {
-  std::vector<Node*> matches = scene().FindAll(path);
-  std::erase_if(matches, [](const Node* node) { return !node->IsShown(); });
+  std::vector<Node*> matches;
+  CollectShown(scene().world(), path, matches);
+  CollectShown(scene().canvas(), path, matches);
   return matches;
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/game.h"
 #include "platform/render/draw_order.h"
+#include "playtest/tally.h"
 
 namespace tormalune {
 
@@ -47,6 +48,7 @@ class Playtest {
   Audio& audio() const { return services().audio; }
   Diagnostics& diagnostics() const { return services().diagnostics; }
   const RecordingHost& host() const { return host_; }
+  const Tally& tally() const { return tally_; }
 
   void LoadScene(std::string_view name) { engine().LoadScene(name); }
   /// Loads a scene of the caller's own, made from the services and `args`.
@@ -100,6 +102,7 @@ class Playtest {
 
   RecordingHost host_;
   Game game_;
+  Tally tally_;
   DrawOrder order_;
   std::unique_ptr<Eye> eye_;
 };

@@ -1,0 +1,84 @@
+#include "playtest/player/player.h"
+
+#include <array>
+
+#include "app/stage_scene.h"
+#include "core/keys.h"
+#include "platform/format.h"
+
+namespace tormalune {
+namespace {
+
+// About as fast as a person taps.
+constexpr float kGlanceSeconds = 0.25f;
+constexpr double kMostSecondsWithoutNews = 600;
+constexpr int kMostRunsWithoutAFloor = 20;
+
+// Questions that it says yes to, by the start of their type. It buys no retry and gives up only when out of steps.
+constexpr std::array<std::string_view, 8> kWelcomeQuestions = {
+    "GoNextFloor", "Open", "GetArtifact", "Pit-camp", "ArtifactUse", "StageContinue", "EnterDungeon", "SellWeapon"};
+
+bool SaysYes(Playtest& game, const std::string& type) {
+  if (type == "GiveUp") return keys::WalkCount().Get(game.store()) < 1;
+  return std::ranges::any_of(kWelcomeQuestions,
+                             [&type](std::string_view welcome) { return type.starts_with(welcome); });
+}
+
+void PlayRun(Playtest& game, Stage_Manager_Cntr& stage) {
+  if (game.IsShown("Screen_Option") || game.IsShown("SetInfo") || game.IsShown("Screen_SkillDesc")) return game.Back();
+  if (stage.battle.IsFighting()) return PlayBattle(game, stage);
+  if (game.TryTap("Screen_ItemInfo/Info/Btn_Get") || game.TryTap("Btn_Get")) return;
+  if (game.IsShown("Screen_Event")) return PlayEvent(game, stage);
+  PlayMap(game, stage);
+}
+
+}  // namespace
+
+bool AnswerPopup(Playtest& game) {
+  const System_Manager_Cntr& system = game.SceneAs<ShellScene>().shell().system;
+  if (system.IsTipOpen() && game.TryTap("Popup_Tip/Btn_Ok")) return true;
+  if (const std::string& type = system.ConfirmPopupType(); !type.empty()) {
+    if (game.TryTap(SaysYes(game, type) ? "Btn_Yes" : "Btn_No")) return true;
+  }
+  if (system.IsTouchLocked()) {
+    game.TryTap("Btn_TouchLock");
+    return true;
+  }
+  return game.TryTap("Popup_Input/Btn_No");
+}
+
+void PlayTurn(Playtest& game) {
+  if (!AnswerPopup(game)) {
+    if (auto* run = dynamic_cast<StageScene*>(&game.scene())) {
+      PlayRun(game, run->stage);
+    } else if (game.scene().name() == "Home") {
+      PlayLobby(game);
+    } else if (!game.TryTap("Btn_Start") && game.IsShown("Screen_Option")) {
+      game.Back();
+    }
+  }
+  game.Wait(kGlanceSeconds);
+}
+
+void PlayFloors(Playtest& game, int floors) {
+  const Tally& tally = game.tally();
+  const int start = tally.floors;
+  Tally last = tally;
+  double last_news = game.clock().RealSeconds();
+  int runs_at_last_floor = tally.runs_ended;
+  while (tally.floors - start < floors) {
+    PlayTurn(game);
+    if (tally.floors != last.floors) runs_at_last_floor = tally.runs_ended;
+    if (tally.floors != last.floors || tally.battles_won != last.battles_won || tally.runs_ended != last.runs_ended) {
+      last = tally;
+      last_news = game.clock().RealSeconds();
+    }
+    if (game.clock().RealSeconds() - last_news > kMostSecondsWithoutNews ||
+        tally.runs_ended - runs_at_last_floor > kMostRunsWithoutAFloor) {
+      throw PlaytestFailure(Format("stuck in the scene {0} on floor {1}, after going down {2}", game.scene().name(),
+                                   keys::Dungeon_Floor().Get(game.store()), tally.floors - start));
+    }
+  }
+}
+
+}  // namespace tormalune

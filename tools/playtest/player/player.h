@@ -1,0 +1,27 @@
+#pragma once
+
+#include "playtest/playtest.h"
+
+// A sensible player. It may read the game's state as a player reads the screen, but it acts by taps alone.
+
+namespace tormalune {
+
+class Stage_Manager_Cntr;
+
+/// Plays on from any screen until it has gone down that many more floors, starting again after each defeat.
+/// Throws PlaytestFailure when it is stuck.
+void PlayFloors(Playtest& game, int floors);
+
+/// Does the one thing that the screen calls for, if any, and lets the time of a glance pass.
+void PlayTurn(Playtest& game);
+
+/// Reads or answers the topmost popup; false when there is none.
+bool AnswerPopup(Playtest& game);
+
+// What it does on each kind of screen.
+void PlayLobby(Playtest& game);
+void PlayMap(Playtest& game, Stage_Manager_Cntr& stage);
+void PlayEvent(Playtest& game, Stage_Manager_Cntr& stage);
+void PlayBattle(Playtest& game, Stage_Manager_Cntr& stage);
+
+}  // namespace tormalune

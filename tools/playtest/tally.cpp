@@ -1,0 +1,27 @@
+#include "playtest/tally.h"
+
+#include "app/stage_scene.h"
+#include "core/keys.h"
+
+namespace tormalune {
+
+void Tally::Watch(Scene& scene) {
+  auto* run = dynamic_cast<StageScene*>(&scene);
+  if (!run) return;
+  Stage_Manager_Cntr& stage = run->stage;
+  const int floor = keys::Dungeon_Floor().Get(stage.store());
+  if (watched_.get() != &scene.world()) {
+    watched_ = scene.world();
+    floor_ = floor;
+    fighting_ = ended_ = false;
+  }
+
+  floors += std::max(0, floor - std::exchange(floor_, floor));
+  if (std::exchange(fighting_, stage.battle.IsFighting()) && !fighting_ &&
+      stage.battle.enemies().CheckAliveCount() == 0) {
+    ++battles_won;
+  }
+  if (!std::exchange(ended_, stage.Stage_End_YN) && ended_) ++runs_ended;
+}
+
+}  // namespace tormalune
