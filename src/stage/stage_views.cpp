@@ -51,7 +51,10 @@ Routine StageViews::IE_GoBattle() {
   battle_started_ = stage_.battle.IsFighting();
 }
 
-void StageViews::CallOffBattle() { Stop(kCountdownRoutine); }
+void StageViews::CallOffBattle() {
+  Stop(kCountdownRoutine);
+  stage_.battle.Abandon();
+}
 
 bool StageViews::IsBattleUnderWay() const {
   return battle_started_ || stage_.battle.Battle_Status != BattleStatus::None;

@@ -16,7 +16,7 @@ class StageViews : public StageConcern {
 
   /// Shows the battle that the caller has set up, and starts it after a countdown.
   void GoBattle();
-  /// Drops a countdown that is running.
+  /// Drops a countdown that is running, and the outcome of a battle that has just been decided.
   void CallOffBattle();
   /// From a battle's set-up until the party is back on the map.
   bool IsBattleUnderWay() const;

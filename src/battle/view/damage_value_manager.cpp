@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kMoveSeconds = 0.2f;
 constexpr float kStackStep = 40;
+constexpr float kLineHeight = 38;
+constexpr int kMaxLiftedNumbers = 2;
 constexpr float kTextScale = 0.5f;
 constexpr float kStackSeconds = 3;
 /// From this safe mode on, numbers are left out.
@@ -30,6 +32,19 @@ constexpr Motion kMotions[] = {
     {"Number_Damage_Value", 50, 0.4f}, {"Drop_Damage_Value", -50, 0.4f}, {"Text_Damage_Value", 50, 2}};
 
 const Motion& MotionOf(DamageValueType kind) { return kMotions[static_cast<std::size_t>(kind)]; }
+
+/// Lifts the earlier numbers off the place that `newest` rises to: drawn over each other, they would read as one.
+void MakeRoomFor(const Node& newest, float y) {
+  const Node& parent = *newest.parent();
+  for (int i = parent.ChildCount() - 1, lines = 0; i >= 0; --i) {
+    Node& earlier = parent.Child(i);
+    if (&earlier == &newest || earlier.name() != newest.name() || !earlier.visible()) continue;
+    if (++lines > kMaxLiftedNumbers) earlier.Hide();
+    y += kLineHeight * std::max(earlier.scale.y, newest.scale.y);
+    tween::KillTransform(earlier);
+    tween::LocalMoveY(earlier, y, kMoveSeconds).SetEase(Ease::OutExpo);
+  }
+}
 
 }  // namespace
 
@@ -58,6 +73,7 @@ void DamageValue_Manager_Cntr::CallDamageValue(const DamageValueRequest& request
   const Motion& motion = MotionOf(kind);
   const float rise = motion.rise + kStackStep * static_cast<float>(request.stack_index);
   tween::LocalMoveY(text, text.position.y + rise, kMoveSeconds).SetEase(Ease::OutExpo);
+  if (kind == DamageValueType::Number && request.parent) MakeRoomFor(text, text.position.y + rise);
   tween::OpacityTo(text, 0, motion.seconds).SetEase(Ease::InExpo);
   // Its parent may be destroyed first, and take it along.
   After(motion.seconds, [this, kind, shown = Ref<Text>(text)] { UncallDamageValue(kind, shown.get()); });

@@ -44,7 +44,7 @@ void AddPlate(Node& canvas, UnitBarsLayout& layout) {
 }
 
 void AddIntent(Node& canvas, UnitBarsLayout& layout) {
-  layout.intent = &ui::AddGroup(canvas, "WillSkill", {.at = {-78, kPlateY - 60}});
+  layout.intent = &ui::AddGroup(canvas, "WillSkill", {.at = {-63, kPlateY - 58}});
   Node& bubble = ui::AddImage(*layout.intent, "Img_Skill", {.sprite = "Sprite/Battle/IntentBubble"});
   layout.intent_icon = &ui::AddImage(bubble, "Img_WillSkill", {.size = {50, 50}});
   layout.intent->Hide();
