@@ -139,6 +139,15 @@ void Figure::TintWeapons(Color tint) {
 
 Color Figure::WeaponTint() const { return body_.SlotColor("weapon_swordA"); }
 
+void Figure::ChangeAttachmentColor(const Attachment* attachment, Color color) {
+  if (attachment == nullptr) return;
+  Attachment tinted = *attachment;
+  tinted.color = color;
+  Skin patch;
+  patch.Set(std::move(tinted));
+  body_.MergeSkin(&patch);
+}
+
 void Figure::FollowerBone(Node* effect, std::string_view bone, Vec2 offset, Vec2 effect_scale) {
   if (effect == nullptr) return;
   effect->Detach<BoneFollower>();

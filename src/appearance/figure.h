@@ -56,6 +56,8 @@ class Figure : public Node {
   void TintWeapons(Color tint);
   /// The tint of the front blade, which slashes take on.
   Color WeaponTint() const;
+  /// Tints one of the attachments that it wears, until it is dressed anew; null does nothing.
+  void ChangeAttachmentColor(const Attachment* attachment, Color color);
 
   /// The world position of the bone "body", "head", "handA" or "handB".
   Vec2 GetSkeletonPosition(std::string_view bone) const { return body_.BoneWorldPosition(bone); }

@@ -46,15 +46,17 @@ constexpr Framing kFramings[] = {
     {{90, 60}, 1.03f}, {{-10, 70}, 1.02f}, {{160, -30}, 0.90f},
 };
 // clang-format on
+static_assert(std::size(kFramings) == std::tuple_size_v<decltype(AllSkinTypes())>);
 
 /// Each tribe poses with weapons of its own material.
 int ShowpieceNo(UnitSkinType skin_type) {
-  if (skin_type.princess) return 60;
+  constexpr int kSteel = 22, kJade = 29, kEmber = 42, kShadow = 53, kRoyal = 60;
+  if (skin_type.princess) return kRoyal;
   switch (skin_type.tribe) {
-    case UnitTribe::Vampire: return 53;
-    case UnitTribe::Undead: return 29;
-    case UnitTribe::Dragon: return 42;
-    default: return 22;
+    case UnitTribe::Vampire: return kShadow;
+    case UnitTribe::Undead: return kJade;
+    case UnitTribe::Dragon: return kEmber;
+    default: return kSteel;
   }
 }
 

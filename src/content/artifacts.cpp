@@ -10,6 +10,8 @@ namespace {
 
 using enum ArtifactCode;
 
+constexpr long long kPurseGoldBase = 100;
+
 /// Made only from other artifacts, by upgrades and events.
 constexpr ArtifactCode kInNoPool[] = {FullWaterBag,    FreshMeat,
                                       HPPotion,        Corn,
@@ -84,6 +86,8 @@ std::span<const ArtifactCode> ArtifactPool(int pool_no) {
   }
 }
 
+long long PurseGoldPerKill(int floor) { return floor + kPurseGoldBase; }
+
 std::string ArtifactName(const Lang_Manager_Cntr& lang, ArtifactCode code) {
   return code == None ? "" : lang.getText("ArtifactName_" + ToString(code));
 }
@@ -99,8 +103,8 @@ std::string ArtifactDesc(const Lang_Manager_Cntr& lang, ArtifactCode code, const
   const bool has_drawback = code == InfectedEye;
   if (!lines.empty() && !has_drawback) return lines.substr(0, lines.size() - 1);
 
-  const int gold_per_kill = counters.floor + 100;
-  return lines + lang.Format("ArtifactDesc_" + ToString(code), KillsCounted(code, counters), gold_per_kill);
+  return lines +
+         lang.Format("ArtifactDesc_" + ToString(code), KillsCounted(code, counters), PurseGoldPerKill(counters.floor));
 }
 
 std::string ArtifactIconPath(ArtifactCode code) {

@@ -31,6 +31,9 @@ struct ArtifactCounters {
   int party_princesses = 0;
 };
 
+/// What a purse pays on a floor for each kill that it has counted.
+long long PurseGoldPerKill(int floor);
+
 /// "" for `None`.
 std::string ArtifactName(const Lang_Manager_Cntr& lang, ArtifactCode code);
 /// "" for `None`. Common::GetArtifactInfoByCode reads the counters from the store.

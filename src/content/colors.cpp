@@ -1,5 +1,8 @@
 #include "content/colors.h"
 
+#include <algorithm>
+
+#include "content/vocabulary.h"
 #include "platform/format.h"
 
 namespace tormalune {
@@ -21,8 +24,8 @@ constexpr GradeColor kGradeColors[] = {
     {"Legend", "#FF8000", kOrange},
 };
 
-/// Grade 6 shares the colour of a legend; the grades above it have none.
-bool HasOwnColor(int grade) { return grade >= 2 && grade <= 6; }
+/// The first grade past a legend shares its colour; those above it have none.
+bool HasOwnColor(int grade) { return grade > 1 && grade <= kMaxItemGrade + 1; }
 
 }  // namespace
 
@@ -52,8 +55,7 @@ Color Common::getDamageValueColor(ColorKind kind) {
 }
 
 Color Common::GetGradeColorText(int grade) {
-  if (!HasOwnColor(grade)) return kGradeColors[0].text;
-  return grade == 6 ? kOrange : kGradeColors[grade - 1].text;
+  return kGradeColors[HasOwnColor(grade) ? std::min(grade, kMaxItemGrade) - 1 : 0].text;
 }
 
 Color Common::GetWeaponGradeColorBorder(int grade) { return HasOwnColor(grade) ? GetGradeColorText(grade) : kWhite; }

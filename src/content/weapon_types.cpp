@@ -42,7 +42,7 @@ struct BigPictures {
 constexpr BigPictures kBigPictures[] = {{Axe, 25},  {Bow, 7},     {Dagger, 35}, {Spear, 8}, {Gun, 40},
                                         {Wand, 35}, {Hammer, 34}, {Staff, 34},  {Sword, 34}};
 
-int Fold(int no, int count) { return (no - 1) % count + 1; }
+int Fold(int no, int count) { return no % count == 0 ? count : no % count; }
 
 /// Counts the armour types from 0; negative for any other type.
 int ArmorIndex(WeaponType type) { return static_cast<int>(type) - kFirstArmorType; }

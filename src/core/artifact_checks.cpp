@@ -12,12 +12,6 @@ namespace {
 constexpr int kLockedSlots = 12;
 constexpr int kLockedSlotsWithBox = 7;
 
-int CountPartyUndead(const Store& store) {
-  int count = 0;
-  for (const UnitSkinType skin_type : PartySkinTypes(store)) count += skin_type.tribe == UnitTribe::Undead ? 1 : 0;
-  return count;
-}
-
 }  // namespace
 
 ArtifactCounters LoadArtifactCounters(const Store& store) {
@@ -30,8 +24,8 @@ ArtifactCounters LoadArtifactCounters(const Store& store) {
           .freezing_kills = keys::Freezing_KillCount().Get(store),
           .poison_kills = keys::Poison_KillCount().Get(store),
           .elec_kills = keys::Elec_KillCount().Get(store),
-          .party_undead = CountPartyUndead(store),
-          .party_princesses = Common::CountPartyPrincesses(store)};
+          .party_undead = Common::CheckTeamSkinTypeCount(store, "Undead"),
+          .party_princesses = Common::CheckTeamSkinTypeCount(store, "Princess")};
 }
 
 bool Common::CheckArtifactHave(const Store& store, ArtifactCode code, Side side) {

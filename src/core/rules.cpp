@@ -48,15 +48,6 @@ float OwnedCosmeticBonusPercent(const Store& store, CosmeticKind kind, UnitSkinT
   return std::min(static_cast<float>(total), MaxCosmeticBonus(kind));
 }
 
-std::array<UnitSkinType, kPartySize> PartySkinTypes(const Store& store) {
-  std::array<UnitSkinType, kPartySize> skin_types;
-  for (int position = 1; position <= kPartySize; ++position) {
-    const int unit_no = keys::PositionUnitNo(position).Get(store);
-    if (unit_no != 0) skin_types[position - 1] = UnitKeys(unit_no).SkinType().Get(store);
-  }
-  return skin_types;
-}
-
 void Common::GoldChange(Store& store, long long GoldCount) { keys::Gold().Add(store, GoldCount); }
 
 void Common::DiamondChange(Store& store, long long DiamondCount) { keys::Diamond().Add(store, DiamondCount); }
@@ -77,8 +68,13 @@ int Common::GetNeedSoulStone(int TargetGrade) {
   return Limits::SoulStonePerStar * kStarCosts[std::max(TargetGrade, 1) - 1];
 }
 
-int Common::CountPartyPrincesses(const Store& store) {
-  return static_cast<int>(std::ranges::count(PartySkinTypes(store), true, &UnitSkinType::princess));
+int Common::CheckTeamSkinTypeCount(const Store& store, std::string_view SkinType) {
+  int count = 0;
+  for (int position = 1; position <= kPartySize; ++position) {
+    const UnitKeys unit(keys::PositionUnitNo(position).Get(store));
+    if (ToString(unit.SkinType().Get(store)).find(SkinType) != std::string::npos) ++count;
+  }
+  return count;
 }
 
 }  // namespace tormalune

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "content/cosmetics.h"
 #include "content/vocabulary.h"
 
@@ -17,9 +19,6 @@ int LevelCap(const Store& store);
 /// The total bonus, in percent and capped, of the cosmetics of one kind that a skin type owns.
 float OwnedCosmeticBonusPercent(const Store& store, CosmeticKind kind, UnitSkinType skin_type);
 
-/// The skin type in each formation position; empty for an empty position.
-std::array<UnitSkinType, kPartySize> PartySkinTypes(const Store& store);
-
 namespace Common {
 
 // The wallet: each adds a signed amount, stopping at 0 and at the largest integer.
@@ -34,8 +33,8 @@ int GetReTryDiamondCount(const Store& store);
 /// The soul stones that raise a unit to a grade.
 int GetNeedSoulStone(int TargetGrade);
 
-/// How many units of the formation are princesses.
-int CountPartyPrincesses(const Store& store);
+/// How many units of the formation have a skin type that contains the word: a tribe, a class or "Princess".
+int CheckTeamSkinTypeCount(const Store& store, std::string_view SkinType);
 
 }  // namespace Common
 }  // namespace tormalune

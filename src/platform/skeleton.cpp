@@ -174,7 +174,8 @@ void Skeleton::Draw(Painter& painter) const {
       if (!painter.CanSee(to_node.Bounds(picture->view))) continue;
       // By area, so that squash and stretch do not ask for new sizes.
       const float unit = std::sqrt(std::abs(to_node.Determinant()));
-      painter.DrawWhole(painter.Prepare(*picture, {unit, unit}), to_node, {color * slot_colors_[slot]});
+      painter.DrawWhole(painter.Prepare(*picture, {unit, unit}), to_node,
+                        {color * slot_colors_[slot] * attachment->color});
     }
   }
 }

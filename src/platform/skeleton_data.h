@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/color.h"
 #include "platform/ease.h"
 #include "platform/geometry.h"
 #include "platform/string_map.h"
@@ -33,6 +34,7 @@ struct Attachment {
   std::string name;
   std::string picture;
   Pose pose;
+  Color color = kWhite;  ///< Its own tint, under those of its slot and its skeleton.
 };
 
 /// A named set of attachments, at most one for each pair of slot and attachment name.

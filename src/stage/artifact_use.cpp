@@ -33,7 +33,6 @@ constexpr KillReward kKillRewards[] = {
 };
 /// The kills that raise a box's weapon to grade 2, 3, 4 and 5.
 constexpr std::array kKillsForBetterGrade = {6, 11, 16, 25};
-constexpr long long kPocketGoldBase = 100;
 
 constexpr int kWaterBagSteps = 50;
 constexpr float kDangerPotionShare = 0.5f;
@@ -166,7 +165,7 @@ void ArtifactUse::UseBloodBag() {
 }
 
 void ArtifactUse::OpenGoldPocket(int kills) {
-  const long long gold = kills * (Floor() + kPocketGoldBase);
+  const long long gold = kills * PurseGoldPerKill(Floor());
   Common::GoldChange(store(), gold);
   system().OpenSystemMessage(Common::TextColorTag(lang().Format("Stage_Manager_71", gold), "Yellow"));
 }

@@ -98,6 +98,24 @@ TEST_F(FigureTest, HoldsItsFixedLookOrElseWhatItHasEquipped) {
   figure.ShowWeaponsOf(7);
   EXPECT_THAT(Worn("weapon_swordA"), EndsWith("Sword_1"));
   EXPECT_THAT(Worn("weapon_swordB"), EndsWith("Sword_9"));
+
+  // Left behind by a Gunner who had this number before.
+  UnitKeys(7).WeaponSkin_Code(2).Set(game.store(), {WeaponType::Gun, 9});
+  figure.Dress(7);
+  EXPECT_THAT(Worn("weapon_swordB"), EndsWith("Sword_1"));
+  EXPECT_EQ(Worn("weapon_bowB"), "");
+}
+
+TEST_F(FigureTest, ATintedAttachmentIsItsOwnAndNotTheSharedParts) {
+  const Skeleton& body = figure.skeleton();
+  const auto hair = [&] { return body.skin().Find(body.data().FindSlot("hair").value(), rig::kWorn); };
+  constexpr Color kRed{1, 0, 0, 1};
+  figure.SkinCombine(kSworder);
+  figure.ChangeAttachmentColor(nullptr, kRed);
+  figure.ChangeAttachmentColor(hair(), kRed);
+  EXPECT_EQ(hair()->color, kRed);
+  figure.SkinCombine(kSworder);
+  EXPECT_EQ(hair()->color, kWhite);
 }
 
 TEST_F(FigureTest, ABossFightsAsHerOwnClass) {

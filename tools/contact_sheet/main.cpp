@@ -7,7 +7,9 @@
 
 #include "appearance/figure.h"
 #include "appearance/rig/rig.h"
+#include "content/artifacts.h"
 #include "content/cosmetics.h"
+#include "content/skills.h"
 #include "effect_sheet.h"
 #include "platform/diagnostics.h"
 #include "platform/image.h"
@@ -104,6 +106,15 @@ void Illustrations(Sheet& sheet, UnitSkinType /*model*/) {
   for (const UnitSkinType type : AllSkinTypes()) AddPicture(sheet, ToString(type), "Sprite/Illust/" + ToString(type));
 }
 
+void Icons(Sheet& sheet, UnitSkinType /*model*/) {
+  for (const SkillCode code : AllOf<SkillCode>()) {
+    const std::string_view name = EnumText(code);
+    AddPicture(sheet, name.substr(name.find('_') + 1), SkillIconPath(code));
+  }
+  sheet.SavePage();
+  for (const ArtifactCode code : arti_All_List) AddPicture(sheet, EnumText(code), ArtifactIconPath(code));
+}
+
 void Effects(Sheet& sheet, UnitSkinType /*model*/) { FillEffectSheet(sheet); }
 
 struct SheetKind {
@@ -123,6 +134,7 @@ constexpr SheetKind kSheets[] = {
     {"portraits", 11, 5, Portraits},
     {"illustrations", 7, 4, Illustrations},
     {"held", kHeldColumns, 4, HeldWeapons},
+    {"icons", 11, 6, Icons},
     {"effects", kEffectSheetColumns, kEffectSheetRows, Effects},
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 using namespace rig;
 
-constexpr Arm kEasyA{58, 38, 24};
+constexpr Arm kEasyA{66, 30, 24};
 constexpr Arm kEasyB{-30, 30, -48};
 constexpr Arm kOnHip{-14, 84, -60};
 constexpr Foot kWideA{32};
@@ -20,7 +20,7 @@ constexpr Foot kLungeA{54};
 constexpr Foot kLungeB{-30, 1, 16};
 
 // clang-format off
-constexpr Stance kStand{.a = kEasyA, .b = kEasyB};
+constexpr Stance kStand{.reach = 9, .a = kEasyA, .b = kEasyB};
 constexpr Stance kGuard{.hip = {-2, -11}, .lean = 7, .nod = 4, .a = {66, 70, 12}, .b = {-42, 46, -52},
                         .foot_a = kWideA, .foot_b = kWideB};
 
@@ -36,14 +36,15 @@ constexpr int kEager = 4;
 
 constexpr Rest kRests[] = {
     {"stand", kStand},
-    {"stand_a", {.hip = {0, -2}, .lean = -3, .nod = -3, .a = {70, 60, 14}, .b = kOnHip, .foot_a = {28},
-                 .wind = 7}, 3, 4},
+    {"stand_a", {.hip = {0, -2}, .lean = -3, .nod = -3, .reach = 10, .a = {68, 36, 18}, .b = kOnHip,
+                 .foot_a = {28}, .wind = 7}, 3, 4},
     {"stand_spearer", {.lean = -1, .a = {62, 38, 17}, .b = kOnHip}},
     {"stand_greatsworder", {.hip = {0, -4}, .lean = 3, .twist = 14, .a = {42, 58, 34}, .b = {44, 30, 34},
                             .foot_a = kWideA, .foot_b = {-33}}},
-    {"stand_whitemage", {.nod = -2, .twist = 3, .a = {66, 36, 13}, .b = {30, 118, 20},
+    {"stand_whitemage", {.nod = -2, .twist = 3, .reach = 5, .a = {66, 36, 16}, .b = {30, 118, 20},
                          .foot_a = {18}, .foot_b = {-20}}},
-    {"stand_blackmage", {.lean = -2, .nod = 3, .a = {62, 36, 17}, .b = {-34, 22, 30}, .foot_a = {19}, .foot_b = {-21}}},
+    {"stand_blackmage", {.lean = -2, .nod = 3, .reach = 7, .a = {64, 32, 21}, .b = {-34, 22, 30},
+                         .foot_a = {19}, .foot_b = {-21}}},
     {"stand_shaman", {.hip = {0, -6}, .lean = 6, .nod = 2, .a = {66, 48, 14}, .b = {-22, 88, 20},
                       .foot_a = {27}, .foot_b = {-31}}, 3, 4},
     {"stand_battle_sworder", {.hip = {2, -10}, .lean = 9, .nod = 3, .a = {68, 48, 48}, .b = {-52, 30, -112},
@@ -98,7 +99,8 @@ Stance Gait(float phase, float vigour) {
           .lean = 13 * vigour,
           .nod = 4 * vigour + 2 * Wave(2 * phase - 0.45f),
           .twist = 4 + 6 * vigour * Wave(phase),
-          .a = {56 - 20 * vigour * Wave(phase), 52, 34 - 8 * Wave(phase - 0.1f)},
+          .reach = 8,
+          .a = {64 - 14 * vigour * Wave(phase), 40, 34 - 8 * Wave(phase - 0.1f)},
           .b = {-22 + 38 * vigour * Wave(phase), 58, -74 + 12 * Wave(phase - 0.1f)},
           .foot_a = Stride(phase, 16 + 16 * vigour, 17 * vigour),
           .foot_b = Stride(phase + 0.5f, 16 + 16 * vigour, 17 * vigour),
@@ -241,7 +243,7 @@ std::vector<Action> SpellsAndWounds() {
                            .foot_a = {24}, .foot_b = {-42}, .wind = -12};
   constexpr Stance kThrown{.hip = {-4, 0}, .lean = -14, .nod = -22, .a = {110, 20, 50}, .b = {64, 30, 40},
                            .foot_a = {34, 12, -24}, .foot_b = {-4, 4, -12}, .wind = -24, .jump = 46, .topple = 42};
-  constexpr Stance kFallen{.nod = 8, .a = {28, 20, 150}, .b = {-12, 14, 170}, .foot_a = {16, 2, -14}, .foot_b = {-14},
+  constexpr Stance kFallen{.nod = 8, .a = {14, 16, 172}, .b = {-12, 14, 170}, .foot_a = {16, 2, -14}, .foot_b = {-14},
                            .wind = -16, .jump = 30, .topple = 84};
   Stance bounced = kFallen;
   bounced.jump += 13;
@@ -257,7 +259,7 @@ std::vector<Action> SpellsAndWounds() {
       {"hit", {{0, kStand}, {0.05f, kStruck, kSettle}, {0.14f, kStruck}, {0.4f, kStand}},
        {{0, Face::Wince}, {0.3f, Face::Calm}}},
       {"defense_hit", {{0, kGuard}, {0.08f, kBraced, kSettle}, {0.2f, kBraced}, {0.5f, kGuard}},
-       {{0, Face::Shut}, {0.3f, Face::Calm}}},
+       {{0, Face::Shout}, {0.3f, Face::Calm}}},
       {"die",
        {{0, kStand}, {0.08f, kStruck, kSettle}, {0.3f, kThrown, kSettle}, {0.52f, kFallen, kSnap},
         {0.66f, bounced, kSettle}, {0.8f, kFallen, kSnap}, {1, kFallen}},

@@ -101,7 +101,7 @@ void ApplyArtifactCuts(UnitStats& stats, const Store& store, bool party_has_blac
   if (party_has_black_mage && held(ArtifactCode::BlackMageRing)) {
     for (const Stat stat : kResistances) stats.AddStat(stat, -kBlackMageRingCut);
   }
-  if (held(ArtifactCode::PrincessDefenceCrown) && Common::CountPartyPrincesses(store) > 0) {
+  if (held(ArtifactCode::PrincessDefenceCrown) && Common::CheckTeamSkinTypeCount(store, "Princess") > 0) {
     stats.Critical_Percent -= kPrincessCrownCut;
   }
   for (const ArtifactCut& cut : kArtifactCuts) {
