@@ -1,7 +1,5 @@
 #include "playtest/player/player.h"
 
-#include <array>
-
 #include "app/stage_scene.h"
 #include "core/keys.h"
 #include "platform/format.h"
@@ -9,14 +7,11 @@
 namespace tormalune {
 namespace {
 
-// About as fast as a person taps.
-constexpr float kGlanceSeconds = 0.25f;
 constexpr double kMostSecondsWithoutNews = 600;
 constexpr int kMostRunsWithoutAFloor = 20;
 
 // Questions that it says yes to, by the start of their type. It buys no retry and gives up only when out of steps.
-constexpr std::array<std::string_view, 8> kWelcomeQuestions = {
-    "GoNextFloor", "Open", "GetArtifact", "Pit-camp", "ArtifactUse", "StageContinue", "EnterDungeon", "SellWeapon"};
+constexpr std::string_view kWelcomeQuestions[] = {"GoNextFloor", "Open", "GetArtifact", "Pit-camp", "ArtifactUse", "StageContinue", "EnterDungeon", "SellWeapon", "StarUpgrade", "FireTempUnit"};
 
 bool SaysYes(Playtest& game, const std::string& type) {
   if (type == "GiveUp") return keys::WalkCount().Get(game.store()) < 1;

@@ -8,6 +8,9 @@ namespace tormalune {
 
 class Stage_Manager_Cntr;
 
+/// The time between two looks at the screen: about as fast as a person taps.
+inline constexpr float kGlanceSeconds = 0.25f;
+
 /// Plays on from any screen until it has gone down that many more floors, starting again after each defeat.
 /// Throws PlaytestFailure when it is stuck.
 void PlayFloors(Playtest& game, int floors);
@@ -17,6 +20,9 @@ void PlayTurn(Playtest& game);
 
 /// Reads or answers the topmost popup; false when there is none.
 bool AnswerPopup(Playtest& game);
+
+/// Takes a step from a lobby screen towards the hall.
+void LeaveScreen(Playtest& game);
 
 // What it does on each kind of screen.
 void PlayLobby(Playtest& game);
