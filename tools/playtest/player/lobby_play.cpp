@@ -78,7 +78,7 @@ class LobbyVisit {
 
   void FillParty() {
     if (PartyIsFull() || !Tap("Btn_DungeonList")) return;
-    for (int unit_no = 1; unit_no <= Data_Manager_Cntr::Max_Unit_Count && !PartyIsFull(); ++unit_no) {
+    for (int unit_no = 1; unit_no <= Data_Manager_Cntr::Max_UnitCount && !PartyIsFull(); ++unit_no) {
       if (UnitKeys(unit_no).InUse(store_) && PositionOfUnit(store_, unit_no) == 0) Tap(Format("In/Unit_{0}", unit_no));
     }
     GoToHall();
