@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [[ ${1:-} == --tests ]]; then
-  packages+=(xvfb xauth xdotool postgresql clang-format)
+  packages+=(xvfb xauth xdotool postgresql clang-format clang-tidy-19)
 fi
 # Node.js often comes from elsewhere, and Debian's would then conflict with it.
 command -v node >/dev/null || packages+=(nodejs)

@@ -56,7 +56,8 @@ void PlayEvent(Playtest& game, Stage_Manager_Cntr& stage) {
   if (event == UnitLevelUp) return ChooseLevelUp(game);
 
   const auto* wish = std::ranges::find(kWishes, event, &Wish::event);
-  if (wish != std::end(kWishes) && keys::DungeonCoin().Get(game.store()) >= wish->least_coins && game.TryTap(wish->button)) {
+  if (wish != std::end(kWishes) && keys::DungeonCoin().Get(game.store()) >= wish->least_coins &&
+      game.TryTap(wish->button)) {
     // One try is all: the screen stays open after a refusal too.
     for (int popups = 0; popups < 3 && AnswerPopup(game); ++popups) {
     }

@@ -100,7 +100,8 @@ class LobbyVisit {
     if (keys::SoulStone().Get(store_) >= Common::GetNeedSoulStone(grade + 1)) Tap("Btn_SoulStone");
     if (!Tap("Visual/Slot_1")) return;
     Tap("Btn_AutoEquip");
-    for (int slot_no = kEquipmentSlotCount; slot_no >= 1; --slot_no) Upgrade(WeaponSlot::Worn(unit_no, slot_no), slot_no);
+    for (int slot_no = kEquipmentSlotCount; slot_no >= 1; --slot_no)
+      Upgrade(WeaponSlot::Worn(unit_no, slot_no), slot_no);
   }
 
   // The fare to the start floor is kept back.

@@ -11,7 +11,9 @@ constexpr double kMostSecondsWithoutNews = 600;
 constexpr int kMostRunsWithoutAFloor = 20;
 
 // Questions that it says yes to, by the start of their type. It buys no retry and gives up only when out of steps.
-constexpr std::string_view kWelcomeQuestions[] = {"GoNextFloor", "Open", "GetArtifact", "Pit-camp", "ArtifactUse", "StageContinue", "EnterDungeon", "SellWeapon", "StarUpgrade", "FireTempUnit"};
+constexpr std::string_view kWelcomeQuestions[] = {"GoNextFloor", "Open",          "GetArtifact",  "Pit-camp",
+                                                  "ArtifactUse", "StageContinue", "EnterDungeon", "SellWeapon",
+                                                  "StarUpgrade", "FireTempUnit"};
 
 bool SaysYes(Playtest& game, const std::string& type) {
   if (type == "GiveUp") return keys::WalkCount().Get(game.store()) < 1;
