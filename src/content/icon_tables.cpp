@@ -87,6 +87,7 @@ constexpr CatalogueIcon<SkillCode> kSkillIcons[] = {
     {SkillCode::ShieldSworder_ShockWave, "icon:sonic-boom", kWind},
     {SkillCode::ShieldSworder_BattleMotion, "icon:surrounded-shield", kGuard},
     {SkillCode::ShieldSworder_HPUp, "icon:heart-armor", kHeal},
+    {SkillCode::ShieldSworder_RoateShield, "icon:round-shield", kSteel},
     {SkillCode::Gunner_GunShot1, "icon:revolver", kSteel},
     {SkillCode::Gunner_GunShot3, "icon:bullets", kSteel},
     {SkillCode::Gunner_GunShot10, "icon:crossed-pistols", kFire},

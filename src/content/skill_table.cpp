@@ -95,6 +95,7 @@ constexpr SkillRow kSkills[] = {
      .second = {300, 20}},
     {.code = ShieldSworder_BattleMotion, .no = 10, .first = {10, 2}},
     {.code = ShieldSworder_HPUp, .no = 11, .first = {25, 2.5f}},
+    {.code = ShieldSworder_RoateShield, .area = Self, .cost = {1, {8}}, .max_level = 1},
 
     {.code = Gunner_GunShot1, .no = 1, .area = Front, .cost = kBasic, .first = {100, 10}},
     {.code = Gunner_GunShot3, .no = 2, .area = Front, .cost = {2, {4}, 20}, .first = {100, 10}},
@@ -190,7 +191,8 @@ constexpr SkillRow kSkills[] = {
      .duration = {kEndlessDuration}},
     {.code = Shaman_FloorBuffGreen, .no = 7, .area = Allies, .cost = kFloorBuff, .first = {2, 0.1f},
      .duration = {kEndlessDuration}},
-    {.code = Shaman_FloorBuffUp, .no = 8, .first = {10, 1}},
+    // Its strength follows the level of each floor, so it has no levels of its own.
+    {.code = Shaman_FloorBuffUp, .no = 8, .max_level = 1},
     {.code = Shaman_BloodLust, .no = 9, .area = Allies, .cost = {4, {15}, 5}, .first = {25, 2.5f}, .duration = {12},
      .amount = {3}},
     {.code = Shaman_Slash, .no = 10, .area = Front, .cost = kBasic, .first = {100, 10}},

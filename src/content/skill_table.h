@@ -24,7 +24,7 @@ struct SkillCost {
 /// One entry of the skill catalogue.
 struct SkillRow {
   SkillCode code = SkillCode::None;
-  /// The skill's number within its class.
+  /// The skill's number within its class; 0 for one that no unit can learn.
   int no = 0;
   /// `None` marks a passive skill.
   SkillArea area = SkillArea::None;

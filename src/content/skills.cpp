@@ -66,6 +66,7 @@ SkillCode VariantOf(SkillCode first, UnitTribe tribe, bool princess) {
 }  // namespace
 
 SkillCode SkillCodeOf(UnitTribe tribe, UnitClass unit_class, int skill_no, bool princess) {
+  if (skill_no == 0) return None;
   for (const SkillRow& row : SkillTable()) {
     if (row.no == skill_no && ClassOf(row) == unit_class) return VariantOf(row.code, tribe, princess);
   }

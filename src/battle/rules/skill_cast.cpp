@@ -50,7 +50,7 @@ constexpr SkillCode kSupportSkills[] = {Archer_MultyArrow,
                                         WhiteMage_SacrificeHeal};
 
 AttackKind KindOf(const SkillValues& skill) {
-  if (skill.APType != SkillKind::Active) return AttackKind::None;
+  if (skill.APType != SkillKind::Active || skill.Code == ShieldSworder_RoateShield) return AttackKind::None;
   if (std::ranges::count(kMagicAttacks, skill.Code) > 0) return AttackKind::MagicAttack;
   if (std::ranges::count(kSupportSkills, skill.Code) > 0) return AttackKind::Magic;
   return AttackKind::WeaponAttack;

@@ -3,7 +3,9 @@
 namespace tormalune {
 
 const SkillScriptEntry* FindSkillScript(SkillCode code) {
-  for (const auto scripts : {SworderScripts()}) {
+  for (const auto scripts : {SworderScripts(), ShieldSworderScripts(), GreatSworderScripts(), BlackMageScripts(),
+                             ArcherScripts(), GunnerScripts(), ShamanScripts(), WhiteMageScripts(), ThiefScripts(),
+                             SpearerScripts(), AxerScripts(), HammererScripts()}) {
     for (const SkillScriptEntry& entry : scripts) {
       if (entry.code == code) return &entry;
     }

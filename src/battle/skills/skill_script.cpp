@@ -13,6 +13,11 @@ SkillScript::SkillScript(Unit_Cntr& user, const SkillCast& skill, Ref<Unit_Cntr>
 
 Unit_Cntr* SkillScript::target() const { return target_ && !target_->Die_Status ? target_.get() : nullptr; }
 
+Vec2 SkillScript::AimPoint(FormationPosition slot) const {
+  const Unit_Cntr* foe = foes().At(slot);
+  return foe ? foe->look.BodyPoint() : foes().ShotTarget();
+}
+
 void SkillScript::Animate(std::string_view animation, float speed, float start_time) const {
   user_->look.figure().PlayAnimation(animation, speed, false, start_time);
 }
@@ -33,7 +38,7 @@ EffectRequest SkillScript::RequestFor(const SkillEffect& effect, const Unit_Cntr
           .position = effect.at.value_or(anchor.look.BodyPoint()) + offset,
           .scale = mirrors_scale ? Mirrored(effect.scale) : effect.scale,
           .rotation = effect.mirror == Mirror::All ? effect.rotation * user_->look.facing() : effect.rotation,
-          .color = effect.tint,
+          .color = effect.weapon_tint ? user_->look.figure().WeaponTint() : effect.tint,
           .target = effect.target};
 }
 
@@ -49,8 +54,24 @@ Node* SkillScript::PinnedEffect(Unit_Cntr* unit, const SkillEffect& effect, cons
   return unit ? unit->look.PlayPinnedEffect(RequestFor(effect, *unit), pin) : nullptr;
 }
 
+void SkillScript::Shoot(const Projectile& shot, FormationPosition slot) const {
+  const Vec2 aim = AimPoint(slot) + Common::RandomTargetPoint(user_->decor_random(), slot);
+  LooseEffect({.name = shot.bullet,
+               .offset = shot.muzzle,
+               .scale = {shot.scale, shot.scale},
+               .target = aim,
+               .mirror = Mirror::OffsetOnly});
+  if (shot.impact.empty()) return;
+  EffectOn(foes().At(slot),
+           {.name = shot.impact, .at = aim, .scale = {shot.impact_scale, shot.impact_scale}, .mirror = Mirror::None});
+}
+
 float SkillScript::LevelDamage(float base, float per_level) const {
   return SkillDamage * (base + per_level * static_cast<float>(cast.LV));
+}
+
+float SkillScript::DamageAgainst(FormationPosition slot, SkillCode bonus, float damage) const {
+  return DamageCalculate(*user_, bonus, damage, foes().At(slot));
 }
 
 void SkillScript::Hit(AttackType type, float damage, HitOptions options) const {

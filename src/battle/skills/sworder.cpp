@@ -44,12 +44,9 @@ Routine AirSlash(SkillScript s) {
   co_await Wait(0.1f);
 }
 
-struct ComboSwing {
-  std::string_view animation;
-  SkillEffect arc;
-};
-constexpr std::array<ComboSwing, 3> kComboSwings = {
-    {{"atk_towhand_axe1", SlashArc(10)}, {"atk_sword", SlashArc()}, {"atk_towhand_axe1", DownwardArc()}}};
+constexpr auto kComboSwings = ComboSwings({SlashArc(10), SlashArc(), DownwardArc()}, "Weapon_Rotate_1");
+
+void ComboHit(const SkillScript& s) { s.KeenHit(AttackType::Front, s.SkillDamage * 0.4f); }
 
 Routine ComboSlash(SkillScript s) {
   s.Animate("atk_sword", 0.2f);
@@ -60,15 +57,7 @@ Routine ComboSlash(SkillScript s) {
   s.Effect(SlashArc());
   s.Sound("Weapon_Rotate_1");
   s.KeenHit(AttackType::Front, s.SkillDamage);
-  for (std::size_t i = 0; i < kComboSwings.size() * static_cast<std::size_t>(s.cast.LV); ++i) {
-    co_await Wait(0.1f);
-    const ComboSwing& swing = kComboSwings[i % kComboSwings.size()];
-    s.Animate(swing.animation, 2, 0.25f);
-    s.Effect(swing.arc);
-    s.Sound("Weapon_Rotate_1");
-    if (!s.IsAtFront()) break;
-    s.KeenHit(AttackType::Front, s.SkillDamage * 0.4f);
-  }
+  co_await FrontChain(s, kComboSwings, 3 * s.cast.LV, ComboHit);
   co_await Wait(0.15f);
 }
 
@@ -81,23 +70,19 @@ Routine SelfDEFUp(SkillScript s) {
 }
 
 Routine ComboSword(SkillScript s) {
-  s.Animate("buff1", 1, 0.4f);
-  co_await Wait(0.63f);
-  s.Effect({.name = "Ani_Sworder_ComboSword", .offset = {0, -3.5f}, .scale = {3, 3}, .mirror = Mirror::None});
-  s.Sound("ATKUp");
   s.cast.Duration = kComboSwordSeconds;
-  s.SelfBuff();
+  return PowerUp(s, {.name = "Ani_Sworder_ComboSword", .offset = {0, -3.5f}, .scale = {3, 3}});
+}
+
+void WindBladeCut(const SkillScript& s) {
+  s.KeenHit(AttackType::All, s.BySide(s.LevelDamage(0.4f, 0.04f), s.LevelDamage(0.5f, 0.05f)));
 }
 
 Routine WindBladeStorm(SkillScript s) {
   s.LooseEffect(
       {.name = "Ani_WindBlade", .at = s.FoeCentre(), .offset = {0, 4}, .scale = {1, 1}, .mirror = Mirror::None});
   s.Sound("Weapon_Rotate_1");
-  const float damage = s.BySide(s.LevelDamage(0.4f, 0.04f), s.LevelDamage(0.5f, 0.05f));
-  for (int i = 0; i < 10; ++i) {
-    s.KeenHit(AttackType::All, damage);
-    co_await Wait(0.04f);
-  }
+  co_await Barrage(s, 10, 0.04f, WindBladeCut);
 }
 
 Routine WindBlade(SkillScript s) {
