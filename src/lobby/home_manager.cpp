@@ -9,9 +9,11 @@ void Home_Manager_Cntr::StartLobby() {
   menu().shell().StartLobby();
   if (keys::StageData_MapDetail().Get(store()).empty()) return;
   system().OnConfirm(
-      "StageContinue", [this] { menu().LeaveForDungeon(); }, [this] { EndSavedRun(); });
+      "StageContinue", [this] { StageContinue(); }, [this] { EndSavedRun(); });
   system().OpenConfirm("StageContinue", lang().Format("Home_Manager_1", keys::Dungeon_Floor().Get(store())));
 }
+
+void Home_Manager_Cntr::StageContinue() { menu().LeaveForDungeon(); }
 
 void Home_Manager_Cntr::EndSavedRun() {
   ResetStageData(store());

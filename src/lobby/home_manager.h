@@ -15,6 +15,7 @@ class Home_Manager_Cntr : public LobbyScreen {
   void StartLobby();
 
  private:
+  void StageContinue();
   void EndSavedRun();
 };
 

@@ -8,7 +8,6 @@ namespace {
 constexpr IconRow kMarks[] = {
     {"Attack", "icon:broadsword", kWhite, Color::Hex(0x8FA2C8)},
     {"Defence", "icon:checked-shield", Color::Hex(0xC4F3FF), Color::Hex(0x3A92F0)},
-    {"Depth", "icon:3d-stairs", kWhite, Color::Hex(0x7FE0D2)},
     {"Experience", "icon:upgrade", Color::Hex(0xFFF3B0), Color::Hex(0xF59A23)},
 };
 

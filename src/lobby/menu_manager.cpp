@@ -49,7 +49,7 @@ SetInfoScreen& Menu_Manager_Cntr::set_info() {
   if (!set_info_) {
     Node& canvas = ui::AddCanvas(scene(), "Canvas_SetInfo", ui::Layer::Card);
     set_info_ = &canvas.Add<SetInfoScreen>("Screen_SetInfo", "Menu_Manager_148");
-    shell_.system.OnBack(BackOrder::SetInfo, *set_info_, [this] { set_info_->Hide(); });
+    shell_.system.OnBack(BackOrder::SetInfo, *set_info_, [this] { set_info_->CloseSetInfo(); });
   }
   return *set_info_;
 }

@@ -31,6 +31,7 @@ struct TextStyle {
 
 /// A text, wrapped and shrunk to fit the node's box. A side of length 0 sets no limit: it then aligns on the pivot.
 /// It understands `<color=orange>`, `<color=#FF8000>` and `<size=24>` with their closing tags, in any letter case.
+/// In a text that is aligned left, `<right>` sets the rest of its line against the box's right edge.
 class Text : public Node {
  public:
   Text(Scene& scene, std::string name, std::string_view text = {}, const TextStyle& style = {});

@@ -30,7 +30,10 @@ class OpenTags {
     return true;
   }
 
-  MarkedLetter Mark(char32_t character) const { return {character, colors_.back(), sizes_.back()}; }
+  MarkedLetter Mark(char32_t character) {
+    if (character == '\n') flush_right_ = false;
+    return {character, colors_.back(), sizes_.back(), flush_right_};
+  }
 
  private:
   bool Apply(std::string_view tag) {
@@ -41,6 +44,8 @@ class OpenTags {
       float size = 0;
       std::from_chars(value.data(), value.data() + value.size(), size);
       sizes_.push_back(size >= 1 && size < 1000 ? std::optional(size) : std::nullopt);
+    } else if (tag == "right") {
+      flush_right_ = true;
     } else if (tag == "/color") {
       if (colors_.size() > 1) colors_.pop_back();
     } else if (tag == "/size") {
@@ -53,6 +58,7 @@ class OpenTags {
 
   std::vector<std::optional<Color>> colors_{std::nullopt};
   std::vector<std::optional<float>> sizes_{std::nullopt};
+  bool flush_right_ = false;
 };
 
 // Chinese and Japanese wrap between any two characters. Korean wraps at spaces, as the alphabets do.
@@ -136,9 +142,12 @@ void PlaceLetters(TextLayout& layout, const Lines& wrapped, const TextStyle& sty
                    wrapped.extent.y};
   for (const Line& line : wrapped.lines) {
     Vec2 pen{box.x + (box.width - line.width) * across, top - line.size * (style.line_height / 2 + kBaseLineDrop)};
+    const float spare = style.align == Align::Left ? std::max(0.0f, box.width - line.width) : 0;
     for (std::size_t i = line.first; i < line.end; ++i) {
-      layout.letters[i].pen = pen;
-      pen.x += layout.letters[i].advance;
+      TextLayout::Letter& letter = layout.letters[i];
+      letter.pen = pen + Vec2{letter.flush_right ? spare : 0, 0};
+      if (letter.flush_right && spare > 0) layout.bounds.width = box.width;
+      pen.x += letter.advance;
     }
     top -= line.size * style.line_height;
   }
@@ -170,7 +179,7 @@ TextLayout LayOutText(std::string_view markup, const TextStyle& style, const Rec
     for (const MarkedLetter& letter : marked) {
       const float letter_size = letter.size ? *letter.size * size / style.size : size;
       const float advance = letter.character == '\n' ? 0 : fonts.Advance(letter.character) * letter_size;
-      layout.letters.push_back({letter.character, letter.color, letter_size, advance});
+      layout.letters.push_back({letter.character, letter.color, letter_size, advance, letter.flush_right});
     }
     const Lines wrapped = Wrap(layout.letters, style.wrap ? box.width : 0, style.line_height);
     layout.clipped = !Fits(wrapped, box, style.line_height);

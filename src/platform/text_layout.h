@@ -13,6 +13,7 @@ struct MarkedLetter {
   char32_t character = 0;
   std::optional<Color> color;
   std::optional<float> size;
+  bool flush_right = false;
 };
 
 /// Stands after a "<" to keep it from opening a tag. It is not a letter.
@@ -27,6 +28,7 @@ struct TextLayout {
     std::optional<Color> color;
     float size = 0;
     float advance = 0;
+    bool flush_right = false;
     Vec2 pen;  ///< On the base line.
   };
 

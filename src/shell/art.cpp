@@ -36,6 +36,11 @@ constexpr std::array kShellIcons = {
     Tinted("Status/Push", "icon:push", 0xFFFFFF, 0x8FA2C8),
     Tinted("Status/Tired", "icon:night-sleep", 0xFFD3F6, 0xA850E8),
 
+    Tinted("Mark/Attack", "icon:broadsword", 0xFFFFFF, 0x8FA2C8),
+    Tinted("Mark/Defence", "icon:checked-shield", 0xC4F3FF, 0x3A92F0),
+    Tinted("Mark/Depth", "icon:3d-stairs", 0xFFFFFF, 0x7FE0D2),
+    Tinted("Mark/Tribe", "icon:vertical-banner", 0xFFB3A0, 0xEC3F4F),
+
     Tinted("Option/Music", "icon:musical-notes", 0xFFF3B0, 0xF59A23),
     Tinted("Option/Sound", "icon:speaker", 0xFFF3B0, 0xF59A23),
     Tinted("Option/Zoom", "icon:magnifying-glass", 0xFFF3B0, 0xF59A23),

@@ -12,7 +12,7 @@ WeaponInfoCard::WeaponInfoCard(Stage_Manager_Cntr& stage) : StageConcern(stage) 
 }
 
 void WeaponInfoCard::Build() {
-  layout_ = BuildWeaponInfoScreen(scene(), [this] { layout_->set_info->Open(Iteminfo_Weapon.SetCode); });
+  layout_ = BuildWeaponInfoScreen(scene(), [this] { layout_->set_info->OpenSetInfo(Iteminfo_Weapon.SetCode); });
   layout_->take->on_tap = [this] { ClickItemInfoBtn(); };
   layout_->sell->on_tap = [this] { SellItemInfoItem_Step_1(); };
   system().OnBack(BackOrder::SetInfo, *layout_->set_info, [this] { layout_->set_info->Hide(); });

@@ -47,14 +47,14 @@ TEST_F(Equipment, EquippingSwapsThePiecesAndMarksTheChange) {
   PutPiece(store, SwordSlot(2), {.code = "Sword_2", .value = 41.2f, .is_new = true});
   Open(9);
   EXPECT_THAT(Attack(), EndsWith(" "));
-  EXPECT_EQ(game.TextOf("Inven/Slot_2/Txt_Value"), "42");
+  EXPECT_EQ(game.TextOf("Inven/Slot_2/Img_Weapon/Txt_Value"), "42");
   EXPECT_EQ(game.TextOf("Btn_Equip"), TextOfKey("Menu_Manager_20"));
 
   Tap("Inven/Slot_2");
   EXPECT_FALSE(SwordSlot(2).New_YN().Get(store));
   Tap("Btn_Equip");
-  EXPECT_EQ(game.TextOf("Screen_Weapon/Visual/Slot_9/Txt_Value"), "41.2");
-  EXPECT_EQ(game.TextOf("Inven/Slot_2/Txt_Value"), "10");
+  EXPECT_EQ(game.TextOf("Screen_Weapon/Visual/Slot_9/Img_Weapon/Txt_Value"), "41.2");
+  EXPECT_EQ(game.TextOf("Inven/Slot_2/Img_Weapon/Txt_Value"), "10");
   EXPECT_THAT(Attack(), HasSubstr("(+"));
   EXPECT_FALSE(game.IsShown("Screen_Weapon/Info"));
   EXPECT_EQ(TimesPlayed("EquipWeapon"), 1);

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "core/weapon_balance.h"
 #include "lobby/equipment/equipment_screen.h"
 #include "lobby_fixture.h"
 #include "platform/translations.h"
@@ -7,16 +8,23 @@
 namespace tormalune {
 namespace {
 
+struct Tour {
+  std::string language;
+  Vec2 window_size = kCanvasSize;
+};
+
 /// Walks through the screens with a full roster and full inventories, in one language. It saves a picture of each
 /// when TORMALUNE_SHOTS names a folder.
-class LobbyLooks : public LobbyTest, public testing::WithParamInterface<const char*> {
+class LobbyLooks : public LobbyTest, public testing::WithParamInterface<Tour> {
  protected:
+  LobbyLooks() : LobbyTest({.window_size = GetParam().window_size}) {}
+
   Weapon VariedPiece(WeaponType type, int no) {
     Weapon piece = menu().items().WeaponOptionSettingByData({type, no}, 5 - count_ % 5);
     piece.UpgradeCount = count_ * 7 % 21;
     piece.UpgradeValue = piece.Value * Data_Manager_Cntr::UpgradePer * static_cast<float>(piece.UpgradeCount);
     piece.Lock_YN = count_ % 7 == 0;
-    piece.New_YN = count_ % 6 == 1;
+    piece.New_YN = count_ % 6 == 3;
     piece.Rune_Grade = {5, 4, 3, 2, count_ % 2};
     ++count_;
     return piece;
@@ -33,16 +41,18 @@ class LobbyLooks : public LobbyTest, public testing::WithParamInterface<const ch
       const UnitSkinType skin = skins[static_cast<std::size_t>(unit_no * 5 % 52)];
       Unit::Newcomer(unit_no, skin, unit_no, TextOfKey(ToString(skin))).Save(store);
     }
-    UnitKeys(1).Max_Floor().Set(store, 90000);
+    UnitKeys(1).Max_Floor().Set(store, 100000);
     int slot_no = 0;
     for (const WeaponType type : Common::GetUnitWeaponTypeList(UnitClass::Sworder)) {
-      Put(WeaponSlot::Worn(1, ++slot_no), VariedPiece(type, 25));
+      ++slot_no;
+      Put(WeaponSlot::Worn(1, slot_no), VariedPiece(type, WeaponNoOfFloor(type, slot_no % 2 ? 300 : 100000)));
     }
     for (int k = 1; k <= 24; ++k) {
-      Put(WeaponSlot::Inven(WeaponType::Sword, k), VariedPiece(WeaponType::Sword, k * 19));
-      Put(WeaponSlot::Inven(WeaponType::ShoulderLeather, k), VariedPiece(WeaponType::ShoulderLeather, k * 5));
+      Put(WeaponSlot::Inven(WeaponType::Sword, k), VariedPiece(WeaponType::Sword, k * k * 1033 / 576));
+      Put(WeaponSlot::Inven(WeaponType::ShoulderLeather, k),
+          VariedPiece(WeaponType::ShoulderLeather, 1 + k * k * 240 / 576));
     }
-    keys::Gold().Set(store, 284650);
+    keys::Gold().Set(store, 999999999);
     keys::OptionTicket().Set(store, 12);
   }
 
@@ -57,7 +67,7 @@ class LobbyLooks : public LobbyTest, public testing::WithParamInterface<const ch
     game.Wait(0.2f);
     game.NoteClippedTexts();
     if (const char* folder = std::getenv("TORMALUNE_SHOTS"))
-      game.Shot(Format("{0}/{1}_{2}.png", folder, GetParam(), name));
+      game.Shot(Format("{0}/{1}_{2}.png", folder, GetParam().language, name));
   }
 
   void Visit(std::string_view button, const std::string& name) {
@@ -70,7 +80,7 @@ class LobbyLooks : public LobbyTest, public testing::WithParamInterface<const ch
 };
 
 TEST_P(LobbyLooks, NothingIsMissingOrClipped) {
-  keys::Lang().Set(store, GetParam());
+  keys::Lang().Set(store, GetParam().language);
   EnterLobby();
   FillStore();
   EnterLobby();
@@ -89,7 +99,7 @@ TEST_P(LobbyLooks, NothingIsMissingOrClipped) {
   Visit("Inven/Slot_1", "card");
   Visit("Btn_Equip", "stats");
   Tap("Screen_Weapon/Visual/Slot_2");
-  Visit("Inven/Slot_3", "armour");
+  Visit("Inven/Slot_24", "armour");
   for (const auto& [button, name] : {std::pair{"Btn_SetOption", "set"},
                                      {"Btn_Upgrade", "upgrade"},
                                      {"Btn_WeaponType", "types"},
@@ -106,15 +116,23 @@ TEST_P(LobbyLooks, NothingIsMissingOrClipped) {
   Visit("Inven/Slot_2", "selling");
   Visit("Screen_Weapon/Visual/Btn_Next", "bare");
   Visit("Screen_Weapon/Visual/Slot_1", "empty");
+  Visit("Screen_Weapon/Visual/Slot_9", "plain_card");
 
   FillOverflow();
   EnterLobby();
   Visit("Btn_TempInven", "overflow");
   Visit("Inven/Slot_2", "overflow_card");
+  Tap("Info/ItemInfo/Btn_Close");
+  Tap("Btn_SelectSell");
+  TakeMessage();
+  Visit("Inven/Slot_3", "overflow_selling");
   game.ExpectNothingMissing();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LobbyLooks, testing::Values("EN", "KO", "JP", "CH1", "CH2", "RU", "VI"));
+INSTANTIATE_TEST_SUITE_P(Languages, LobbyLooks,
+                         testing::Values(Tour{"EN"}, Tour{"KO"}, Tour{"JP", {2340, 1080}}, Tour{"CH1"}, Tour{"CH2"},
+                                         Tour{"RU"}, Tour{"VI", {1024, 768}}),
+                         [](const auto& tour) { return tour.param.language; });
 
 }  // namespace
 }  // namespace tormalune

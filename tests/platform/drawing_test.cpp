@@ -89,6 +89,14 @@ TEST_F(DrawingTest, TextShrinksToFitAndKnowsWhenItCannot) {
   EXPECT_TRUE(text.IsClipped());
 }
 
+TEST_F(DrawingTest, TheRightTagPushesOnlyTheRestOfItsLine) {
+  const auto letters =
+      LayOutText("a<right>b\nc", {.align = Align::Left}, {0, 0, 200, 0}, game.services().fonts).letters;
+  EXPECT_EQ(letters[0].pen.x, 0);
+  EXPECT_FLOAT_EQ(letters[1].pen.x + letters[1].advance, 200);
+  EXPECT_EQ(letters[3].pen.x, 0);
+}
+
 TEST_F(DrawingTest, TagsAreNoLettersUnlessAPlayerTypedThem) {
   auto& text = game.scene().canvas().Add<Text>("Text", "<size=30>a<color=#F00>b</color></size> < c");
   EXPECT_EQ(text.LetterCount(), 6);

@@ -80,9 +80,10 @@ TEST(WeaponCard, WordsAPieceAsItsPlaceRequires) {
 TEST(SetInfoScreen, FoldsThePicturesButKeepsTheTier) {
   TestGame game;
   auto& screen = game.scene().canvas().Add<SetInfoScreen>("SetInfo", "Menu_Manager_148");
-  screen.Open(ArmorSetCode::Parse("C35"));
+  screen.OpenSetInfo(ArmorSetCode::Parse("C35"));
   EXPECT_THAT(game.TextOf("Txt_Name"), EndsWith("(C35)"));
-  EXPECT_EQ(dynamic_cast<Image&>(game.Shown("Img_Set_8/Img_Weapon")).sprite(), "Sprite/Weapon/ShoesCloth/ShoesCloth_1");
+  EXPECT_EQ(dynamic_cast<Image&>(game.Shown("Img_Set_8/Img_Weapon/Img")).sprite(),
+            "Sprite/Weapon/ShoesCloth/ShoesCloth_1");
   EXPECT_EQ(game.TextOf("Img_Set_8/Img_Star"), "2");
   EXPECT_THAT(game.TextOf("Txt_SetOption_Value"), testing::MatchesRegex("\\[2.*\n\\[4.*\n\\[6.*\n\\[8[^\n]*"));
 }

@@ -79,9 +79,10 @@ class EquipmentPanel : public LobbyScreen {
   // The three columns.
   static constexpr float kColumnY = -30;
   static constexpr float kColumnHeight = 636;
-  static constexpr float kWornX = -391;
-  static constexpr float kInventoryX = 27;
+  static constexpr float kWornX = -407;
+  static constexpr float kInventoryX = 11;
   static constexpr float kDetailX = 418;
+  static constexpr Vec2 kTileSize{82, 74};
 
   EquipmentScreen& screen() const { return screen_; }
   EquipmentSelection& selection() const { return screen_.selection; }

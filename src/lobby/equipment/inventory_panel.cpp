@@ -12,10 +12,9 @@ namespace tormalune {
 namespace {
 
 constexpr int kSlotCount = Data_Manager_Cntr::Max_InvenSize;
-constexpr float kWidth = 342;
-constexpr float kInnerWidth = 314;
-constexpr float kTileSize = 74;
-constexpr ui::Grid kTiles{.first = {-120, 176}, .step = {80, 77.5f}, .columns = 4};
+constexpr float kWidth = 374;
+constexpr float kInnerWidth = 346;
+constexpr ui::Grid kTiles{.first = {-132, 176}, .step = {88, 77.5f}, .columns = 4};
 constexpr float kTitleY = 288;
 constexpr float kUpperRowY = 243;
 constexpr float kLowerRowY = -280;
@@ -33,12 +32,15 @@ InventoryPanel::InventoryPanel(EquipmentScreen& screen)
   for (int i = 0; i < kSlotCount; ++i) {
     AddTileSocket(panel_, kTiles.At(i), kTileSize);
     const ui::ItemFrameSpec tile{
-        .at = kTiles.At(i), .size = kTileSize, .on_tap = [this, i] { ClickInvenWeaponSlot(i + 1); }};
-    tiles_.push_back(&panel_.Add<WeaponTile>(NumberedKey("Slot_", i + 1), tile));
+        .at = kTiles.At(i), .size = kTileSize.y, .on_tap = [this, i] { ClickInvenWeaponSlot(i + 1); }};
+    tiles_.push_back(&panel_.Add<WeaponTile>(NumberedKey("Slot_", i + 1), tile, kTileSize.x));
   }
   BuildControls();
-  system().OnBack(BackOrder::WeaponType, type_window_, [this] { type_window_.Hide(); });
-  system().OnBack(BackOrder::SortPopup, sort_window_, [this] { sort_window_.Hide(); });
+  // The windows stand in the middle of the screen, over all of the panel.
+  type_window_.SetParent(panel_);
+  sort_window_.SetParent(panel_);
+  system().OnBack(BackOrder::WeaponType, type_window_, [this] { type_window_.CloseWeaponType(); });
+  system().OnBack(BackOrder::SortPopup, sort_window_, [this] { sort_window_.CloseSortType(); });
 }
 
 SellModeSpec InventoryPanel::SellingSpec() {
@@ -63,22 +65,22 @@ SellModeSpec InventoryPanel::SellingSpec() {
 void InventoryPanel::BuildControls() {
   constexpr float kEdge = kInnerWidth / 2 - 4;
   label_ = &ui::AddText(ui::AddGroup(panel_, "LB_WeaponType"), "Txt_WeaponType",
-                        {.at = {-kEdge, kTitleY}, .size = {246, 34}, .style = ui::kHeading, .align = Align::Left});
+                        {.at = {-kEdge, kTitleY}, .size = {276, 34}, .style = ui::kHeading, .align = Align::Left});
   count_ = &ui::AddText(panel_, "Txt_Count", {.at = {kEdge, kTitleY}, .align = Align::Right, .color = ui::kDim});
   empty_ =
-      &ui::AddText(panel_, "Txt_Empty", {.at = {0, -18}, .size = {280, 200}, .style = ui::kOnArt, .font_size = 20});
+      &ui::AddText(panel_, "Txt_Empty", {.at = {0, -18}, .size = {330, 200}, .style = ui::kOnArt, .font_size = 20});
   type_button_ = &ui::AddButton(panel_, "Btn_WeaponType",
                                 {.at = {0, kUpperRowY},
                                  .size = {kInnerWidth, 48},
                                  .key = "Equipment_ChooseType",
                                  .icon = ui::art::kDown,
                                  .font_size = 20,
-                                 .on_tap = [this] { type_window_.Open(type()); }});
+                                 .on_tap = [this] { type_window_.OpenWeaponType(type()); }});
   new_mark_ = &AddNewDot(*type_button_, type_button_->size / 2 - Vec2{8, 6});
   sort_button_ = &ui::AddButton(
       panel_, "Btn_Sort",
-      {.at = {-80, kLowerRowY}, .size = {154, 48}, .key = "Equipment_Sort", .font_size = 20, .on_tap = [this] {
-         sort_window_.Open();
+      {.at = {-88, kLowerRowY}, .size = {170, 48}, .key = "Equipment_Sort", .font_size = 20, .on_tap = [this] {
+         sort_window_.OpenSortType();
        }});
 }
 
@@ -101,8 +103,8 @@ void InventoryPanel::DrawTile(int slot_no, TileValue value) {
   const Weapon piece = Weapon::Load(store(), WeaponSlot::Inven(type(), slot_no));
   WeaponTile& tile = *tiles_.at(static_cast<std::size_t>(slot_no - 1));
   tile.SetVisible(!piece.empty());
-  if (!piece.empty())
-    tile.ShowPiece(piece, {.value = value, .set_code = true, .upgrade = true, .lock = true, .is_new = true});
+  if (piece.empty()) return;
+  tile.ShowPiece(piece, {.value = value, .set_code = true, .upgrade = true, .lock = true, .is_new = true});
 }
 
 void InventoryPanel::ShowCount() {

@@ -9,12 +9,13 @@ namespace tormalune {
 namespace {
 
 // Two columns of hand weapons, then one for each material.
-constexpr int kTypeColumns = 5;
-constexpr int kWeaponColumns = 2;
-constexpr Vec2 kTypeStep{234, 62};
-constexpr Vec2 kTypeSize{226, 56};
-constexpr float kHandWeaponHeight = 76;
-constexpr float kFirstRowY = 186;
+constexpr Vec2 kTypeWindowSize{1240, 608};
+constexpr float kGap = 6;
+constexpr float kLeftEdge = -600;
+constexpr float kTopEdge = 214;
+constexpr Vec2 kWeaponEntry{199, 76.6f};
+constexpr Vec2 kArmorEntry{254, 56};
+constexpr float kColumnGap = 11;
 /// A picture that shows each type's shape in plain steel.
 constexpr int kSampleHandWeapon = 19;
 constexpr int kSampleArmor = 4;
@@ -23,56 +24,63 @@ constexpr int kSampleArmor = 4;
 
 WeaponTypeWindow::WeaponTypeWindow(Scene& scene, std::string name, std::function<void(WeaponType)> on_choice)
     : Window(scene, std::move(name),
-             {.at = {0, -14}, .size = {1210, 608}, .key = "Equipment_ChooseType", .on_close = [this] { Hide(); }}),
+             {.at = {0, -14},
+              .size = kTypeWindowSize,
+              .key = "Equipment_ChooseType",
+              .on_close = [this] { CloseWeaponType(); }}),
       on_choice_(std::move(on_choice)) {
-  Node& weapons = AddColumnGroup("Weapon", "Equipment_Weapons", 0, kWeaponColumns);
-  constexpr ui::Grid kWeapons{.first = {0, kFirstRowY - 10}, .step = {kTypeStep.x, 82.8f}, .columns = kWeaponColumns};
+  const auto grid_of = [](Vec2 entry, int columns) {
+    return ui::Grid{
+        .first = {entry.x / 2, kTopEdge - entry.y / 2}, .step = entry + Vec2{kGap, kGap}, .columns = columns};
+  };
+  constexpr float kWeaponsWidth = 2 * kWeaponEntry.x + kGap;
+  Node& weapons = AddColumn("Weapon", "Equipment_Weapons", kLeftEdge, kWeaponsWidth);
   int index = 0;
-  for (const WeaponType type : kAttackWeaponTypes) AddEntry(weapons, EnumText(type), type, kWeapons.At(index++));
+  for (const WeaponType type : kAttackWeaponTypes) {
+    AddEntry(weapons, EnumText(type), type, grid_of(kWeaponEntry, 2).At(index++), kWeaponEntry);
+  }
 
-  float column = kWeaponColumns;
+  float left = kLeftEdge + kWeaponsWidth + kColumnGap;
   for (const ArmorMaterial material : AllOf<ArmorMaterial>()) {
-    Node& group = AddColumnGroup(ToString(material), EnumText(material), column++, 1);
-    float y = kFirstRowY;
+    Node& group = AddColumn(ToString(material), EnumText(material), left, kArmorEntry.x);
+    index = 0;
     for (const ArmorPiece piece : AllOf<ArmorPiece>()) {
-      AddEntry(group, EnumText(piece), ArmorTypeOf(piece, material), {0, y});
-      y -= kTypeStep.y;
+      AddEntry(group, EnumText(piece), ArmorTypeOf(piece, material), grid_of(kArmorEntry, 1).At(index++), kArmorEntry);
     }
+    left += kArmorEntry.x + kColumnGap;
   }
 }
 
-Node& WeaponTypeWindow::AddColumnGroup(std::string name, std::string_view caption_key, float first_column,
-                                       int columns) {
-  Node& group = ui::AddGroup(panel(), std::move(name),
-                             {.at = {ui::Spaced(0, kTypeColumns, kTypeStep.x) + first_column * kTypeStep.x, 0}});
-  const float further = kTypeStep.x * static_cast<float>(columns - 1);
-  ui::AddSection(group, "Caption",
-                 {.at = {further / 2, kFirstRowY + 48}, .width = kTypeSize.x + further - 8, .key = caption_key});
+Node& WeaponTypeWindow::AddColumn(std::string name, std::string_view caption_key, float left, float width) {
+  Node& group = ui::AddGroup(panel(), std::move(name), {.at = {left, 0}});
+  ui::AddSection(group, "Caption", {.at = {width / 2, kTopEdge + 20}, .width = width - 8, .key = caption_key});
   return group;
 }
 
-void WeaponTypeWindow::AddEntry(Node& group, std::string_view name, WeaponType type, Vec2 at) {
-  const bool is_hand_weapon = Common::IsAttackWeapon(type);
-  const Vec2 entry_size{kTypeSize.x, is_hand_weapon ? kHandWeaponHeight : kTypeSize.y};
+void WeaponTypeWindow::AddEntry(Node& group, std::string_view name, WeaponType type, Vec2 at, Vec2 entry_size) {
   Button& button = ui::AddPanelButton(group, "Btn_" + ToString(type),
                                       {.at = at, .size = entry_size, .style = ui::PanelStyle::Card}, [this, type] {
-                                        Hide();
+                                        CloseWeaponType();
                                         on_choice_(type);
                                       });
-  const WeaponCode sample{type, is_hand_weapon ? kSampleHandWeapon : kSampleArmor};
-  ui::AddImage(button, "Img", {.at = {-85, 1}, .size = {46, 46}, .sprite = WeaponSpritePath(sample)});
+  const float left = -entry_size.x / 2;
+  const WeaponCode code{type, Common::IsAttackWeapon(type) ? kSampleHandWeapon : kSampleArmor};
+  Image& sample =
+      ui::AddImage(button, "Img", {.at = {left + 26, 1}, .size = {42, 42}, .sprite = WeaponSpritePath(code)});
   Text& label =
-      ui::AddText(button, "Txt_" + std::string(name), {.at = {-58, 1}, .size = {164, 50}, .align = Align::Left});
+      ui::AddText(button, "Txt_" + std::string(name),
+                  {.at = {left + 50, 1}, .size = entry_size - Vec2{58, 6}, .align = Align::Left, .font_size = 18});
   Image& ring = ui::AddSelectionRing(button);
-  entries_.push_back({type, &label, &AddNewDot(label, {162, entry_size.y / 2 - 8}), &ring});
+  entries_.push_back({type, &sample, &label, &AddNewDot(label, {label.size.x + 2, entry_size.y / 2 - 8}), &ring});
 }
 
-void WeaponTypeWindow::Open(WeaponType current) {
+void WeaponTypeWindow::OpenWeaponType(WeaponType current) {
   const Lang_Manager_Cntr lang(services().translations);
   for (const Entry& entry : entries_) {
     const std::size_t held = HeldSlots(store(), entry.type).size();
-    entry.label->SetText(Format("{0}({1})", Common::GetWeaponTypeName(lang, entry.type), held));
+    entry.label->SetText(Format("{0}<right>({1})", Common::GetWeaponTypeName(lang, entry.type), held));
     entry.label->color = held > 0 ? ui::kCream : ui::kDim;
+    entry.sample->opacity = held > 0 ? 1 : 0.5f;
     entry.new_dot->SetVisible(HasNewPiece(store(), entry.type));
     entry.ring->SetVisible(entry.type == current);
   }
@@ -80,7 +88,8 @@ void WeaponTypeWindow::Open(WeaponType current) {
 }
 
 SortWindow::SortWindow(Scene& scene, std::string name, const std::function<void(InventoryOrder)>& on_choice)
-    : Window(scene, std::move(name), {.size = {380, 400}, .key = "Equipment_Sort", .on_close = [this] { Hide(); }}) {
+    : Window(scene, std::move(name),
+             {.size = {380, 400}, .key = "Equipment_Sort", .on_close = [this] { CloseSortType(); }}) {
   float y = 118;
   for (const InventoryOrder order : AllOf<InventoryOrder>()) {
     buttons_.push_back(&ui::AddButton(panel(), "Btn_" + ToString(order),
@@ -88,14 +97,14 @@ SortWindow::SortWindow(Scene& scene, std::string name, const std::function<void(
                                        .size = {316, 56},
                                        .key = "Equipment_Sort_" + ToString(order),
                                        .on_tap = [this, on_choice, order] {
-                                         Hide();
+                                         CloseSortType();
                                          on_choice(order);
                                        }}));
     y -= 65;
   }
 }
 
-void SortWindow::Open() {
+void SortWindow::OpenSortType() {
   const auto last_used = ParseEnum<InventoryOrder>(keys::InvenSortType().Get(store()));
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     buttons_[i]->SetStyle(AllOf<InventoryOrder>()[i] == last_used ? ui::ButtonStyle::Primary

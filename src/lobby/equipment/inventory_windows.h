@@ -12,18 +12,20 @@ class WeaponTypeWindow : public ui::Window {
  public:
   WeaponTypeWindow(Scene& scene, std::string name, std::function<void(WeaponType)> on_choice);
 
-  void Open(WeaponType current);
+  void OpenWeaponType(WeaponType current);
+  void CloseWeaponType() { Hide(); }
 
  private:
   struct Entry {
     WeaponType type;
+    Image* sample;
     Text* label;
     Node* new_dot;
     Image* ring;
   };
 
-  Node& AddColumnGroup(std::string name, std::string_view caption_key, float first_column, int columns);
-  void AddEntry(Node& group, std::string_view name, WeaponType type, Vec2 at);
+  Node& AddColumn(std::string name, std::string_view caption_key, float left, float width);
+  void AddEntry(Node& group, std::string_view name, WeaponType type, Vec2 at, Vec2 entry_size);
 
   std::function<void(WeaponType)> on_choice_;
   std::vector<Entry> entries_;
@@ -34,7 +36,8 @@ class SortWindow : public ui::Window {
  public:
   SortWindow(Scene& scene, std::string name, const std::function<void(InventoryOrder)>& on_choice);
 
-  void Open();
+  void OpenSortType();
+  void CloseSortType() { Hide(); }
 
  private:
   std::vector<ui::PushButton*> buttons_;

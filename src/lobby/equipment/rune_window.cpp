@@ -15,9 +15,9 @@ RuneWindow::RuneWindow(EquipmentScreen& screen)
     : EquipmentPanel(screen),
       window_(ui::AddWindow(
           screen.root(), "InsertRune",
-          {.size = {600, 470}, .key = "Equipment_InsertRune", .on_close = [this] { CloseRuneInsert(); }})) {
+          {.size = {600, 536}, .key = "Equipment_InsertRune", .on_close = [this] { CloseRuneInsert(); }})) {
   for (int grade = 1; grade <= kMaxItemGrade; ++grade) {
-    const Vec2 at{0, -14 - ui::Spaced(grade - 1, kMaxItemGrade, 80)};
+    const Vec2 at{0, 16 - ui::Spaced(grade - 1, kMaxItemGrade, 80)};
     Button& row = ui::AddPanelButton(window_.panel(), NumberedKey("Rune_Grade_", grade),
                                      {.at = at, .size = {548, 74}, .style = ui::PanelStyle::Slot},
                                      [this, grade] { InsertRune_Step_1(grade); });
@@ -32,6 +32,8 @@ RuneWindow::RuneWindow(EquipmentScreen& screen)
                        .color = Common::GetGradeColorText(grade)}),
          &ui::AddText(row, "Txt_Count", {.at = {256, 0}, .style = ui::kValue, .align = Align::Right})});
   }
+  ui::AddText(window_, "Txt_Hint",
+              {.at = {0, -218}, .size = {548, 48}, .key = "Equipment_RuneHint", .style = ui::kCaption});
   system().OnConfirm("InsertRune", [this] { InsertRune_Step_2(); });
 }
 

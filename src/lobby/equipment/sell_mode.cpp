@@ -4,6 +4,7 @@
 
 #include "core/keys.h"
 #include "lobby/equipment/inventory_rules.h"
+#include "lobby/widgets/check_box.h"
 #include "shell/items/item_texts.h"
 #include "shell/items/weapon_tile.h"
 #include "shell/ui/kit.h"
@@ -13,12 +14,19 @@ namespace {
 
 constexpr float kRowHeight = 48;
 constexpr float kGap = 6;
+constexpr float kToggleStep = kRowHeight + 3;
 
 }  // namespace
 
 SellMode::SellMode(Menu_Manager_Cntr& menu, Node& panel, SellModeSpec spec)
     : LobbyScreen(menu), spec_(std::move(spec)), grades_(ui::AddGroup(panel, "SellAll", {.at = spec_.grades_at})) {
   for (int grade = 1; grade <= kMaxItemGrade; ++grade) AddGradeToggle(grade);
+  ui::AddText(grades_, "Txt",
+              {.at = {-spec_.row_width / 2, 0},
+               .size = {spec_.row_width - kMaxItemGrade * kToggleStep, kRowHeight},
+               .key = "Equipment_WholeGrades",
+               .style = ui::kCaption,
+               .align = Align::Left});
 
   const auto add_button = [&](std::string name, float side, ui::ButtonStyle style, std::string_view key,
                               Action on_tap) {
@@ -36,14 +44,12 @@ SellMode::SellMode(Menu_Manager_Cntr& menu, Node& panel, SellModeSpec spec)
 }
 
 void SellMode::AddGradeToggle(int grade) {
-  const float step = (spec_.row_width + kGap) / kMaxItemGrade;
-  ui::ItemFrame& toggle = ui::AddItemFrame(grades_, NumberedKey("Btn_WeaponGrade_", grade),
-                                           {.at = {ui::Spaced(grade - 1, kMaxItemGrade, step), 0},
-                                            .size = kRowHeight,
-                                            .on_tap = [this, grade] { SelectWeaponSellGrade(grade); }});
-  toggle.SetItem(ui::art::kCoin, grade);
-  toggle.picture().opacity = 0.4f;
-  grade_checks_.push_back(&ui::AddImage(toggle, "Img_Check", {.size = {38, 38}, .sprite = ui::art::kCheck}));
+  const float x = (spec_.row_width - kRowHeight) / 2 - kToggleStep * static_cast<float>(kMaxItemGrade - grade);
+  ui::ItemFrame& toggle =
+      ui::AddItemFrame(grades_, NumberedKey("Btn_WeaponGrade_", grade),
+                       {.at = {x, 0}, .size = kRowHeight, .on_tap = [this, grade] { SelectWeaponSellGrade(grade); }});
+  toggle.SetItem({}, grade);
+  grade_checks_.push_back(&AddCheckBox(toggle, {}, 24));
 }
 
 void SellMode::Offer(bool offered) {
@@ -53,8 +59,8 @@ void SellMode::Offer(bool offered) {
 
 void SellMode::Switch(bool on) {
   SelectSell_YN = on;
-  for (const Pick& pick : picks_) pick.tile->SetPicked(false);
-  picks_.clear();
+  for (const Pick& pick : OD_SelectSell) pick.tile->SetPicked(false);
+  OD_SelectSell.clear();
 
   Offer(offered_);
   cancel_->SetVisible(on);
@@ -71,10 +77,11 @@ void SellMode::SellSelect() {
 }
 
 void SellMode::TogglePick(const WeaponSlot& slot, WeaponTile& tile) {
-  if (std::erase_if(picks_, [&](const Pick& pick) { return pick.slot == slot; }) > 0) return tile.SetPicked(false);
+  if (std::erase_if(OD_SelectSell, [&](const Pick& pick) { return pick.slot == slot; }) > 0)
+    return tile.SetPicked(false);
   if (slot.IsFree(store())) return;
   if (slot.Lock_YN().Get(store())) return system().ShowMessage("Equipment_LockedPick");
-  picks_.push_back({slot, &tile});
+  OD_SelectSell.push_back({slot, &tile});
   tile.SetPicked(true);
 }
 
@@ -86,8 +93,8 @@ void SellMode::SelectWeaponSellGrade(int grade) {
 }
 
 void SellMode::SellSelect_Confirm() {
-  if (!picks_.empty()) sound().CallClipByName("CoinMulty");
-  for (const Pick& pick : picks_) SellPiece(store(), pick.slot);
+  if (!OD_SelectSell.empty()) sound().CallClipByName("CoinMulty");
+  for (const Pick& pick : OD_SelectSell) SellPiece(store(), pick.slot);
   SellMarkedGrades(store(), spec_.slots_on_show());
   menu().GoldAndDiamondUpdate();
   spec_.on_sold();

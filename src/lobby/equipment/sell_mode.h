@@ -14,7 +14,7 @@ class WeaponTile;
 struct SellModeSpec {
   Vec2 grades_at;   ///< The row of the five grade toggles.
   Vec2 buttons_at;  ///< The row of cancel and confirm. "Btn_SelectSell" takes the place of confirm outside the mode.
-  float row_width = 314;
+  float row_width = 346;
   /// What is said when a grade has been marked, given the grade's name.
   std::function<std::string(const std::string&)> grade_notice;
   /// The slots in which marked grades are sold.
@@ -50,7 +50,7 @@ class SellMode : public LobbyScreen {
   SellModeSpec spec_;
   bool SelectSell_YN = false;
   bool offered_ = false;
-  std::vector<Pick> picks_;
+  std::vector<Pick> OD_SelectSell;
   Node& grades_;
   std::vector<Image*> grade_checks_;
   Button* start_;

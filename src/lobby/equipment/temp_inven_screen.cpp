@@ -19,7 +19,7 @@ constexpr TileMarks kMarks{.value = TileValue::RoundedUp, .set_code = true, .is_
 TempInvenScreen::TempInvenScreen(Menu_Manager_Cntr& menu)
     : LobbyScreen(menu),
       screen_(ui::AddScreen(ui::AddCanvas(scene(), "Canvas_TempInven", ui::Layer::Screen), "Screen_TempInven",
-                            {.key = "Lobby_Storage"})),
+                            {.key = "Lobby_Storage", .on_back = [this] { CloseTempInven(); }})),
       panel_(ui::AddPanel(screen_, "Inven", {.at = {0, -30}, .size = {1256, 636}})),
       selling_(menu, panel_, SellingSpec()) {
   menu.AddWallet(screen_.top_bar());
@@ -29,13 +29,13 @@ TempInvenScreen::TempInvenScreen(Menu_Manager_Cntr& menu)
 }
 
 SellModeSpec TempInvenScreen::SellingSpec() {
-  return {.grades_at = {110, kFootY},
-          .buttons_at = {454, kFootY},
+  return {.grades_at = {70, kFootY},
+          .buttons_at = {440, kFootY},
           .grade_notice = [this](const std::string& grade) { return lang().Format("Menu_Manager_193", grade); },
           .slots_on_show = [this] { return TempInvenPageSlots(ShowingTempInvenPage); },
           .on_switched =
               [this] {
-                popup_->Hide();
+                CloseTempWeaponInfo();
                 hint_->SetVisible(!selling_.IsOn() && !empty_->visible());
               },
           .on_sold = [this] { OpenTempInven(); }};
@@ -43,16 +43,15 @@ SellModeSpec TempInvenScreen::SellingSpec() {
 
 void TempInvenScreen::BuildList() {
   for (int i = 0; i < kTempInvenPageSize; ++i) {
-    AddTileSocket(panel_, kTiles.At(i), kTileSize);
+    AddTileSocket(panel_, kTiles.At(i), {kTileSize, kTileSize});
     const ui::ItemFrameSpec tile{
         .at = kTiles.At(i), .size = kTileSize, .on_tap = [this, i] { ClickTempInvenSlot(i + 1); }};
     tiles_.push_back(&panel_.Add<WeaponTile>(NumberedKey("Slot_", i + 1), tile));
   }
   pager_ = &ui::AddPager(panel_, "Page", {.at = {-486, kFootY}, .on_turn = [this](int step) { TempInvenPage(step); }});
   hint_ = &ui::AddText(panel_, "Txt_Hint",
-                       {.at = {48, kFootY}, .size = {760, 52}, .key = "Equipment_OverflowHint", .color = ui::kDim});
-  empty_ = &ui::AddText(panel_, "Txt_Empty",
-                        {.at = {0, 36}, .size = {1000, 80}, .key = "Equipment_OverflowEmpty", .style = ui::kOnArt});
+                       {.at = {40, kFootY}, .size = {760, 52}, .key = "Equipment_OverflowHint", .color = ui::kDim});
+  empty_ = &ui::AddText(panel_, "Txt_Empty", {.at = {0, 36}, .size = {1000, 80}, .style = ui::kOnArt});
 }
 
 void TempInvenScreen::BuildCard() {
@@ -61,8 +60,8 @@ void TempInvenScreen::BuildCard() {
   card_ = &popup_->Add<WeaponCard>(
       "Info", WeaponCardSpec{.at = {0, -20},
                              .kind = WeaponCardKind::Overflow,
-                             .on_set_info = [this] { menu().set_info().Open(showing_.SetCode().Get(store())); },
-                             .on_close = [this] { popup_->Hide(); }});
+                             .on_set_info = [this] { menu().set_info().OpenSetInfo(showing().SetCode().Get(store())); },
+                             .on_close = [this] { CloseTempWeaponInfo(); }});
   ui::AddButton(
       card_->foot(), "Btn_Sell",
       {.at = {-114, 0}, .size = {160, 56}, .style = ui::ButtonStyle::Danger, .key = "Equipment_Sell", .on_tap = [this] {
@@ -86,15 +85,24 @@ void TempInvenScreen::OpenTempInven() {
     any = true;
   }
   pager_->SetPage(ShowingTempInvenPage, TempInvenPageCount(store()));
+  pager_->prev().SetInteractable(CanTurn(-1));
+  pager_->next().SetInteractable(CanTurn(1));
+  // The gate stays shut for pieces on other pages too, so an empty page must not pass for an empty list.
+  if (!any)
+    empty_->SetText(
+        lang().getText(TempInvenHoldsPiece(store()) ? "Equipment_OverflowElsewhere" : "Equipment_OverflowEmpty"));
   empty_->SetVisible(!any);
   selling_.Offer(any);
   selling_.SellSelect_Cancel();
   screen_.Show();
 }
 
+bool TempInvenScreen::CanTurn(int step) const {
+  return step < 0 ? ShowingTempInvenPage > 1 : ShowingTempInvenPage < TempInvenPageCount(store());
+}
+
 void TempInvenScreen::TempInvenPage(int step) {
-  const bool can_turn = step < 0 ? ShowingTempInvenPage > 1 : ShowingTempInvenPage < TempInvenPageCount(store());
-  if (can_turn) ShowingTempInvenPage += step;
+  if (CanTurn(step)) ShowingTempInvenPage += step;
   OpenTempInven();
 }
 
@@ -111,24 +119,24 @@ void TempInvenScreen::OpenTempWeaponInfo(const WeaponSlot& slot) {
   const Weapon piece = Weapon::Load(store(), slot);
   popup_->SetVisible(!piece.empty());
   if (piece.empty()) return system().ShowMessage("Menu_Manager_159");
-  showing_ = slot;
+  ShowingTempInvenNo = slot.slot_no();
   card_->ShowPiece(piece);
   ui::PopIn(*card_);
 }
 
 void TempInvenScreen::GetTempInvenWeapon() {
-  if (TakeFromTempInven(store(), menu().items(), showing_) != TakeResult::InventoryFull) return OpenTempInven();
-  const std::string type_name = Common::GetWeaponTypeName(lang(), showing_.Type().Get(store()));
+  if (TakeFromTempInven(store(), menu().items(), showing()) != TakeResult::InventoryFull) return OpenTempInven();
+  const std::string type_name = Common::GetWeaponTypeName(lang(), showing().Type().Get(store()));
   system().OpenSystemMessage(lang().Format("Menu_Manager_160", type_name));
 }
 
 void TempInvenScreen::SellTempWeapon_Step_1() {
-  system().OpenConfirm("SellTempWeapon", lang().Format("Menu_Manager_46", showing_.Price().Get(store())));
+  system().OpenConfirm("SellTempWeapon", lang().Format("Menu_Manager_46", showing().Price().Get(store())));
 }
 
 void TempInvenScreen::SellTempWeapon_Step_2() {
   sound().CallClipByName("Coin");
-  SellPiece(store(), showing_);
+  SellPiece(store(), showing());
   menu().GoldAndDiamondUpdate();
   OpenTempInven();
 }

@@ -16,21 +16,25 @@ class TempInvenScreen : public LobbyScreen {
 
   /// Draws the page that was last shown, and shows the screen.
   void OpenTempInven();
+  void CloseTempInven() { screen_.Hide(); }
 
  private:
   SellModeSpec SellingSpec();
   void BuildList();
   void BuildCard();
+  bool CanTurn(int step) const;
   void TempInvenPage(int step);
   void ClickTempInvenSlot(int tile_no);
   void OpenTempWeaponInfo(const WeaponSlot& slot);
+  void CloseTempWeaponInfo() { popup_->Hide(); }
+  WeaponSlot showing() const { return WeaponSlot::TempInven(ShowingTempInvenNo); }
   void GetTempInvenWeapon();
   void SellTempWeapon_Step_1();
   void SellTempWeapon_Step_2();
 
   int ShowingTempInvenPage = 1;
-  /// The piece on the card.
-  WeaponSlot showing_;
+  /// The number of the piece on the card.
+  int ShowingTempInvenNo = 0;
 
   ui::ScreenFrame& screen_;
   Image& panel_;

@@ -10,18 +10,29 @@ namespace {
 constexpr float kInnerWidth = WeaponCard::kInnerWidth;
 constexpr float kLeftEdge = -kInnerWidth / 2;
 
-constexpr std::string_view kMainStatIcons[kMainStats.size()] = {"Sprite/Lobby/Mark/Attack", "Sprite/Lobby/Mark/Defence",
-                                                                ui::art::kHeart, "Sprite/Lobby/Mark/Experience",
-                                                                ui::art::kStep};
+constexpr std::string_view kMainStatIcons[kMainStats.size()] = {ui::art::kAttack, ui::art::kDefence, ui::art::kHeart,
+                                                                "Sprite/Lobby/Mark/Experience", ui::art::kStep};
 
 /// A caption with a block of `line_count` lines below it.
 Text& AddBlock(Node& panel, std::string name, std::string_view caption_key, float caption_y, int line_count) {
-  ui::AddSection(panel, "Caption", {.at = {0, caption_y}, .width = kInnerWidth - 8, .key = caption_key});
-  const float height = 23.5f * static_cast<float>(line_count);
+  constexpr float kLineStep = 23.5f;
+  ui::AddSection(panel, "Caption", {.at = {0, caption_y}, .width = kInnerWidth - 8, .key = caption_key})
+      .Find("Txt")
+      ->color = ui::kGold;
+  const float top = caption_y - 14;
+  // Stripes lead the eye from a name to its number.
+  for (int line = 0; line < line_count; line += 2) {
+    ui::KeepEndsRound(ui::AddImage(panel, "Stripe",
+                                   {.at = {0, top - kLineStep * (static_cast<float>(line) + 0.5f)},
+                                    .size = {kInnerWidth, kLineStep},
+                                    .sprite = ui::art::kRound,
+                                    .color = ui::kWell.WithAlpha(0.55f)}));
+  }
+  const float height = kLineStep * static_cast<float>(line_count);
   return ui::AddText(panel, std::move(name),
-                     {.at = {kLeftEdge + 12, caption_y - 14 - height / 2},
-                      .size = {kInnerWidth - 16, height},
-                      .style = {.size = 18, .color = ui::kCream, .line_height = 1.29f},
+                     {.at = {kLeftEdge + 12, top - height / 2},
+                      .size = {kInnerWidth - 24, height},
+                      .style = {.size = 18, .color = ui::kCream, .line_height = kLineStep / 18},
                       .align = Align::Left});
 }
 
@@ -37,7 +48,7 @@ UnitInfoPanel::UnitInfoPanel(EquipmentScreen& screen) : EquipmentPanel(screen) {
     ui::AddImage(panel, "Icon", {.at = {kLeftEdge + 24, y}, .size = {26, 26}, .sprite = kMainStatIcons[i]});
     main_stats_.push_back(
         &ui::AddText(panel, std::string(kMainStats[i].object_name),
-                     {.at = {kLeftEdge + 46, y}, .size = {kInnerWidth - 52, 28}, .align = Align::Left}));
+                     {.at = {kLeftEdge + 46, y}, .size = {kInnerWidth - 58, 28}, .align = Align::Left}));
   }
   offence_ = &AddBlock(panel, "Txt_ATK_Detail", "Equipment_Offence", 49, 5);
   resistance_ = &AddBlock(panel, "Txt_DEF_Detail", "Equipment_Resistance", -99, 8);
@@ -47,7 +58,7 @@ void UnitInfoPanel::BuildHeader(Node& panel) {
   constexpr float kBesidePortrait = kLeftEdge + 90;
   Image& frame = ui::AddPanel(panel, "Img_Portrait",
                               {.at = {kLeftEdge + 40, 262}, .size = {80, 80}, .style = ui::PanelStyle::Slot});
-  portrait_ = &ui::AddImage(frame, "Img", {.size = {74, 74}});
+  portrait_ = &ui::AddImage(ui::AddGroup(frame, "Mask"), "Img", {.size = {74, 74}});
   tribe_and_class_ =
       &ui::AddText(panel, "Txt_TribeClass",
                    {.at = {kBesidePortrait, 277}, .size = {246, 50}, .style = ui::kHeading, .align = Align::Left});

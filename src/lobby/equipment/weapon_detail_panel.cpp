@@ -18,11 +18,12 @@ namespace tormalune {
 WeaponDetailPanel::WeaponDetailPanel(EquipmentScreen& screen)
     : EquipmentPanel(screen),
       card_(screen.root().Add<WeaponCard>(
-          "Info", WeaponCardSpec{.at = {kDetailX, kColumnY},
-                                 .kind = WeaponCardKind::Equipment,
-                                 .on_set_info = [this] { menu().set_info().Open(slot().SetCode().Get(store())); },
-                                 .on_close = [this] { CloseWeaponDetail(); },
-                                 .on_socket = [&screen](int socket) { screen.runes().OpenRuneInsert(socket); }})) {
+          "Info",
+          WeaponCardSpec{.at = {kDetailX, kColumnY},
+                         .kind = WeaponCardKind::Equipment,
+                         .on_set_info = [this] { menu().set_info().OpenSetInfo(slot().SetCode().Get(store())); },
+                         .on_close = [this] { CloseWeaponDetail(); },
+                         .on_socket = [&screen](int socket) { screen.runes().OpenRuneInsert(socket); }})) {
   card_.Hide();
   BuildButtons();
   system().OnConfirm("SellWeapon", [this] { SellWeapon_Step_2(); });
@@ -59,8 +60,13 @@ void WeaponDetailPanel::BuildButtons() {
   equip_ = &ui::AddButton(
       foot, "Btn_Equip",
       {.at = {99, kLowerY}, .size = {190, 54}, .style = ui::ButtonStyle::Primary, .font_size = 26, .on_tap = [this] {
-         IsWorn() ? Unequip() : Equip();
+         EquipWeapon();
        }});
+  selling_hint_ = &ui::AddText(card_, "Txt_Selling",
+                               {.at = foot.position,
+                                .size = {WeaponCard::kInnerWidth - 20, 100},
+                                .key = "Menu_Manager_15",
+                                .style = ui::kCaption});
 }
 
 void WeaponDetailPanel::OpenWeaponInfoDetail(WeaponSlot shown) {
@@ -69,6 +75,7 @@ void WeaponDetailPanel::OpenWeaponInfoDetail(WeaponSlot shown) {
   selection().Weapon_Detail_Slot = std::move(shown);
   card_.ShowPiece(piece, UnitKeys(unit_no()).Tribe().Get(store()));
   card_.foot().SetVisible(!screen().inventory().IsSelling());
+  selling_hint_->SetVisible(screen().inventory().IsSelling());
   lock_->SetStyle(piece.Lock_YN ? ui::ButtonStyle::Primary : ui::ButtonStyle::Neutral);
   equip_->SetLabel(lang().getText(IsWorn() ? "Menu_Manager_20" : "Menu_Manager_21"));
   tickets_->SetText("X " + NumberText(keys::OptionTicket().Get(store())));
@@ -84,7 +91,8 @@ void WeaponDetailPanel::CloseWeaponDetail() {
   screen().ShowSelection();
 }
 
-void WeaponDetailPanel::Equip() {
+void WeaponDetailPanel::EquipWeapon() {
+  if (IsWorn()) return Unequip();
   switch (EquipFromInventory(store(), slot(), unit_no(), selection().Screen_Weapon_SlotNo)) {
     case EquipResult::Equipped: return FinishMove("EquipWeapon", slot().slot_no());
     case EquipResult::FloorTooDeep:
@@ -113,7 +121,7 @@ void WeaponDetailPanel::LockWeapon() {
   slot().Lock_YN().Set(store(), locked);
   sound().CallClipByName(locked ? "Lock" : "UnLock");
   if (IsWorn()) {
-    screen().worn().OpenUnitWeaponSlot();
+    screen().worn().RefreshUnitWeaponOneSlot(slot().slot_no());
   } else {
     screen().inventory().RefreshInvenOneSlot(slot().slot_no());
   }

@@ -23,7 +23,8 @@ class WeaponDetailPanel : public EquipmentPanel {
   const WeaponSlot& slot() const { return selection().Weapon_Detail_Slot; }
   bool IsWorn() const { return slot().place() == WeaponSlot::Place::Worn; }
 
-  void Equip();
+  /// Puts an inventory piece on, or takes a worn one off.
+  void EquipWeapon();
   void Unequip();
   void FinishMove(std::string_view clip, int inventory_slot_no);
   void LockWeapon();
@@ -36,6 +37,7 @@ class WeaponDetailPanel : public EquipmentPanel {
   ui::PushButton* lock_ = nullptr;
   ui::PushButton* equip_ = nullptr;
   Text* tickets_ = nullptr;
+  Text* selling_hint_ = nullptr;
 };
 
 }  // namespace tormalune

@@ -4,6 +4,7 @@
 #include "core/unit_keys.h"
 #include "lobby/equipment/equip_rules.h"
 #include "lobby/room/lobby_room.h"
+#include "lobby/widgets/check_box.h"
 #include "shell/behaviours.h"
 #include "shell/items/item_texts.h"
 #include "shell/items/weapon_tile.h"
@@ -13,13 +14,12 @@
 namespace tormalune {
 namespace {
 
-constexpr float kWidth = 474;
-constexpr float kInnerWidth = 446;
-constexpr float kTileSize = 74;
-/// Armour runs down both sides of the figure, and the hands stand in the last row.
-constexpr ui::Grid kTiles{
-    .first = {(kTileSize - kInnerWidth) / 2, 199}, .step = {kInnerWidth - kTileSize, 78}, .columns = 2};
-constexpr float kFigurePixelsPerUnit = 38;
+constexpr float kWidth = 442;
+constexpr float kInnerWidth = 414;
+constexpr float kNicheScale = 0.82f;
+constexpr float kFigurePixelsPerUnit = 37;
+constexpr Vec2 kButtonSize{134, 48};
+constexpr float kButtonX = (kInnerWidth - kButtonSize.x) / 2;
 constexpr float kButtonY = -280;
 
 }  // namespace
@@ -27,10 +27,13 @@ constexpr float kButtonY = -280;
 WornPanel::WornPanel(EquipmentScreen& screen) : EquipmentPanel(screen) {
   Image& panel = ui::AddPanel(screen.root(), "Visual", {.at = {kWornX, kColumnY}, .size = {kWidth, kColumnHeight}});
   BuildUnit(panel);
+  // Armour runs down both sides of the figure, and the hands stand in the last row.
+  constexpr float kAcross = kInnerWidth - kTileSize.x;
+  constexpr ui::Grid kTiles{.first = {-kAcross / 2, 199}, .step = {kAcross, 78}, .columns = 2};
   for (int i = 0; i < kEquipmentSlotCount; ++i) {
     const ui::ItemFrameSpec tile{
-        .at = kTiles.At(i), .size = kTileSize, .on_tap = [&screen, i] { screen.ClickUnitWeaponSlot(i + 1); }};
-    tiles_.push_back(&panel.Add<WeaponTile>(NumberedKey("Slot_", i + 1), tile));
+        .at = kTiles.At(i), .size = kTileSize.y, .on_tap = [&screen, i] { screen.ClickUnitWeaponSlot(i + 1); }};
+    tiles_.push_back(&panel.Add<WeaponTile>(NumberedKey("Slot_", i + 1), tile, kTileSize.x));
   }
 
   Image& sets =
@@ -45,14 +48,14 @@ WornPanel::WornPanel(EquipmentScreen& screen) : EquipmentPanel(screen) {
 }
 
 void WornPanel::BuildUnit(Node& panel) {
-  Node& stand = ui::AddShowcase(panel, "Showcase", {0, -122}, 0.86f);
+  Node& stand = ui::AddShowcase(panel, "Showcase", {0, -122}, kNicheScale);
   figure_ = &stand.Add<Figure>("Unit_UI");
   figure_->scale = {kFigurePixelsPerUnit, kFigurePixelsPerUnit};
-  name_ = &ui::AddText(panel, "Txt_Name", {.at = {0, 286}, .size = {324, 46}, .style = ui::kDisplay, .font_size = 28});
+  name_ = &ui::AddText(panel, "Txt_Name", {.at = {0, 286}, .size = {292, 46}, .style = ui::kDisplay, .font_size = 28});
   stars_ = &ui::AddStars(panel, "Star", {.at = {0, 250}});
   for (const int step : {-1, 1}) {
     ui::AddButton(panel, step < 0 ? "Btn_Prev" : "Btn_Next",
-                  {.at = {static_cast<float>(step) * 194, 273},
+                  {.at = {static_cast<float>(step) * (kInnerWidth / 2 - 29), 273},
                    .size = {58, 54},
                    .icon = step < 0 ? ui::art::kPrev : ui::art::kNext,
                    .on_tap = [this, step] { screen().WeaponScreenNextOrPrev(step); }});
@@ -64,13 +67,13 @@ void WornPanel::BuildButtons(Node& panel) {
                              Action on_tap) -> ui::PushButton& {
     return ui::AddButton(parent, std::move(name),
                          {.at = {x, kButtonY},
-                          .size = {145, 48},
+                          .size = kButtonSize,
                           .style = style,
                           .key = key,
-                          .font_size = 20,
+                          .font_size = 19,
                           .on_tap = std::move(on_tap)});
   };
-  add_button(panel, "Btn_AutoEquip", -151, ui::ButtonStyle::Action, "Equipment_AutoEquip", [this] {
+  add_button(panel, "Btn_AutoEquip", -kButtonX, ui::ButtonStyle::Action, "Equipment_AutoEquip", [this] {
     menu().AutoEquip();
     screen().OpenWeaponScreen();
   });
@@ -78,9 +81,9 @@ void WornPanel::BuildButtons(Node& panel) {
     menu().UnAutoEquip();
     screen().OpenWeaponScreen();
   });
-  Button& design = add_button(ui::AddGroup(panel, "WeaponSkin"), "Btn_WeaponSkin", 151, ui::ButtonStyle::Neutral,
+  Button& design = add_button(ui::AddGroup(panel, "WeaponSkin"), "Btn_WeaponSkin", kButtonX, ui::ButtonStyle::Neutral,
                               "Equipment_FixDesign", [this] { WeaponSkinButtonClick(); });
-  design_check_ = &ui::AddImage(design, "Img_Check", {.at = {62, 18}, .size = {30, 30}, .sprite = ui::art::kCheck});
+  design_check_ = &AddCheckBox(design, kButtonSize / 2 - Vec2{8, 4}, 22);
 }
 
 void WornPanel::ShowUnit() {
@@ -93,9 +96,12 @@ void WornPanel::ShowUnit() {
 }
 
 void WornPanel::OpenUnitWeaponSlot() {
-  int slot_no = 0;
-  for (WeaponTile* tile : tiles_) tile->ShowWorn(unit_no(), ++slot_no);
+  for (int slot_no = 1; slot_no <= kEquipmentSlotCount; ++slot_no) RefreshUnitWeaponOneSlot(slot_no);
   ShowAddedSetEffect();
+}
+
+void WornPanel::RefreshUnitWeaponOneSlot(int slot_no) {
+  tiles_.at(static_cast<std::size_t>(slot_no - 1))->ShowWorn(unit_no(), slot_no);
 }
 
 void WornPanel::ShowAddedSetEffect() {

@@ -21,6 +21,7 @@ class WornPanel : public EquipmentPanel {
   void ShowUnit();
   /// Draws the ten tiles and the set bonuses that they earn.
   void OpenUnitWeaponSlot();
+  void RefreshUnitWeaponOneSlot(int slot_no);
   /// Renews the weapons of the unit's figures, here and in the hall.
   void ChangeWeapon();
   void ShowSelection();

@@ -55,12 +55,16 @@ void AddSupplies(Node& menu, FormationLayout& layout) {
   ui::AddText(panel, "Txt_Title", {.at = {0, 152}, .key = "Screen_Position_5", .style = ui::kHeading});
   int slot = 0;
   for (SupplyRow& row : layout.supplies) {
-    const ArtifactCode code = kSupplies[static_cast<std::size_t>(slot)].code;
+    const auto [code, diamonds, uses] = kSupplies[static_cast<std::size_t>(slot)];
     const Vec2 at{0, 102 - 60 * static_cast<float>(slot)};
     Image& well = ui::AddPanel(panel, NumberedKey("Supply_", ++slot),
                                {.at = at, .size = {kMenuWidth - 28, 56}, .style = ui::PanelStyle::Inset});
     row.picture = &ui::AddTapArea(well, "Img_Supply", {.at = {-149, 0}, .size = {50, 50}});
     row.picture->SetSprite(ArtifactIconPath(code));
+    if (uses > 1)
+      ui::AddText(well, "Txt_Uses",
+                  {.at = {-121, -15}, .text = Format("×{0}", uses), .style = ui::kTag, .align = Align::Right});
+    row.packed = &ui::AddImage(well, "Img_Check", {.at = {-165, 15}, .size = {24, 24}, .sprite = ui::art::kCheck});
     ui::AddText(well, "Txt_Name",
                 {.at = {-118, 0}, .size = {176, 52}, .text = ArtifactName(lang, code), .align = Align::Left});
     row.purchase = &ui::AddButton(

@@ -19,6 +19,7 @@ struct PositionPortrait {
 
 struct SupplyRow {
   Button* picture;
+  Image* packed;
   ui::PushButton* purchase;
 };
 

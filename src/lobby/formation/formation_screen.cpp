@@ -11,8 +11,6 @@
 namespace tormalune {
 namespace {
 
-constexpr Color kNotPacked = Color::Hex(0xD0C8E4);
-
 std::string_view EntryLabelKey(DungeonEntry entry) {
   switch (entry) {
     case DungeonEntry::PartyIncomplete: return "Menu_Manager_166";
@@ -102,7 +100,7 @@ void FormationScreen::ShowSupplies() {
     const SupplyRow& row = layout_.supplies[i];
     const bool held = Common::CheckArtifactHave(store(), kSupplies[i].code);
     row.picture->SetInteractable(held);
-    row.picture->color = held ? kWhite : kNotPacked;
+    row.packed->SetVisible(held);
     row.purchase->SetInteractable(!held);
     row.purchase->SetLabel(held ? lang().getText("Lobby_Packed") : "");
     row.purchase->SetPrice(held ? "" : ui::art::kDiamond, kSupplies[i].diamonds);

@@ -70,8 +70,7 @@ void RosterList::AddEntry(int unit_no, Vec2 at, Vec2 entry_size, const std::func
   entry.floor_badge = &ui::AddImage(
       card, "Img_Green_Circle",
       {.at = floor_at, .size = {room - 34, 26}, .sprite = ui::art::kRound, .color = Color::Hex(0x1D8068)});
-  ui::AddImage(*entry.floor_badge, "Img",
-               {.at = {28 - room / 2, 0}, .size = {20, 20}, .sprite = "Sprite/Lobby/Mark/Depth"});
+  ui::AddImage(*entry.floor_badge, "Img", {.at = {28 - room / 2, 0}, .size = {20, 20}, .sprite = ui::art::kDepth});
   entry.floor =
       &ui::AddText(card, "Txt_LV", {.at = {beside + room - 4, floor_at.y}, .style = ui::kTag, .align = Align::Right});
   entry.name = &ui::AddText(card, "Txt_Name", {.at = {0, -30}, .size = {entry_size.x - 8, 46}, .font_size = 18});
@@ -103,6 +102,7 @@ void RosterList::DrawEntry(int unit_no, const Entry& entry) const {
   entry.name->SetPlainText(unit.Name().Get(store()));
   entry.portrait->SetSprite("Sprite/Portrait/" + ToString(unit.SkinType().Get(store())));
   entry.floor->SetText(NumberText(unit.Max_Floor().Get(store())));
+  ui::Condense(*entry.floor, entry.floor_badge->size.x - 25);
   entry.class_icon->SetSprite("Sprite/UI/Icon/Class/" + ToString(unit.Class().Get(store())));
   entry.stars->SetGrade(unit.Grade().Get(store()));
 }

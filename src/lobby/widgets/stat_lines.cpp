@@ -25,9 +25,15 @@ constexpr StatLabel kLabels[] = {
     {Stat::Move_Reg, "Menu_Manager_40"},
 };
 
+// Every language names the stat first. The name is dimmed, and the numbers after it form a column at the right.
+constexpr std::string_view kLabelTag = "<color=#CFC5E8>";
+constexpr std::string_view kValueTags = "</color><right>";
+
 }  // namespace
 
 std::string StatLines::Value(Stat stat) const { return DecimalText(now_.StatValue(stat), 1); }
+
+std::string StatLines::FirstValue(Stat stat) const { return std::string(kValueTags) + Value(stat); }
 
 std::string StatLines::Mark(Stat stat) const {
   return Common::ShowChangeValue(now_.StatValue(stat) - before_->StatValue(stat));
@@ -36,15 +42,16 @@ std::string StatLines::Mark(Stat stat) const {
 std::string StatLines::Line(Stat stat) const {
   const auto* label = std::ranges::find(kLabels, stat, &StatLabel::stat);
   if (label == std::end(kLabels)) return {};
-  const std::string line = lang_.Format(label->key, Value(stat));
+  const std::string line = std::string(kLabelTag) + lang_.Format(label->key, FirstValue(stat));
   return before_ ? line + " " + Mark(stat) : line;
 }
 
 std::string StatLines::Offence() const {
   const Stat start = Stat::Start_Behavior;
   const Stat most = Stat::Max_Behavior;
-  std::string text = before_ ? lang_.Format("Menu_Manager_196", Value(start), Mark(start), Value(most), Mark(most))
-                             : lang_.Format("Menu_Manager_28", Value(start), Value(most));
+  std::string text(kLabelTag);
+  text += before_ ? lang_.Format("Menu_Manager_196", FirstValue(start), Mark(start), Value(most), Mark(most))
+                  : lang_.Format("Menu_Manager_28", FirstValue(start), Value(most));
   for (const Stat stat : {Stat::ST_Regen, Stat::Critical_Percent, Stat::Critical_Damage, Stat::Boss_Add_Damage}) {
     text += "\n" + Line(stat);
   }

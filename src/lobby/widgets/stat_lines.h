@@ -36,6 +36,7 @@ class StatLines {
 
  private:
   std::string Value(Stat stat) const;
+  std::string FirstValue(Stat stat) const;
   std::string Mark(Stat stat) const;
 
   const Lang_Manager_Cntr& lang_;

@@ -14,7 +14,7 @@ std::string BonusText(const Lang_Manager_Cntr& lang, const ArmorSetBonus& bonus)
 }  // namespace
 
 std::string OptionText(const Lang_Manager_Cntr& lang, Stat option, std::string_view amount) {
-  return Format("{0} +{1}{2}", Common::GetOptionName(lang, option), amount, Common::PercentCheck(option));
+  return Format("{0} <right>+{1}{2}", Common::GetOptionName(lang, option), amount, Common::PercentCheck(option));
 }
 
 std::string StrengthText(const Weapon& piece) {

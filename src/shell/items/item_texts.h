@@ -12,7 +12,7 @@ namespace tormalune {
 class Lang_Manager_Cntr;
 struct Weapon;
 
-/// "Critical chance +3.5%", with the amount as given.
+/// "Critical chance +3.5%", with the amount as given. In a left-aligned box the amount stands at the right.
 std::string OptionText(const Lang_Manager_Cntr& lang, Stat option, std::string_view amount);
 
 /// The piece's strength; for an upgraded one, followed by its base and its gain: "12.3(12+0.3)".

@@ -9,7 +9,8 @@
 namespace tormalune {
 
 SetInfoScreen::SetInfoScreen(Scene& scene, std::string name, std::string pieces_key)
-    : Window(scene, std::move(name), {.size = {760, 440}, .key = "Items_SetInfo", .on_close = [this] { Hide(); }}),
+    : Window(scene, std::move(name),
+             {.size = {760, 440}, .key = "Items_SetInfo", .on_close = [this] { CloseSetInfo(); }}),
       pieces_key_(std::move(pieces_key)),
       name_(ui::AddText(panel(), "Txt_Name",
                         {.at = {0, 152}, .size = {700, 40}, .style = ui::kTitle, .color = ui::kGold})) {
@@ -19,14 +20,14 @@ SetInfoScreen::SetInfoScreen(Scene& scene, std::string name, std::string pieces_
   }
   ui::AddPanel(panel(), "Bonuses", {.at = {0, -62}, .size = {698, 160}, .style = ui::PanelStyle::Inset});
   bonuses_ = &ui::AddText(panel(), "Txt_SetOption_Value",
-                          {.at = {-325, -62},
-                           .size = {650, 150},
+                          {.at = {-260, -62},
+                           .size = {520, 150},
                            .style = {.size = 22, .color = ui::kCream, .line_height = 1.55f},
                            .align = Align::Left});
   ui::AddText(panel(), "Txt_Hint", {.at = {0, -176}, .size = {700, 48}, .key = "Items_SetHint", .style = ui::kCaption});
 }
 
-void SetInfoScreen::Open(ArmorSetCode set) {
+void SetInfoScreen::OpenSetInfo(ArmorSetCode set) {
   const Lang_Manager_Cntr lang(services().translations);
   name_.SetText(lang.Format("Menu_Manager_147", Common::GetSetName(lang, set), ToString(set)));
   for (std::size_t i = 0; i < pieces_.size(); ++i) {

@@ -15,7 +15,8 @@ class SetInfoScreen : public ui::Window {
   /// `pieces_key` names the word that follows each count of pieces.
   SetInfoScreen(Scene& scene, std::string name, std::string pieces_key);
 
-  void Open(ArmorSetCode set);
+  void OpenSetInfo(ArmorSetCode set);
+  void CloseSetInfo() { Hide(); }
 
  private:
   std::string pieces_key_;

@@ -1,5 +1,8 @@
 #include "shell/items/weapon_card.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "content/colors.h"
 #include "content/lang_manager.h"
 #include "shell/items/item_texts.h"
@@ -13,16 +16,44 @@ namespace {
 constexpr float kBodyHeight = 514;
 constexpr float kBottomMargin = 14;
 constexpr float kLeftEdge = -WeaponCard::kInnerWidth / 2;
-constexpr float kTextLeft = kLeftEdge + 8;
-constexpr float kTextWidth = WeaponCard::kInnerWidth - 16;
-constexpr float kFirstOptionY = -235;
-constexpr float kOptionStep = 23;
-constexpr float kSocketRowY = -484;
+constexpr float kTextLeft = kLeftEdge + 36;
+constexpr float kTextRight = -kLeftEdge - 10;
+constexpr float kTextWidth = kTextRight - kTextLeft;
+constexpr float kLineHeight = 22;
+constexpr float kSocketRowY = -486;
 constexpr Color kOtherTribe = Color::Bytes(255, 255, 255, 150);
 
-Text& AddLine(Node& parent, std::string name, float y, float height = kOptionStep) {
-  return ui::AddText(parent, std::move(name),
-                     {.at = {kTextLeft, y}, .size = {kTextWidth, height}, .align = Align::Left, .font_size = 18});
+/// A dark well that holds lines of text.
+struct Well {
+  float top;
+  float height;
+};
+constexpr Well kFacts{-103, 122};
+constexpr Well kOptions{-230, 228};
+constexpr float kWellPadding = 4;
+constexpr float kWidestLineGap = 12;
+/// The piece's faint picture fills what the options leave of their well, if it can be this large.
+constexpr float kSmallestWatermark = 100;
+
+void AddWell(Node& parent, std::string name, const Well& well) {
+  ui::AddPanel(parent, std::move(name),
+               {.at = {0, well.top - well.height / 2},
+                .size = {WeaponCard::kInnerWidth, well.height},
+                .style = ui::PanelStyle::Inset});
+}
+
+/// Sets lines below each other, as far apart as their well allows. Returns the height that they leave free.
+float SpreadLines(const Well& well, const std::vector<Text*>& lines) {
+  const auto height_of = [](const Text* line) { return std::max(kLineHeight, line->Measure().y - 1); };
+  float spare = well.height - 2 * kWellPadding;
+  for (const Text* line : lines) spare -= height_of(line);
+  const float gap = lines.empty() ? 0 : std::min(kWidestLineGap, spare / static_cast<float>(lines.size()));
+  float y = well.top - kWellPadding;
+  for (Text* line : lines) {
+    line->position.y = y - (height_of(line) + gap) / 2;
+    y -= height_of(line) + gap;
+  }
+  return y - (well.top - well.height);
 }
 
 }  // namespace
@@ -46,50 +77,66 @@ WeaponCard::WeaponCard(Scene& scene, std::string name, const WeaponCardSpec& spe
   foot_ = &ui::AddGroup(*this, "Foot", {.at = {0, kBottomMargin + (foot_height - size.y) / 2}});
 }
 
+WeaponCard::Line WeaponCard::AddLine(Node& parent, std::string name, std::string_view icon, int most_lines) {
+  Text& text = ui::AddText(parent, std::move(name),
+                           {.at = {kTextLeft, 0},
+                            .size = {kTextWidth, kLineHeight * static_cast<float>(most_lines)},
+                            .align = Align::Left,
+                            .font_size = 18});
+  return {&text, &ui::AddImage(text, "Icon", {.at = {-17, 0}, .size = {21, 21}, .sprite = icon})};
+}
+
 void WeaponCard::BuildHeader(Node& top, const WeaponCardSpec& spec) {
-  constexpr float kBesideTile = kLeftEdge + 104;
-  wash_ = &ui::AddImage(top, "Img_Wash",
-                        {.at = {0, -68}, .size = {kWidth - 20, 116}, .sprite = ui::art::kFade, .fit = Fit::Stretch});
-  tile_ = &top.Add<WeaponTile>("Img_Item", ui::ItemFrameSpec{.at = {kLeftEdge + 46, -62}, .size = 92});
+  constexpr float kBesideTile = kLeftEdge + 96;
+  constexpr float kCaptionY = -85;
+  // The grades' colours need a dark ground to be read on.
+  ui::AddImage(top, "Img_Ground",
+               {.at = {0, -54}, .size = {kWidth - 20, 92}, .sprite = ui::art::kRound, .color = ui::kWell});
+  wash_ = &ui::AddGlow(top, "Img_Wash", {kLeftEdge + 116, -54}, {240, 92}, kWhite);
+  tile_ = &top.Add<WeaponTile>("Img_Item", ui::ItemFrameSpec{.at = {kLeftEdge + 40, -54}, .size = 84});
   name_ = &ui::AddText(top, "Txt_Name",
-                       {.at = {kBesideTile, -44},
-                        .size = {spec.on_close ? 234.f : 284.f, 60},
+                       {.at = {kBesideTile, -42},
+                        .size = {spec.on_close ? 242.f : 290.f, 54},
                         .style = ui::kOnArt,
                         .align = Align::Left,
-                        .font_size = 24});
-  value_type_ =
-      &ui::AddText(top, "Txt_Value_Type", {.at = {kBesideTile, -92}, .style = ui::kCaption, .align = Align::Left});
-  value_ = &ui::AddText(top, "Txt_Value",
-                        {.at = {-kLeftEdge, -91}, .size = {200, 46}, .style = ui::kValue, .align = Align::Right});
+                        .font_size = 26});
+  grade_ = &ui::AddText(top, "Txt_Grade", {.at = {kBesideTile, kCaptionY}, .align = Align::Left, .font_size = 18});
+  set_code_ =
+      &ui::AddText(top, "Txt_SetValue",
+                   {.at = {-kLeftEdge - 4, kCaptionY}, .align = Align::Right, .color = ui::kSky, .font_size = 18});
   if (spec.on_close) {
     ui::AddButton(top, "Btn_Close",
-                  {.at = {-kLeftEdge - 23, -39}, .size = {46, 46}, .icon = ui::art::kClose, .on_tap = spec.on_close});
+                  {.at = {-kLeftEdge - 23, -37}, .size = {46, 46}, .icon = ui::art::kClose, .on_tap = spec.on_close});
   }
 
-  ui::AddPanel(top, "Facts", {.at = {0, -165}, .size = {kInnerWidth, 100}, .style = ui::PanelStyle::Inset});
-  floor_limit_ = &AddLine(top, "Txt_Floor_Limit", -131);
-  set_code_ = &ui::AddText(top, "Txt_SetValue",
-                           {.at = {-kTextLeft, -131}, .align = Align::Right, .color = ui::kSky, .font_size = 18});
-  price_ = &AddLine(top, "Txt_Price", -154);
+  AddWell(top, "Facts", kFacts);
+  value_type_ = AddLine(top, "Txt_Value_Type", {});
+  value_ = &ui::AddText(top, "Txt_Value", {.at = {kTextRight, 0}, .style = ui::kHeading, .align = Align::Right});
+  floor_limit_ = AddLine(top, "Txt_Floor_Limit", ui::art::kDepth).text;
+  price_ = AddLine(top, "Txt_Price", ui::art::kCoin).text;
   price_->color = ui::kGold;
-  race_bonus_ = &ui::AddText(top, "Txt_RaceBonus",
-                             {.at = {kTextLeft, -189},
-                              .size = {kTextWidth, 2 * kOptionStep},
-                              .align = Align::Left,
-                              .vertical_align = VerticalAlign::Top,
-                              .font_size = 18});
+  race_bonus_ = AddLine(top, "Txt_RaceBonus", ui::art::kTribe, 2).text;
 }
 
 void WeaponCard::BuildOptions(Node& top, const WeaponCardSpec& spec) {
-  ui::AddPanel(top, "Well", {.at = {0, -338}, .size = {kInnerWidth, 238}, .style = ui::PanelStyle::Inset});
+  AddWell(top, "Well", kOptions);
+  watermark_ = &ui::AddImage(top, "Img_Watermark", {.color = ui::kDim.WithAlpha(0.16f)});
   int option_no = 0;
-  for (Text*& line : options_) line = &AddLine(top, NumberedKey("Txt_", ++option_no), 0);
+  for (Text*& option : options_) {
+    const Line line = AddLine(top, NumberedKey("Txt_", ++option_no), ui::art::kSpark);
+    line.icon->color = ui::kGold;
+    line.icon->size *= 0.75f;
+    option = line.text;
+  }
 
   Node& row = ui::AddGroup(*this, "Rune", {.at = {kLeftEdge + 24, top.position.y + kSocketRowY}});
   int socket_no = 0;
   for (Socket& socket : sockets_) {
     const Vec2 at{static_cast<float>(socket_no++) * 51, 0};
-    socket.line = &AddLine(top, NumberedKey("Txt_Rune_", socket_no), 0);
+    socket.option = AddLine(top, NumberedKey("Txt_Rune_", socket_no), {});
+    socket.vacancy = AddLine(top, NumberedKey("Txt_Vacant_", socket_no), {});
+    socket.vacancy.text->SetText(ui::TextOf(*this, "Items_EmptySocket"));
+    socket.vacancy.text->color = socket.vacancy.icon->color = ui::kDim.WithAlpha(0.7f);
     socket.button = &ui::AddPanelButton(row, NumberedKey("Slot_", socket_no),
                                         {.at = at, .size = {48, 48}, .style = ui::PanelStyle::Card});
     socket.rune = &ui::AddImage(*socket.button, "Img_Rune", {.size = {40, 40}});
@@ -106,62 +153,84 @@ void WeaponCard::ShowPiece(const Weapon& piece, UnitTribe wearer) {
   tile_->ShowPiece(piece, {.upgrade = own_marks, .lock = own_marks});
   name_->SetText(Common::GetWeaponName(lang, piece.Code));
   name_->color = Common::GetGradeColorText(piece.Grade);
-  wash_->color = name_->color.WithAlpha(0.2f);
-  value_type_->SetText(Common::GetOptionName(lang, Common::getItemValueType(piece.Type)));
-  value_->SetText(StrengthText(piece));
+  wash_->color = name_->color.WithAlpha(0.35f);
+  grade_->SetText(Common::GetGradeName(lang, piece.Grade));
+
+  const bool is_armor = !Common::IsAttackWeapon(piece.Code.type);
+  set_button_->SetVisible(is_armor);
+  set_code_->SetText(is_armor ? lang.getText("Menu_Manager_19") + " : " + ToString(piece.SetCode) : "");
   ShowFacts(piece, wearer);
   ShowOptions(piece);
 }
 
 void WeaponCard::ShowFacts(const Weapon& piece, UnitTribe wearer) {
   const Lang_Manager_Cntr lang(services().translations);
-  floor_limit_->SetText(
-      Format("{0} : {1} {2}", lang.getText("Menu_Manager_16"), piece.Floor_Limit, lang.getText("Stage_Manager_52")));
-  price_->SetText(Format("{0} : {1}{2}", lang.getText("Menu_Manager_18"), piece.Price, lang.getText("Gold")));
-
-  const bool is_armor = !Common::IsAttackWeapon(piece.Code.type);
-  set_button_->SetVisible(is_armor);
-  set_code_->SetText(is_armor ? lang.getText("Menu_Manager_19") + " : " + ToString(piece.SetCode) : "");
+  const Stat value_type = Common::getItemValueType(piece.Type);
+  value_type_.text->SetText(Common::GetOptionName(lang, value_type));
+  value_type_.icon->SetSprite(value_type == Stat::Damage ? ui::art::kAttack : ui::art::kDefence);
+  value_->SetText(StrengthText(piece));
+  ui::Condense(*value_, kTextWidth - value_type_.text->Measure().x - 10);
+  floor_limit_->SetText(Format("{0} : <right>{1} {2}", lang.getText("Menu_Manager_16"), piece.Floor_Limit,
+                               lang.getText("Stage_Manager_52")));
+  price_->SetText(Format("{0} : <right>{1}{2}", lang.getText("Menu_Manager_18"), piece.Price, lang.getText("Gold")));
 
   const bool in_run = kind_ == WeaponCardKind::Run;
   const std::string tribe = Common::GetUnitTribeName(lang, piece.Race);
   race_bonus_->SetText(lang.Format(in_run ? "Stage_Manager_53" : "Menu_Manager_17", tribe) + " : " +
                        OptionText(lang, piece.Race_Option, NumberText(piece.Race_Value)));
   race_bonus_->color = in_run || wearer == piece.Race ? kWhite : kOtherTribe;
+
+  SpreadLines(kFacts, {value_type_.text, floor_limit_, price_, race_bonus_});
+  value_->position.y = value_type_.text->position.y;
+}
+
+std::string WeaponCard::OptionLine(Stat option, float amount) const {
+  return OptionText(Lang_Manager_Cntr(services().translations), option,
+                    kind_ == WeaponCardKind::Overflow ? NumberText(amount) : DecimalText(amount, 2));
 }
 
 void WeaponCard::ShowOptions(const Weapon& piece) {
-  const Lang_Manager_Cntr lang(services().translations);
-  const auto option_text = [&](std::size_t index, float amount) {
-    return OptionText(lang, piece.Option[index],
-                      kind_ == WeaponCardKind::Overflow ? NumberText(amount) : DecimalText(amount, 2));
-  };
-  float next_y = kFirstOptionY;
-  const auto put_line = [&next_y](Text& line, const std::string& text) {
-    line.SetText(text);
-    line.SetVisible(!text.empty());
-    line.position.y = next_y;
-    if (!text.empty()) next_y -= kOptionStep;
-  };
-
+  std::vector<Text*> lines;
   for (std::size_t i = 0; i < options_.size(); ++i) {
-    put_line(*options_[i], piece.Option[i] == Stat::None ? "" : option_text(i, piece.OptionValue[i]));
+    options_[i]->SetVisible(piece.Option[i] != Stat::None);
+    options_[i]->SetText(options_[i]->visible() ? OptionLine(piece.Option[i], piece.OptionValue[i]) : "");
+    lines.push_back(options_[i]);
   }
   for (std::size_t i = 0; i < sockets_.size(); ++i) {
-    const Socket& socket = sockets_[i];
-    const bool exists = piece.Rune_Code[i] != 0;
-    const int grade = exists ? piece.Rune_Grade[i] : 0;
-    socket.button->SetVisible(exists);
-    socket.rune->SetSprite(exists ? RuneSpritePath(piece.Rune_Code[i]) : "");
-    socket.rune->color = grade > 0 ? Common::GetWeaponGradeColorBorder(grade) : kBlack;
-    socket.plus->SetVisible(grade == 0 && socket.button->interactable());
-    socket.line->color = Common::GetGradeColorText(grade);
-
-    const std::size_t option = options_.size() + i;
-    const float amount =
-        kind_ == WeaponCardKind::Run ? piece.OptionValue[option] : piece.RuneOptionValue(static_cast<int>(i) + 1);
-    put_line(*socket.line, grade > 0 ? "[" + lang.getText("Items_RuneTag") + "] " + option_text(option, amount) : "");
+    ShowSocket(piece, i);
+    lines.insert(lines.end(), {sockets_[i].option.text, sockets_[i].vacancy.text});
   }
+  std::erase_if(lines, [](const Text* line) { return !line->visible(); });
+
+  const float free_height = SpreadLines(kOptions, lines);
+  watermark_->SetVisible(free_height >= kSmallestWatermark);
+  watermark_->SetSprite(WeaponSpritePath(piece.Code));
+  watermark_->size = Vec2{free_height, free_height} - Vec2{8, 8};
+  watermark_->position.y = kOptions.top - kOptions.height + free_height / 2 + 2;
+}
+
+void WeaponCard::ShowSocket(const Weapon& piece, std::size_t index) {
+  const Socket& socket = sockets_[index];
+  const bool exists = piece.Rune_Code[index] != 0;
+  const int grade = exists ? piece.Rune_Grade[index] : 0;
+  socket.button->SetVisible(exists);
+  socket.vacancy.text->SetVisible(exists && grade <= 0);
+  socket.option.text->SetVisible(grade > 0);
+  if (!exists) return;
+
+  for (Image* rune : {socket.rune, socket.option.icon, socket.vacancy.icon}) {
+    rune->SetSprite(RuneSpritePath(piece.Rune_Code[index]));
+  }
+  socket.rune->color = socket.option.icon->color = grade > 0 ? Common::GetWeaponGradeColorBorder(grade) : kBlack;
+  socket.plus->SetVisible(grade <= 0 && socket.button->interactable());
+  if (grade <= 0) return;
+
+  const std::size_t option = options_.size() + index;
+  const float amount =
+      kind_ == WeaponCardKind::Run ? piece.OptionValue[option] : piece.RuneOptionValue(static_cast<int>(index) + 1);
+  socket.option.text->SetText(
+      Format("[{0}] {1}", ui::TextOf(*this, "Items_RuneTag"), OptionLine(piece.Option[option], amount)));
+  socket.option.text->color = Common::GetGradeColorText(grade);
 }
 
 }  // namespace tormalune

@@ -45,28 +45,40 @@ class WeaponCard : public Node {
   Node& foot() const { return *foot_; }
 
  private:
+  /// A text with a small picture before it, which shows and moves with it.
+  struct Line {
+    Text* text;
+    Image* icon;
+  };
+
   struct Socket {
     Button* button;
     Image* rune;
     Image* plus;
-    Text* line;
+    Line option;
+    Line vacancy;  ///< Stands in for the option while there is no rune.
   };
 
+  static Line AddLine(Node& parent, std::string name, std::string_view icon, int most_lines = 1);
   void BuildHeader(Node& top, const WeaponCardSpec& spec);
   void BuildOptions(Node& top, const WeaponCardSpec& spec);
   void ShowFacts(const Weapon& piece, UnitTribe wearer);
+  std::string OptionLine(Stat option, float amount) const;
   void ShowOptions(const Weapon& piece);
+  void ShowSocket(const Weapon& piece, std::size_t index);
 
   WeaponCardKind kind_;
   Image* wash_;
   WeaponTile* tile_;
   Text* name_;
-  Text* value_type_;
+  Text* grade_;
+  Text* set_code_;
+  Line value_type_;
   Text* value_;
   Text* floor_limit_;
-  Text* set_code_;
   Text* price_;
   Text* race_bonus_;
+  Image* watermark_;
   std::array<Text*, kOptionCount - kRuneSlotCount> options_;
   std::array<Socket, kRuneSlotCount> sockets_;
   ui::PushButton* set_button_;

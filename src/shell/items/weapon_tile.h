@@ -28,7 +28,8 @@ inline constexpr TileMarks kWornTileMarks{
 /// A weapon or armour piece in the frame of its grade, with its marks. Every view of a piece uses it.
 class WeaponTile : public ui::ItemFrame {
  public:
-  WeaponTile(Scene& scene, std::string name, const ui::ItemFrameSpec& spec);
+  /// A `width` greater than its height leaves the marks more room beside the picture.
+  WeaponTile(Scene& scene, std::string name, const ui::ItemFrameSpec& spec, float width = 0);
 
   void ShowPiece(const Weapon& piece, const TileMarks& marks);
   /// An empty socket with the shadow of the type that belongs in it.
@@ -43,20 +44,37 @@ class WeaponTile : public ui::ItemFrame {
   void SetChosen(bool chosen);
 
  private:
+  /// A short text on a dark tab in one of the tile's corners.
+  class Tab {
+   public:
+    Tab(Node& parent, const std::string& name, Vec2 corner, Color color);
+
+    /// An empty text hides the tab. Returns the width that it takes, at most `room`.
+    float Show(std::string_view text, float room) const;
+    Text& label() const { return label_; }
+
+   private:
+    Image& plate_;
+    Text& label_;
+  };
+
+  Node& AddFace(float width);
+
+  Node& face_;
   Image& shadow_;
-  Text& set_code_;
-  Text& value_;
-  Text& upgrade_;
+  Tab set_code_;
+  Tab value_;
+  Image& check_;
+  Tab upgrade_;
   ui::TierStar& star_;
   Image& lock_;
-  Node& new_mark_;
-  Image& check_;
   Image& chosen_;
+  Node& new_mark_;
 };
 
 /// The dot that marks a piece not yet looked at, or something that holds one.
 Node& AddNewDot(Node& parent, Vec2 at);
 /// The faint hollow that shows where a list's hidden tile would be.
-void AddTileSocket(Node& parent, Vec2 at, float tile_size);
+void AddTileSocket(Node& parent, Vec2 at, Vec2 tile_size);
 
 }  // namespace tormalune

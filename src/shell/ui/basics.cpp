@@ -109,6 +109,12 @@ void KeepEndsRound(Image& image) {
   if (image.size.y > 0 && image.NativeSize().y > 0) image.pixels_per_unit = image.NativeSize().y / image.size.y;
 }
 
+float Condense(Text& text, float room) {
+  const float width = text.Measure().x;
+  text.scale.x = width > room ? room / width : 1;
+  return width * text.scale.x;
+}
+
 std::string_view TextOf(const Actor& actor, std::string_view key, std::string_view text) {
   return key.empty() ? text : actor.services().translations.Get(key);
 }

@@ -75,6 +75,8 @@ Image& AddSelectionRing(Node& node);
 void FillWindow(Node& node);
 /// Scales the ends of a sliced picture with its height, so that a pill or a bar of any height keeps its shape.
 void KeepEndsRound(Image& image);
+/// Narrows the letters of a one-line text without a box, keeping their height, until it fits. Returns its width.
+float Condense(Text& text, float room);
 /// The text of `key`, or `text` when there is no key.
 std::string_view TextOf(const Actor& actor, std::string_view key, std::string_view text = {});
 

@@ -132,7 +132,7 @@ StarRow& AddStars(Node& parent, std::string name, const StarsSpec& spec) {
 
 TierStar::TierStar(Scene& scene, std::string name, const StarsSpec& spec)
     : Image(scene, std::move(name)),
-      number_(AddText(*this, "Txt",
+      number_(AddText(*this, "Txt_Star",
                       {.at = {spec.size * 0.45f, 0},
                        .style = kTag,
                        .align = Align::Left,

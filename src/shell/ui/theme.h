@@ -89,6 +89,10 @@ inline constexpr std::string_view kBolt = "Sprite/UI/Mark/Bolt";
 inline constexpr std::string_view kClock = "Sprite/UI/Mark/Clock";
 inline constexpr std::string_view kHeart = "Sprite/UI/Mark/Heart";
 inline constexpr std::string_view kCog = "Sprite/UI/Mark/Cog";
+inline constexpr std::string_view kAttack = "Sprite/UI/Mark/Attack";
+inline constexpr std::string_view kDefence = "Sprite/UI/Mark/Defence";
+inline constexpr std::string_view kDepth = "Sprite/UI/Mark/Depth";
+inline constexpr std::string_view kTribe = "Sprite/UI/Mark/Tribe";
 
 // White, to be tinted.
 inline constexpr std::string_view kSpark = "Sprite/UI/Mark/Spark";
