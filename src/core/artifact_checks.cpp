@@ -1,5 +1,7 @@
 #include "core/artifact_checks.h"
 
+#include <algorithm>
+
 #include "core/data_manager.h"
 #include "core/keys.h"
 #include "core/rules.h"
@@ -54,7 +56,7 @@ ArtifactInfo Common::GetArtifactInfoByNo(const Store& store, const Lang_Manager_
 }
 
 ArtifactCode Common::GetRandomArtifactCodeiHave(const Store& store, Random& random) {
-  const int held = keys::Artifact_Have_Count().Get(store);
+  const int held = std::min(keys::Artifact_Have_Count().Get(store), Data_Manager_Cntr::Artifact_Max_Count);
   if (held < 1) return ArtifactCode::None;
   return keys::ArtifactSlotCode(random.Range(1, held + 1)).Get(store);
 }

@@ -16,6 +16,8 @@ using Limits = Data_Manager_Cntr;
 constexpr int kGradeThresholds[] = {Limits::Normal_Percent, Limits::Magic_Percent, Limits::Rare_Percent,
                                     Limits::Epic_Percent, Limits::Legend_Percent};
 constexpr int kOverLVLevels = 5;
+/// Only a damaged save holds a level whose experience does not fit an integer.
+constexpr int kHighestCountableLevel = 10'000;
 constexpr int kRetryPercentOfFloor = 15;
 
 /// The multiples of `SoulStonePerStar` that the grades 1 to 10 cost.
@@ -54,7 +56,10 @@ void Common::DiamondChange(Store& store, long long DiamondCount) { keys::Diamond
 
 void Common::SoulStoneChange(Store& store, long long SoulStoneCount) { keys::SoulStone().Add(store, SoulStoneCount); }
 
-int Common::GetMaxEXPValue(int LV) { return LV == 1 ? 0 : LV * (LV + 5) * 20; }
+int Common::GetMaxEXPValue(int LV) {
+  const int level = std::clamp(LV, 0, kHighestCountableLevel);
+  return level == 1 ? 0 : level * (level + 5) * 20;
+}
 
 int Common::GetReTryDiamondCount(const Store& store) {
   // In whole numbers: floor 100 costs 15, where the float product would round up to 16.

@@ -54,6 +54,7 @@ TEST(WeaponTypes, FoldNumbersIntoPictures) {
     EXPECT_EQ(ToString(Common::GetSetCode(code)), c.set);
     EXPECT_EQ(Common::BigCheck(code), c.big);
   }
+  EXPECT_EQ(Common::GetLastWeaponNo({WeaponType::Sword, 0}).no, 73);
 }
 
 TEST(WeaponTypes, ListTheSlotsOfAClass) {

@@ -91,6 +91,7 @@ TEST_F(GameData, PricesRetriesStarsAndLevels) {
   for (const auto& [level, experience] : {std::pair{1, 0}, {2, 280}, {30, 21000}}) {
     EXPECT_EQ(Common::GetMaxEXPValue(level), experience);
   }
+  EXPECT_GT(Common::GetMaxEXPValue(11'000), Common::GetMaxEXPValue(35));
 }
 
 TEST_F(GameData, ReadsTheArtifactBag) {

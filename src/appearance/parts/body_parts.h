@@ -7,7 +7,7 @@ namespace tormalune::parts {
 // Skin, its shade, fins and scales, and the blush.
 inline constexpr PartColors kHumanSkin{0xFFD6B0, 0xDD5544, 0, 0xFF7D86};
 inline constexpr PartColors kVampireSkin{0xFBEEF2, 0x9944AA, 0, 0xFF7D86};
-inline constexpr PartColors kUndeadSkin{0xAEC7A6, 0x225566, 0, 0x6D8FA0};
+inline constexpr PartColors kUndeadSkin{0xBCDDB2, 0x225566, 0, 0x6D8FA0};
 inline constexpr PartColors kDragonSkin{0xF9C9A0, 0xCC4433, 0xF5744A, 0xFF7D86};
 /// Thieves of two tribes share these sleeves and gloves, so they show no skin.
 inline constexpr PartColors kThiefSuit{0x5A5278, kNight};

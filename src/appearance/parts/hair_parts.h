@@ -11,9 +11,10 @@ inline constexpr PartColors kPinkLocks{0xFF8FBC, 0xFFD6E8, 0, kSnow};
 inline constexpr PartColors kBlossomLocks{0xFBD3E4, 0xFFFFFF, 0, kCrimson};
 inline constexpr PartColors kBrownLocks{0xB0602F, 0xEBA060, 0, kTeal};
 inline constexpr PartColors kChestnutLocks{0x7C4A38, 0xBD8A68, 0, kCrimson};
-inline constexpr PartColors kBlackLocks{0x4E4868, 0x9A96C0, 0, kCrimson};
+/// Raven rather than violet, which would melt into the dungeon's walls.
+inline constexpr PartColors kBlackLocks{0x36445A, 0xA4CCE4, 0, kCrimson};
 inline constexpr PartColors kBlueBlackLocks{0x3C4888, 0x8496E0, 0, kScarlet};
-inline constexpr PartColors kAshLocks{0x6C6C88, 0xAEB0C8, 0, kWisp};
+inline constexpr PartColors kAshLocks{0x788898, 0xCCDCE4, 0, kWisp};
 inline constexpr PartColors kGreyLocks{0xB4B8C8, 0xF0F2F8, 0, kMoss};
 inline constexpr PartColors kWhiteLocks{0xEEEAF6, 0xFFFFFF, 0, kCrimson};
 inline constexpr PartColors kIvoryLocks{0xF8E8C0, 0xFFFFFF, 0, kLeaf};
@@ -137,7 +138,7 @@ inline constexpr PartRow kHats[] = {
     {"hat_helmet2_dark", "hat/helmet", {0x6A7090, 0, kBrass, kMoss}},
     {"hat_helmet2_blue", "hat/helmet", {0x5C9CF0, 0, kGold, kScarlet}},
     {"hat_blackmage", "hat/witch", {kViolet, 0, 0, kPink}},
-    {"hat_blackmage_black", "hat/witch", {kCharcoal, 0, 0, kWisp}},
+    {"hat_blackmage_black", "hat/witch", {0x3A5C64, 0, 0, kWisp}},
     {"hat_purple roses", "hat/roses", {kViolet, 0, kGold, kLilac}},
     {"hat_redroses", "hat/roses", {kCharcoal, 0, kGold, kScarlet}},
     {"hat_blackroses", "hat/roses", {0xA89C84, 0, kBone, 0x5C5474}},
