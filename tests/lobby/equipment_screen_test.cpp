@@ -217,6 +217,7 @@ TEST_F(Equipment, TheOverflowIsSoldAPageAtATimeAndKeepsItsGaps) {
   Tap("Inven/Btn_Confirm");
   EXPECT_EQ(Gold(), 92 + 91);
   EXPECT_EQ(game.TextOf("Txt_Page"), "2 / 2");
+  EXPECT_EQ(game.TextOf("Inven/Txt_Empty"), TextOfKey("Equipment_OverflowElsewhere"));
   EXPECT_FALSE(game.IsShown("Btn_SelectSell"));
   EXPECT_FALSE(WeaponSlot::TempInven(90).IsFree(store));
 }

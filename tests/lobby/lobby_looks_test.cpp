@@ -3,7 +3,9 @@
 #include "core/weapon_balance.h"
 #include "lobby/equipment/equipment_screen.h"
 #include "lobby_fixture.h"
-#include "platform/translations.h"
+#include "platform/text.h"
+#include "shell/items/item_texts.h"
+#include "shell/items/weapon_card.h"
 
 namespace tormalune {
 namespace {
@@ -127,6 +129,41 @@ TEST_P(LobbyLooks, NothingIsMissingOrClipped) {
   TakeMessage();
   Visit("Inven/Slot_3", "overflow_selling");
   game.ExpectNothingMissing();
+}
+
+TEST_P(LobbyLooks, EveryNameOptionAndSetBonusFits) {
+  keys::Lang().Set(store, GetParam().language);
+  EnterLobby();
+  menu().equipment().ClickUnitWeaponSlot(1);
+  auto& card = *menu().equipment().root().Find<WeaponCard>("Info");
+  const auto expect_fits = [](Node& parent, std::string_view path) {
+    const Text& text = *parent.Find<Text>(path);
+    EXPECT_FALSE(text.IsClipped()) << text.text();
+  };
+
+  Weapon piece = VariedPiece(WeaponType::Sword, 1);
+  for (const Stat stat : AllOf<Stat>()) {
+    piece.Race = UnitTribe::Vampire;
+    piece.Race_Option = piece.Option[kRuneSlotCount] = stat;
+    piece.Race_Value = piece.OptionValue[kRuneSlotCount] = TypicalOptionValue({WeaponType::Sword, 1033}, stat);
+    card.ShowPiece(piece);
+    expect_fits(card, "ItemInfo/Txt_RaceBonus");
+    expect_fits(card, "Option/Txt_Rune_1");
+  }
+  for (const WeaponType type : AllOf<WeaponType>()) {
+    for (int no = 1; no <= (Common::IsAttackWeapon(type) ? kAttackPictureCount : kArmorPictureCount); ++no) {
+      card.Find<Text>("ItemInfo/Txt_Name")->SetText(Common::GetWeaponName(menu().shell().lang, {type, no}));
+      expect_fits(card, "ItemInfo/Txt_Name");
+    }
+  }
+  Node& summary = *menu().equipment().root().Find("Visual/SetOption");
+  for (const ArmorMaterial material : AllOf<ArmorMaterial>()) {
+    for (int no = 200; no < 200 + kArmorPictureCount; ++no) {
+      const std::vector worn(kArmorSlotCount, ArmorSetCode{material, no});
+      summary.Find<Text>("Txt_SetOption_Value")->SetText(EarnedSetBonusText(menu().shell().lang, worn));
+      expect_fits(summary, "Txt_SetOption_Value");
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyLooks,
