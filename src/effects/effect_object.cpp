@@ -20,6 +20,8 @@ void SetPose(Node& node, const Pose& pose) {
   node.scale = pose.scale;
 }
 
+Vec2 Horizontal(float x) { return {x < 0 ? -1.0f : 1.0f, 0}; }
+
 }  // namespace
 
 EffectPart::EffectPart(Scene& scene, std::string name, const EffectTemplate& look, std::vector<fx::Layer> layers,
@@ -46,6 +48,13 @@ void EffectPart::AimAlong(Vec2 direction) {
   canvas_.rotation = AngleOf(frame.Inverse().ApplyToVector(direction));
   // Pointing left must not stand it on its head.
   canvas_.scale.y = (direction.x < 0) != (frame.Determinant() < 0) ? -1 : 1;
+}
+
+void EffectPart::ReflectAbout(float world_x) {
+  const Vec2 at = WorldPosition();
+  SetWorldPosition({2 * world_x - at.x, at.y});
+  rotation = -2 * parent()->rotation;
+  scale.x = -scale.x;
 }
 
 void EffectPart::Paint() {
@@ -114,12 +123,22 @@ Node* EffectObject::Tint(std::string_view child, Color tint) {
 }
 
 void EffectObject::Aim(const Node* from, Vec2 target) {
-  if (look_.aim == EffectAim::AsRequested) return;
+  const Vec2 at = WorldPosition();
+  const float parent_x = from ? from->WorldPosition().x : at.x;
   for (EffectPart* part : parts_) {
-    if (look_.aim == EffectAim::AlongTravel) {
-      part->AimAlong(target - WorldPosition());
-    } else if (from) {
-      part->AimAlong({WorldPosition().x < from->WorldPosition().x ? -1.0f : 1.0f, 0});
+    switch (look_.aim) {
+      case EffectAim::AsRequested: break;
+      case EffectAim::AlongTravel:
+        if (scale.x != 0 && scale.y != 0) part->scale = {look_.usual_scale.x / scale.x, look_.usual_scale.y / scale.y};
+        part->AimAlong(target - at);
+        break;
+      case EffectAim::AwayFromParent:
+        if (from) part->AimAlong(Horizontal(at.x - parent_x));
+        break;
+      case EffectAim::Outward: part->AimAlong(Horizontal(at.x)); break;
+      case EffectAim::Inward:
+        if ((at.x - parent_x) * parent_x > 0) part->ReflectAbout(parent_x);
+        break;
     }
   }
 }

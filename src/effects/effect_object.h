@@ -18,6 +18,8 @@ class EffectPart : public Node {
   void Dye(Color tint);
   /// Turns the painting's x axis to a direction in the world.
   void AimAlong(Vec2 direction);
+  /// Shows it as its mirror image in an upright line of the world.
+  void ReflectAbout(float world_x);
 
  private:
   void Paint();

@@ -8,7 +8,13 @@
 namespace tormalune {
 
 /// Which way an effect's x axis is turned when it plays.
-enum class EffectAim { AsRequested, AlongTravel, AwayFromParent };
+enum class EffectAim {
+  AsRequested,
+  AlongTravel,  ///< And it is as large at any scale, so that a bullet shows as well as an arrow.
+  AwayFromParent,
+  Outward,  ///< Away from the middle of the field.
+  Inward,   ///< Asked for on its parent's outer side, it is painted on the inner one, where the foes are.
+};
 
 /// A child that plays a clip some seconds after it comes into view.
 struct EffectSoundCue {

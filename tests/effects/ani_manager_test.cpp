@@ -174,6 +174,21 @@ TEST_F(EffectPlayerTest, BulletsPointAlongTheirTravelAndFlamesAwayFromTheCaster)
   }
 }
 
+TEST_F(EffectPlayerTest, AnUnmirroredSwingIsPaintedTowardsTheFoesOfEitherSide) {
+  for (const float side : {1.0f, -1.0f, 1.0f}) {
+    unit.position.x = 8 * side;
+    Node* swing = player.CallAni({.name = "Ani_Sprite_Slash_4",
+                                  .position = {8 * side + 2, 0},
+                                  .scale = {3, 3},
+                                  .rotation = 90,
+                                  .parent = &unit});
+    const Affine painted = swing->Child(0).WorldTransform();
+    EXPECT_THAT(painted.Apply({0, 0}), IsNear(6 * side, 0));
+    EXPECT_THAT(painted.Apply({1, -1}), IsNear(3 * side, 3));
+    player.UncallAni("Ani_Sprite_Slash_4", swing);
+  }
+}
+
 TEST_F(EffectPlayerTest, EachGasCloudDrawsOverTheLastAndKeepsItsOwnName) {
   EXPECT_EQ(player.CallAni({.name = "Ani_BloodShot"})->sorting_order, 1001);
   Node* ice = player.CallAni({.name = "Ani_IceShot"});

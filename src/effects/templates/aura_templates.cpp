@@ -25,10 +25,11 @@ Painting Dispel(std::string_view mark, Color hue) {
   return Pop("ring", hue, 4).From(2, 2) + Scatter(mark, hue, 10, 1.2f, 4.5f).During(0.3f, 1) + Glow(hue, 8);
 }
 
-Painting FloorBuff(Color hue) {
-  return (Halo(hue, 9) + Still("sigil", hue, 6).Spinning(60)).OnFloor() +
+/// It reaches under the neighbours. Each colour has its own width, so that three can lie one within another.
+Painting FloorBuff(Color hue, float width) {
+  return (Halo(hue, width * 1.3f) + Still("sigil", hue, width).Spinning(60)).OnFloor() +
          Still("pillar", hue, 5.2f, 3.5f).From(1, 0.7f).Swinging().Behind() +
-         Rising("spark", hue, 7, 0.7f, {5, 0.8f}, 4).Endless();
+         Rising("spark", hue, 9, 0.7f, {width * 0.8f, 0.8f}, 4).Endless();
 }
 
 /// Pinned half a unit behind the spine, whichever way the figure faces.
@@ -74,14 +75,14 @@ constexpr EffectTemplate kTemplates[] = {
     {"Ani_CriticalUp_Black", {2, 2}, [] { return Keen(kSoot); }},
     {"Ani_CriticalUp_Blue", {2, 2}, [] { return Keen(kAzure); }},
     {"Ani_Level_Up", {2, 2}, [] { return Blessing("star", kGold); }},
-    {"Ani_AllRegUp", {3, 3}, [] { return Blessing("shield", kGold) + Hold("dome", kGold, 8.5f); }},
+    {"Ani_AllRegUp", {3, 3}, [] { return Hold("dome", kGold, 6.4f, 8.5f).Behind() + Blessing("shield", kGold); }},
     {"Ani_Recovery",
      {1, 1},
      [] {
        return (Blessing("spark", kWind) + Rising("bubble", kIce, 10, 1.1f, {4.5f, 4}, 4)).At(0.5f, 0);
      }},
     {"Ani_Treatment", {1.8f, 1.8f}, [] { return Blessing("plus", kLife).At(0.3f, 1); }},
-    {"Ani_RegenEnergy", {2, 2}, [] { return Blessing("chevron", kIce) + Gather("streak", kIce, 10, 1.6f, 4); }},
+    {"Ani_RegenEnergy", {2, 2}, [] { return Blessing("spark", kLife) + Gather("plus", kLife, 8, 1.1f, 4); }},
     {"Ani_Concentration", {2, 2}, [] { return Charge(kIce, 6); }},
     {"Ani_RemoveBehavior", {2, 2}, [] { return Dispel("streak", kAzure); }},
     {"Ani_RemoveBuff", {2, 2}, [] { return Dispel("shard", kHex); }},
@@ -165,9 +166,9 @@ constexpr EffectTemplate kTemplates[] = {
      },
      0,
      EffectAim::AwayFromParent},
-    {"Ani_FloorBuffRed", {1.2f, 1.2f}, [] { return FloorBuff(kRage); }},
-    {"Ani_FloorBuffBlue", {1.2f, 1.2f}, [] { return FloorBuff(kAzure); }},
-    {"Ani_FloorBuffGreen", {1.2f, 1.2f}, [] { return FloorBuff(kLife); }},
+    {"Ani_FloorBuffRed", {1.2f, 1.2f}, [] { return FloorBuff(kRage, 13); }},
+    {"Ani_FloorBuffBlue", {1.2f, 1.2f}, [] { return FloorBuff(kAzure, 11.5f); }},
+    {"Ani_FloorBuffGreen", {1.2f, 1.2f}, [] { return FloorBuff(kLife, 10); }},
     {"Ani_AngelWing", {2, 2}, [] { return Wings("angel_wing", kGold); }},
     {"Ani_DemonWing", {2, 2}, [] { return Wings("demon_wing", kHex); }},
 
@@ -216,8 +217,10 @@ constexpr EffectTemplate kTemplates[] = {
     {"Ani_ThreeSkull",
      {0.75f, 0.75f},
      [] {
-       const Painting skull = Glow(kHex, 4) + Hold("skull", kHex, 1.9f).Moving(0, 0.6f);
-       return (skull.At(-2, 0.4f) + skull.At(0, 1.3f).During(0.2f, 1) + skull.At(2, 0.4f).During(0.4f, 1)).At(0.2f, 0) +
+       // They close in round the face, clear of the bars over the head.
+       const Painting skull = Glow(kHex, 4) + Hold("skull", kHex, 2.3f).Moving(0, 0.6f);
+       return (skull.At(-2.3f, -1.2f) + skull.At(0, -4).During(0.2f, 1) + skull.At(2.3f, -1.2f).During(0.4f, 1))
+                  .At(0.2f, 0) +
               Gather("streak", kHex, 12, 1.5f, 4).At(0.2f, -2.2f).During(0.4f, 1);
      }},
 };

@@ -5,14 +5,15 @@
 namespace tormalune::fx {
 namespace {
 
-/// From the middle slot of a side to its front or back slot.
-constexpr float kSlotGap = 4.9f;
+/// From the middle slot of a side to its back slot. The front one is as far the other way, and as much lower.
+constexpr Vec2 kSlotGap{4.75f, -0.75f};
 /// A box around all three figures of a side.
 constexpr Vec2 kSide{13, 5};
 
 /// The same thing on each slot of a side, from the front to the back, a little later each time.
 Painting OnEachSlot(const Painting& one) {
-  return one.At(-kSlotGap, 0).During(0, 0.7f) + one.During(0.15f, 0.85f) + one.At(kSlotGap, 0).During(0.3f, 1);
+  return one.At(-kSlotGap.x, kSlotGap.y).During(0, 0.7f) + one.During(0.15f, 0.85f) +
+         one.At(kSlotGap.x, kSlotGap.y).During(0.3f, 1);
 }
 
 Painting EarthQuake() {
@@ -49,28 +50,30 @@ constexpr EffectSoundCue kOrbitalSounds[] = {
     {kOrbitalSoundChildren[2], "Orbital_Laser_Stop", 2.4f},
 };
 
-/// Both sides ask for it unmirrored, near their foes' front slot, so it is even about a wide beam.
+/// It is asked for in the sky, a little short of the foes' middle slot.
 Painting Orbital() {
   constexpr float kFires = 0.375f;
   constexpr float kStops = 0.65f;
-  constexpr float kGround = -8.5f;
+  constexpr float kGround = -9.4f;
+  constexpr float kToMiddleSlot = 2.4f;
   const Painting charge = Hold("sigil", kIce, 13).Spinning(480).Flat().At(0, 1).During(0, kStops) +
                           (Gather("streak", kIce, 36, 2.2f, 6) +
                            Still("orb", kIce, 5).From(0.1f, 0.1f).Moving(0, 0, Ease::InQuad) + Crackle(kVolt, 5, 12))
                               .At(0, 1)
                               .During(0, kFires) +
                           Hold("reticle", kIce, 17).Spinning(-200).OnFloor().At(0, kGround).During(0.05f, kStops);
-  const Painting blast = Glow(kIce, 34, 22) + Beam(kIce, 10, 26) + Ring(kIce, 22).Flickering(4).Flat() +
-                         Pop("burst", kIce, 13, 6).Flickering(8) + Bolt(kVolt, 13).Flickering(10).At(-6, 0) +
-                         Bolt(kVolt, 13).Flickering(9).At(6, 0) + Debris("rock", kStone, 16, 1, 7, 10);
+  const Painting blast = Glow(kIce, 34, 22) + Beam(kIce, 10, 26) + Ring(kIce, 18).Flickering(4).Flat() +
+                         Pop("burst", kIce, 13, 6).Flickering(8) + Bolt(kVolt, 13).Flickering(10).At(-kSlotGap.x, 0) +
+                         Bolt(kVolt, 13).Flickering(9).At(kSlotGap.x, 0) + Debris("rock", kStone, 16, 1, 7, 10);
   const Painting embers = Hold("crack", kIce, 16).OnFloor() + Rising("spark", kIce, 18, 1, {12, 2}, 6);
-  return charge + (blast.During(kFires, kStops) + embers.During(0.55f, 1)).At(0, kGround);
+  return (charge + (blast.During(kFires, kStops) + embers.During(0.55f, 1)).At(0, kGround)).At(kToMiddleSlot, 0);
 }
 
 Painting Contract() {
-  return (Hold("glow", kHex, 12).OnFloor() + Pillar(kPearl, 6.4f)) +
+  return (Bold(Hold("glow", kHex, 12)).OnFloor() + Hold("glow", kHex, 9, 12).Behind().At(0, kChestHeight)) +
          (Sigil(kGold, 9) + Ring(kGold, 7).Moving(0, 24).Flickering(3).Flat()).In(kMagicCircleChild) +
-         (Rising("spark", kGold, 26, 1.2f, {6, 1}, 8) + Impact(kGold, 6).At(0, kChestHeight).During(0.74f, 1))
+         (Pillar(kGold, 6.4f) + Rising("spark", kGold, 26, 1.2f, {6, 1}, 8) +
+          Impact(kGold, 6).At(0, kChestHeight).During(0.74f, 1))
              .In("Start");
 }
 
@@ -103,7 +106,7 @@ constexpr EffectTemplate kTemplates[] = {
      {5, 5},
      [] {
        const Painting ball = Glow(kAzure, 20, 14) + Hold("orb", kAzure, 7) + Crackle(kIce, 11, 12) +
-                             Crackle(kVolt, 8, 9).Turned(50) + Ring(kIce, 15).Flickering(3);
+                             Crackle(kVolt, 8, 9).Turned(50) + Ring(kIce, 11).Flickering(3);
        return (ball + Bolt(kVolt, 7).Flickering(9).Turned(130) + Bolt(kVolt, 7).Flickering(8).Turned(-130))
                   .During(0, 0.8f) +
               Sparks(kIce, 14, 8).During(0.6f, 1);
@@ -115,7 +118,12 @@ constexpr EffectTemplate kTemplates[] = {
        return Bolt(kVolt, 14).Flickering(10).Turned(-90).At(-9, 0) + OnEachSlot(Crackle(kIce, 5.5f, 5)).At(1.9f, 0) +
               Volley("streak", kIce, 18, 2.4f, {8, 4}, {-10, 0}).At(1, 0) + Hold("orb", kVolt, 3.4f).At(-8.6f, 0);
      }},
-    {.name = "Ani_Orbital", .usual_scale = {1, 1}, .paint = Orbital, .usual_rotation = -55, .sounds = kOrbitalSounds},
+    {.name = "Ani_Orbital",
+     .usual_scale = {1, 1},
+     .paint = Orbital,
+     .usual_rotation = -55,
+     .aim = EffectAim::Outward,
+     .sounds = kOrbitalSounds},
     {"Ani_RedFlame", {3, 3}, [] { return Flamethrower(kFire); }, 0, EffectAim::AwayFromParent},
     {"Ani_BlueFlame", {3, 3}, [] { return Flamethrower(kAzure); }, 0, EffectAim::AwayFromParent},
     {"Ani_FlameBall",
@@ -225,7 +233,7 @@ constexpr EffectTemplate kTemplates[] = {
     {"Ani_RageBomb",
      {3, 3},
      [] {
-       const Painting eruption = Ring(kRage, 13).OnFloor() + Explosion(kRage, 8).At(0, 2.6f);
+       const Painting eruption = Ring(kRage, 13).OnFloor() + Explosion(kRage, 7.5f).Behind().At(0, 2.6f);
        return Hold("crack", kFire, 9).OnFloor().At(0, -0.5f).During(0, 0.8f) + eruption.During(0, 0.35f) +
               Rising("flame", kRage, 20, 1.8f, {5.5f, 1.5f}, 5).During(0.05f, 0.8f);
      }},

@@ -50,7 +50,7 @@ constexpr EffectTemplate kTemplates[] = {
     {"Ani_Sprite_Slash_1", {3, 5}, [] { return Arc(kSteel, 6).Turned(-8).At(0.9f, 0); }, 25},
     {"Ani_Sprite_Slash_2", {3, 3}, [] { return Arc(kWind, 4.5f); }},
     {"Ani_Sprite_Slash_3", {3, 3}, [] { return Arc(kGold, 5).Turned(35); }},
-    {"Ani_Sprite_Slash_4", {3, 3}, [] { return Arc(kFire, 7).Turned(-10).At(1.6f, 0.6f); }},
+    {"Ani_Sprite_Slash_4", {3, 3}, [] { return Arc(kFire, 7).Turned(-10).At(1.6f, 0.6f); }, 0, EffectAim::Inward},
     {"Ani_Sprite_Slash_5", {3, 3}, [] { return Arc(kHex, 5).Turned(-35); }},
     {"Ani_Sprite_Slash_6", {3, 3}, [] { return Arc(kSteel, 4).Turned(40) + Arc(kSteel, 4).Turned(-40); }},
     {"Ani_Sprite_Slash_7", {3, 3}, Chop},
@@ -66,7 +66,7 @@ constexpr EffectTemplate kTemplates[] = {
     {"Ani_Slash_2",
      {3, -6},
      [] {
-       return Glow(kSteel, 18, 9).At(6, 0) + Pop("crescent", kSteel, 17, 8.5f).Moving(3, 0).At(4, 0) +
+       return Glow(kSteel, 18, 9).At(6, 0) + Pop("crescent", kSteel, 15, 9).Moving(9, 0).At(3, 0) +
               Sparks(kSteel, 12, 8, 40).At(6, 0);
      },
      100},
@@ -83,8 +83,8 @@ constexpr EffectTemplate kTemplates[] = {
     {"Ani_ColdWind",
      {3, 3},
      [] {
-       return Pop("tornado", kWind, 6.5f, 12).Flickering(8).Turned(-90).At(-3.5f, 0) +
-              Pop("thrust", kWind, 9, 3).Moving(3, 0) + Volley("streak", kWind, 12, 3, {3, 4}, {9, 0}).At(-2, 0);
+       return Bold(Pop("tornado", kWind, 6.5f, 12).Flickering(8).Turned(-90).At(-3.5f, 0)) +
+              Bold(Pop("thrust", kWind, 9, 3).Moving(3, 0)) + Volley("streak", kWind, 12, 3, {3, 4}, {9, 0}).At(-2, 0);
      },
      90},
     {"Ani_DieSpear",
@@ -119,10 +119,10 @@ constexpr EffectTemplate kTemplates[] = {
      0,
      EffectAim::AwayFromParent},
 
-    Bullet("Ani_Bullet_12", 2, [] { return Tracer(kGold, 4.4f); }),
-    Bullet("Ani_Bullet_2", 2, [] { return Tracer(kBlood, 4.8f); }),
-    Bullet("Ani_Bullet_4", 2, [] { return Tracer(kFire, 4.8f); }),
-    Bullet("Ani_Bullet_5", 2, [] { return Tracer(kIce, 4.8f); }),
+    Bullet("Ani_Bullet_12", 2, [] { return Tracer(kGold, 5.4f); }),
+    Bullet("Ani_Bullet_2", 2, [] { return Tracer(kBlood, 5.8f); }),
+    Bullet("Ani_Bullet_4", 2, [] { return Tracer(kFire, 5.8f); }),
+    Bullet("Ani_Bullet_5", 2, [] { return Tracer(kIce, 5.8f); }),
     {"Ani_ShotArrow", {0.5f, 0.5f}, [] { return Pop("ring", kPearl, 1.4f, 3.4f) + Pop("spark", kGold, 2.6f); }},
     {"Ani_PowerShot", {1, 1}, [] { return Pop("ring", kWind, 2.4f, 6) + Pop("thrust", kWind, 9, 3).Moving(5, 0); }},
     {"Ani_Flash_2", {5, 5}, [] { return Muzzle(kBlood); }},
@@ -139,7 +139,7 @@ constexpr EffectTemplate kTemplates[] = {
     {"Ani_Hit_5", {1.5f, 1.5f}, [] { return Impact(kIce, 3.6f) + Scatter("shard", kIce, 8, 1.3f, 3.2f); }},
     {"Ani_Blood_1",
      {0.7f, 0.7f},
-     [] { return Splatter(2.6f).Turned(25).At(-0.4f, 0) + Pop("burst", kGold, 3.2f).At(-0.8f, 0); }},
+     [] { return Splatter(2).Turned(25).At(-0.5f, 0) + Pop("burst", kGold, 2).At(-0.8f, 0); }},
     {"Ani_Blood", {2, -2}, [] { return Splatter(4).At(0.6f, 0); }, 90},
     {"Ani_DefenceByShield",
      {2, 2},
