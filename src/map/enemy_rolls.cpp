@@ -13,6 +13,7 @@ constexpr std::array kTribesByDepth = {UnitTribe::Undead, UnitTribe::Vampire, Un
 constexpr int kFloorsPerClass = 10;
 constexpr auto kClassesByDepth = kCostumeClassOrder;
 
+/// A better weapon every 20 floors at first, then every 30, then every 100; the first two stretches level off.
 int EnemyWeaponNo(int floor) {
   if (floor <= 1000) return std::min(floor / 20 + 1, 33);
   if (floor <= 2000) return std::min((floor - 1000) / 30 + 33, 53);

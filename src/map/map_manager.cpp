@@ -17,6 +17,10 @@ constexpr Color kFloorTint = Color::Bytes(37, 43, 59);
 constexpr Color kPassageTint = Color::Bytes(44, 146, 209);
 constexpr float kDeselectSeconds = 0.5f;
 
+BoxDetail GetBoxDetailInfo(MapCellCode code) {
+  return {code.kind == MapCellKind::ArtifactBox ? MapBoxCode::ArtifactBox : MapBoxCode::WeaponBox, code.power};
+}
+
 }  // namespace
 
 Map_Manager_Cntr::Map_Manager_Cntr(Scene& scene) : Actor(scene), layout_(BuildMapScreen(scene)) {
@@ -48,12 +52,16 @@ void Map_Manager_Cntr::MapDetailInfoSetting() {
 
 MapDetailInfo Map_Manager_Cntr::RollDetail(MapCellCode code) {
   switch (code.kind) {
-    case MapCellKind::Event: return EventDetail{events_->GetEventCode(code.power), code.power};
+    case MapCellKind::Event: return GetEventDetailInfo(code.power);
     case MapCellKind::Enemy: return GetEnemyDetailInfo(Floor(), random(), code.power, false);
-    case MapCellKind::ArtifactBox: return BoxDetail{MapBoxCode::ArtifactBox, code.power};
-    case MapCellKind::WeaponBox: return BoxDetail{MapBoxCode::WeaponBox, code.power};
+    case MapCellKind::ArtifactBox:
+    case MapCellKind::WeaponBox: return GetBoxDetailInfo(code);
     default: return {};
   }
+}
+
+EventDetail Map_Manager_Cntr::GetEventDetailInfo(int EventPower) {
+  return {events_->GetEventCode(EventPower), EventPower};
 }
 
 void Map_Manager_Cntr::RestoreMapDetail(const FloorDetails& saved) {
@@ -120,12 +128,12 @@ std::vector<MapCell> Map_Manager_Cntr::FindWay(MapCell StartPoint, MapCell EndPo
 }
 
 void Map_Manager_Cntr::SelectTile(MapCell cell) {
-  if (selected_tile_) {
-    Button& last = *layout_.tiles[*selected_tile_];
+  if (Selected_Tile_No) {
+    Button& last = *layout_.tiles[*Selected_Tile_No];
     SetTwinkleBlack(last, false);
     tween::ColorTo(last, kFloorTint, kDeselectSeconds);
   }
-  selected_tile_ = cell;
+  Selected_Tile_No = cell;
   tween::Kill(*layout_.tiles[cell]);
   SetTwinkleBlack(*layout_.tiles[cell], true);
 }

@@ -69,6 +69,7 @@ class Map_Manager_Cntr : public Actor {
   int Floor() const;
   bool HasBossOn(MapCell cell) const;
   MapDetailInfo RollDetail(MapCellCode code);
+  EventDetail GetEventDetailInfo(int EventPower);
   bool Fits(MapCell cell, const MapDetailInfo& detail) const;
   void MakeEnemyDoll(MapCell cell, const EnemyDetail& enemy);
   std::vector<MapEnemy*> Enemies() const;
@@ -76,7 +77,7 @@ class Map_Manager_Cntr : public Actor {
   MapScreenLayout layout_;
   MapEventPort* events_ = nullptr;
   WalkGrid matrix;
-  std::optional<MapCell> selected_tile_;
+  std::optional<MapCell> Selected_Tile_No;
 };
 
 }  // namespace tormalune

@@ -11,7 +11,7 @@ namespace tormalune {
 /// and neighbours are reached row by row.
 class AStar {
  public:
-  explicit AStar(const WalkGrid& maze) : maze_(maze) {}
+  explicit AStar(const WalkGrid& maze) : MazeArray(maze) {}
 
   /// The cells that a walker on `start` enters on the way to `end`, in order. Empty when there is no way, or nowhere
   /// to go. The search runs backwards from `end`. `IsIgnoreCorner` allows diagonal steps.
@@ -26,13 +26,16 @@ class AStar {
     std::optional<MapCell> ParentPoint;
   };
 
+  /// Moves the cheapest open cell to the closed ones.
   MapCell CloseMinPoint();
+  bool CanReach(MapCell from, MapCell cell, bool IsIgnoreCorner) const;
   std::vector<MapCell> SurrroundPoints(MapCell from, bool IsIgnoreCorner) const;
+  /// Opens a cell, or gives an open one a parent through which it is strictly cheaper.
   void Reach(MapCell cell, MapCell from, MapCell goal);
 
-  WalkGrid maze_;
+  WalkGrid MazeArray;
   MapGrid<Point> points_;
-  std::vector<MapCell> open_list_;
+  std::vector<MapCell> OpenList;
 };
 
 }  // namespace tormalune

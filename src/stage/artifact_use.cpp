@@ -108,7 +108,7 @@ void ArtifactUse::UseArtifact_Step_1(ArtifactCode code) {
   if (const KillReward* reward = KillRewardOf(code)) {
     const int kills = reward->kills().Get(store());
     return code == reward->gold_pocket ? OpenGoldPocket(kills)
-                                       : stage_.boxes.ShowFoundWeapon(WeaponGradeForKills(kills));
+                                       : stage_.boxes.OpenWeaponBoxByGrade(WeaponGradeForKills(kills));
   }
   switch (code) {
     case HPPotion:

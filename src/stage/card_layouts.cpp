@@ -18,11 +18,13 @@ Node& AddCardScreen(Scene& scene, const std::string& name) {
 
 WeaponInfoLayout BuildWeaponInfoScreen(Scene& scene, Action on_set_info) {
   Node& screen = AddCardScreen(scene, "ItemInfo");
+  Node& found = screen.Add("Found");
   auto& card = screen.Add<WeaponCard>("Info", WeaponCardSpec{.on_set_info = std::move(on_set_info)});
   constexpr Vec2 kButtonSize{WeaponCard::kInnerWidth / 2 - 4, 56};
   constexpr float kButtonX = WeaponCard::kInnerWidth / 4 + 2;
   return {
       .screen = &screen,
+      .found = &found,
       .card = &card,
       .sell = &ui::AddButton(
           card.foot(), "Btn_Sell",

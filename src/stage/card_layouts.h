@@ -19,6 +19,8 @@ class StarRow;
 
 struct WeaponInfoLayout {
   Node* screen;
+  /// What celebrates a find, as opposed to a merchant's goods.
+  Node* found;
   WeaponCard* card;
   ui::PushButton* sell;
   ui::PushButton* take;

@@ -5,8 +5,6 @@
 
 namespace tormalune {
 
-class Node;
-
 /// What happens when the party has reached a cell. Whatever stands there is met once, and is gone afterwards.
 class CellArrival : public StageConcern {
  public:

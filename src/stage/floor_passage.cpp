@@ -64,15 +64,19 @@ void FloorPassage::RecordDeepestFloors() {
 }
 
 void FloorPassage::MakeStage() {
+  InitStage();
   Map_Manager_Cntr& map = stage_.map;
-  stage_.doll.Lift();
-  map.ClearFloor();
-  stage_.doll.PlaceOn(kStartCell);
   map.SelectMapData();
   map.MapDetailInfoSetting();
   map.MapTileSetting();
   map.MapObjectSetting();
   stage_.saves.SaveStageData(StageData::All);
+}
+
+void FloorPassage::InitStage() {
+  stage_.doll.Lift();
+  stage_.map.ClearFloor();
+  stage_.doll.PlaceOn(kStartCell);
 }
 
 void FloorPassage::FirstFloorReward() {

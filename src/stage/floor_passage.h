@@ -25,6 +25,7 @@ class FloorPassage : public StageConcern {
   Routine IE_GoNextFloor();
   void RecordDeepestFloors();
   void MakeStage();
+  void InitStage();
   void FirstFloorReward();
   void SceneLoad_Home();
 };

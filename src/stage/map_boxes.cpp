@@ -60,7 +60,7 @@ void MapBoxes::MeetArtifactBox(const BoxDetail& box) {
 void MapBoxes::OpenWeaponBox(int grade) {
   stage_.bars.KeyChange(WeaponKeyOfGrade(grade), -1);
   PlaySound("BoxOpen");
-  ShowFoundWeapon(grade);
+  OpenWeaponBoxByGrade(grade);
 }
 
 void MapBoxes::OpenArtifactBox() {
@@ -69,9 +69,8 @@ void MapBoxes::OpenArtifactBox() {
   OfferArtifact(stage_.events().GetRandomArtiCode(kArtifactBoxPool));
 }
 
-void MapBoxes::ShowFoundWeapon(int grade) {
-  stage_.events().DoingEventCode = MapEventCode::None;
-  stage_.weapon_card.OpenWeaponInfoDetail(stage_.items.GetRandomWeaponByGrade(WeaponDraw::Any, grade));
+void MapBoxes::OpenWeaponBoxByGrade(int BoxGrade) {
+  stage_.weapon_card.OpenFoundWeapon(stage_.items.GetRandomWeaponByGrade(WeaponDraw::Any, BoxGrade));
 }
 
 void MapBoxes::OfferArtifact(ArtifactCode code, const std::string& first_line) {

@@ -14,7 +14,7 @@ class MapBoxes : public StageConcern {
   void Meet(const BoxDetail& box);
 
   /// Makes a weapon of that grade, for the player to take or sell.
-  void ShowFoundWeapon(int grade);
+  void OpenWeaponBoxByGrade(int BoxGrade);
   /// Asks whether to take an artifact, under `first_line` if there is one.
   void OfferArtifact(ArtifactCode code, const std::string& first_line = {});
 

@@ -60,7 +60,6 @@ void PartyDoll::Lift() { Unit_Doll->SetParent(stage_.map.Screen_Map()); }
 
 void PartyDoll::StepTo(MapCell cell, float seconds) {
   const bool towards_the_front = cell.row > stage_.Doll_Position.row;
-  TurnTowards(cell);
   stage_.Doll_Position = cell;
   // Rows are drawn from the back, so on the way forward it stays in the old one until it has arrived.
   if (!towards_the_front) Settle();

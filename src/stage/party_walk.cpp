@@ -49,9 +49,14 @@ void PartyWalk::FindWay(MapCell tile) {
 Routine PartyWalk::IE_GoToWay(std::vector<MapCell> way) {
   for (const MapCell cell : way) {
     // The step's end is requested before this wait, so it runs first and can stop the walk.
-    DollMove(cell);
+    TileMove(cell);
     co_await Wait(kSecondsPerCell);
   }
+}
+
+void PartyWalk::TileMove(MapCell cell) {
+  stage_.doll.TurnTowards(cell);
+  DollMove(cell);
 }
 
 void PartyWalk::DollMove(MapCell cell) {

@@ -24,6 +24,7 @@ class PartyWalk : public StageConcern {
   bool AcceptsTaps() const;
   void FindWay(MapCell tile);
   Routine IE_GoToWay(std::vector<MapCell> way);
+  void TileMove(MapCell cell);
   void DollMove(MapCell cell);
   void EndStep();
 

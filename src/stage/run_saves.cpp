@@ -6,6 +6,11 @@
 #include "stage/stage_manager.h"
 
 namespace tormalune {
+namespace {
+
+constexpr float kSaveDelay = 0.1f;
+
+}  // namespace
 
 void RunSaves::SaveStageData(StageData Type) {
   if (stage_.Stage_End_YN) return;
@@ -15,6 +20,11 @@ void RunSaves::SaveStageData(StageData Type) {
     keys::StageData_DollPosition().Set(store(), DollPositionText(stage_.Doll_Position));
   }
   if (wanted(StageData::UnitBuff)) keys::StageData_UnitBuff().Set(store(), UnitBuffText());
+}
+
+Routine RunSaves::IE_SaveStageData(StageData Type) {
+  co_await Wait(kSaveDelay);
+  SaveStageData(Type);
 }
 
 void RunSaves::SaveMapAndPosition() {

@@ -13,6 +13,8 @@ class RunSaves : public StageConcern {
 
   /// Writes nothing once the run has ended, since a saved floor is what marks a run as in progress.
   void SaveStageData(StageData Type);
+  /// The same a moment of game time later.
+  Routine IE_SaveStageData(StageData Type);
   /// The floor and the party's cell, once what stood there is used up.
   void SaveMapAndPosition();
 

@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kFadeInSeconds = 2;
 constexpr float kMusicFadeInSeconds = 3;
-constexpr float kFirstSaveDelay = 0.1f;
 constexpr float kStoryDelay = 1;
 
 constexpr int kHeadStartExpPerFloor = 10;
@@ -39,13 +38,12 @@ void RunStart::StageSetting() {
   stage_.battle.party().TeamClassCheck();
   if (resumed) stage_.saves.CheckStageBuff();
   stage_.battle.ResetSkillCoolTime();
+  StageStatusFirstSetting(resumed);
   if (resumed) {
     ResumeRun();
   } else {
     BeginRun();
   }
-  stage_.bars.UpdateStageStatus();
-  stage_.bars.UpdateArtifactStatus();
 
   stage_.map.MapTileSetting();
   stage_.map.MapObjectSetting();
@@ -58,20 +56,31 @@ void RunStart::StageSetting() {
   system().OpenTipScreen(TipTopic::Dungeon);
 }
 
-void RunStart::BeginRun() {
-  const std::vector<Unit_Cntr*> party = Party();
-  int walk_sum = 0;
-  for (const Unit_Cntr* unit : party) walk_sum += unit->Walk_Count;
-  keys::Max_Walk_Count().Set(store(), party.empty() ? 0 : walk_sum / static_cast<int>(party.size()));
+void RunStart::StageStatusFirstSetting(bool resumed) {
+  if (!resumed) keys::Max_Walk_Count().Set(store(), AverageWalkCount());
   stage_.artifacts.CheckArtifact();
-  stage_.Walk_Count = stage_.Max_Walk_Count;
-  keys::WalkCount().Set(store(), stage_.Walk_Count);
+  if (resumed) {
+    stage_.Walk_Count = std::max(keys::WalkCount().Get(store()), 0);
+  } else {
+    stage_.Walk_Count = stage_.Max_Walk_Count;
+    keys::WalkCount().Set(store(), stage_.Walk_Count);
+    if (Floor() != 1) GrantHeadStart();
+    stage_.rewards.CheckBattleReward();
+  }
+  stage_.bars.UpdateStageStatus();
+  stage_.bars.UpdateArtifactStatus();
+}
 
-  if (Floor() != 1) GrantHeadStart();
-  stage_.rewards.CheckBattleReward();
+int RunStart::AverageWalkCount() const {
+  const std::vector<Unit_Cntr*> party = Party();
+  int sum = 0;
+  for (const Unit_Cntr* unit : party) sum += unit->Walk_Count;
+  return party.empty() ? 0 : sum / static_cast<int>(party.size());
+}
 
+void RunStart::BeginRun() {
   stage_.map.MapDetailInfoSetting();
-  After(kFirstSaveDelay, [this] { stage_.saves.SaveStageData(StageData::MapDetail); });
+  Start(stage_.saves.IE_SaveStageData(StageData::MapDetail));
 }
 
 void RunStart::GrantHeadStart() {
@@ -80,8 +89,6 @@ void RunStart::GrantHeadStart() {
 }
 
 void RunStart::ResumeRun() {
-  stage_.artifacts.CheckArtifact();
-  stage_.Walk_Count = std::max(keys::WalkCount().Get(store()), 0);
   stage_.saves.LoadStageData();
   PayForInterruption(keys::RunEventCode().Get(store()));
   keys::RunEventCode().Set(store(), "");

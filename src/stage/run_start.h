@@ -13,6 +13,8 @@ class RunStart : public StageConcern {
   void StageSetting();
 
  private:
+  void StageStatusFirstSetting(bool resumed);
+  int AverageWalkCount() const;
   void BeginRun();
   void GrantHeadStart();
   void ResumeRun();

@@ -88,8 +88,10 @@ void StatusBars::DungeonCoinChange(int CoinCount) {
 
 void StatusBars::KeyChange(BoxKeyType KeyType, int Count) {
   BoxKeyCount(KeyType).Add(store(), Count);
-  CounterTwinkle(layout_.KeyCounter(KeyType), kCounterPulse);
+  KeyTwinkle(KeyType);
 }
+
+void StatusBars::KeyTwinkle(BoxKeyType KeyType) { CounterTwinkle(layout_.KeyCounter(KeyType), kCounterPulse); }
 
 void StatusBars::DungeonCoinTwinkle() { CounterTwinkle(layout_.coins, kCoinPulse); }
 

@@ -24,6 +24,7 @@ class StatusBars : public StageConcern {
 
   void DungeonCoinTwinkle();
   void WalkTwinkle();
+  void KeyTwinkle(BoxKeyType KeyType);
   /// Does nothing for an artifact that is not held.
   void ArtifactTwinkle(ArtifactCode ArtiCode);
 

@@ -73,7 +73,7 @@ constexpr CardPlacement kPlacements[] = {
 void UnitInfoCard::OpenUnitInfoDetail(const Unit& unit) {
   if (!layout_) {
     layout_ = BuildUnitInfoScreen(scene());
-    layout_->close->on_tap = [this] { CloseUnitInfoDetail(); };
+    layout_->close->on_tap = [this] { ClickUnitInfoBtn2(); };
   }
   const UnitSkinType skin_type{unit.Tribe, unit.Class};
   Image& illustration = *layout_->illustration;

@@ -19,6 +19,8 @@ class UnitInfoCard : public StageConcern {
   void GetUnit(Unit unit);
 
  private:
+  void ClickUnitInfoBtn2() { CloseUnitInfoDetail(); }
+
   std::optional<UnitInfoLayout> layout_;
 };
 

@@ -12,30 +12,39 @@ WeaponInfoCard::WeaponInfoCard(Stage_Manager_Cntr& stage) : StageConcern(stage) 
 }
 
 void WeaponInfoCard::Build() {
-  layout_ = BuildWeaponInfoScreen(scene(), [this] { layout_->set_info->OpenSetInfo(Iteminfo_Weapon.SetCode); });
+  layout_ = BuildWeaponInfoScreen(scene(), [this] { OpenSetInfo(); });
   layout_->take->on_tap = [this] { ClickItemInfoBtn(); };
   layout_->sell->on_tap = [this] { SellItemInfoItem_Step_1(); };
-  system().OnBack(BackOrder::SetInfo, *layout_->set_info, [this] { layout_->set_info->Hide(); });
+  system().OnBack(BackOrder::SetInfo, *layout_->set_info, [this] { CloseSetInfo(); });
 }
 
 void WeaponInfoCard::OpenWeaponInfoDetail(const Weapon& weapon) {
+  const MapEventCode event = stage_.events().DoingEventCode;
+  Open(weapon, event == MapEventCode::AttackMerchant_1 || event == MapEventCode::DefenceMerchant_1);
+}
+
+void WeaponInfoCard::Open(const Weapon& weapon, bool preview) {
   if (!layout_) Build();
+  // A walk goes on under the card and may open a chest, which must not cost the party its first find.
+  if (layout_->screen->visible() && !preview_) GetItemInfoWeapon();
+
   Iteminfo_Weapon = weapon;
+  preview_ = preview;
   layout_->card->ShowPiece(weapon);
-  layout_->set_info->Hide();
-  layout_->sell->SetVisible(!IsPreview());
-  layout_->take->position.x = IsPreview() ? 0 : -layout_->sell->position.x;
+  CloseSetInfo();
+  layout_->found->SetVisible(!preview);
+  layout_->sell->SetVisible(!preview);
+  layout_->take->position.x = preview ? 0 : -layout_->sell->position.x;
   layout_->screen->Show();
   ui::PopIn(*layout_->card);
 }
 
-bool WeaponInfoCard::IsPreview() const {
-  const MapEventCode event = stage_.events().DoingEventCode;
-  return event == MapEventCode::AttackMerchant_1 || event == MapEventCode::DefenceMerchant_1;
+void WeaponInfoCard::ClickItemInfoBtn() {
+  if (preview_) return CloseItemInfoDetail();
+  GetItemInfoWeapon();
 }
 
-void WeaponInfoCard::ClickItemInfoBtn() {
-  if (IsPreview()) return CloseItemInfoDetail();
+void WeaponInfoCard::GetItemInfoWeapon() {
   GetWeapon(Iteminfo_Weapon);
   Iteminfo_Weapon.ResetInfo();
 }
@@ -58,5 +67,9 @@ void WeaponInfoCard::SellItemInfoItem_Step_2() {
 void WeaponInfoCard::CloseItemInfoDetail() {
   if (layout_) layout_->screen->Hide();
 }
+
+void WeaponInfoCard::OpenSetInfo() { layout_->set_info->OpenSetInfo(Iteminfo_Weapon.SetCode); }
+
+void WeaponInfoCard::CloseSetInfo() { layout_->set_info->Hide(); }
 
 }  // namespace tormalune

@@ -15,18 +15,24 @@ class WeaponInfoCard : public StageConcern {
   explicit WeaponInfoCard(Stage_Manager_Cntr& stage);
 
   void OpenWeaponInfoDetail(const Weapon& weapon);
+  /// For a weapon that is the party's, whatever event is in progress.
+  void OpenFoundWeapon(const Weapon& weapon) { Open(weapon, false); }
   /// Puts a weapon into the inventory, and closes the card.
   void GetWeapon(const Weapon& weapon);
 
  private:
   void Build();
-  bool IsPreview() const;
+  void Open(const Weapon& weapon, bool preview);
   void ClickItemInfoBtn();
+  void GetItemInfoWeapon();
   void SellItemInfoItem_Step_1();
   void SellItemInfoItem_Step_2();
   void CloseItemInfoDetail();
+  void OpenSetInfo();
+  void CloseSetInfo();
 
   Weapon Iteminfo_Weapon;
+  bool preview_ = false;
   std::optional<WeaponInfoLayout> layout_;
 };
 
