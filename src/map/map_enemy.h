@@ -6,12 +6,13 @@
 namespace tormalune {
 
 class Figure;
+class Image;
 class Text;
 
 /// The size of a figure on the map, in canvas pixels for each of its own units.
 inline constexpr float kMapFigureScale = 15;
 
-/// The leader of an enemy group as it stands on its cell, over the label of the group's power.
+/// The leader of an enemy group as it stands on its cell, beside the badge of the group's power.
 class MapEnemy : public Node {
  public:
   MapEnemy(Scene& scene, std::string name, const EnemyDetail& enemy);
@@ -23,6 +24,7 @@ class MapEnemy : public Node {
  private:
   int EnemyPower;
   Figure* body_;
+  Image* shield_;
   Text* label_;
 };
 

@@ -1,5 +1,8 @@
 #include "map/map_layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "shell/ui/backdrop.h"
 #include "shell/ui/kit.h"
 
@@ -13,7 +16,9 @@ constexpr Vec2 kSlabSize{124, 192};
 /// What the widest and the tallest window show.
 constexpr Vec2 kLargestView{1680, 960};
 constexpr float kWallFoot = 118;
-constexpr float kLedgeInnerEdge = 562;
+constexpr float kFlankX = 600;
+constexpr std::array kTorchesX = {-612.0f, -200.0f, 200.0f, 612.0f};
+constexpr float kTorchReach = 230;
 constexpr Color kAbyss = Color::Hex(0x120C24);
 /// Scenery is darker than anything that can be met, since some of it looks like events.
 constexpr Color kSceneryShade = Color::Hex(0x9488B8);
@@ -24,18 +29,24 @@ Vec2 CentreOf(MapCell cell) {
 
 std::string ObjectName(std::size_t index) { return "Obj_" + std::to_string(index + 1); }
 
-void AddLedges(Node& background) {
-  const Vec2 size{kLargestView.x / 2 - kLedgeInnerEdge, kLargestView.y / 2 + kWallFoot};
-  for (const float side : {-1.0f, 1.0f}) {
-    const Vec2 at{side * (kLedgeInnerEdge + size.x / 2), kWallFoot - size.y / 2};
-    ui::AddImage(background, "Ledge", {.at = at, .size = size, .sprite = "Sprite/Map/Floor/Ledge", .fit = Fit::Tile});
-  }
+/// What shows between the stones: the arches that carry the wall, and rocks in the mist far below.
+void AddDepths(Node& background) {
+  const Vec2 size{kLargestView.x, kLargestView.y / 2 + kWallFoot};
+  ui::AddImage(
+      background, "Arcade",
+      {.at = {0, kWallFoot - size.y / 2}, .size = size, .sprite = "Sprite/Map/Floor/Arcade", .fit = Fit::Tile});
+  ui::AddImage(background, "Spires",
+               {.at = {0, -290},
+                .size = {kLargestView.x, 200},
+                .sprite = "Sprite/Map/Floor/Spires",
+                .fit = Fit::Tile,
+                .anchor = ui::kBottom});
 }
 
 void AddWallWithPillars(Node& background) {
   const float height = kLargestView.y / 2 - kWallFoot;
   ui::AddWall(background, {.at = {0, kWallFoot + height / 2}, .size = {kLargestView.x, height}});
-  for (const float x : {-612.0f, -200.0f, 200.0f, 612.0f}) ui::AddProp(background, "Pillar", {x, kWallFoot}, 0.95f);
+  for (const float x : kTorchesX) ui::AddProp(background, "Pillar", {x, kWallFoot}, 0.95f);
   ui::AddImage(background, "Sill",
                {.at = {0, kWallFoot - 11},
                 .size = {kLargestView.x, 28},
@@ -58,7 +69,7 @@ void AddFlag(Node& wall, MapScreenLayout& layout) {
   style.size = 66;
   style.outline_color = Color::Hex(0x5C1638);
   style.wrap = false;
-  layout.floor_number = &ui::AddText(flag, "Txt", {.at = {0, -8}, .size = {116, 88}, .style = style});
+  layout.floor_number = &ui::AddText(flag, "Txt", {.at = {0, -8}, .size = {104, 88}, .style = style});
 }
 
 void AddDoor(Node& wall, MapScreenLayout& layout) {
@@ -74,8 +85,7 @@ void AddDoor(Node& wall, MapScreenLayout& layout) {
 
 void AddBackground(Node& map, MapScreenLayout& layout) {
   Node& background = map.Add("Background");
-  ui::AddGlow(background, "Depths", {0, -190}, {1700, 680}, Color::Hex(0x23587A, 0.6f));
-  AddLedges(background);
+  AddDepths(background);
   AddWallWithPillars(background);
 
   Node& wall = background.Add("Wall_Object");
@@ -90,26 +100,32 @@ void AddBackground(Node& map, MapScreenLayout& layout) {
     layout.floor_decorations[i] = &ui::AddImage(floor, ObjectName(i), {.sprite = "Sprite/Map/Floor/Motes"});
   }
   ui::AddDust(background, {0, -150}, {1100, 460}, ui::kTeal);
-  for (const float x : {-612.0f, -200.0f, 200.0f, 612.0f}) ui::AddTorch(wall, {x, 196}, 0.8f);
+  for (const float x : kTorchesX) ui::AddTorch(wall, {x, 196}, 0.8f);
   AddFlag(wall, layout);
   AddDoor(wall, layout);
 }
 
+/// The light of the door or of the nearest torch on a stone by the wall. It belongs to the stone, since there may be none.
+void AddSheen(Image& slab, MapCell cell) {
+  float nearest = kTorchReach;
+  for (const float x : kTorchesX) nearest = std::min(nearest, std::abs(x - slab.position.x));
+  const Color light =
+      cell == kExitCell ? ui::kTeal.WithAlpha(0.75f) : ui::kTorch.WithAlpha(0.55f * (1 - nearest / kTorchReach));
+  ui::AddImage(slab, "Sheen", {.sprite = "Sprite/Map/Floor/Sheen", .color = light});
+}
+
 void AddTiles(Node& map, MapScreenLayout& layout) {
   Node& slabs = map.Add("Slab");
-  Node& light = map.Add("Light");
   Node& tiles = map.Add("Tile");
   for (const MapCell cell : kMapCells) {
     layout.slabs[cell] = &ui::AddImage(slabs, "Slab_" + cell.TileNo(), {.at = CentreOf(cell), .size = kSlabSize});
+    if (cell.row == 0) AddSheen(*layout.slabs[cell], cell);
     auto& tile = tiles.Add<Button>(cell.TileNo(), "Sprite/Map/Floor/Tile");
     tile.position = CentreOf(cell);
     tile.size = kCellPitch;
     tile.shows_press = false;
     layout.tiles[cell] = &tile;
   }
-  for (const float x : {-200.0f, 200.0f})
-    ui::AddGlow(light, "Torchlight", {x, 84}, {380, 150}, ui::kTorch.WithAlpha(0.35f));
-  ui::AddGlow(light, "Doorlight", CentreOf(kExitCell) + Vec2{0, 22}, {220, 130}, ui::kTeal.WithAlpha(0.7f));
 }
 
 void AddRows(Node& map, MapScreenLayout& layout) {
@@ -117,7 +133,8 @@ void AddRows(Node& map, MapScreenLayout& layout) {
   for (int row = 0; row < kMapRows; ++row) {
     Node& row_holder = map.Add("Y_" + std::to_string(row));
     for (std::size_t side = 0; side < 2; ++side) {
-      const Vec2 base{side == 0 ? -602.0f : 602.0f, CentreOf({row, 0}).y + 14};
+      const Vec2 base{side == 0 ? -kFlankX : kFlankX, CentreOf({row, 0}).y + 14};
+      ui::AddImage(row_holder, "Plinth", {.at = base - Vec2{0, 46}, .sprite = "Sprite/Map/Floor/Plinth"});
       *slot++ = {&ui::AddImage(row_holder, ObjectName(side), {.color = kSceneryShade}), base};
     }
     for (int column = 0; column < kMapColumns; ++column) {

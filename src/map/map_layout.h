@@ -13,7 +13,7 @@ class Node;
 class Scene;
 class Text;
 
-/// A decoration that stands on the ledge beside a row of cells.
+/// A decoration that stands on the plinth beside a row of cells.
 struct GroundDecorationSlot {
   Image* image;
   Vec2 base;

@@ -100,8 +100,7 @@ void ArtifactUse::UseArtifact_Step_1(ArtifactCode code) {
   if (IsAimed(code)) {
     stage_.views.ChangeStageScreen(StageView::Battle);
     stage_.battle.TargetMarkOnOff(Side::Player, true);
-    Targetting_Artifact_Code = code;
-    return;
+    return Aim(code);
   }
   if (code != BloodBag && code != FullWaterBag) stage_.artifacts.ArtifactCountMinus(code);
 
@@ -124,6 +123,11 @@ void ArtifactUse::UseArtifact_Step_1(ArtifactCode code) {
     case PassScroll: keys::ArtifactUse(PassScroll).Set(store(), true); return ReportUse(code);
     default: return;
   }
+}
+
+void ArtifactUse::Aim(ArtifactCode code) {
+  Targetting_Artifact_Code = code;
+  stage_.bars.ShowAimHint(code);
 }
 
 void ArtifactUse::ReportUse(ArtifactCode code, const std::string& outcome, std::string_view color) {
@@ -171,7 +175,8 @@ void ArtifactUse::OpenGoldPocket(int kills) {
 }
 
 void ArtifactUse::UseArtifact_Step_2(Unit_Cntr& unit) {
-  const ArtifactCode code = std::exchange(Targetting_Artifact_Code, None);
+  const ArtifactCode code = Targetting_Artifact_Code;
+  Aim(None);
   stage_.artifacts.ArtifactCountMinus(code);
   ApplyToUnit(code, unit);
   unit.bars.ArtifactDamageValue(code);
@@ -201,7 +206,7 @@ void ArtifactUse::GrantStageBuff(ArtifactCode code, Unit_Cntr& unit, float secon
 
 void ArtifactUse::Cancel() {
   Confirm_Use_Artifact_Code = None;
-  Targetting_Artifact_Code = None;
+  Aim(None);
 }
 
 }  // namespace tormalune

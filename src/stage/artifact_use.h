@@ -25,6 +25,7 @@ class ArtifactUse : public StageConcern {
   void DrinkWaterBag();
 
  private:
+  void Aim(ArtifactCode code);
   void Describe(ArtifactCode code);
   void ReportUse(ArtifactCode code, const std::string& outcome = {}, std::string_view color = "Green");
   void UseDangerPotion();

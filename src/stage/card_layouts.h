@@ -10,6 +10,7 @@ class Scene;
 class SetInfoScreen;
 class Text;
 class WeaponCard;
+class WeaponTile;
 namespace ui {
 class PushButton;
 class StarRow;
@@ -17,10 +18,15 @@ class StarRow;
 
 // The two cards of a run. Each starts hidden, and blocks all that lies below it.
 
+/// How far the card moves aside for a find.
+inline constexpr float kFoundCardX = 220;
+
 struct WeaponInfoLayout {
   Node* screen;
-  /// What celebrates a find, as opposed to a merchant's goods.
+  /// Shows off a find beside its card; hidden for a merchant's goods.
   Node* found;
+  Image* found_light;
+  WeaponTile* found_piece;
   WeaponCard* card;
   ui::PushButton* sell;
   ui::PushButton* take;
@@ -30,6 +36,7 @@ WeaponInfoLayout BuildWeaponInfoScreen(Scene& scene, Action on_set_info);
 
 struct UnitInfoLayout {
   Node* screen;
+  Image* light;
   Image* illustration;
   Text* name;
   ui::StarRow* stars;

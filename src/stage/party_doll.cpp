@@ -1,5 +1,7 @@
 #include "stage/party_doll.h"
 
+#include <algorithm>
+
 #include "appearance/figure.h"
 #include "battle/view/damage_value_manager.h"
 #include "content/artifacts.h"
@@ -18,6 +20,8 @@ constexpr float kFigureScale = kMapFigureScale * 1.23f;
 constexpr Vec2 kFeet{0, -20};
 /// Texts rise from under the feet, since the room over the head belongs to the speech bubble.
 constexpr Vec2 kTextOrigin{0, -88};
+/// Leaves a long text room beside the edge of the window.
+constexpr float kOutermostTextX = 470;
 constexpr float kWalkSpeed = 3;
 
 }  // namespace
@@ -45,11 +49,11 @@ void PartyDoll::MakeUnitDoll(MapCell cell) {
   bubble_ = &Unit_Doll->Add<SpeechBubble>("ChatBubble");
   bubble_->position = kFeet + Vec2{0, Figure::kHeight * kFigureScale};
   text_holder_ = &stage_.map.Screen_Map().Add("DamageValue");
-  texts_ = std::make_unique<FloatingTextStack>(stage_.battle.damage_values());
   PlaceOn(cell);
 }
 
 void PartyDoll::PlaceOn(MapCell cell) {
+  ClearTexts();
   stage_.Doll_Position = cell;
   Settle();
   tween::Kill(*Unit_Doll);
@@ -59,6 +63,7 @@ void PartyDoll::PlaceOn(MapCell cell) {
 void PartyDoll::Lift() { Unit_Doll->SetParent(stage_.map.Screen_Map()); }
 
 void PartyDoll::StepTo(MapCell cell, float seconds) {
+  ClearTexts();
   const bool towards_the_front = cell.row > stage_.Doll_Position.row;
   stage_.Doll_Position = cell;
   // Rows are drawn from the back, so on the way forward it stays in the old one until it has arrived.
@@ -84,7 +89,14 @@ void PartyDoll::SayFor(std::string_view text, float seconds) {
 }
 
 void PartyDoll::FloatText(std::string text, Color color) {
-  texts_->CallTextDamageValue(std::move(text), color, *text_holder_, Unit_Doll->WorldPosition() + kTextOrigin);
+  Vec2 at = stage_.map.CellHolder(stage_.Doll_Position).WorldPosition() + kTextOrigin;
+  at.x = std::clamp(at.x, -kOutermostTextX, kOutermostTextX);
+  texts_->CallTextDamageValue(std::move(text), color, *text_holder_, at);
+}
+
+void PartyDoll::ClearTexts() {
+  text_holder_->DestroyChildren();
+  texts_ = std::make_unique<FloatingTextStack>(stage_.battle.damage_values());
 }
 
 void PartyDoll::FloatNotice(std::string_view key, Color color) { FloatText("[" + getText(key) + "]", color); }

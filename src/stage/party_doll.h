@@ -47,6 +47,9 @@ class PartyDoll : public StageConcern {
   void ArtifactDamageValue(ArtifactCode code);
 
  private:
+  /// Texts stay with their cell. Stacked over a whole walk, they would climb out of sight.
+  void ClearTexts();
+
   Node* Unit_Doll = nullptr;
   Figure* UnitForDoll = nullptr;
   SpeechBubble* bubble_ = nullptr;

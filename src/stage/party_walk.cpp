@@ -73,9 +73,9 @@ void PartyWalk::DollMove(MapCell cell) {
   }
 
   WalkChange(-cost);
-  if (!boots && stage_.Walk_Count < kLowWalkWarning) stage_.doll.FloatNotice("Stage_Manager_9", kBadNewsColor);
   DollMoving_YN = true;
   stage_.doll.StepTo(cell, kSecondsPerCell);
+  if (!boots && stage_.Walk_Count < kLowWalkWarning) stage_.doll.FloatNotice("Stage_Manager_9", kBadNewsColor);
   After(kSecondsPerCell, [this] { EndStep(); });
 }
 

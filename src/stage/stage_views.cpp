@@ -28,6 +28,8 @@ StageViews::StageViews(Stage_Manager_Cntr& stage) : StageConcern(stage) {
 
 void StageViews::GoBattle() {
   if (stage_.Stage_End_YN) return stage_.passage.GoLobby();
+  // A walk can run into a battle while an artifact waits for its target; the taps on the party are needed for skills.
+  if (stage_.artifact_use.IsAiming()) StopAiming();
   stage_.map.FreezeEnemies(true);
   stage_.battle.UncoverBattle();
   Restart(kCountdownRoutine, IE_GoBattle());
@@ -93,10 +95,14 @@ void StageViews::ButtonClick_ChangeStageScreen() {
   if (IsBattleUnderWay()) return;
   if (stage_.map.Screen_Map().visible()) return ChangeStageScreen(StageView::Battle);
 
-  stage_.battle.TargetMarkOnOff(Side::Player, false);
-  stage_.artifact_use.Cancel();
+  StopAiming();
   ChangeStageScreen(StageView::Map);
   system().CloseAllSystemMessage();
+}
+
+void StageViews::StopAiming() {
+  stage_.battle.TargetMarkOnOff(Side::Player, false);
+  stage_.artifact_use.Cancel();
 }
 
 }  // namespace tormalune

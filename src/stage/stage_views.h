@@ -29,6 +29,7 @@ class StageViews : public StageConcern {
   Routine IE_GoBattle();
   Routine IE_ChangeStageScreen(StageView view);
   void GoMap();
+  void StopAiming();
 
   /// The battle's own status ends with the deciding blow, a while before its result is shown.
   bool battle_started_ = false;

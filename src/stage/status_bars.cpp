@@ -122,6 +122,11 @@ void StatusBars::SetViewIcon(bool map_is_shown) {
   layout_.view_icon->SetSprite(map_is_shown ? kPartyViewIcon : kMapViewIcon);
 }
 
+void StatusBars::ShowAimHint(ArtifactCode code) {
+  layout_.aim_hint.plate->SetVisible(code != ArtifactCode::None);
+  if (code != ArtifactCode::None) layout_.aim_hint.icon->SetSprite(ArtifactIconPath(code));
+}
+
 void StatusBars::ClickStatusIcon(std::string title, std::string message, std::string_view sprite) {
   if (stage_.views.IsBattleUnderWay()) return;
   system().OpenSystemImgMessage(

@@ -32,6 +32,8 @@ class StatusBars : public StageConcern {
   void ScreenStatusUpOrDown(bool up);
   /// The view button pictures the view that it leads to.
   void SetViewIcon(bool map_is_shown);
+  /// Asks for the target of an artifact; `None` takes the hint away.
+  void ShowAimHint(ArtifactCode code);
 
  private:
   void BindTaps();

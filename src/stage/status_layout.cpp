@@ -19,24 +19,25 @@ constexpr int kSlotsPerWing = 11;
 struct BarSpan {
   float left;
   float width;
+  Vec2 anchor;
 
   Vec2 Centre() const { return {left + width / 2 - kCanvasSize.x / 2, 0}; }
 };
 
-constexpr BarSpan kCoinSpan{18, 150};
-constexpr BarSpan kWalkSpan{188, 230};
-constexpr BarSpan kKeysSpan{438, 500};
-constexpr BarSpan kBagSpan{958, 160};
+constexpr BarSpan kCoinSpan{18, 150, ui::kLeft};
+constexpr BarSpan kWalkSpan{188, 230, ui::kLeft};
+constexpr BarSpan kKeysSpan{438, 500, {}};
+constexpr BarSpan kBagSpan{958, 160, ui::kRight};
 
 void AddPill(Node& bar, BarSpan span) {
   ui::AddPanel(
       bar, "Pill",
-      {.at = span.Centre(), .size = {span.width, kPillHeight}, .style = ui::PanelStyle::Pill, .anchor = ui::kLeft});
+      {.at = span.Centre(), .size = {span.width, kPillHeight}, .style = ui::PanelStyle::Pill, .anchor = span.anchor});
 }
 
 StatusCounter AddCounter(Node& bar, std::string name, BarSpan span, std::string_view sprite, IconPulse pulse) {
   Button& button = ui::AddTapArea(bar, std::move(name),
-                                  {.at = span.Centre(), .size = {span.width, kCounterHeight}, .anchor = ui::kLeft});
+                                  {.at = span.Centre(), .size = {span.width, kCounterHeight}, .anchor = span.anchor});
   const float icon_box = kIconSize / pulse.rest;
   Image& icon =
       ui::AddImage(button, "Img", {.at = {17 - span.width / 2, 0}, .size = {icon_box, icon_box}, .sprite = sprite});
@@ -50,11 +51,11 @@ void AddCounters(Node& bar, StatusLayout& layout) {
   for (const BarSpan span : {kCoinSpan, kWalkSpan, kKeysSpan, kBagSpan}) AddPill(bar, span);
   layout.walk_bar = &ui::AddBar(
       bar, "Walk_Bar", {.at = kWalkSpan.Centre(), .size = {kWalkSpan.width - 4, 32}, .color = ui::BarColor::Teal});
-  layout.walk_bar->anchor = ui::kLeft;
+  layout.walk_bar->anchor = kWalkSpan.anchor;
 
   layout.coins = AddCounter(bar, "DungeonCoin", kCoinSpan, ui::art::kDungeonCoin, kCoinPulse);
   layout.walk = AddCounter(bar, "Walk", kWalkSpan, ui::art::kStep, kCounterPulse);
-  BarSpan span{kKeysSpan.left + 12, kKeyWidth};
+  BarSpan span{kKeysSpan.left + 12, kKeyWidth, kKeysSpan.anchor};
   for (auto counter = layout.keys.begin(); const BoxKeyType key : AllOf<BoxKeyType>()) {
     *counter++ = AddCounter(bar, ToString(key), span, BoxKeyIconPath(key), kCounterPulse);
     span.left += kKeyWidth;
@@ -84,11 +85,22 @@ void AddArtifactBar(Node& bar, StatusLayout& layout) {
   }
 }
 
+AimHint AddAimHint(Node& canvas) {
+  Image& plate = ui::AddPanel(canvas, "Aim_Hint",
+                              {.at = {0, -300}, .size = {680, 80}, .style = ui::PanelStyle::Slot, .anchor = ui::kBottom});
+  plate.Hide();
+  ui::AddText(plate, "Txt", {.at = {36, 14}, .size = {570, 34}, .key = "Stage_AimHint", .style = ui::kHeading});
+  ui::AddText(plate, "Txt_Cancel", {.at = {36, -18}, .size = {570, 28}, .key = "Stage_AimCancel", .style = ui::kCaption});
+  return {&plate, &ui::AddImage(plate, "Img", {.at = {-294, 0}, .size = {68, 68}})};
+}
+
 }  // namespace
 
 StatusLayout BuildStatusScreen(Scene& scene) {
   StatusLayout layout{};
-  Node& bar = ui::AddTopBar(ui::AddCanvas(scene, "Canvas_Status", ui::Layer::Bar), "Screen_Status");
+  Node& canvas = ui::AddCanvas(scene, "Canvas_Status", ui::Layer::Bar);
+  layout.aim_hint = AddAimHint(canvas);
+  Node& bar = ui::AddTopBar(canvas, "Screen_Status");
   layout.screen = &bar;
   AddCounters(bar, layout);
   AddArtifactBar(bar, layout);

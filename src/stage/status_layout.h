@@ -42,6 +42,12 @@ struct ArtifactBarSlot {
   Text* uses;
 };
 
+/// Says what to do while an artifact waits for its target.
+struct AimHint {
+  Node* plate;
+  Image* icon;
+};
+
 /// The status bar of a run, and the artifact bar that hangs under it.
 struct StatusLayout {
   Node* screen;
@@ -53,6 +59,7 @@ struct StatusLayout {
   Button* view_button;
   Image* view_icon;
   Button* option_button;
+  AimHint aim_hint;
   std::array<ArtifactBarSlot, Data_Manager_Cntr::Artifact_Max_Count> artifacts;
 
   const StatusCounter& KeyCounter(BoxKeyType key) const { return keys.at(static_cast<std::size_t>(key) - 1); }

@@ -84,6 +84,7 @@ void UnitInfoCard::OpenUnitInfoDetail(const Unit& unit) {
     illustration.position = placement.position;
     illustration.scale = placement.scale;
   }
+  layout_->light->position.x = illustration.position.x;
   layout_->name->SetText(Common::GetSkinTypeName(lang(), skin_type));
   layout_->stars->SetGrade(unit.Grade);
   layout_->price->SetLabel(NumberText(unit.Grade * kCoinsPerGrade));

@@ -1,8 +1,10 @@
 #include "stage/weapon_info_card.h"
 
+#include "content/colors.h"
 #include "core/rules.h"
 #include "shell/items/set_info_screen.h"
 #include "shell/items/weapon_card.h"
+#include "shell/items/weapon_tile.h"
 #include "stage/stage_manager.h"
 
 namespace tormalune {
@@ -33,9 +35,13 @@ void WeaponInfoCard::Open(const Weapon& weapon, bool preview) {
   layout_->card->ShowPiece(weapon);
   CloseSetInfo();
   layout_->found->SetVisible(!preview);
+  layout_->found_piece->ShowPiece(weapon, {});
+  layout_->found_light->color = Common::GetWeaponGradeColorBorder(weapon.Grade).WithAlpha(0.6f);
+  layout_->card->position.x = preview ? 0 : kFoundCardX;
   layout_->sell->SetVisible(!preview);
   layout_->take->position.x = preview ? 0 : -layout_->sell->position.x;
   layout_->screen->Show();
+  ui::PopIn(*layout_->found);
   ui::PopIn(*layout_->card);
 }
 
