@@ -105,7 +105,8 @@ void AddBackground(Node& map, MapScreenLayout& layout) {
   AddDoor(wall, layout);
 }
 
-/// The light of the door or of the nearest torch on a stone by the wall. It belongs to the stone, since there may be none.
+/// The light of the door or of the nearest torch on a stone by the wall. It belongs to the stone, since there may be
+/// none.
 void AddSheen(Image& slab, MapCell cell) {
   float nearest = kTorchReach;
   for (const float x : kTorchesX) nearest = std::min(nearest, std::abs(x - slab.position.x));

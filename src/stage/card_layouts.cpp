@@ -26,7 +26,8 @@ WeaponInfoLayout BuildWeaponInfoScreen(Scene& scene, Action on_set_info) {
   Image& light = ui::AddImage(found, "Rays", {.size = {500, 500}, .sprite = ui::art::kRays});
   light.Attach<Rotation_Cntr>(kRayDegreesPerSecond);
   auto& piece = found.Add<WeaponTile>("Piece", ui::ItemFrameSpec{.size = 200});
-  ui::AddText(found, "Txt_Title", {.at = {0, 196}, .size = {420, 72}, .key = "Stage_Found", .style = ui::kGolden, .font_size = 46});
+  ui::AddText(found, "Txt_Title",
+              {.at = {0, 196}, .size = {420, 72}, .key = "Stage_Found", .style = ui::kGolden, .font_size = 46});
   ui::AddText(found, "Txt_Hint", {.at = {0, -190}, .size = {420, 72}, .key = "Stage_FoundHint", .style = ui::kOnArt});
 
   auto& card = screen.Add<WeaponCard>("Info", WeaponCardSpec{.on_set_info = std::move(on_set_info)});

@@ -86,11 +86,12 @@ void AddArtifactBar(Node& bar, StatusLayout& layout) {
 }
 
 AimHint AddAimHint(Node& canvas) {
-  Image& plate = ui::AddPanel(canvas, "Aim_Hint",
-                              {.at = {0, -300}, .size = {680, 80}, .style = ui::PanelStyle::Slot, .anchor = ui::kBottom});
+  Image& plate = ui::AddPanel(
+      canvas, "Aim_Hint", {.at = {0, -300}, .size = {680, 80}, .style = ui::PanelStyle::Slot, .anchor = ui::kBottom});
   plate.Hide();
   ui::AddText(plate, "Txt", {.at = {36, 14}, .size = {570, 34}, .key = "Stage_AimHint", .style = ui::kHeading});
-  ui::AddText(plate, "Txt_Cancel", {.at = {36, -18}, .size = {570, 28}, .key = "Stage_AimCancel", .style = ui::kCaption});
+  ui::AddText(plate, "Txt_Cancel",
+              {.at = {36, -18}, .size = {570, 28}, .key = "Stage_AimCancel", .style = ui::kCaption});
   return {&plate, &ui::AddImage(plate, "Img", {.at = {-294, 0}, .size = {68, 68}})};
 }
 

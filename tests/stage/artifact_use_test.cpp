@@ -119,5 +119,18 @@ TEST_F(ArtifactUseTest, AnAimedArtifactIsSpentOnlyOnTheUnitThatIsTapped) {
   game.ExpectNothingMissing();
 }
 
+TEST_F(ArtifactUseTest, ABattleThatAWalkRunsIntoEndsTheAiming) {
+  Put({0, 5}, kTestEnemy);
+  game.Tap("Tile/0_5");
+  Use(Pill);
+  game.Wait(2);
+  EXPECT_TRUE(game.IsShown("Aim_Hint"));
+  Dismiss();
+  game.Wait(1.1f);
+  EXPECT_FALSE(stage().artifact_use.IsAiming());
+  EXPECT_FALSE(game.IsShown("Aim_Hint"));
+  EXPECT_EQ(UsesOf(Pill), 1);
+}
+
 }  // namespace
 }  // namespace tormalune

@@ -37,6 +37,15 @@ TEST_F(RunCardsTest, AMerchantsGoodsAreOnlyShown) {
   EXPECT_TRUE(HelmetIsStored());
 }
 
+TEST_F(RunCardsTest, AFindIsNotLostToWhatAWalkMeetsUnderItsCard) {
+  stage().weapon_card.OpenFoundWeapon(helmet);
+  ports.DoingEventCode = MapEventCode::DefenceMerchant_1;
+  stage().weapon_card.OpenFoundWeapon(stage().items.WeaponOptionSettingByData({WeaponType::Axe, 7}, 1));
+  EXPECT_TRUE(HelmetIsStored());
+  game.Tap("Btn_Get");
+  EXPECT_EQ(store.GetString("Inven_Axe_1_Code"), "Axe_7");
+}
+
 TEST_F(RunCardsTest, TheSetScreenNeverOutlastsItsWeapon) {
   stage().weapon_card.OpenWeaponInfoDetail(helmet);
   game.Tap("Btn_SetOption");

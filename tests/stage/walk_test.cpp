@@ -24,6 +24,8 @@ TEST_F(WalkTest, EachCellCostsAStepAndIsSaved) {
   EXPECT_EQ(store.GetString("StageData_DollPosition"), "DollPosition:1:2^");
   EXPECT_EQ(Stored("WalkCount"), 0);
   EXPECT_THAT(game.TextOf("Walk/Txt"), testing::StartsWith("0/"));
+  // Every step warns, in place of the step before.
+  EXPECT_EQ(game.TextOf("Screen_Map/DamageValue/Text_Damage_Value"), "[" + Wording("Stage_Manager_9") + "]");
 }
 
 TEST_F(WalkTest, StopsAtTheFirstThingInTheWay) {
