@@ -1,7 +1,9 @@
 #include "battle/battle_fixture.h"
+#include "battle/flow/battle_clock.h"
 #include "battle/flow/team_manager.h"
 #include "battle/flow/warm_up.h"
 #include "core/keys.h"
+#include "platform/translations.h"
 
 namespace tormalune {
 namespace {
@@ -215,6 +217,36 @@ TEST(BattleFlow, AnAbandonedBattleHasNoOutcome) {
   game.battle().Abandon();
   game.Wait(2);
   EXPECT_FALSE(game.run().result);
+}
+
+TEST(BattleFlow, ExplainsItselfInEveryLanguage) {
+  BattleGame game;
+  for (const std::string_view language : kLanguageCodes) {
+    game.services().translations.SetLanguage(language);
+    keys::ReTry_YN().Set(game.store(), true);
+    game.Reload();
+    game.battle().battle_clock().BattleTotalTime = 1;
+    game.Fight();
+    Disarm(game);
+    game.Wait(1.1f);
+    EXPECT_TRUE(game.IsShown("Hint"));
+    game.NoteClippedTexts();
+
+    game.Tap("Unit_2/Btn_Unit");
+    game.Wait(0.3f);
+    EXPECT_FALSE(game.IsShown("Hint"));
+    game.Ally(kMiddle).skills.CancelTargetting();
+    EXPECT_EQ(game.AllShown("Img_Target").size(), 6u);
+    game.NoteClippedTexts();
+
+    Kill(game.Ally());
+    game.Wait(1);
+    EXPECT_FALSE(game.IsShown("Hint"));
+    game.NoteClippedTexts();
+    game.Tap("Popup_ImgConfirm/Btn_No");
+    game.NoteClippedTexts();
+  }
+  game.ExpectNothingMissing();
 }
 
 TEST(PartySetUp, ResumesWithoutTheFallenAndRetriesAtFullStrength) {

@@ -119,6 +119,13 @@ TEST(Buffs, PassivesOutlastABattleAndAurasTheirOwnersLife) {
   EXPECT_EQ(keys::Axer_Rage_Stack().Get(game.store()), 0);
 }
 
+TEST(Buffs, AnIconWithoutAClockStillShowsAChangedCount) {
+  BattleGame game;
+  game.Ally().buffs.AddBuff({.code = Sworder_NextCritical, .amount = 3});
+  game.Ally().buffs.ChangeBuffCount(Sworder_NextCritical, -1, true);
+  EXPECT_EQ(game.TextOf("Sworder_NextCritical/Txt_Count"), "2");
+}
+
 TEST(Buffs, EveryBuffOfTheirOwnHasAnIcon) {
   BattleGame game;
   for (const UnitStatus status : AllOf<UnitStatus>()) game.Ally().buffs.AddBuff({.code = status});

@@ -156,7 +156,20 @@ TEST(SkillMenu, ShowsTheUnitUntilItFalls) {
   EXPECT_FALSE(game.IsShown("Screen_UnitSkill"));
 }
 
-TEST(SkillMenu, DescriptionsPauseABattleAndFitInEveryLanguage) {
+TEST(SkillMenu, LosingTheMarksGivesUpAnAimedArtifact) {
+  BattleGame game;
+  game.Arrange();
+  game.Tap("Unit_2/Btn_Unit");
+  game.run().artifact_aimed = true;
+  game.battle().TargetMarkOnOff(Side::Player, true);
+  game.Ally(kMiddle).fate.Die(nullptr);
+  game.Wait(0.2f);
+  game.Tap("Unit_1/Btn_Unit");
+  game.Wait(0.2f);
+  EXPECT_EQ(game.battle().skill_menu().SkillMenuUnit(), &game.Ally());
+}
+
+TEST(SkillMenu, DescriptionsPauseABattleAndEverySkillFitsInEveryLanguage) {
   BattleGame game({{UnitClass::Sworder, {1}}});
   game.Arrange();
   Unit_Cntr& unit = game.Ally();
@@ -166,7 +179,11 @@ TEST(SkillMenu, DescriptionsPauseABattleAndFitInEveryLanguage) {
   for (const std::string_view language : kLanguageCodes) {
     game.services().translations.SetLanguage(language);
     for (std::size_t first = 0; first < codes.size(); first += kSkillSlotCount) {
-      for (std::size_t i = 0; i < kSkillSlotCount; ++i) unit.skills.slots[i].Code = codes[(first + i) % codes.size()];
+      for (std::size_t i = first; SkillSlot & slot : unit.skills.slots) {
+        slot.Code = codes[i++ % codes.size()];
+        slot.APType = SkillValuesAt(slot.Code, 1).APType;
+      }
+      game.battle().skill_menu().SkillMenuUpdate();
       game.Tap("Btn_SkillDesc");
       ASSERT_EQ(game.clock().time_scale(), 0);
       game.NoteClippedTexts();

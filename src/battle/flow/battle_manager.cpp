@@ -129,7 +129,7 @@ bool Battle_Manager_Cntr::HasLeaderFallen() const { return !party_.Leader || par
 void Battle_Manager_Cntr::StopBattle() {
   Stop(kTick);
   battle_clock().End();
-  skill_menu().CloseSkilMenu();
+  skill_menu().SlideOut();
   TargetMarkOff();
 }
 
@@ -173,13 +173,12 @@ void Battle_Manager_Cntr::SetAsideTempUnits() {
 }
 
 void Battle_Manager_Cntr::RestoreTempUnit() {
+  using enum FormationPosition;
   for (const Ref<Unit_Cntr>& unit : std::exchange(set_aside_, {})) {
     party_.Place(*unit, unit->Position);
     unit->Show();
-    if (unit->Position == FormationPosition::Back && !party_.At(FormationPosition::Middle))
-      unit->Move(MoveDirection::Front);
-    if (unit->Position == FormationPosition::Middle && !party_.At(FormationPosition::Front))
-      unit->Move(MoveDirection::Front);
+    if (unit->Position == Back && !party_.At(Middle)) unit->Move(MoveDirection::Front);
+    if (unit->Position == Middle && !party_.At(Front)) unit->Move(MoveDirection::Front);
   }
   enemy_manager().UnCallAllEnemies();
 }
@@ -199,7 +198,7 @@ void Battle_Manager_Cntr::ResetSkillCoolTime() {
 void Battle_Manager_Cntr::CheckPositionBuff() { ApplyFormationRings(*this); }
 
 void Battle_Manager_Cntr::TargetMarkOnOff(Side marked_side, bool on, std::optional<FormationPosition> except) {
-  skill_menu().ShowCancelButton(on);
+  skill_menu().ShowAiming(on);
   for (Unit_Cntr* unit : side(marked_side).Units()) {
     if (unit->Position != except) unit->bars.ShowTargetMark(on && !unit->Die_Status);
   }
@@ -208,6 +207,8 @@ void Battle_Manager_Cntr::TargetMarkOnOff(Side marked_side, bool on, std::option
 void Battle_Manager_Cntr::TargetMarkOff() {
   TargetMarkOnOff(Side::Player, false);
   TargetMarkOnOff(Side::Enemy, false);
+  // An artifact still aimed, with no mark to tap, would swallow every tap on a unit.
+  if (run().IsArtifactAimed()) run().CancelAimedArtifact();
 }
 
 void Battle_Manager_Cntr::InitEnemyAction(const Unit_Cntr& enemy) {

@@ -36,6 +36,8 @@ class Battle_Manager_Cntr : public Actor {
   BattleStatus Battle_Status = BattleStatus::None;
   /// The power of all the battle's enemies, reserves included. The rewards follow from it.
   int ToTal_Enemy_Power = 0;
+  /// The hits that the party's Sworders have landed.
+  int Combom_Count = 0;
 
   BattleSide& party() { return party_; }
   BattleSide& enemies() { return enemies_; }
@@ -69,7 +71,7 @@ class Battle_Manager_Cntr : public Actor {
 
   /// Shows or hides a side's target marks and the cancel button. The mark in the slot `except` stays as it is.
   void TargetMarkOnOff(Side side, bool on, std::optional<FormationPosition> except = std::nullopt);
-  /// Hides the marks of both sides.
+  /// Hides the marks of both sides, and gives up an artifact that was being aimed.
   void TargetMarkOff();
 
   /// Enemies act one at a time: this is the one whose skill is running.

@@ -7,7 +7,7 @@ namespace tormalune {
 namespace {
 
 // The enemies' points, by position; the party's are their mirror image.
-constexpr std::array<Vec2, 4> kPoints = {{{3.2f, -5.1f}, {7.9f, -4.3f}, {12.6f, -5}, {32, -5}}};
+constexpr std::array<Vec2, 4> kPoints = {{{3.2f, -4.9f}, {7.9f, -4.2f}, {12.6f, -4.8f}, {32, -4.8f}}};
 constexpr Vec2 kShotTarget{30, -1.5f};
 
 std::size_t IndexOf(FormationPosition position) { return static_cast<std::size_t>(position); }
@@ -21,8 +21,9 @@ BattleSide::BattleSide(Side side, Node& world_points)
     point.position = {side == Side::Player ? -at.x : at.x, at.y};
     return &point;
   };
-  for (std::size_t i = 0; i < kPoints.size(); ++i)
+  for (std::size_t i = 0; i < kPoints.size(); ++i) {
     points_[i] = add_point("Position_" + std::to_string(i + 1), kPoints[i]);
+  }
   shot_target_ = add_point("ShotTarget", kShotTarget);
 }
 

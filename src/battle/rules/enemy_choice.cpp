@@ -44,7 +44,7 @@ const Fighter* FirstOf(const Line& line, Test test) {
   return found == line.end() ? nullptr : *found;
 }
 
-int CountWith(const Line& line, BuffCode code) {
+int CheckBuffUnitCount(const Line& line, BuffCode code) {
   return CountOf(line, [code](const Fighter& fighter) { return fighter.HasBuff(code); });
 }
 
@@ -100,14 +100,14 @@ std::optional<EnemyPlan> PlanEnemySkill(SkillCode code, const EnemyOutlook& outl
     case GreatSworder_ShieldBreak:
     case Hammerer_WeaponBreak: return Unless(front_has(code));
     case GreatSworder_EarthQuake:
-    case Axer_EarthQuake: return Unless(one_foe || CountWith(outlook.foes, UnitStatus::Stun) >= 2);
+    case Axer_EarthQuake: return Unless(one_foe || CheckBuffUnitCount(outlook.foes, UnitStatus::Stun) >= 2);
     case Hammerer_ElecWeapon:
     case Thief_PoisonWeapon: return Unless(HpBelow(self, 0.3f) || holds_it, {.spare_points = 3});
-    case Hammerer_ElecAbsorption: return Unless(at_back || CountWith(outlook.foes, UnitStatus::Elec) < 2);
+    case Hammerer_ElecAbsorption: return Unless(at_back || CheckBuffUnitCount(outlook.foes, UnitStatus::Elec) < 2);
     case ShieldSworder_ShieldStun: return Unless(front_has(UnitStatus::Stun));
     case ShieldSworder_ProtectShield:
       return Unless(alone ||
-                    CountWith(outlook.allies, code) + CountWith(outlook.allies, ShieldSworder_InvinShield) > 0);
+                    CheckBuffUnitCount(outlook.allies, code) + CheckBuffUnitCount(outlook.allies, ShieldSworder_InvinShield) > 0);
     case ShieldSworder_InvinShield: return Unless(holds_it || self.HasBuff(ShieldSworder_ProtectShield) || alone);
     case Gunner_AllCriticalUp:
     case Shaman_FloorBuffRed: return Unless(holds_it);
@@ -120,8 +120,8 @@ std::optional<EnemyPlan> PlanEnemySkill(SkillCode code, const EnemyOutlook& outl
     case WhiteMage_SacrificeHeal:
       return Aimed(FirstOf(outlook.allies, [&](const Fighter& f) { return &f != &self && HpBelow(f, 0.5f); }));
     case BlackMage_DemonContract: return Unless(HpBelow(self, 0.5f) || holds_it || alone, {.spare_points = 5});
-    case BlackMage_ManyPoison: return Unless(CountWith(outlook.foes, UnitStatus::Poison) >= 2);
-    case BlackMage_PoisonSnake: return Unless(CountWith(outlook.foes, UnitStatus::Poison) == 0);
+    case BlackMage_ManyPoison: return Unless(CheckBuffUnitCount(outlook.foes, UnitStatus::Poison) >= 2);
+    case BlackMage_PoisonSnake: return Unless(CheckBuffUnitCount(outlook.foes, UnitStatus::Poison) == 0);
     case Spearer_MagicSpear:
     case Spearer_DieSpear: return Unless(HpBelow(self, 0.3f) || one_foe);
     case Thief_BleedingSting: return Unless(front_has(UnitStatus::Bleeding));

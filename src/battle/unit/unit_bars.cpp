@@ -12,6 +12,8 @@ namespace tormalune {
 namespace {
 
 constexpr float kDropScale = 0.7f;
+/// The HP bar holds this many digits; a longer text is drawn narrower.
+constexpr float kHpDigits = 12;
 
 ui::BarColor HpColor(const Fighter& unit) {
   if (unit.Leader_YN) return ui::BarColor::Gold;
@@ -27,6 +29,7 @@ UnitBars::UnitBars(Unit_Cntr& unit)
 
 void UnitBars::UpdateUIFirst() {
   unit_.HP = std::min(unit_.HP, unit_.Max_HP);
+  UIOnOff(true);
   view_.hp->SetColor(HpColor(unit_));
   Draw(FloorToInt(unit_.HP), FloorToInt(unit_.Max_HP));
 }
@@ -36,9 +39,12 @@ void UnitBars::UpdateUI() { Draw(CeilToInt(unit_.HP), CeilToInt(unit_.Max_HP)); 
 void UnitBars::Draw(int hp, int max_hp) {
   view_.hp->SetValue(unit_.HP, unit_.Max_HP);
   view_.hp_text->SetText(Format("{0}/{1}", hp, max_hp));
+  view_.hp_text->scale.x = std::min(kHpDigits / static_cast<float>(view_.hp_text->text().size()), 1.0f);
   view_.stress->SetValue(unit_.Stress, Data_Manager_Cntr::Max_Stress);
   view_.action_points.Show(unit_);
 }
+
+void UnitBars::UIOnOff(bool on) { view_.canvas->SetVisible(on); }
 
 void UnitBars::BlinkHp(bool on) { SetTwinkleBlack(view_.hp->filled(), on); }
 

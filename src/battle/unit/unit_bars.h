@@ -20,6 +20,8 @@ class UnitBars {
   /// The first drawing for a new fighter. It also brings HP down to the maximum.
   void UpdateUIFirst();
   void UpdateUI();
+  /// Floating numbers show either way.
+  void UIOnOff(bool on);
   void BlinkHp(bool on);
   void BlinkStress(bool on);
 

@@ -104,6 +104,7 @@ void UnitBuffs::SetBuffCount(BuffCode code, int count, bool remove_at_zero) {
     RemoveBuff(code);
   } else {
     held->Count = count;
+    if (BuffIcon_Cntr* icon = IconOf(code)) icon->ShowCount(count);
   }
 }
 

@@ -135,7 +135,7 @@ void Unit_Cntr::Move(MoveDirection direction) {
 void Unit_Cntr::UnitClick() {
   if (Die_Status) return;
   if (battle_.run().IsArtifactAimed()) {
-    if (bars.IsTargetMarked()) battle_.run().UseAimedArtifact(*this);
+    if (IsPlayer() && bars.IsTargetMarked()) battle_.run().UseAimedArtifact(*this);
     return;
   }
   if (bars.IsTargetMarked()) {

@@ -120,6 +120,7 @@ void UnitCombat::TakeHit(const HitRecord& hit, float damage) {
     SplashBlood(unit_);
   }
   unit_.vitals.CheckLowHp();
+  if (!unit_.IsPlayer() && hit.attacker && hit.attacker->Class == UnitClass::Sworder) ++unit_.battle().Combom_Count;
   if (unit_.Die_Status) return;
 
   if (unit_.HP <= 0) {
@@ -138,8 +139,8 @@ void UnitCombat::LoseHp(const HitRecord& hit, float damage) {
       std::max(damage + hit.damage.Critical_Amount + (unit_.Leader_YN ? hit.damage.Boss_Amount : 0), 0.0f);
   unit_.HP = std::max(unit_.HP - loss, unit_.HasBuff(Axer_Immortality) ? 1.0f : 0.0f);
   if (critical) unit_.SaveUnitStageStatus(StageValue::HP);
-  if (hit.shown)
-    unit_.bars.ShowNumber(loss, critical ? ColorKind::Stun : ColorKind::Bleeding, critical ? kLargeNumber : 1);
+  if (!hit.shown) return;
+  unit_.bars.ShowNumber(loss, critical ? ColorKind::Stun : ColorKind::Bleeding, critical ? kLargeNumber : 1);
 }
 
 void UnitCombat::Flinch(const HitRecord& hit) {

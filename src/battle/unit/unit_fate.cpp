@@ -14,6 +14,7 @@ namespace tormalune {
 namespace {
 
 constexpr float kRemovalSeconds = 1;
+constexpr float kBarsLingerSeconds = 0.15f;
 constexpr float kFadeSeconds = 0.4f;
 constexpr float kCloseGapsSeconds = 0.01f;
 constexpr float kSlideToX = 20;
@@ -119,6 +120,8 @@ void UnitFate::SlideAway() {
   unit_.look.figure().PlayAnimation("die");
   unit_.bars.ShowTargetMark(false);
   unit_.bars.ShowCursor(false);
+  // Its bars stay just long enough to run empty, or they would slide through those of the living.
+  unit_.After(kBarsLingerSeconds, [this] { unit_.bars.UIOnOff(false); });
   tween::Kill(unit_);
   tween::MoveX(unit_, -kSlideToX * unit_.look.facing(), kRemovalSeconds);
   // A wide window still shows the end of the slide.

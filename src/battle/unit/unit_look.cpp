@@ -3,6 +3,7 @@
 #include "appearance/figure.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/unit/unit_cntr.h"
+#include "battle/view/battle_colors.h"
 #include "effects/ani_manager.h"
 #include "platform/translations.h"
 #include "shell/sound_manager.h"
@@ -15,7 +16,8 @@ constexpr std::string_view kResetMotion = "IE_ResetBattleMotion";
 constexpr std::string_view kProtectShield = "Ani_ProtectShield";
 
 constexpr Vec2 kBodyPoint{0, 3.5f};
-constexpr Vec2 kNeckPoint{0, 4.3f};
+/// Above the real neck, so that texts come to rest clear of the face.
+constexpr Vec2 kNeckPoint{0, 5.4f};
 constexpr Vec2 kBubblePoint{0, 6.6f};
 constexpr float kSaySeconds = 2;
 constexpr float kFlashSeconds = 0.2f;
@@ -90,11 +92,11 @@ void UnitLook::ColorEffect(ColorKind kind) { unit_.Restart("IE_ColorEffect", IE_
 
 Routine UnitLook::IE_ColorEffect(ColorKind kind) {
   if (kind != ColorKind::White) {
-    figure_.skeleton().color = Common::getColor(kind);
+    figure_.skeleton().color = Wash(Common::getColor(kind));
     co_await Wait(kFlashSeconds);
   }
   const auto* tint = std::ranges::find_if(kLastingTints, [this](auto row) { return unit_.HasBuff(row.first); });
-  figure_.skeleton().color = Common::getColor(tint == std::end(kLastingTints) ? ColorKind::White : tint->second);
+  figure_.skeleton().color = tint == std::end(kLastingTints) ? kWhite : Wash(Common::getColor(tint->second));
 }
 
 Node* UnitLook::PlayEffect(EffectRequest request) {

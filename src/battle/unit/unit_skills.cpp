@@ -134,6 +134,10 @@ void UnitSkills::SetTargetMark(SkillCode code) {
   }
 }
 
+void UnitSkills::CancelTargetting() {
+  for (const Side side : {Side::Player, Side::Enemy}) unit_.battle().TargetMarkOnOff(side, true);
+}
+
 void UnitSkills::Pay(SkillSlot& slot) {
   slot.FillAmount = unit_.held()(ArtifactCode::NoSkillCoolRing) ? 1 : 0;
   unit_.Behavior -= slot.NeedBehavior;

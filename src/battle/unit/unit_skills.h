@@ -56,6 +56,8 @@ class UnitSkills {
   void Skill(int slot_no, Unit_Cntr* target = nullptr);
   /// Uses the skill that waits for a target, if any.
   void Targeted(Unit_Cntr& target);
+  /// Widens the choice of a target: marks every unit of both sides.
+  void CancelTargetting();
   /// Runs a skill that has been paid for.
   void Begin(const SkillValues& skill, int slot_no, Unit_Cntr* target);
 

@@ -210,20 +210,31 @@ void UnitStatuses::Burst(BuffCode charge, float hp_share, Color color) {
 }
 
 void UnitStatuses::SuckedBlood(float amount, Unit_Cntr* attacker) {
-  ShowDrain(attacker, kBloodDrain);
-  if (attacker) attacker->vitals.Heal(amount, false);
+  if (attacker) attacker->statuses.SuckBlood(amount);
+  ShowDrawnOut(kBloodDrain);
 }
 
 void UnitStatuses::SuckedBehavior(int amount, Unit_Cntr* attacker, bool show_number) {
-  ShowDrain(attacker, kBehaviorDrain);
-  if (attacker) attacker->vitals.RegenBehavior(amount, {.show = show_number});
+  if (attacker) attacker->statuses.SuckBehavior(amount, show_number);
+  ShowDrawnOut(kBehaviorDrain);
 }
 
-void UnitStatuses::ShowDrain(Unit_Cntr* attacker, Color color) {
-  if (attacker) {
-    const Vec2 below_body = attacker->look.BonePoint("body") + Vec2{0, -3};
-    attacker->look.PlayEffect({.name = "Ani_Suck_Blood", .position = below_body, .scale = {2, 2}, .color = color});
-  }
+void UnitStatuses::SuckBlood(float amount) {
+  ShowDrawnIn(kBloodDrain);
+  unit_.vitals.Heal(amount, false);
+}
+
+void UnitStatuses::SuckBehavior(int amount, bool show_number) {
+  ShowDrawnIn(kBehaviorDrain);
+  unit_.vitals.RegenBehavior(amount, {.show = show_number});
+}
+
+void UnitStatuses::ShowDrawnIn(Color color) {
+  const Vec2 below_body = unit_.look.BonePoint("body") + Vec2{0, -3};
+  unit_.look.PlayEffect({.name = "Ani_Suck_Blood", .position = below_body, .scale = {2, 2}, .color = color});
+}
+
+void UnitStatuses::ShowDrawnOut(Color color) {
   const float facing = unit_.look.facing();
   unit_.look.PlayEffect({.name = "Ani_Blood",
                          .position = unit_.look.BodyPoint() + Vec2{facing, 0},

@@ -31,8 +31,9 @@ class UnitStatuses {
   /// Cannot be resisted.
   void Tired(float seconds);
 
-  /// One second of poison or bleeding. Neither kills: at 1 HP it ends.
-  void SufferSecondOf(UnitStatus status);
+  // One second of poison or bleeding. Neither kills: at 1 HP it ends.
+  void PoisonDo() { SufferSecondOf(UnitStatus::Poison); }
+  void BleedingDo() { SufferSecondOf(UnitStatus::Bleeding); }
 
   // Each bursts that charge, if the unit carries it and has HP left.
   void BloodGasDo();
@@ -49,9 +50,13 @@ class UnitStatuses {
   bool Resists(Stat resistance, ColorKind color);
   void ShowMark(const EffectRequest& request, const BonePin& pin);
   void Lay(UnitStatus status, float seconds);
+  void SufferSecondOf(UnitStatus status);
   void Craze(ArtifactCode mushroom, float seconds);
   void Burst(BuffCode charge, float hp_share, Color color);
-  void ShowDrain(Unit_Cntr* attacker, Color color);
+  void SuckBlood(float amount);
+  void SuckBehavior(int amount, bool show_number);
+  void ShowDrawnIn(Color color);
+  void ShowDrawnOut(Color color);
 
   Unit_Cntr& unit_;
 };

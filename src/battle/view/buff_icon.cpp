@@ -89,16 +89,17 @@ void BuffIcon_Cntr::BuffIconUpdate() {
   if (++ticks_ % kTicksPerSecond == 0) ActOnceASecond();
   if (!unit_) return;
 
-  const Buff* held = unit_->FindBuff(buff.code);
-  TxtStackCount.SetText(held && held->Count != 0 ? NumberText(held->Count) : "");
+  if (const Buff* held = unit_->FindBuff(buff.code)) ShowCount(held->Count);
   if (BuffFillAmount <= 0) unit_->buffs.RemoveBuff(buff.code);
 }
 
+void BuffIcon_Cntr::ShowCount(int count) { TxtStackCount.SetText(count != 0 ? NumberText(count) : ""); }
+
 void BuffIcon_Cntr::ActOnceASecond() {
   if (buff.code == UnitStatus::Poison) {
-    unit_->statuses.SufferSecondOf(UnitStatus::Poison);
+    unit_->statuses.PoisonDo();
   } else if (buff.code == UnitStatus::Bleeding) {
-    unit_->statuses.SufferSecondOf(UnitStatus::Bleeding);
+    unit_->statuses.BleedingDo();
   } else if (IsRegeneration(buff.code)) {
     unit_->vitals.DotHeal(buff.level);
   } else if (buff.code == SkillCode::Axer_Berserker) {

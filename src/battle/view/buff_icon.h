@@ -23,6 +23,7 @@ class BuffIcon_Cntr : public Node {
   float SecondsLeft() const { return buff.duration * BuffFillAmount; }
   /// One tick. It can end the buff, and with that return the icon to its pool.
   void BuffIconUpdate();
+  void ShowCount(int count);
 
  private:
   friend class BuffIcon_Manager_Cntr;

@@ -66,10 +66,12 @@ void Camera_Cntr::ShortZoom(bool zoom_in, bool zoom_out, CameraZoom zoom) {
     pan.Append(tween::MoveX(TargetOfCamera, 0, zoom.Duration).SetEase(Ease::InExpo));
     size.Append(tween::ZoomTo(camera_, NormalSize(), zoom.Duration).SetEase(Ease::InExpo));
   }
-  pan.OnComplete([this] {
-    camera_.follow_smoothness = kFollowSmoothness;
-    ResetCameraSize_YN = false;
-  });
+  pan.OnComplete([this] { CallbackShortZoom(); });
+}
+
+void Camera_Cntr::CallbackShortZoom() {
+  camera_.follow_smoothness = kFollowSmoothness;
+  ResetCameraSize_YN = false;
 }
 
 void Camera_Cntr::Shake(float seconds, float strength, int vibrato) {

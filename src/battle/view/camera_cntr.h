@@ -27,6 +27,7 @@ class Camera_Cntr : public Actor {
  private:
   float NormalSize() const;
   void ShortZoom(bool zoom_in, bool zoom_out, CameraZoom zoom);
+  void CallbackShortZoom();
   void Shake(float seconds, float strength, int vibrato);
 
   Camera& camera_;

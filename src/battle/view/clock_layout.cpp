@@ -1,19 +1,17 @@
 #include "battle/view/clock_layout.h"
 
+#include "battle/view/battle_colors.h"
 #include "shell/ui/kit.h"
 
 namespace tormalune {
 namespace {
 
-constexpr Vec2 kPlaqueSize{184, 66};
+constexpr Vec2 kPlaqueSize{184, 70};
 constexpr float kSuddenDeathWidth = 250;
-constexpr Color kTitleColor = Color::Hex(0x9DB8E6);
-constexpr Color kAlarmColor = Color::Hex(0xFF5D6C);
+constexpr Color kTitleColor = Color::Bytes(78, 110, 161);
+constexpr Color kAlarmColor = Color::Bytes(255, 0, 0);
 
-void SetLook(Text& text, Vec2 at, float size, Color color) {
-  TextStyle style = text.style();
-  style.size = size;
-  style.color = color;
+void SetLook(Text& text, Vec2 at, const TextStyle& style) {
   text.SetStyle(style);
   text.position = at;
 }
@@ -35,16 +33,16 @@ ClockLayout ClockLayout::Build(Node& canvas) {
 void ClockLayout::ShowCountdown() const {
   root.size = kPlaqueSize;
   hourglass.Show();
-  SetLook(title, {20, 20}, 18, kTitleColor);
-  SetLook(value, {20, -6}, 34, ui::kCream);
+  SetLook(title, {20, 19}, Glowing(ui::kCaption, kTitleColor));
+  SetLook(value, {20, -7}, ui::kDisplay);
   title.SetText("TIME");
 }
 
 void ClockLayout::ShowSuddenDeath() const {
   root.size.x = kSuddenDeathWidth;
   hourglass.Hide();
-  SetLook(title, {0, 16}, 22, kAlarmColor);
-  SetLook(value, {0, -10}, 20, ui::kCream);
+  SetLook(title, {0, 15}, Glowing(ui::kOnArt, kAlarmColor));
+  SetLook(value, {0, -11}, ui::kBody);
   title.SetText("SUDDEN DEATH!");
   ui::PopIn(root);
 }

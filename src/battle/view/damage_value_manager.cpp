@@ -1,5 +1,6 @@
 #include "battle/view/damage_value_manager.h"
 
+#include "battle/view/battle_colors.h"
 #include "battle/view/unit_bars_layout.h"
 #include "core/keys.h"
 #include "platform/format.h"
@@ -12,15 +13,13 @@ namespace {
 
 constexpr float kMoveSeconds = 0.2f;
 constexpr float kStackStep = 40;
-constexpr float kLineHeight = 38;
+constexpr float kLineHeight = 42;
 constexpr int kMaxLiftedNumbers = 2;
 constexpr float kTextScale = 0.5f;
 constexpr float kStackSeconds = 3;
 /// From this safe mode on, numbers are left out.
 constexpr int kQuietSafeMode = 2;
-constexpr TextStyle kStyle{.size = 46, .outline = 4.5f};
-/// How much paler a number is at its top than at its foot.
-constexpr float kHighlight = 0.95f;
+constexpr TextStyle kStyle{.size = 52, .outline = 5.5f};
 
 struct Motion {
   std::string_view name;
@@ -32,6 +31,12 @@ constexpr Motion kMotions[] = {
     {"Number_Damage_Value", 50, 0.4f}, {"Drop_Damage_Value", -50, 0.4f}, {"Text_Damage_Value", 50, 2}};
 
 const Motion& MotionOf(DamageValueType kind) { return kMotions[static_cast<std::size_t>(kind)]; }
+
+/// A long number shrinks, so as not to run into that of the next unit.
+float FittedScale(float scale, std::size_t digits) {
+  constexpr float kDigitsPerUnit = 6;
+  return std::min(scale, kDigitsPerUnit / static_cast<float>(digits));
+}
 
 /// Lifts the earlier numbers off the place that `newest` rises to: drawn over each other, they would read as one.
 void MakeRoomFor(const Node& newest, float y) {
@@ -59,13 +64,11 @@ void DamageValue_Manager_Cntr::CallDamageValue(const DamageValueRequest& request
   if (kind == DamageValueType::Number && keys::SafeMode().Get(store()) >= kQuietSafeMode) return;
 
   Text& text = Take(kind);
-  TextStyle style = kStyle;
-  style.color = Lerp(request.color, kWhite, kHighlight);
-  style.gradient = request.color;
-  text.SetStyle(style);
+  text.SetStyle(Glowing(kStyle, request.color));
   text.SetPlainText(request.text.empty() ? NumberText(CeilToInt(request.value)) : request.text);
   text.SetParent(request.parent ? *request.parent : canvas_);
-  text.scale = {request.scale, request.scale};
+  const float scale = request.text.empty() ? FittedScale(request.scale, text.text().size()) : request.scale;
+  text.scale = {scale, scale};
   text.SetWorldPosition(request.position);
   text.opacity = 1;
   text.Show();

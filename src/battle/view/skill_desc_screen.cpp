@@ -21,7 +21,8 @@ bool SkillDescScreen::IsOpen() const { return screen_ && screen_->visible(); }
 
 void SkillDescScreen::Build() {
   const Action close = [this] { CloseSkillDescScreen(); };
-  ui::Window& window = ui::AddWindow(ui::AddCanvas(scene(), "Canvas_SkillInfo", ui::Layer::Card), "Screen_SkillInfo",
+  // It lies over the speech bubbles, which would stay for as long as it holds the clock.
+  ui::Window& window = ui::AddWindow(ui::AddCanvas(scene(), "Canvas_SkillInfo", ui::Layer::Speech, 1), "Screen_SkillInfo",
                                      {.at = {0, -12}, .size = kWindowSize, .key = "Battle_Skills", .on_close = close});
   screen_ = &window;
   battle_.system().OnBack(BackOrder::SkillDescription, window, close);
@@ -31,22 +32,32 @@ void SkillDescScreen::Build() {
     Node& line = ui::AddPanel(list, "Skill_Desc_" + std::to_string(++index), panel);
     row.icon = &ui::AddImage(ui::AddGroup(line, "Img_Skill", {.at = {-482, 0}}), "Img_In", {.size = {84, 84}});
     row.text = &ui::AddText(line, "Txt_SkillDesc",
-                            {.at = {-424, 0}, .size = {946, 104}, .align = Align::Left, .font_size = 22});
+                            {.at = {-424, 0}, .size = {700, 104}, .align = Align::Left, .font_size = 22});
+    row.labels = &ui::AddText(line, "Txt_Labels", {.at = {296, 0}, .size = {160, 104}, .style = ui::kCaption, .align = Align::Left});
+    row.values = &ui::AddText(line, "Txt_Values", {.at = {520, 0}, .size = {70, 104}, .style = ui::kCaption, .align = Align::Right, .color = ui::kSky});
   }
+}
+
+void SkillDescScreen::Fill(const Row& row, const SkillSlot& slot) const {
+  row.icon->SetSprite(SkillIconPath(slot.Code));
+  for (Text* text : {row.text, row.labels, row.values}) text->SetText("");
+  if (slot.Code == SkillCode::None) return;
+
+  const Lang_Manager_Cntr lang(services().translations);
+  const std::string heading = Format("{0} (LV.{1})", SkillName(lang, slot.Code), slot.LV);
+  row.text->SetText(Common::TextColorTag(heading, "Orange") + "\n" + SkillDesc(lang, slot.Code, slot.LV));
+  const bool passive = slot.APType == SkillKind::Passive;
+  row.labels->SetText(lang.getText(passive ? "Battle_Passive" : "Battle_SkillFacts"));
+  if (passive) return;
+  const std::string uses = slot.Count == kUnlimitedUses ? "∞" : Format("{0}/{1}", slot.Count, slot.MaxCount);
+  row.values->SetText(
+      Format("{0}\n{1}\n{2}", slot.NeedBehavior, lang.Format("Battle_Seconds", Format("{0:0.#}", slot.CoolTime)), uses));
 }
 
 void SkillDescScreen::OpenSkillDescScreen(const Unit_Cntr& unit) {
   if (IsOpen()) return CloseSkillDescScreen();
   if (!screen_) Build();
-  const Lang_Manager_Cntr lang(services().translations);
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    const SkillSlot& slot = unit.skills.slots[i];
-    rows_[i].icon->SetSprite(SkillIconPath(slot.Code));
-    rows_[i].text->SetText("");
-    if (slot.Code == SkillCode::None) continue;
-    const std::string heading = Format("{0} (LV.{1})", SkillName(lang, slot.Code), slot.LV);
-    rows_[i].text->SetText(Common::TextColorTag(heading, "Orange") + "\n" + SkillDesc(lang, slot.Code, slot.LV));
-  }
+  for (std::size_t i = 0; i < rows_.size(); ++i) Fill(rows_[i], unit.skills.slots[i]);
   screen_->Show();
   if (battle_.IsFighting()) battle_.system().PauseClock();
 }

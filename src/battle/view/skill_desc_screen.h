@@ -11,6 +11,7 @@ class Battle_Manager_Cntr;
 class Image;
 class Text;
 class Unit_Cntr;
+struct SkillSlot;
 
 /// Describes a unit's five skills. It holds a battle still while it is open.
 class SkillDescScreen : public Actor {
@@ -26,9 +27,13 @@ class SkillDescScreen : public Actor {
   struct Row {
     Image* icon = nullptr;
     Text* text = nullptr;
+    /// Cost, cooldown and uses, a line each: what the numbers on the skill's card mean.
+    Text* labels = nullptr;
+    Text* values = nullptr;
   };
 
   void Build();
+  void Fill(const Row& row, const SkillSlot& slot) const;
 
   Battle_Manager_Cntr& battle_;
   Node* screen_ = nullptr;

@@ -2,8 +2,11 @@
 
 #include "battle/flow/battle_manager.h"
 #include "battle/unit/unit_cntr.h"
+#include "battle/view/battle_colors.h"
+#include "battle/view/skill_card.h"
 #include "content/lang_manager.h"
 #include "core/rules.h"
+#include "platform/translations.h"
 #include "platform/tween.h"
 #include "shell/ui/kit.h"
 
@@ -11,17 +14,14 @@ namespace tormalune {
 namespace {
 
 constexpr std::string_view kSlide = "Slide";
+constexpr std::string_view kChooseFighter = "Battle_ChooseFighter";
+constexpr std::string_view kChooseTarget = "Battle_ChooseTarget";
 constexpr float kSlideSeconds = 0.1f;
 constexpr float kFlashSeconds = 0.1f;
-constexpr float kCooldownAlpha = 0.6f;
-constexpr float kCooldownFadeSeconds = 0.15f;
 constexpr float kExperienceSeconds = 1;
 constexpr float kBackgroundAlpha = 0.5f;
-constexpr float kCostBesideBolt = 7;
 
 constexpr Color kHurtColor = Color::Bytes(255, 0, 0);
-constexpr Color kUsesLeftColor = Color::Bytes(135, 255, 0);
-constexpr Color kUsedUpColor = Color::Bytes(42, 79, 0);
 
 /// The first of these that the unit suffers from tints its portrait.
 constexpr std::pair<UnitStatus, ColorKind> kPortraitTints[] = {
@@ -34,35 +34,6 @@ void SlideTo(Node& screen, float y) {
   tween::LocalMoveY(screen, y, kSlideSeconds).SetEase(Ease::OutExpo);
 }
 
-void FillButton(const SkillButtonLayout& view, const SkillSlot& slot) {
-  view.content->SetVisible(slot.Code != SkillCode::None);
-  const bool active = slot.APType == SkillKind::Active;
-  view.dim_icon->SetSprite(SkillIconPath(slot.Code));
-  view.icon->SetSprite(SkillIconPath(slot.Code));
-  view.icon->SetVisible(active);
-  view.cost->SetText(active ? NumberText(slot.NeedBehavior) : "P");
-  view.cost_bolt->SetVisible(active);
-  view.cost->position.x = active ? kCostBesideBolt : 0;
-  view.cost_bar->filled().SetVisible(active);
-  view.period->SetVisible(active);
-  view.period_text->SetText(Format("{0:0.#}", slot.CoolTime));
-  view.uses->SetVisible(active && slot.Count != kUnlimitedUses);
-  view.uses_text->SetText(Format("{0}/<Size=15>{1}</size>", slot.Count, slot.MaxCount));
-  view.uses_backing->color = slot.Count == 0 ? kUsedUpColor : kUsesLeftColor;
-}
-
-void ShowReadiness(const SkillButtonLayout& view, const SkillSlot& slot, const Unit_Cntr& unit) {
-  const bool cooling = slot.FillAmount < 1;
-  if (cooling == view.cooldown_text->text().empty()) {
-    tween::Kill(*view.cooldown);
-    tween::FadeTo(*view.cooldown, cooling ? kCooldownAlpha : 0, kCooldownFadeSeconds);
-  }
-  view.cooldown_text->SetText(cooling ? Format("{0:0.#}", slot.CoolTime - slot.CoolTime * slot.FillAmount) : "");
-  const float cost = static_cast<float>(slot.NeedBehavior);
-  view.cost_bar->SetValue(cost > 0 ? static_cast<float>(unit.Behavior) / cost : 1);
-  view.ready_rim->SetVisible(slot.APType == SkillKind::Active && unit.skills.CanUse(slot));
-}
-
 }  // namespace
 
 SkillMenu::SkillMenu(Battle_Manager_Cntr& battle)
@@ -70,11 +41,11 @@ SkillMenu::SkillMenu(Battle_Manager_Cntr& battle)
       battle_(battle),
       view_(SkillMenuLayout::Build(ui::AddCanvas(scene(), "Canvas_UnitSkill", ui::Layer::Base, -1))),
       desc_screen_(battle) {
-  for (int slot_no = 1; const SkillButtonLayout& skill : view_.skills) {
-    skill.button->on_tap = [this, slot_no] { SkillButtonClick(slot_no); };
+  for (int slot_no = 1; SkillCard* card : view_.skills) {
+    card->on_tap = [this, slot_no] { SkillButtonClick(slot_no); };
     ++slot_no;
   }
-  view_.cancel->on_tap = [this] { CancelButtonClick(); };
+  view_.cancel->on_tap = [this] { ResetSkill(); };
   view_.describe->on_tap = [this] {
     if (unit_) desc_screen_.OpenSkillDescScreen(*unit_);
   };
@@ -87,21 +58,33 @@ void SkillMenu::OpenSkilMenu(Unit_Cntr& unit) {
   Restart(kSlide, IE_OpenSkilMenu());
 }
 
-void SkillMenu::CloseSkilMenu() {
+void SkillMenu::SlideOut() {
   Restart(kSlide, IE_CloseSkilMenu());
-  for (Unit_Cntr* member : battle_.party().Units()) member->bars.ShowCursor(false);
+  ShowCursorOn(nullptr);
+}
+
+void SkillMenu::CloseSkilMenu() {
+  Stop(kSlide);
+  tween::Kill(*view_.screen);
+  view_.screen->position.y = SkillMenuLayout::kHiddenY;
+  view_.screen->Hide();
+  ShowCursorOn(nullptr);
+}
+
+void SkillMenu::ShowCursorOn(const Unit_Cntr* unit) {
+  for (Unit_Cntr* member : battle_.party().Units()) member->bars.ShowCursor(member == unit);
 }
 
 void SkillMenu::Forget(const Unit_Cntr& unit) {
   if (unit_.get() != &unit) return;
   unit_ = nullptr;
   battle_.TargetMarkOff();
-  CloseSkilMenu();
+  SlideOut();
 }
 
 Routine SkillMenu::IE_OpenSkilMenu() {
   co_await IE_CloseSkilMenu();
-  for (Unit_Cntr* member : battle_.party().Units()) member->bars.ShowCursor(member == unit_.get());
+  ShowCursorOn(unit_.get());
   view_.screen->Show();
   SkillMenuUpdate();
   SlideTo(*view_.screen, SkillMenuLayout::kShownY);
@@ -123,14 +106,15 @@ void SkillMenu::SkillMenuUpdate() {
   view_.level->SetText(NumberText(unit.LV));
   view_.name->SetPlainText(unit.unitClass.Name);
   FillExperience(unit, false);
-  for (std::size_t i = 0; i < view_.skills.size(); ++i) FillButton(view_.skills[i], unit.skills.slots[i]);
+  for (std::size_t i = 0; i < view_.skills.size(); ++i) view_.skills[i]->Fill(unit.skills.slots[i]);
   SkillCoolUpdate();
 }
 
 void SkillMenu::SkillCoolUpdate() {
+  UpdateHint();
   if (!unit_ || !view_.screen->visible()) return;
   view_.action_points.Show(*unit_);
-  for (std::size_t i = 0; i < view_.skills.size(); ++i) ShowReadiness(view_.skills[i], unit_->skills.slots[i], *unit_);
+  for (std::size_t i = 0; i < view_.skills.size(); ++i) view_.skills[i]->ShowReadiness(unit_->skills.slots[i], *unit_);
 }
 
 void SkillMenu::FillExperience(const Unit_Cntr& unit, bool animate) {
@@ -159,15 +143,21 @@ void SkillMenu::ShowExperienceGain(const Unit_Cntr& unit) {
   if (unit_.get() == &unit) FillExperience(unit, true);
 }
 
-void SkillMenu::ShowCancelButton(bool shown) { view_.cancel->SetVisible(shown); }
+void SkillMenu::ShowAiming(bool aiming) {
+  view_.aiming->SetVisible(aiming);
+  if (aiming) view_.aiming_text->SetText(services().translations.Get(kChooseTarget));
+  UpdateHint();
+}
 
-void SkillMenu::StopAiming() {
-  battle_.TargetMarkOff();
-  if (battle_.run().IsArtifactAimed()) battle_.run().CancelAimedArtifact();
+void SkillMenu::UpdateHint() {
+  const bool aiming = view_.aiming->visible();
+  const bool shown = !view_.screen->visible() && (aiming || battle_.IsFighting());
+  if (shown) view_.hint_text->SetText(services().translations.Get(aiming ? kChooseTarget : kChooseFighter));
+  view_.hint->SetVisible(shown);
 }
 
 void SkillMenu::SkillButtonClick(int slot_no) {
-  StopAiming();
+  battle_.TargetMarkOff();
   if (!unit_) return;
   const SkillSlot& slot = unit_->skills.Slot(slot_no);
   if (slot.APType == SkillKind::Passive) {
@@ -177,8 +167,8 @@ void SkillMenu::SkillButtonClick(int slot_no) {
   }
 }
 
-void SkillMenu::CancelButtonClick() {
-  StopAiming();
+void SkillMenu::ResetSkill() {
+  battle_.TargetMarkOff();
   if (!unit_) return;
   unit_->skills.ResetSkill();
   unit_->look.ResetBattleMotion();
@@ -187,16 +177,18 @@ void SkillMenu::CancelButtonClick() {
 void SkillMenu::ShakeUnitPortrait(const Unit_Cntr& unit) {
   if (unit_.get() != &unit) return;
   tween::Kill(*view_.portrait_frame);
-  view_.portrait_frame->position = SkillMenuLayout::kPortraitHome;
-  tween::Shake(*view_.portrait_frame, {5, 5}, kFlashSeconds);
+  UnitPortraitPositionReset();
+  tween::Shake(*view_.portrait_frame, {5, 5}, kFlashSeconds).OnComplete([this] { UnitPortraitPositionReset(); });
 }
+
+void SkillMenu::UnitPortraitPositionReset() { view_.portrait_frame->position = SkillMenuLayout::kPortraitHome; }
 
 void SkillMenu::ChangeUnitPortraitColorRed(const Unit_Cntr& unit) {
   if (unit_.get() != &unit) return;
   tween::Kill(*view_.portrait);
   tween::Kill(*view_.background);
   tween::ColorTo(*view_.background, kHurtColor.WithAlpha(kBackgroundAlpha), kFlashSeconds);
-  tween::ColorTo(*view_.portrait, kHurtColor, kFlashSeconds).OnComplete([this] {
+  tween::ColorTo(*view_.portrait, Wash(kHurtColor), kFlashSeconds).OnComplete([this] {
     if (unit_) UnitPortraitColorReset(*unit_);
   });
 }
@@ -205,8 +197,9 @@ void SkillMenu::UnitPortraitColorReset(const Unit_Cntr& unit) {
   if (unit_.get() != &unit) return;
   const auto* tint = std::ranges::find_if(kPortraitTints, [&](auto row) { return unit.HasBuff(row.first); });
   const bool ailing = tint != std::end(kPortraitTints);
-  view_.portrait->color = ailing ? Common::getColor(tint->second) : kWhite;
-  view_.background->color = (ailing ? view_.portrait->color : kBlack).WithAlpha(kBackgroundAlpha);
+  const Color color = ailing ? Common::getColor(tint->second) : kBlack;
+  view_.portrait->color = ailing ? Wash(color) : kWhite;
+  view_.background->color = color.WithAlpha(kBackgroundAlpha);
 }
 
 }  // namespace tormalune

@@ -19,6 +19,8 @@ class SkillMenu : public Actor {
 
   /// Slides down if it is up, and comes up with that unit.
   void OpenSkilMenu(Unit_Cntr& unit);
+  void SlideOut();
+  /// At once.
   void CloseSkilMenu();
   /// Closes it and forgets the unit, if that is the one shown.
   void Forget(const Unit_Cntr& unit);
@@ -29,7 +31,8 @@ class SkillMenu : public Actor {
   void SkillCoolUpdate();
   /// Runs the experience bar up, if that unit is the one shown.
   void ShowExperienceGain(const Unit_Cntr& unit);
-  void ShowCancelButton(bool shown);
+  /// Asks for a target and offers to cancel, or no longer does.
+  void ShowAiming(bool aiming);
 
   // These three do nothing unless the unit is the one shown.
   void ShakeUnitPortrait(const Unit_Cntr& unit);
@@ -42,9 +45,12 @@ class SkillMenu : public Actor {
  private:
   Routine IE_OpenSkilMenu();
   Routine IE_CloseSkilMenu();
-  void StopAiming();
+  void ShowCursorOn(const Unit_Cntr* unit);
+  void UpdateHint();
+  void UnitPortraitPositionReset();
   void SkillButtonClick(int slot_no);
-  void CancelButtonClick();
+  /// The cancel button.
+  void ResetSkill();
   void FillExperience(const Unit_Cntr& unit, bool animate);
 
   Battle_Manager_Cntr& battle_;

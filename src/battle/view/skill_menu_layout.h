@@ -9,32 +9,10 @@
 namespace tormalune {
 
 class Button;
+class SkillCard;
 namespace ui {
 class ProgressBar;
 }
-
-struct SkillButtonLayout {
-  Button* button = nullptr;
-  /// All that an empty slot hides.
-  Node* content = nullptr;
-  /// Lit while the skill can be used.
-  Node* ready_rim = nullptr;
-  /// The icon twice: dim, and over it bright for an active skill.
-  Image* dim_icon = nullptr;
-  Image* icon = nullptr;
-  Image* cooldown = nullptr;
-  Text* cooldown_text = nullptr;
-  /// Fills with the action points that the unit has of the cost.
-  ui::ProgressBar* cost_bar = nullptr;
-  Node* cost_bolt = nullptr;
-  Text* cost = nullptr;
-  /// The length of the cooldown.
-  Node* period = nullptr;
-  Text* period_text = nullptr;
-  Node* uses = nullptr;
-  Image* uses_backing = nullptr;
-  Text* uses_text = nullptr;
-};
 
 struct SkillMenuLayout {
   static constexpr float kShownY = -273.1f;
@@ -51,9 +29,15 @@ struct SkillMenuLayout {
   ActionPointGauge action_points;
   ui::ProgressBar* experience_bar = nullptr;
   Text* experience = nullptr;
-  std::array<SkillButtonLayout, kSkillSlotCount> skills;
+  std::array<SkillCard*, kSkillSlotCount> skills{};
   Button* describe = nullptr;
+  /// Asks for a target, and holds the cancel button.
+  Node* aiming = nullptr;
+  Text* aiming_text = nullptr;
   Button* cancel = nullptr;
+  /// Says what to tap while the menu is down. It is no part of the screen.
+  Node* hint = nullptr;
+  Text* hint_text = nullptr;
 
   /// Hidden at first.
   static SkillMenuLayout Build(Node& canvas);

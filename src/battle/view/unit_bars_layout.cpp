@@ -47,6 +47,7 @@ void AddIntent(Node& canvas, UnitBarsLayout& layout) {
   layout.intent = &ui::AddGroup(canvas, "WillSkill", {.at = {-63, kPlateY - 58}});
   Node& bubble = ui::AddImage(*layout.intent, "Img_Skill", {.sprite = "Sprite/Battle/IntentBubble"});
   layout.intent_icon = &ui::AddImage(bubble, "Img_WillSkill", {.size = {50, 50}});
+  ui::AddImage(bubble, "Alert", {.at = {-28, 22}, .sprite = "Sprite/Battle/IntentAlert"});
   layout.intent->Hide();
 }
 
@@ -59,6 +60,7 @@ UnitBarsLayout UnitBarsLayout::Build(Node& unit, Side side) {
   layout.target_ring = &AddGroundRing(unit, "TargetRing", mark_color);
 
   Node& canvas = AddPixelSpace(unit, "MainCanvas", kBarsOrder);
+  layout.canvas = &canvas;
   AddPlate(canvas, layout);
   layout.buff_row = &canvas.Add("Buff");
   AddIntent(canvas, layout);

@@ -22,6 +22,8 @@ struct UnitBarsLayout {
   Button* touch_area = nullptr;
   Node* cursor = nullptr;
   Node* target_ring = nullptr;
+  /// Holds the bars, buffs, intent and target mark, but not the numbers.
+  Node* canvas = nullptr;
   Node* target_mark = nullptr;
   ui::ProgressBar* hp = nullptr;
   Text* hp_text = nullptr;
