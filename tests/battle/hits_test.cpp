@@ -1,5 +1,6 @@
 #include "appearance/figure.h"
 #include "battle/battle_fixture.h"
+#include "battle/view/battle_colors.h"
 #include "core/keys.h"
 
 namespace tormalune {
@@ -141,7 +142,7 @@ TEST_F(Hits, FreezingStopsASkillAndFireThawsIt) {
   EXPECT_EQ(HpLost(game.Foe()), 0);
   EXPECT_FLOAT_EQ(unit.Damage, 100);
   EXPECT_EQ(skeleton.speed(), 0);
-  EXPECT_EQ(skeleton.color, Color::Bytes(0, 150, 255));
+  EXPECT_EQ(skeleton.color, Wash(Color::Bytes(0, 150, 255)));
 
   unit.statuses.Fire(1);
   EXPECT_FALSE(unit.IsHelpless());

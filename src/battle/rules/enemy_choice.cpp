@@ -106,8 +106,9 @@ std::optional<EnemyPlan> PlanEnemySkill(SkillCode code, const EnemyOutlook& outl
     case Hammerer_ElecAbsorption: return Unless(at_back || CheckBuffUnitCount(outlook.foes, UnitStatus::Elec) < 2);
     case ShieldSworder_ShieldStun: return Unless(front_has(UnitStatus::Stun));
     case ShieldSworder_ProtectShield:
-      return Unless(alone ||
-                    CheckBuffUnitCount(outlook.allies, code) + CheckBuffUnitCount(outlook.allies, ShieldSworder_InvinShield) > 0);
+      return Unless(alone || CheckBuffUnitCount(outlook.allies, code) +
+                                     CheckBuffUnitCount(outlook.allies, ShieldSworder_InvinShield) >
+                                 0);
     case ShieldSworder_InvinShield: return Unless(holds_it || self.HasBuff(ShieldSworder_ProtectShield) || alone);
     case Gunner_AllCriticalUp:
     case Shaman_FloorBuffRed: return Unless(holds_it);

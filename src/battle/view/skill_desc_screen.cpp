@@ -22,8 +22,9 @@ bool SkillDescScreen::IsOpen() const { return screen_ && screen_->visible(); }
 void SkillDescScreen::Build() {
   const Action close = [this] { CloseSkillDescScreen(); };
   // It lies over the speech bubbles, which would stay for as long as it holds the clock.
-  ui::Window& window = ui::AddWindow(ui::AddCanvas(scene(), "Canvas_SkillInfo", ui::Layer::Speech, 1), "Screen_SkillInfo",
-                                     {.at = {0, -12}, .size = kWindowSize, .key = "Battle_Skills", .on_close = close});
+  ui::Window& window =
+      ui::AddWindow(ui::AddCanvas(scene(), "Canvas_SkillInfo", ui::Layer::Speech, 1), "Screen_SkillInfo",
+                    {.at = {0, -12}, .size = kWindowSize, .key = "Battle_Skills", .on_close = close});
   screen_ = &window;
   battle_.system().OnBack(BackOrder::SkillDescription, window, close);
   Node& list = window.panel().Add("Skill_Info");
@@ -33,8 +34,11 @@ void SkillDescScreen::Build() {
     row.icon = &ui::AddImage(ui::AddGroup(line, "Img_Skill", {.at = {-482, 0}}), "Img_In", {.size = {84, 84}});
     row.text = &ui::AddText(line, "Txt_SkillDesc",
                             {.at = {-424, 0}, .size = {700, 104}, .align = Align::Left, .font_size = 22});
-    row.labels = &ui::AddText(line, "Txt_Labels", {.at = {296, 0}, .size = {160, 104}, .style = ui::kCaption, .align = Align::Left});
-    row.values = &ui::AddText(line, "Txt_Values", {.at = {520, 0}, .size = {70, 104}, .style = ui::kCaption, .align = Align::Right, .color = ui::kSky});
+    row.labels = &ui::AddText(line, "Txt_Labels",
+                              {.at = {296, 0}, .size = {160, 104}, .style = ui::kCaption, .align = Align::Left});
+    row.values = &ui::AddText(
+        line, "Txt_Values",
+        {.at = {520, 0}, .size = {70, 104}, .style = ui::kCaption, .align = Align::Right, .color = ui::kSky});
   }
 }
 
@@ -50,8 +54,8 @@ void SkillDescScreen::Fill(const Row& row, const SkillSlot& slot) const {
   row.labels->SetText(lang.getText(passive ? "Battle_Passive" : "Battle_SkillFacts"));
   if (passive) return;
   const std::string uses = slot.Count == kUnlimitedUses ? "∞" : Format("{0}/{1}", slot.Count, slot.MaxCount);
-  row.values->SetText(
-      Format("{0}\n{1}\n{2}", slot.NeedBehavior, lang.Format("Battle_Seconds", Format("{0:0.#}", slot.CoolTime)), uses));
+  row.values->SetText(Format("{0}\n{1}\n{2}", slot.NeedBehavior,
+                             lang.Format("Battle_Seconds", Format("{0:0.#}", slot.CoolTime)), uses));
 }
 
 void SkillDescScreen::OpenSkillDescScreen(const Unit_Cntr& unit) {

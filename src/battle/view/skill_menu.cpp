@@ -41,7 +41,7 @@ SkillMenu::SkillMenu(Battle_Manager_Cntr& battle)
       battle_(battle),
       view_(SkillMenuLayout::Build(ui::AddCanvas(scene(), "Canvas_UnitSkill", ui::Layer::Base, -1))),
       desc_screen_(battle) {
-  for (int slot_no = 1; SkillCard* card : view_.skills) {
+  for (int slot_no = 1; SkillCard * card : view_.skills) {
     card->on_tap = [this, slot_no] { SkillButtonClick(slot_no); };
     ++slot_no;
   }

@@ -43,16 +43,18 @@ void AddUnitInfo(Node& screen, SkillMenuLayout& layout) {
 }
 
 void AddAiming(Node& screen, SkillMenuLayout& layout) {
-  layout.aiming = &ui::AddPanel(screen, "Aiming", {.at = {0, kRowY + 82}, .size = {420, 56}, .style = ui::PanelStyle::Pill});
+  layout.aiming =
+      &ui::AddPanel(screen, "Aiming", {.at = {0, kRowY + 82}, .size = {420, 56}, .style = ui::PanelStyle::Pill});
   layout.aiming_text = &ui::AddText(*layout.aiming, "Txt", {.at = {-70, 0}, .size = {240, 40}, .style = ui::kValue});
-  layout.cancel = &ui::AddButton(*layout.aiming, "Btn_SkillCancel",
-                                 {.at = {130, 0}, .size = {140, 46}, .style = ui::ButtonStyle::Danger, .key = "Shell_Cancel"});
+  layout.cancel =
+      &ui::AddButton(*layout.aiming, "Btn_SkillCancel",
+                     {.at = {130, 0}, .size = {140, 46}, .style = ui::ButtonStyle::Danger, .key = "Shell_Cancel"});
   layout.aiming->Hide();
 }
 
 void AddHint(Node& canvas, SkillMenuLayout& layout) {
-  layout.hint = &ui::AddPanel(canvas, "Hint",
-                              {.at = {0, -296}, .size = {600, 56}, .style = ui::PanelStyle::Pill, .anchor = ui::kBottom});
+  layout.hint = &ui::AddPanel(
+      canvas, "Hint", {.at = {0, -296}, .size = {600, 56}, .style = ui::PanelStyle::Pill, .anchor = ui::kBottom});
   layout.hint_text = &ui::AddText(*layout.hint, "Txt", {.size = {550, 44}, .style = ui::kHeading, .color = ui::kGold});
   layout.hint_text->Attach<Breath_Cntr>(Vec2{1, 1}, Vec2{1.04f, 1.04f});
   layout.hint->Hide();
@@ -74,7 +76,7 @@ SkillMenuLayout SkillMenuLayout::Build(Node& canvas) {
   AddUnitInfo(screen, layout);
 
   Node& row = screen.Add("Skill");
-  for (int index = 0; SkillCard*& card : layout.skills) {
+  for (int index = 0; SkillCard * &card : layout.skills) {
     card = &row.Add<SkillCard>("Skill_" + std::to_string(index + 1));
     card->position = kCards.At(index++);
   }
