@@ -40,7 +40,7 @@ Painting WindBlade() {
 Painting Flamethrower(Color hue) {
   const Painting stream = Glow(hue, 22, 9).At(5, -0.6f) + Jet("fireball", hue, 46, 5, 15.5f).At(-2.4f, -0.4f) +
                           Volley("spark", hue, 14, 0.9f, {2, 4}, {13, 0.5f});
-  return stream.During(0, 0.55f) + Rising("flame", hue, 14, 1.7f, {12, 2}, 2.5f).At(6, -3).During(0.2f, 0.9f);
+  return stream.During(0, 0.55f) + Rising("flame", hue, 9, 1.7f, {6, 2}, 2.5f).At(10, -3).During(0.2f, 0.9f);
 }
 
 // The orbital laser gathers for 1.5 s, burns until 2.5 s and has died down by 4 s.
