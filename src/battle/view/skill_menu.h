@@ -40,8 +40,6 @@ class SkillMenu : public Actor {
   /// Tints the portrait by the unit's ailment.
   void UnitPortraitColorReset(const Unit_Cntr& unit);
 
-  SkillDescScreen& desc_screen() { return desc_screen_; }
-
  private:
   Routine IE_OpenSkilMenu();
   Routine IE_CloseSkilMenu();
