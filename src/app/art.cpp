@@ -5,6 +5,7 @@
 #include "battle/view/battle_art.h"
 #include "content/content_art.h"
 #include "effects/effect_art.h"
+#include "events/event_art.h"
 #include "lobby/lobby_art.h"
 #include "shell/art.h"
 
@@ -17,6 +18,7 @@ void AddGameArt(Assets& assets) {
   AddFigureArt(assets);
   AddEffectArt(assets);
   AddBattleArt(assets);
+  AddEventArt(assets);
   AddLobbyArt(assets);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "app/game.h"
 #include "effects/ani_manager.h"
+#include "events/event_manager.h"
 #include "stage/stage_manager.h"
 
 namespace tormalune {
@@ -19,9 +18,7 @@ class StageScene : public ShellScene {
   Battle_Manager_Cntr battle{*this, shell().system, shell().sound, effects};
   Map_Manager_Cntr map{*this};
   Stage_Manager_Cntr stage{*this, map, battle};
-
- private:
-  std::unique_ptr<StageEventPort> events_;
+  Event_Manager_Cntr events{stage};
 };
 
 }  // namespace tormalune

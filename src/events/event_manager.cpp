@@ -7,6 +7,7 @@
 #include "events/map_event.h"
 #include "events/map_figures.h"
 #include "events/upgrade_recipes.h"
+#include "platform/random.h"
 
 namespace tormalune {
 namespace {

@@ -83,6 +83,7 @@ class LevelUp : public MapEvent {
   void ReloadSkills() {
     unit_.LoadInfo_UC();
     unit_.buffs.CheckPassiveSkill();
+    unit_.buffs.CheckBuff();
   }
 
   /// The passive that raises everybody's maximum HP also heals them by what it adds.

@@ -3,6 +3,7 @@
 #include "events/merchant.h"
 #include "platform/random.h"
 #include "shell/items/item_texts.h"
+#include "shell/items/weapon_card.h"
 
 namespace tormalune {
 namespace {
@@ -115,7 +116,7 @@ class RuneMerchant : public StockMerchant {
     LayOutGoods(OwnPicture(), "Event_Manager_72");
     for (int slot_no = 1; Rune & rune : Temp_Rune) {
       rune = GetRandomRuneByGrade();
-      Offer(slot_no++, {.sprite = Format("Sprite/Rune/Rune_{0}", rune.RuneNo),
+      Offer(slot_no++, {.sprite = RuneSpritePath(rune.RuneNo),
                         .price = rune.Grade,
                         .tint = Common::GetWeaponGradeColorBorder(rune.Grade)});
     }
