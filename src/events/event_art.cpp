@@ -12,24 +12,30 @@ namespace tormalune {
 namespace {
 
 constexpr Rect kView{-125, -125, 250, 250};
+constexpr Rect kIconView{-50, -50, 100, 100};
 constexpr Pose kHostPose{.position = {-16, 170}, .scale = {0.84f, 0.84f}};
+
+struct WarePlace {
+  Vec2 centre;
+  float width;
+};
 
 /// A place of business: the shapes behind its host and in front, and where his two wares lie.
 struct Setting {
   std::string_view back;
   std::string_view front;
-  Pose main_ware{.position = {82, 58}, .scale = {0.72f, 0.72f}};
-  Pose second_ware{.position = {-90, 68}, .scale = {0.54f, 0.54f}};
+  WarePlace main_ware{{82, 58}, 72};
+  WarePlace second_ware{{-90, 68}, 54};
 };
 
 constexpr Setting kStall{"stall", "counter"};
 constexpr Setting kForge{"forge", "anvil"};
-constexpr Setting kShrine{"shrine", "altar", {.position = {80, 44}, .scale = {0.7f, 0.7f}}};
+constexpr Setting kShrine{"shrine", "altar", {{80, 44}, 70}};
 constexpr Setting kRoadside{"pack", "crates"};
-constexpr Setting kStairway{"stairs", "crates", {.position = {72, -38}, .scale = {0.52f, 0.52f}}};
-constexpr Setting kParlour{"curtains", "table", {.position = {80, 72}, .scale = {0.72f, 0.72f}}};
-constexpr Setting kCardTable{"curtains", "table", {}, {.position = {-84, 84}, .scale = {0.5f, 0.5f}}};
-constexpr Setting kShadows{"thief", "", {.position = {0, 82}, .scale = {0.44f, 0.44f}}};
+constexpr Setting kStairway{"stairs", "crates", {{72, -38}, 52}};
+constexpr Setting kParlour{"curtains", "table", {{80, 72}, 72}};
+constexpr Setting kCardTable{"curtains", "table", {{0, 0}, kView.width}, {{-84, 84}, 50}};
+constexpr Setting kShadows{"thief", "", {{0, 82}, 44}};
 
 struct EventPicture {
   std::string_view name;
@@ -95,6 +101,14 @@ void AddHost(Recipe& recipe, const SkeletonData& rig, const EventPicture& pictur
   }
 }
 
+/// Pictures come in all sizes; icons, which are no pictures of their own, in one.
+Pose FitWare(Assets& assets, std::string_view ware, WarePlace place) {
+  const Picture* picture = ware.starts_with("Sprite/") || ware.starts_with("shapes/") ? assets.Find(ware) : nullptr;
+  const Rect view = picture ? picture->view : kIconView;
+  const float zoom = place.width / view.width;
+  return {.position = place.centre - view.Centre() * zoom, .scale = {zoom, zoom}};
+}
+
 Recipe Compose(Assets& assets, const EventPicture& picture) {
   const Setting& setting = *picture.setting;
   const Palette palette = {{"main", Color::Hex(picture.color)}, {"light", kWhite}, {"dark", Color::Hex(0xFFC847)}};
@@ -105,8 +119,8 @@ Recipe Compose(Assets& assets, const EventPicture& picture) {
   add("shapes/events/", setting.back);
   if (!picture.host.empty()) AddHost(recipe, FigureRig(assets), picture);
   add("shapes/events/", setting.front);
-  add("", picture.main_ware, setting.main_ware);
-  add("", picture.second_ware, setting.second_ware);
+  add("", picture.main_ware, FitWare(assets, picture.main_ware, setting.main_ware));
+  add("", picture.second_ware, FitWare(assets, picture.second_ware, setting.second_ware));
   return recipe;
 }
 

@@ -86,9 +86,10 @@ std::vector<Image*> AddTradePictures(Node& panel, int count, const NumberedTap& 
 EventDescription AddDescription(Node& screen, int type, const NumberedTap& tap) {
   constexpr float kMargin = 26;
   const bool pictured = type > 1;
-  Node& panel = ui::AddPanel(
-      screen, "Desc_Type_" + std::to_string(type),
-      {.at = {(kContentWidth - kDescriptionSize.x) / 2, kStoryRowY}, .size = kDescriptionSize, .style = PanelStyle::Inset});
+  Node& panel = ui::AddPanel(screen, "Desc_Type_" + std::to_string(type),
+                             {.at = {(kContentWidth - kDescriptionSize.x) / 2, kStoryRowY},
+                              .size = kDescriptionSize,
+                              .style = PanelStyle::Inset});
   panel.Hide();
   TextStyle style = ui::kHeading;
   style.line_height = 1.4f;
@@ -103,10 +104,11 @@ EventDescription AddDescription(Node& screen, int type, const NumberedTap& tap) 
 std::vector<EventChoiceButton> AddChoices(Node& panel, int count, float height, const NumberedTap& tap) {
   std::vector<EventChoiceButton> choices;
   for (int index = 0; index < count; ++index) {
-    Button& button = ui::AddPanelButton(
-        panel, SelectName(index + 1),
-        {.at = {0, -ui::Spaced(index, count, height + kGap)}, .size = {kContentWidth, height}, .style = PanelStyle::Card},
-        Numbered(tap, index + 1));
+    Button& button = ui::AddPanelButton(panel, SelectName(index + 1),
+                                        {.at = {0, -ui::Spaced(index, count, height + kGap)},
+                                         .size = {kContentWidth, height},
+                                         .style = PanelStyle::Card},
+                                        Numbered(tap, index + 1));
     ui::AddImage(button, "Mark",
                  {.at = {40 - kContentWidth / 2, 0}, .size = {30, 30}, .sprite = ui::art::kNext, .color = ui::kGold});
     Text& caption = ui::AddText(button, "Txt_Desc",
@@ -181,7 +183,8 @@ EventUnitCard AddUnitCard(Node& panel, int index, const NumberedTap& tap) {
       .card = &card,
       .portrait = &ui::AddImage(mask, "Img", {.at = kPortraitAt, .size = {146, 146}}),
       .hp = &ui::AddBar(mask, "Slider_HP", {.at = {kColumnX, -16}, .size = {162, 28}}),
-      .stress = &ui::AddBar(mask, "Slider_Stress", {.at = {kColumnX, -50}, .size = {162, 20}, .color = ui::BarColor::Violet}),
+      .stress =
+          &ui::AddBar(mask, "Slider_Stress", {.at = {kColumnX, -50}, .size = {162, 20}, .color = ui::BarColor::Violet}),
       .name = &ui::AddText(card, "Txt_Name", {.at = {kColumnX, 44}, .size = {166, 76}, .style = ui::kValue}),
   };
 }
@@ -209,7 +212,8 @@ EventScreenLayout BuildEventScreen(Scene& scene, const EventScreenTaps& taps) {
   screen.Hide();
   AddBackdrop(screen);
   AddPortrait(screen, layout);
-  for (int type = 1; auto& description : layout.descriptions) description = AddDescription(screen, type++, taps.picture);
+  for (int type = 1; auto& description : layout.descriptions)
+    description = AddDescription(screen, type++, taps.picture);
   AddPanels(screen, taps, layout);
 
   layout.leave = &ui::AddButton(screen, "Btn",

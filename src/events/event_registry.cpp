@@ -28,7 +28,9 @@ class UnitMerchant : public BareEvent {
   }
 };
 
-std::unique_ptr<MapEvent> MakeUnitMerchant(Event_Manager_Cntr& events) { return std::make_unique<UnitMerchant>(events); }
+std::unique_ptr<MapEvent> MakeUnitMerchant(Event_Manager_Cntr& events) {
+  return std::make_unique<UnitMerchant>(events);
+}
 
 struct RegistryRow {
   MapEventCode code;

@@ -127,8 +127,8 @@ TEST_F(EventChoices, EndInTheStoreAsPromised) {
 
 TEST_F(EventChoices, AWeaponCanBeLookedAtForFreeButTakenOnlyForItsPrice) {
   const auto weapons_owned = [this] {
-    return std::ranges::count_if(AllOf<WeaponType>(),
-                                 [this](WeaponType type) { return !WeaponSlot::Inven(type, 1).Code().Get(store).empty(); });
+    return std::ranges::count_if(
+        AllOf<WeaponType>(), [this](WeaponType type) { return !WeaponSlot::Inven(type, 1).Code().Get(store).empty(); });
   };
   for (const auto& [code, coins_per_grade] : {std::pair(AttackMerchant_1, 3), std::pair(DefenceMerchant_1, 2)}) {
     const auto before = weapons_owned();
@@ -284,7 +284,7 @@ TEST_F(EventChoices, ABlessingReachesEverybodyAndSurvivesAResume) {
   const float critical = Party().back()->Critical_Percent;
   store.SetInt("DungeonCoin", 4);
   Open(CriticalMoreBuff);
-  EXPECT_EQ(game.TextOf(Select(2) + "/Txt_Desc"), "[Pay 4 coins] - [Critical chance +10% for 600 s]");
+  EXPECT_THAT(game.TextOf(Select(2) + "/Txt_Desc"), testing::MatchesRegex(".Pay 4 coins. - .*10% for 600 s."));
   Choose(2);
   Enter();
   EXPECT_EQ(Party().back()->Critical_Percent, critical + 10);

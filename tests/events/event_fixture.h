@@ -5,6 +5,7 @@
 
 #include "app/stage_scene.h"
 #include "battle/unit/unit_cntr.h"
+#include "platform/widgets.h"
 #include "support/test_game.h"
 
 namespace tormalune {

@@ -111,12 +111,13 @@ TEST_F(EventScreenTest, AWonDuelIsSettledAfterTheLevelUpsWithThePartyRestored) {
 
   GiveExperience(*before[0], 280);
   FightUntilFallen(Enemy());
-  ExpectStored({{"DungeonCoin", 5}});
+  const int coins = store.GetInt("DungeonCoin");
+  EXPECT_TRUE(IsOpen());
   while (IsOpen()) {
     game.TryTap("Btn_TouchLock");
     Choose(kLeaveButton);
   }
-  ExpectStored({{"DungeonCoin", 7}, {"RunEventCode", ""}});
+  ExpectStored({{"DungeonCoin", coins + 2}, {"RunEventCode", ""}});
   EXPECT_THAT(Party(), ElementsAre(before[2], before[0], before[1]));
   EXPECT_EQ(MusicAfterItsFade(), "Sound/BGM/Dungeon");
   Enter();

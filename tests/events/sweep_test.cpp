@@ -62,7 +62,8 @@ class EventSweepSoak : public EventTest {
     game.NoteClippedTexts();
     for (const PlacedNode& placed : game.Screen()) {
       if (const auto* text = dynamic_cast<const Text*>(placed.node)) {
-        EXPECT_THAT(StripMarkup(text->text()), testing::Not(testing::ContainsRegex("[{}<>]|\\[\\]|\\((을|이|은|으)\\)")));
+        EXPECT_THAT(StripMarkup(text->text()),
+                    testing::Not(testing::ContainsRegex("[{}<>]|\\[\\]|\\((을|이|은|으)\\)")));
       }
     }
   }

@@ -205,14 +205,24 @@ class RandomChange : public MapEvent {
 
 }  // namespace
 
-std::unique_ptr<MapEvent> MakeArtifactMerchant(Event_Manager_Cntr& events) { return std::make_unique<ArtifactMerchant>(events); }
+std::unique_ptr<MapEvent> MakeArtifactMerchant(Event_Manager_Cntr& events) {
+  return std::make_unique<ArtifactMerchant>(events);
+}
 
-std::unique_ptr<MapEvent> MakeArtifactBuyer(Event_Manager_Cntr& events) { return std::make_unique<ArtifactBuyer>(events); }
+std::unique_ptr<MapEvent> MakeArtifactBuyer(Event_Manager_Cntr& events) {
+  return std::make_unique<ArtifactBuyer>(events);
+}
 
-std::unique_ptr<MapEvent> MakeRandomArtifactBuyer(Event_Manager_Cntr& events) { return std::make_unique<RandomArtifactBuyer>(events); }
+std::unique_ptr<MapEvent> MakeRandomArtifactBuyer(Event_Manager_Cntr& events) {
+  return std::make_unique<RandomArtifactBuyer>(events);
+}
 
-std::unique_ptr<MapEvent> MakeWanderingMerchant(Event_Manager_Cntr& events) { return std::make_unique<WanderingMerchant>(events); }
+std::unique_ptr<MapEvent> MakeWanderingMerchant(Event_Manager_Cntr& events) {
+  return std::make_unique<WanderingMerchant>(events);
+}
 
-std::unique_ptr<MapEvent> MakeRandomChange(Event_Manager_Cntr& events) { return std::make_unique<RandomChange>(events); }
+std::unique_ptr<MapEvent> MakeRandomChange(Event_Manager_Cntr& events) {
+  return std::make_unique<RandomChange>(events);
+}
 
 }  // namespace tormalune

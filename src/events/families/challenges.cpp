@@ -167,6 +167,8 @@ std::unique_ptr<MapEvent> MakeDuel(Event_Manager_Cntr& events) { return std::mak
 
 std::unique_ptr<MapEvent> MakeHungryDog(Event_Manager_Cntr& events) { return std::make_unique<HungryDog>(events); }
 
-std::unique_ptr<MapEvent> MakeHungryZombie(Event_Manager_Cntr& events) { return std::make_unique<HungryZombie>(events); }
+std::unique_ptr<MapEvent> MakeHungryZombie(Event_Manager_Cntr& events) {
+  return std::make_unique<HungryZombie>(events);
+}
 
 }  // namespace tormalune

@@ -163,8 +163,12 @@ class RuneMerchant : public StockMerchant {
 
 std::unique_ptr<MapEvent> MakeKeyMerchant(Event_Manager_Cntr& events) { return std::make_unique<KeyMerchant>(events); }
 
-std::unique_ptr<MapEvent> MakeStoneMerchant(Event_Manager_Cntr& events) { return std::make_unique<StoneMerchant>(events); }
+std::unique_ptr<MapEvent> MakeStoneMerchant(Event_Manager_Cntr& events) {
+  return std::make_unique<StoneMerchant>(events);
+}
 
-std::unique_ptr<MapEvent> MakeRuneMerchant(Event_Manager_Cntr& events) { return std::make_unique<RuneMerchant>(events); }
+std::unique_ptr<MapEvent> MakeRuneMerchant(Event_Manager_Cntr& events) {
+  return std::make_unique<RuneMerchant>(events);
+}
 
 }  // namespace tormalune

@@ -104,8 +104,12 @@ class FloorMerchant : public MapEvent {
 
 }  // namespace
 
-std::unique_ptr<MapEvent> MakeWalkMerchant(Event_Manager_Cntr& events) { return std::make_unique<WalkMerchant>(events); }
+std::unique_ptr<MapEvent> MakeWalkMerchant(Event_Manager_Cntr& events) {
+  return std::make_unique<WalkMerchant>(events);
+}
 
-std::unique_ptr<MapEvent> MakeFloorMerchant(Event_Manager_Cntr& events) { return std::make_unique<FloorMerchant>(events); }
+std::unique_ptr<MapEvent> MakeFloorMerchant(Event_Manager_Cntr& events) {
+  return std::make_unique<FloorMerchant>(events);
+}
 
 }  // namespace tormalune

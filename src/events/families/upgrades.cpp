@@ -120,6 +120,8 @@ class BattleUpgrade : public MapEvent {
 
 std::unique_ptr<MapEvent> MakePaidUpgrade(Event_Manager_Cntr& events) { return std::make_unique<PaidUpgrade>(events); }
 
-std::unique_ptr<MapEvent> MakeBattleUpgrade(Event_Manager_Cntr& events) { return std::make_unique<BattleUpgrade>(events); }
+std::unique_ptr<MapEvent> MakeBattleUpgrade(Event_Manager_Cntr& events) {
+  return std::make_unique<BattleUpgrade>(events);
+}
 
 }  // namespace tormalune

@@ -54,6 +54,8 @@ class WeaponMerchant : public Merchant {
 
 }  // namespace
 
-std::unique_ptr<MapEvent> MakeWeaponMerchant(Event_Manager_Cntr& events) { return std::make_unique<WeaponMerchant>(events); }
+std::unique_ptr<MapEvent> MakeWeaponMerchant(Event_Manager_Cntr& events) {
+  return std::make_unique<WeaponMerchant>(events);
+}
 
 }  // namespace tormalune
