@@ -7,6 +7,7 @@
 #include "appearance/rig/rig.h"
 #include "appearance/skin_combine.h"
 #include "platform/assets.h"
+#include "platform/format.h"
 
 namespace tormalune {
 namespace {
@@ -82,9 +83,27 @@ Recipe Illustration(const SkeletonData& data, UnitSkinType skin_type, Framing fr
   return recipe;
 }
 
+/// One cape, pair of wings, pair of horns or tail by itself, named like "Cape_3".
+std::optional<Recipe> AccessoryPicture(const SkeletonData& data, std::string_view name) {
+  constexpr std::pair<std::string_view, int Cosmetics::*> kAccessories[] = {{"Cape_", &Cosmetics::CapeNo},
+                                                                            {"Wing_", &Cosmetics::WingNo},
+                                                                            {"Horn_", &Cosmetics::HornNo},
+                                                                            {"Tail_", &Cosmetics::TailNo}};
+  Cosmetics chosen;
+  for (const auto& [prefix, number] : kAccessories) {
+    if (name.starts_with(prefix)) chosen.*number = ParseInt(name.substr(prefix.size())).value_or(0);
+  }
+  const PartNames parts = ChosenParts(chosen);
+  const Skin* skin = parts.empty() ? nullptr : data.FindSkin(parts.front());
+  if (!skin) return std::nullopt;
+  return DrawSkeletonPicture(data, *skin, "stand", 0);
+}
+
 }  // namespace
 
 void AddFigureArt(Assets& assets) {
+  assets.AddRecipes("Sprite/Accessory/",
+                    [&assets](std::string_view name) { return AccessoryPicture(FigureRig(assets), name); });
   assets.AddRecipes(kPartPicturePrefix, MakePartPicture);
   assets.AddRecipes("Sprite/Portrait/", [&assets](std::string_view name) -> std::optional<Recipe> {
     const UnitSkinType skin_type = UnitSkinType::Parse(name);

@@ -6,9 +6,12 @@ namespace tormalune {
 namespace {
 
 constexpr IconRow kMarks[] = {
-    {"Attack", "icon:broadsword", kWhite, Color::Hex(0x8FA2C8)},
-    {"Defence", "icon:checked-shield", Color::Hex(0xC4F3FF), Color::Hex(0x3A92F0)},
     {"Experience", "icon:upgrade", Color::Hex(0xFFF3B0), Color::Hex(0xF59A23)},
+    {"Parry", "icon:sword-clash", kWhite, Color::Hex(0x8FA2C8)},
+    {"Rename", "icon:quill-ink", kWhite, Color::Hex(0xFFE9A8)},
+    {"Hat", "icon:pointy-hat", kWhite, Color::Hex(0xFFE9A8)},
+    {"Hair", "icon:woman-elf-face", kWhite, Color::Hex(0xFFE9A8)},
+    {"Skin", "icon:cape-armor", kWhite, Color::Hex(0xFFE9A8)},
 };
 
 }  // namespace

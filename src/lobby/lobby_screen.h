@@ -17,6 +17,10 @@ class LobbyScreen : public Actor {
   Sound_Manager_Cntr& sound() const { return menu_.shell().sound; }
   /// The roster number of the unit on show.
   int unit_no() const { return menu_.Screen_Unit_UnitNo; }
+  /// A message made of the texts of two language keys.
+  void ShowTwoLines(std::string_view first_key, std::string_view second_key) const {
+    system().OpenSystemMessage(lang().getText(first_key) + "\n" + lang().getText(second_key));
+  }
 
  private:
   Menu_Manager_Cntr& menu_;

@@ -2,14 +2,24 @@
 
 #include <utility>
 
+#include "core/artifact_checks.h"
 #include "core/keys.h"
 #include "core/unit_keys.h"
+#include "lobby/books/artifact_book.h"
+#include "lobby/books/stat_detail_screen.h"
+#include "lobby/books/tip_browser.h"
+#include "lobby/cosmetics/cosmetic_screen.h"
 #include "lobby/equipment/equip_rules.h"
 #include "lobby/equipment/equipment_screen.h"
 #include "lobby/equipment/inventory_rules.h"
 #include "lobby/equipment/temp_inven_screen.h"
 #include "lobby/formation/formation_screen.h"
 #include "lobby/room/lobby_room.h"
+#include "lobby/shop/shop_manager.h"
+#include "lobby/units/illust_viewer.h"
+#include "lobby/units/recruit_screen.h"
+#include "lobby/units/skill_screen.h"
+#include "lobby/units/unit_screen.h"
 #include "shell/items/set_info_screen.h"
 #include "shell/shell.h"
 #include "shell/ui/kit.h"
@@ -44,6 +54,14 @@ Menu_Manager_Cntr::~Menu_Manager_Cntr() = default;
 FormationScreen& Menu_Manager_Cntr::formation() { return Built(formation_); }
 EquipmentScreen& Menu_Manager_Cntr::equipment() { return Built(equipment_); }
 TempInvenScreen& Menu_Manager_Cntr::temp_inven() { return Built(temp_inven_); }
+SkillScreen& Menu_Manager_Cntr::skills() { return Built(skills_); }
+IllustViewer& Menu_Manager_Cntr::illust() { return Built(illust_); }
+Shop_Manager_Cntr& Menu_Manager_Cntr::shop() { return Built(shop_); }
+
+CosmeticScreen& Menu_Manager_Cntr::cosmetics(CosmeticKind kind) {
+  // The enumerators begin after None.
+  return Built(cosmetics_.at(static_cast<std::size_t>(kind) - 1), kind);
+}
 
 SetInfoScreen& Menu_Manager_Cntr::set_info() {
   if (!set_info_) {
@@ -86,16 +104,19 @@ void Menu_Manager_Cntr::clickMenuObject(MenuType type) {
     case MenuType::DungeonList: return OpenDungeonList();
     case MenuType::GoDungeon: return GoDungeon();
     case MenuType::TempInven: return temp_inven().OpenTempInven();
+    case MenuType::ArtifactBook: return Built(artifact_book_).OpenArtifactBook();
+    case MenuType::Shop: return shop().OpenShopScreen();
+    case MenuType::Tip: return Built(tips_).OpenTipScreen();
     case MenuType::Ranking: return open_ranking ? open_ranking() : void();
-    default: return;
+    case MenuType::None: return;
   }
 }
 
-void Menu_Manager_Cntr::OpenUnitScreen() { LoadScreenUnit(); }
+void Menu_Manager_Cntr::OpenUnitScreen() { Built(unit_screen_).OpenUnitScreen(); }
 
 void Menu_Manager_Cntr::LoadScreenUnit() { ScreenUnitClass = Unit::Load(store(), Screen_Unit_UnitNo); }
 
-void Menu_Manager_Cntr::OpenUnitDetailScreen() {}
+void Menu_Manager_Cntr::OpenUnitDetailScreen() { Built(stat_detail_).OpenStatDetailScreen(); }
 
 void Menu_Manager_Cntr::AutoEquip() {
   EquipBestPieces(store(), Screen_Unit_UnitNo);
@@ -113,8 +134,16 @@ void Menu_Manager_Cntr::PlayCaptainVoice(int unit_no) {
                                 skin_type.princess ? "Princess" : EnumText(skin_type.tribe)));
 }
 
+void Menu_Manager_Cntr::ClickArtifactImg(ArtifactCode code) {
+  const ArtifactInfo artifact = Common::GetArtifactInfoByCode(store(), shell_.lang, code);
+  shell_.system.OpenSystemImgMessage(
+      {.title = artifact.Name, .message = artifact.Desc, .sprite = ArtifactIconPath(code)});
+}
+
 // Whatever the last run left waiting is dealt with before the next one.
 void Menu_Manager_Cntr::OpenDungeonList() {
+  constexpr int kFirstRecruit = Data_Manager_Cntr::FirstRecruitNo;
+  if (UnitKeys(kFirstRecruit).InUse(store())) return Built(recruits_).OpenTempUnit(kFirstRecruit);
   if (TempInvenHoldsPiece(store())) return temp_inven().OpenTempInven();
   keys::TempWeaponCount().Set(store(), 0);
   formation().OpenPositionScreen();

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "content/artifacts.h"
 #include "core/weapon_balance.h"
 #include "lobby/equipment/equipment_screen.h"
 #include "lobby_fixture.h"
@@ -128,6 +129,64 @@ TEST_P(LobbyLooks, NothingIsMissingOrClipped) {
   Tap("Btn_SelectSell");
   TakeMessage();
   Visit("Inven/Slot_3", "overflow_selling");
+  game.ExpectNothingMissing();
+}
+
+TEST_P(LobbyLooks, NorOnTheUnitScreens) {
+  keys::Lang().Set(store, GetParam().language);
+  EnterLobby();
+  FillStore();
+  const UnitSkinType dragon{UnitTribe::Dragon, UnitClass::ShieldSworder};
+  Unit::Newcomer(4, dragon, 7, TextOfKey(ToString(dragon))).Save(store);
+  UnitKeys(4).SetSkill_No(5).Set(store, 0);
+  UnitKeys(5).Max_Floor().Set(store, 1250);
+  keys::SoulStone().Set(store, 128500);
+
+  Visit("Btn_UnitManage", "unit");
+  Tap("Screen_Unit/Visual/Slot_10");
+  menu().OpenUnitDetailScreen();
+  Visit("Basic/Btn_Tribe", "stat_detail");
+  Visit("Defence/Btn_DefenceWeapon", "stat_detail_parry");
+  game.Back();
+  game.Back();
+  Visit("In/Unit_4", "unit_bare");
+  Visit("Info/Skill/Skill_5", "skills_empty");
+  for (int skill_no = 11; skill_no > 1; --skill_no) {
+    game.Tap(NumberedKey("Screen_Skill/Skill/Skill_", skill_no));
+    game.NoteClippedTexts();
+  }
+  Look("skills");
+  game.Back();
+  for (const std::string kind : {"Hat", "Hair", "Skin"}) {
+    Tap("Btn_" + kind);
+    Visit("Screen_" + kind + "/Visual/Btn_Prev", "cosmetics_" + kind);
+    game.Back();
+  }
+  Visit("Btn_SoulStone", "star_upgrade");
+  game.ExpectNothingMissing();
+}
+
+TEST_P(LobbyLooks, NorInTheShopAndTheBooks) {
+  keys::Lang().Set(store, GetParam().language);
+  EnterLobby();
+  for (int unit_no = 5; unit_no <= 56; ++unit_no) Unit::Newcomer(unit_no, AllSkinTypes()[1], 1, "").Save(store);
+  for (std::size_t i = 0; i < arti_All_List.size(); ++i) keys::ArtifactBook(arti_All_List[i]).Set(store, i % 7 < 4);
+
+  Visit("Btn_Shop", "shop_gold");
+  Visit("Btn_ETC", "shop_goods");
+  Visit("Btn_Select_11/Btn", "draw_question");
+  game.Tap("Popup_Confirm/Btn_Yes");
+  game.Wait(2.5f);
+  Look("draw_running");
+  Visit("Screen_Illust/Btn_Close", "draw_done");
+  Tap("Screen_Illust/Btn_Close");
+  game.Back();
+  Visit("Btn_DungeonList", "recruit");
+  Tap("Screen_TempUnit/TopBar/Btn_Close");
+  Visit("Btn_Tip", "tips_home");
+  Visit("Select/Btn_Battle", "tips_battle");
+  game.Back();
+  Visit("Btn_ArtifactBook", "artifact_book");
   game.ExpectNothingMissing();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "lobby/equipment/equipment_screen.h"
+#include "lobby/widgets/stat_sheet.h"
 
 namespace tormalune {
 
@@ -21,12 +20,11 @@ class UnitInfoPanel : public EquipmentPanel {
  private:
   void BuildHeader(Node& panel);
 
+  Node& panel_;
+  StatSheet stats_;
   Image* portrait_ = nullptr;
   Text* tribe_and_class_ = nullptr;
   Text* floor_ = nullptr;
-  std::vector<Text*> main_stats_;
-  Text* offence_ = nullptr;
-  Text* resistance_ = nullptr;
 };
 
 }  // namespace tormalune

@@ -1,58 +1,41 @@
 #include "lobby/equipment/worn_panel.h"
 
 #include "appearance/figure.h"
-#include "core/unit_keys.h"
 #include "lobby/equipment/equip_rules.h"
 #include "lobby/room/lobby_room.h"
 #include "lobby/widgets/check_box.h"
 #include "shell/behaviours.h"
 #include "shell/items/item_texts.h"
 #include "shell/items/weapon_tile.h"
-#include "shell/ui/backdrop.h"
 #include "shell/ui/kit.h"
 
 namespace tormalune {
 namespace {
 
-constexpr float kWidth = 442;
-constexpr float kInnerWidth = 414;
-constexpr float kNicheScale = 0.82f;
-constexpr float kFigurePixelsPerUnit = 37;
+constexpr float kInnerWidth = UnitShowcase::kInnerWidth;
 constexpr Vec2 kButtonSize{134, 48};
 constexpr float kButtonX = (kInnerWidth - kButtonSize.x) / 2;
 constexpr float kButtonY = -280;
 
 }  // namespace
 
-WornPanel::WornPanel(EquipmentScreen& screen) : EquipmentPanel(screen) {
-  Image& panel = ui::AddPanel(screen.root(), "Visual", {.at = {kWornX, kColumnY}, .size = {kWidth, kColumnHeight}});
-  BuildUnit(panel);
-  // Armour runs down both sides of the figure, and the hands stand in the last row.
-  constexpr float kAcross = kInnerWidth - kTileSize.x;
-  constexpr ui::Grid kTiles{.first = {-kAcross / 2, 199}, .step = {kAcross, 78}, .columns = 2};
-  for (int i = 0; i < kEquipmentSlotCount; ++i) {
-    const ui::ItemFrameSpec tile{
-        .at = kTiles.At(i), .size = kTileSize.y, .on_tap = [&screen, i] { screen.ClickUnitWeaponSlot(i + 1); }};
-    tiles_.push_back(&panel.Add<WeaponTile>(NumberedKey("Slot_", i + 1), tile, kTileSize.x));
-  }
-
+WornPanel::WornPanel(EquipmentScreen& screen)
+    : EquipmentPanel(screen),
+      panel_(ui::AddPanel(screen.root(), "Visual", {.at = {kWornX, kColumnY}, .size = UnitShowcase::kPanelSize})),
+      showcase_(panel_, [&screen](int slot_no) { screen.ClickUnitWeaponSlot(slot_no); }) {
   Image& sets =
-      ui::AddPanel(panel, "SetOption", {.at = {0, -203}, .size = {kInnerWidth, 96}, .style = ui::PanelStyle::Inset});
+      ui::AddPanel(panel_, "SetOption", {.at = {0, -203}, .size = {kInnerWidth, 96}, .style = ui::PanelStyle::Inset});
   const Vec2 text_size = sets.size - Vec2{16, 2};
   set_bonuses_ = &ui::AddText(
       sets, "Txt_SetOption_Value",
       {.at = {-text_size.x / 2, 0}, .size = text_size, .align = Align::Left, .color = ui::kSky, .font_size = 18});
   no_set_bonus_ =
       &ui::AddText(sets, "Txt_None", {.size = text_size, .key = "Equipment_NoSetBonus", .style = ui::kCaption});
-  BuildButtons(panel);
+  BuildArrows(panel_);
+  BuildButtons(panel_);
 }
 
-void WornPanel::BuildUnit(Node& panel) {
-  Node& stand = ui::AddShowcase(panel, "Showcase", {0, -122}, kNicheScale);
-  figure_ = &stand.Add<Figure>("Unit_UI");
-  figure_->scale = {kFigurePixelsPerUnit, kFigurePixelsPerUnit};
-  name_ = &ui::AddText(panel, "Txt_Name", {.at = {0, 286}, .size = {292, 46}, .style = ui::kDisplay, .font_size = 28});
-  stars_ = &ui::AddStars(panel, "Star", {.at = {0, 250}});
+void WornPanel::BuildArrows(Node& panel) {
   for (const int step : {-1, 1}) {
     ui::AddButton(panel, step < 0 ? "Btn_Prev" : "Btn_Next",
                   {.at = {static_cast<float>(step) * (kInnerWidth / 2 - 29), 273},
@@ -87,21 +70,18 @@ void WornPanel::BuildButtons(Node& panel) {
 }
 
 void WornPanel::ShowUnit() {
-  const UnitKeys unit(unit_no());
-  name_->SetPlainText(unit.Name().Get(store()));
-  stars_->SetGrade(unit.Grade().Get(store()));
-  figure_->Dress(unit_no());
+  showcase_.Show(unit_no());
   design_check_->SetVisible(IsWeaponDesignFixed(store(), unit_no()));
-  OpenUnitWeaponSlot();
+  ShowAddedSetEffect();
 }
 
 void WornPanel::OpenUnitWeaponSlot() {
-  for (int slot_no = 1; slot_no <= kEquipmentSlotCount; ++slot_no) RefreshUnitWeaponOneSlot(slot_no);
+  showcase_.ShowSlots(unit_no());
   ShowAddedSetEffect();
 }
 
 void WornPanel::RefreshUnitWeaponOneSlot(int slot_no) {
-  tiles_.at(static_cast<std::size_t>(slot_no - 1))->ShowWorn(unit_no(), slot_no);
+  showcase_.tiles().at(static_cast<std::size_t>(slot_no - 1))->ShowWorn(unit_no(), slot_no);
 }
 
 void WornPanel::ShowAddedSetEffect() {
@@ -115,13 +95,13 @@ void WornPanel::ShowAddedSetEffect() {
 }
 
 void WornPanel::ChangeWeapon() {
-  figure_->ShowWeaponsOf(unit_no());
+  showcase_.figure().ShowWeaponsOf(unit_no());
   menu().room().ChangeWeapon(unit_no());
 }
 
 void WornPanel::ShowSelection() {
   int slot_no = 0;
-  for (WeaponTile* tile : tiles_) {
+  for (WeaponTile* tile : showcase_.tiles()) {
     tile->SetChosen(++slot_no == selection().Screen_Weapon_SlotNo);
     SetTwinkle(tile->picture(), selection().Weapon_Detail_Slot == WeaponSlot::Worn(unit_no(), slot_no));
   }

@@ -1,17 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "lobby/equipment/equipment_screen.h"
+#include "lobby/widgets/unit_showcase.h"
 
 namespace tormalune {
 
-class Figure;
 class Image;
-class WeaponTile;
-namespace ui {
-class StarRow;
-}
 
 /// The unit among its ten equipment slots, with its set bonuses and the controls that dress it.
 class WornPanel : public EquipmentPanel {
@@ -27,15 +21,13 @@ class WornPanel : public EquipmentPanel {
   void ShowSelection();
 
  private:
-  void BuildUnit(Node& panel);
+  void BuildArrows(Node& panel);
   void BuildButtons(Node& panel);
   void ShowAddedSetEffect();
   void WeaponSkinButtonClick();
 
-  Text* name_ = nullptr;
-  ui::StarRow* stars_ = nullptr;
-  Figure* figure_ = nullptr;
-  std::vector<WeaponTile*> tiles_;
+  Node& panel_;
+  UnitShowcase showcase_;
   Text* set_bonuses_ = nullptr;
   Text* no_set_bonus_ = nullptr;
   Image* design_check_ = nullptr;

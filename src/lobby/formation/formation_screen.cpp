@@ -38,6 +38,7 @@ FormationScreen::FormationScreen(Menu_Manager_Cntr& menu)
   }
   for (std::size_t i = 0; i < kSupplies.size(); ++i) {
     layout_.supplies[i].purchase->on_tap = [this, i] { Purchase_Supply_Step_1(kSupplies[i]); };
+    layout_.supplies[i].picture->on_tap = [&menu, i] { menu.ClickArtifactImg(kSupplies[i].code); };
     system().OnConfirm(SupplyConfirmType(kSupplies[i]), [this, i] { Purchase_Supply_Step_2(kSupplies[i]); });
   }
   layout_.start_floor.prev->on_tap = [this] { FloorChange(FloorStep::Prev); };

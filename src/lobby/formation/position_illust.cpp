@@ -1,24 +1,11 @@
-#include <algorithm>
-
 #include "lobby/formation/formation_layout.h"
+#include "lobby/widgets/illustration.h"
 
 namespace tormalune {
 namespace {
 
-struct Framing {
-  Vec2 position;
-  float scale;
-};
-
-constexpr std::array kColumns = {UnitTribe::Human, UnitTribe::Vampire, UnitTribe::Undead, UnitTribe::Dragon};
-
-struct FramingRow {
-  std::string_view skin_class;
-  Framing by_tribe[kColumns.size()];
-};
-
 // clang-format off
-constexpr FramingRow kFramings[] = {
+constexpr IllustTable kPositionIllusts = {{
     {"Princess", {{{1.53f, -17.2f}, 0.65f}, {{-71.3f, 5.8f}, 0.45f}, {{136.4f, 14.57f}, 0.6f}, {{66.2f, 19.9f}, 0.55f}}},
     {"Sworder", {{{-9.3f, -2.7f}, 0.5f}, {{5.3f, -28.3f}, 0.6f}, {{-13.1f, -18.9f}, 0.5f}, {{55, 12.7f}, 0.5f}}},
     {"GreatSworder", {{{-33.1f, -39.9f}, 0.6f}, {{28.9f, 10.1f}, 0.5f}, {{-56.2f, 6.6f}, 0.6f}, {{-0.28f, -42.1f}, 0.6f}}},
@@ -32,24 +19,13 @@ constexpr FramingRow kFramings[] = {
     {"Thief", {{{-101.4f, -7.36f}, 0.55f}, {{12.72f, 8.4f}, 0.55f}, {{-46.4f, -22.5f}, 0.65f}, {{11, 38.5f}, 0.45f}}},
     {"Archer", {{{22.6f, -36.1f}, 0.6f}, {{66.1f, 19.12f}, 0.5f}, {{12.4f, -11.9f}, 0.55f}, {{1.1f, 12.7f}, 0.55f}}},
     {"Shaman", {{{4.71f, -1.44f}, 0.48f}, {{18.4f, 1.2f}, 0.6f}, {{43.6f, 25.2f}, 0.5f}, {{2.4f, 30.59f}, 0.55f}}},
-};
+}};
 // clang-format on
-
-constexpr float kIllustPixelsPerUnit = 40;
 
 }  // namespace
 
 void SetIllust_PositionScreen(Image& illust, UnitSkinType skin_type) {
-  illust.SetSprite("Sprite/Illust/" + ToString(skin_type));
-  if (!illust.sprite().empty()) illust.size = illust.NativeSize() / kPixelsPerWorldUnit * kIllustPixelsPerUnit;
-
-  const std::string_view skin_class = skin_type.princess ? "Princess" : EnumText(skin_type.unit_class);
-  const auto* row = std::ranges::find(kFramings, skin_class, &FramingRow::skin_class);
-  const auto column = std::ranges::find(kColumns, skin_type.tribe);
-  if (row == std::end(kFramings) || column == kColumns.end()) return;
-  const Framing& framing = row->by_tribe[column - kColumns.begin()];
-  illust.position = framing.position;
-  illust.scale = {framing.scale, framing.scale};
+  PlaceIllustration(illust, skin_type, kPositionIllusts);
 }
 
 }  // namespace tormalune

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "content/cosmetics.h"
+#include "shell/ui/kit.h"
+
+namespace tormalune {
+
+class Figure;
+
+/// A row of buttons "Btn_0" and up, one for each number of an accessory. Number 0 is none.
+struct AccessoryRow {
+  Node* panel;
+  std::vector<Button*> buttons;
+  std::vector<Image*> rings;
+};
+
+struct CosmeticLayout {
+  CosmeticLayout(Scene& scene, CosmeticKind kind);
+
+  /// For "Cape", "Wing", "Horn" or "Tail", with the numbers 1 to `count` in that many `lines`.
+  void AddAccessoryRow(std::string_view name, int count, int lines);
+  /// Stacks the item's card and the rows that are visible, centred beside the figure.
+  void Arrange() const;
+
+  ui::ScreenFrame& screen;
+  Figure* figure;
+  Button* prev;
+  Button* next;
+  Text* number;
+
+  Node* card;
+  Text* name;
+  Text* desc;
+  Button* equip;
+  Button* purchase;
+  Text* price;
+
+  std::vector<AccessoryRow> accessories;
+
+ private:
+  void AddStage();
+  void AddCard();
+};
+
+}  // namespace tormalune
