@@ -64,7 +64,7 @@ constexpr EventPicture kPictures[] = {
      "Sprite/UI/Icon/Artifact/Artifact_SoulGem"},
     {"ArtifactMerchant_2", &kParlour, 0x5D3FB0, "Vampire_Sworder", 56, "Sprite/UI/Icon/Artifact/Artifact_SandClock",
      "Sprite/UI/Icon/Box/ArtifactBox_1"},
-    {"ArtifactBuyer", &kRoadside, 0x8793AD, "Undead_Hammerer", 7, "Sprite/UI/Icon/Box/WeaponBox_1",
+    {"ArtifactBuyer", &kRoadside, 0x8793AD, "Human_Axer", 7, "Sprite/UI/Icon/Box/WeaponBox_1",
      "Sprite/UI/Icon/Artifact/Artifact_RuneBone"},
     {"RandomArtifactBuyer", &kRoadside, 0xCF3450, "Dragon_Gunner", 65, "Sprite/UI/Icon/Box/ArtifactBox_1",
      "Sprite/UI/Icon/DungeonCoin"},

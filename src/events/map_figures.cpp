@@ -29,11 +29,11 @@ struct FigureLook {
 };
 
 constexpr FigureLook kLooks[] = {
-    {Well, kDungeonSheet, kOwnSize},
+    {Well, kDungeonSheet, {100, 130}},
     {Gold, kDungeonSheet, kOwnSize, {0, 20}},
     {PitCamp, kDungeonSheet, kOwnSize, {2, 20}},
     {TombStone1, kDungeonSheet, kOwnSize, {-2, 35}},
-    {Ruin, kDungeonSheet, kOwnSize, {-1.5f, 15}},
+    {Ruin, kDungeonSheet, {94, 120}, {-1.5f, 15}},
     {Substance1, kDungeonSheet, kOwnSize, {2, 25}},
     {Substance2, kDungeonSheet, kOwnSize, {2, 25}},
     {Substance3, kDungeonSheet, kOwnSize, {2, 25}},
@@ -41,7 +41,7 @@ constexpr FigureLook kLooks[] = {
     {Scroll1, kHomeSheet, kOwnSize},
     {Scroll2, kHomeSheet, kOwnSize},
     {Tree, kHomeSheet, kOwnSize},
-    {Meat2, kHomeSheet, kOwnSize},
+    {Meat2, kHomeSheet, {96, 84}},
     {WeaponKey_1, kBoxFolder, kPickupSize},
     {WeaponKey_2, kBoxFolder, kPickupSize},
     {WeaponKey_3, kBoxFolder, kPickupSize},

@@ -40,6 +40,10 @@ class EventSweepSoak : public EventTest {
     } else {
       SetBag(FindUpgradeRecipe(code) ? wanted : std::vector<A>());
     }
+    // A thief shows his hoard only to a party with room for it.
+    if (full_bag && (code == MapEventCode::HPThief_3 || code == MapEventCode::ManaThief_3)) {
+      stage().artifacts.RemoveArtifact(A::CopyRock, 0);
+    }
     Set({{"DungeonCoin", coins}, {"Dungeon_Floor", 120}, {"Diamond_Floor", 400}});
     stage().walk.WalkChange(60 - stage().Walk_Count);
     events().Temp_Artifact = {};
