@@ -46,6 +46,10 @@ class EventSweepSoak : public EventTest {
     }
     Set({{"DungeonCoin", coins}, {"Dungeon_Floor", 120}, {"Diamond_Floor", 400}});
     stage().walk.WalkChange(60 - stage().Walk_Count);
+    for (Unit_Cntr* unit : Party()) {
+      for (const StageBuffTime& blessing : unit->buffs.StageBuffs()) unit->buffs.RemoveBuff(blessing.code);
+    }
+    stage().saves.SaveStageData(StageData::UnitBuff);
     events().Temp_Artifact = {};
     events().UC_LevelUpUnit = Party().front();
     Open(code);
