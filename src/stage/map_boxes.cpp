@@ -64,9 +64,11 @@ void MapBoxes::OpenWeaponBox(int grade) {
 }
 
 void MapBoxes::OpenArtifactBox() {
+  const ArtifactCode code = stage_.events().GetRandomArtiCode(kArtifactBoxPool);
+  if (code == ArtifactCode::None) return system().ShowMessage("Event_NothingToOffer");
   stage_.bars.KeyChange(BoxKeyType::ArtifactKey_1, -1);
   PlaySound("BoxOpen");
-  OfferArtifact(stage_.events().GetRandomArtiCode(kArtifactBoxPool));
+  OfferArtifact(code);
 }
 
 void MapBoxes::OpenWeaponBoxByGrade(int BoxGrade) {

@@ -260,7 +260,11 @@ TEST_F(EventChoices, AnEmptyDrawTakesNothingAndGivesNothing) {
     EXPECT_FALSE(IsOpen() || game.IsShown("Popup_ImgConfirm")) << ToString(code);
     CloseAll();
   }
-  ExpectStored({{"DungeonCoin", 50}});
+  store.SetInt("ArtifactKey_1_Count", 1);
+  stage().boxes.Meet({MapBoxCode::ArtifactBox, 1});
+  game.Tap("Popup_Confirm/Btn_Yes");
+  EXPECT_FALSE(game.IsShown("Popup_ImgConfirm"));
+  ExpectStored({{"DungeonCoin", 50}, {"ArtifactKey_1_Count", 1}});
   EXPECT_THAT(Bag(), ElementsAre(A::FreshMeat));
 }
 
