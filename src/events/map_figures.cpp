@@ -58,7 +58,7 @@ void AddStranger(Node& holder, std::string name) {
       ui::AddImage(holder, std::move(name),
                    {.at = kUsualOffset, .sprite = "Sprite/UI/Icon/Event/Question", .color = kStrangerShade});
   ui::AddImage(stranger, "Light", {.sprite = "Sprite/UI/Icon/Event/Question_Light"});
-  ui::AddImage(stranger, "Mark", {.at = {33, 46}, .sprite = "Sprite/UI/Icon/Event/Question_Mark"})
+  ui::AddImage(stranger, "Mark", {.at = {-33, 46}, .sprite = "Sprite/UI/Icon/Event/Question_Mark"})
       .Attach<Breath_Cntr>(Vec2{1, 1}, Vec2{1.18f, 1.18f}, 0.8f);
 }
 
