@@ -41,6 +41,8 @@ inline FlagKey ArtifactBook(ArtifactCode code) { return FlagKey("ArtifactBook_" 
 
 // Account and settings.
 inline TextKey SERVER_ID() { return TextKey("SERVER_ID"); }
+/// Set from a first start until the cloud copy has been read, or replaced at the player's wish.
+inline FlagKey CloudUnread_YN() { return FlagKey("CloudUnread_YN"); }
 inline TextKey Team_Name() { return TextKey("Team_Name"); }
 inline TextKey UsedCouponCode() { return TextKey("UsedCouponCode"); }
 inline TextKey FreeReward() { return TextKey("FreeReward"); }

@@ -13,7 +13,8 @@ struct Settings {
   /// The free edition shows adverts.
   bool free_edition = false;
 
-  /// Empty for the services embedded in the profile, or a PostgreSQL connection string. May hold a secret.
+  /// Empty for the services embedded in the profile; else a PostgreSQL connection string, which may hold a secret, or
+  /// the path of an embedded file that several profiles share.
   std::string database_location;
   /// The account of the e-mail sign-in. The password is a secret.
   std::string sign_in_email;

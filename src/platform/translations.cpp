@@ -82,10 +82,12 @@ std::string LanguageOfLocale(std::string_view locale) {
   return std::string(found != kLanguageCodes.end() ? *found : kLanguageCodes.front());
 }
 
-std::string SystemLanguage() {
+std::string SystemLocale() {
   const std::unique_ptr<SDL_Locale, void (*)(void*)> first(SDL_GetPreferredLocales(), SDL_free);
-  if (!first || !first->language) return LanguageOfLocale("");
-  return LanguageOfLocale(std::string(first->language) + "_" + (first->country ? first->country : ""));
+  if (!first || !first->language) return "";
+  return first->country ? std::string(first->language) + "_" + first->country : first->language;
 }
+
+std::string SystemLanguage() { return LanguageOfLocale(SystemLocale()); }
 
 }  // namespace tormalune

@@ -38,6 +38,9 @@ class Translations {
 /// The one of kLanguageCodes that suits a locale name such as "zh_HK.UTF-8"; the default when none does.
 std::string LanguageOfLocale(std::string_view locale);
 
+/// The device's language and, where it names one, its country: "ko_KR", "zh". Empty when it is not known.
+std::string SystemLocale();
+
 /// The one of kLanguageCodes that suits the device's language.
 std::string SystemLanguage();
 

@@ -16,6 +16,8 @@ class AccountPort {
   virtual void SaveToCloud_Step_1() = 0;
   virtual void LoadFromCloud_Step_1() = 0;
   virtual void LoadFromCloud_Step_2(bool Message_YN) = 0;
+  /// Whether a load is under way. Every load ends, since its requests have a time limit.
+  virtual bool IsLoadingFromCloud() const = 0;
   virtual void DeleteToCloud_Step_2() = 0;
 
   virtual void ShowLeaderBoard() = 0;

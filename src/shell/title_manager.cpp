@@ -66,7 +66,13 @@ void Title_Manager_Cntr::GameStart() {
   if (keys::SERVER_ID().Exists(store())) return;
   shell_.data.MakeServerID();
   prompt_->SetText(shell_.lang.getText("Title_Preparing"));
-  After(kGameStart, kCloudGraceSeconds, [this] { GameStart(); });
+  Actor::Start(kGameStart, AwaitCloud());
+}
+
+Routine Title_Manager_Cntr::AwaitCloud() {
+  co_await Wait(kCloudGraceSeconds);
+  while (account_ && account_->IsLoadingFromCloud()) co_await Wait(0);
+  GameStart();
 }
 
 }  // namespace tormalune

@@ -19,11 +19,12 @@ class Title_Manager_Cntr : public Actor {
 
   void Start();
   /// Run by the tap, and by a cloud load that ends on the title. A player without an id is first given 3 s in which
-  /// a saved game may arrive from the cloud.
+  /// a saved game may arrive from the cloud, and longer while one is on its way.
   void GameStart();
 
  private:
   void AddLogo();
+  Routine AwaitCloud();
 
   Shell& shell_;
   AccountPort* account_ = nullptr;

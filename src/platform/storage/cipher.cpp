@@ -27,6 +27,23 @@ std::string SecureRandomBytes(std::size_t count) {
   return bytes;
 }
 
+std::string Digest(std::string_view bytes) {
+  StartSodium();
+  std::string digest(Cipher::kKeyBytes, '\0');
+  crypto_generichash(WritableBytesOf(digest), digest.size(), BytesOf(bytes), bytes.size(), nullptr, 0);
+  return digest;
+}
+
+std::string HashPassword(std::string_view password) {
+  StartSodium();
+  char hash[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    throw std::runtime_error("there is not enough memory to hash a password");
+  }
+  return hash;
+}
+
 Cipher::Cipher(std::string key) : key_(std::move(key)) {
   if (key_.size() != kKeyBytes) throw std::invalid_argument("the key has the wrong length");
   StartSodium();

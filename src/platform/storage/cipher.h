@@ -10,6 +10,11 @@ namespace tormalune {
 /// Bytes from the system's secure random source.
 std::string SecureRandomBytes(std::size_t count);
 
+/// A 32-byte hash (BLAKE2b), which can serve as a Cipher's key. Not for passwords.
+std::string Digest(std::string_view bytes);
+/// A salted and deliberately slow hash (Argon2id), as text.
+std::string HashPassword(std::string_view password);
+
 /// Authenticated encryption (XChaCha20-Poly1305). The label is not stored, but unsealing needs the same one, which
 /// ties a sealed text to its place.
 class Cipher {

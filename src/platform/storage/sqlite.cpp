@@ -34,6 +34,12 @@ SqliteStatement& SqliteStatement::BindBlob(int parameter, std::string_view bytes
   return *this;
 }
 
+SqliteStatement& SqliteStatement::BindText(int parameter, std::string_view text) {
+  const char* data = text.empty() ? "" : text.data();
+  Check(sqlite3_bind_text64(statement_.get(), parameter, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+  return *this;
+}
+
 bool SqliteStatement::Step() {
   const int result = sqlite3_step(statement_.get());
   if (result == SQLITE_ROW) return true;

@@ -29,6 +29,7 @@ class SqliteStatement {
 
   SqliteStatement& BindInteger(int parameter, std::int64_t value);
   SqliteStatement& BindBlob(int parameter, std::string_view bytes);
+  SqliteStatement& BindText(int parameter, std::string_view text);
   /// Runs up to the next row; false when there is none.
   bool Step();
   std::int64_t Integer(int column) const;

@@ -1,0 +1,189 @@
+-- Prepares a PostgreSQL database (15 or later) for Tormalune's online services; docs/online.md says how to run it.
+-- Running it again renews the functions and keeps the data.
+--
+-- Every copy of the game knows the password of the role tormalune_game, so that role is trusted with nothing: it can
+-- touch no table, and may only call the functions granted at the end.
+
+BEGIN;
+SET LOCAL client_min_messages = warning;
+
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'tormalune_game') THEN
+    CREATE ROLE tormalune_game LOGIN;
+  END IF;
+  EXECUTE format('REVOKE ALL ON DATABASE %I FROM PUBLIC', current_database());
+  EXECUTE format('GRANT CONNECT ON DATABASE %I TO tormalune_game', current_database());
+END $$;
+ALTER ROLE tormalune_game SET statement_timeout = '15s';
+REVOKE ALL ON SCHEMA public FROM PUBLIC;
+
+CREATE SCHEMA IF NOT EXISTS tormalune;
+SET LOCAL search_path = tormalune, pg_temp;
+
+CREATE TABLE IF NOT EXISTS accounts (
+  id            bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+  secret_hash   bytea UNIQUE,
+  email         text UNIQUE CHECK (length(email) <= 254),
+  password_hash text CHECK (length(password_hash) <= 128)
+);
+
+CREATE TABLE IF NOT EXISTS saved_games (
+  account     bigint REFERENCES accounts ON DELETE CASCADE,
+  name        text CHECK (length(name) <= 100),
+  revision    bigint NOT NULL,
+  played_ms   bigint NOT NULL,
+  description text NOT NULL CHECK (length(description) <= 200),
+  bytes       bytea NOT NULL CHECK (length(bytes) <= 64 * 1024 * 1024),
+  PRIMARY KEY (account, name)
+);
+
+CREATE TABLE IF NOT EXISTS scores (
+  board   text CHECK (length(board) <= 100),
+  account bigint REFERENCES accounts ON DELETE CASCADE,
+  score   integer NOT NULL,
+  PRIMARY KEY (board, account)
+);
+
+CREATE TABLE IF NOT EXISTS nodes (
+  path  text PRIMARY KEY,
+  value jsonb NOT NULL
+);
+
+INSERT INTO nodes
+SELECT ranking || '/Data' || slot,
+       jsonb_build_object('CODE', 'Data' || slot, 'FLOOR', 0, 'ID', '', 'Name', '', 'UNIT1_SkinType', '',
+                          'UNIT1_Grade', 0, 'UNIT2_SkinType', '', 'UNIT2_Grade', 0, 'UNIT3_SkinType', '',
+                          'UNIT3_Grade', 0)
+FROM unnest(ARRAY['Rank', 'Rank-EN', 'Rank-JP', 'Rank-CH']) AS ranking, generate_series(1, 50) AS slot
+ON CONFLICT DO NOTHING;
+
+INSERT INTO nodes VALUES
+  ('BlackList/ID', '""'),
+  ('Info/GameInfo', jsonb_build_object('Game_Version', '70', 'Beta_Version', '70', 'GoogleFree_Version', '70',
+                                       'Apple_Version', '70', 'AppleFree_Version', '70'))
+ON CONFLICT DO NOTHING;
+
+-- Accounts. A secret is 256 random bits, so a plain hash protects it.
+
+CREATE OR REPLACE FUNCTION identify(secret text) RETURNS bigint
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+  account bigint := (SELECT id FROM accounts WHERE secret_hash = sha256(convert_to(secret, 'UTF8')));
+BEGIN
+  IF account IS NULL THEN
+    RAISE 'unknown account';
+  END IF;
+  RETURN account;
+END $$;
+
+CREATE OR REPLACE FUNCTION register(secret text) RETURNS bigint
+LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+  INSERT INTO accounts (secret_hash)
+  SELECT hash FROM sha256(convert_to(secret, 'UTF8')) AS hash
+  WHERE secret ~ '^[0-9a-f]{64}$' AND NOT EXISTS (SELECT FROM accounts WHERE secret_hash = hash)
+  ON CONFLICT DO NOTHING;
+  SELECT identify(secret);
+$$;
+
+CREATE OR REPLACE FUNCTION register_email(address text, hash text) RETURNS bigint
+LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+  INSERT INTO accounts (email, password_hash) VALUES (lower(address), hash) RETURNING id;
+$$;
+
+-- Saved games: each function reaches only the account whose secret it is given.
+
+CREATE OR REPLACE FUNCTION open_saved_game(secret text, game text) RETURNS TABLE (revision bigint, empty boolean)
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+  player bigint := identify(secret);
+BEGIN
+  RETURN QUERY SELECT kept.revision, length(bytes) = 0 FROM saved_games AS kept WHERE account = player AND name = game;
+END $$;
+
+CREATE OR REPLACE FUNCTION read_saved_game(secret text, game text) RETURNS bytea
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+  player bigint := identify(secret);
+BEGIN
+  RETURN (SELECT bytes FROM saved_games WHERE account = player AND name = game);
+END $$;
+
+-- A commit since the opening is a conflict, in which the longer played time wins. False when this one loses.
+CREATE OR REPLACE FUNCTION commit_saved_game(secret text, game text, opened_revision bigint, played bigint, note text,
+                                             content bytea) RETURNS boolean
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+  INSERT INTO saved_games AS kept VALUES (identify(secret), game, 1, played, note, content)
+  ON CONFLICT (account, name) DO UPDATE
+  SET revision = kept.revision + 1, played_ms = played, description = note, bytes = content
+  WHERE kept.revision = opened_revision OR kept.played_ms <= played;
+  RETURN FOUND;
+END $$;
+
+-- Leaderboards.
+
+CREATE OR REPLACE FUNCTION report_score(secret text, board_id text, points integer) RETURNS void
+LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+  INSERT INTO scores AS kept VALUES (board_id, identify(secret), points)
+  ON CONFLICT (board, account) DO UPDATE SET score = greatest(kept.score, points);
+$$;
+
+CREATE OR REPLACE FUNCTION top_scores() RETURNS TABLE (board text, place bigint, account bigint, score integer)
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+  SELECT board, place, account, score
+  FROM (SELECT *, row_number() OVER (PARTITION BY board ORDER BY score DESC, account) AS place FROM scores) AS placed
+  WHERE place <= 10 ORDER BY board, place LIMIT 200;
+$$;
+
+-- Nodes.
+
+-- A node is read by its whole path. Only a ranking also answers with its children, so codes cannot be listed.
+CREATE OR REPLACE FUNCTION read_node(node text) RETURNS jsonb
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+  SELECT CASE
+    WHEN node IN ('Rank', 'Rank-EN', 'Rank-JP', 'Rank-CH')
+    THEN (SELECT jsonb_object_agg(split_part(path, '/', 2), value) FROM nodes WHERE starts_with(path, node || '/'))
+    ELSE (SELECT value FROM nodes WHERE path = node)
+  END;
+$$;
+
+-- One slot that the game cannot read would hide the whole ranking, so a post must have exactly the fields of the slot
+-- that it replaces: short texts, and whole numbers that fit.
+CREATE OR REPLACE FUNCTION has_shape_of(post jsonb, slot jsonb) RETURNS boolean
+LANGUAGE sql IMMUTABLE SET search_path FROM CURRENT AS $$
+  SELECT NOT EXISTS (
+    SELECT FROM jsonb_each(post) AS posted FULL JOIN jsonb_each(slot) AS held USING (key)
+    WHERE jsonb_typeof(posted.value) IS DISTINCT FROM jsonb_typeof(held.value)
+       OR length(posted.value #>> '{}') > 64
+       OR (jsonb_typeof(posted.value) = 'number' AND posted.value::text !~ '^[0-9]{1,9}$'));
+$$;
+
+-- A slot only ever gets deeper, so of two posts that meet, the better stays.
+CREATE OR REPLACE FUNCTION write_node(node text, content jsonb) RETURNS boolean
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+  IF node = 'TimeStampTest/TimeStampValue' AND content = '{"server_time": true}' THEN
+    INSERT INTO nodes VALUES (node, to_jsonb((extract(epoch FROM now()) * 1000)::bigint))
+    ON CONFLICT (path) DO UPDATE SET value = excluded.value;
+  ELSIF node ~ '^Rank(-EN|-JP|-CH)?/Data[0-9]+$' AND jsonb_typeof(content) = 'object' THEN
+    UPDATE nodes SET value = content
+    WHERE path = node AND has_shape_of(content, value)
+      AND content -> 'CODE' = value -> 'CODE' AND content -> 'FLOOR' > value -> 'FLOOR';
+  END IF;
+  RETURN FOUND;
+END $$;
+
+CREATE OR REPLACE FUNCTION remove_node(node text) RETURNS boolean
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+  DELETE FROM nodes WHERE path = node AND path ~ '^(BugFix|Coupon)/' AND value ->> 'ONLY_YN' = 'Y';
+  RETURN FOUND;
+END $$;
+
+REVOKE ALL ON ALL FUNCTIONS IN SCHEMA tormalune FROM PUBLIC;
+GRANT USAGE ON SCHEMA tormalune TO tormalune_game;
+GRANT EXECUTE ON FUNCTION identify, register, register_email, open_saved_game, read_saved_game, commit_saved_game,
+                          report_score, top_scores, read_node, write_node, remove_node TO tormalune_game;
+
+COMMIT;

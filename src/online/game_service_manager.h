@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/actor.h"
+#include "platform/cloud/games_service.h"
+
+namespace tormalune {
+
+class LeaderboardWindow;
+class Node;
+class System_Manager_Cntr;
+
+/// A scene's way to the games service: the sign-in, the cloud copy of the lasting state, and the service's screens.
+/// Whatever needs the player signed in only starts a sign-in while they are not.
+class GameService_Manager_Cntr : public Actor {
+ public:
+  GameService_Manager_Cntr(Scene& scene, System_Manager_Cntr& system, GamesService& games);
+
+  /// Goes on from the title when a cloud copy has been loaded there.
+  Action GameStart;
+
+  bool CheckLogin() const { return games_.IsSignedIn(); }
+  void LogIn() { games_.SignIn(); }
+  /// Empty while signed out.
+  std::string IdToken() const { return games_.IdToken(); }
+
+  void SaveToCloud_Step_1();
+  /// In the lobby the player has asked for it, and is told how it went. Anywhere else it is silent, goes on when the
+  /// scene ends, and spares a copy that this device has never read.
+  void SaveToCloud_Step_2();
+
+  void LoadFromCloud_Step_1();
+  /// Without the message it is the load of a first start.
+  void LoadFromCloud_Step_2(bool Message_YN);
+  bool IsLoading() const { return loads_ > 0; }
+
+  /// Empties the cloud copy and, only if that worked, the store; then restarts at the title.
+  void DeleteToCloud_Step_2();
+
+  void ShowLeaderBoard();
+  void ShowAchievement();
+  void SendBoardScore(std::string BoardID, int Score);
+  /// The game has no achievements to award.
+  void SendAchievement(std::string_view /*AchievementName*/) {}
+
+  std::string getDataString() const;
+  /// Keep the saved-state text in the store itself, and apply it from there.
+  void TestSave();
+  void TestLoad();
+
+ private:
+  bool RequireLogin();
+  bool InLobby() const;
+
+  void OpenToRead();
+  void OnSavedGameOpenedToRead(const CloudAnswer<SavedGame>& opened);
+  void OnSavedGameDataRead(const CloudAnswer<std::string>& read);
+  void OnSavedGameOpenedToDelete(const CloudAnswer<SavedGame>& opened);
+  void OnDeleteGameWritten(const CloudAnswer<CloudDone>& written);
+  void ReportFailure(std::string_view message_key, const std::string& error);
+
+  System_Manager_Cntr& system_;
+  GamesService& games_;
+  int loads_ = 0;
+  LeaderboardWindow* leaderboard_ = nullptr;
+  Node* achievements_ = nullptr;
+};
+
+}  // namespace tormalune

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tormalune {
+
+class Assets;
+
+void AddOnlineArt(Assets& assets);
+
+}  // namespace tormalune

@@ -1,0 +1,113 @@
+#include "online/screens/service_windows.h"
+
+#include <algorithm>
+
+#include "core/store_key.h"
+#include "platform/format.h"
+#include "shell/behaviours.h"
+#include "shell/system_manager.h"
+
+namespace tormalune {
+namespace {
+
+constexpr int kScoresPerPage = 5;
+constexpr ui::Grid kRows{.first = {0, 176}, .step = {0, 74}};
+constexpr float kFooterY = -220;
+
+template <typename Window, typename... Arguments>
+Window& AddOverOptions(System_Manager_Cntr& system, const std::string& name, Arguments... arguments) {
+  Node& canvas = ui::AddCanvas(system.scene(), "Canvas_" + name, ui::Layer::Options, 50);
+  Window& window = canvas.Add<Window>("Screen_" + name, arguments...);
+  system.OnBack(BackOrder::ServiceScreen, window, [&window] { window.Hide(); });
+  return window;
+}
+
+}  // namespace
+
+ServiceWindow::ServiceWindow(Scene& scene, std::string name, std::string_view title_key, std::string_view emblem)
+    : Window(scene, std::move(name), {.size = {780, 530}, .key = title_key, .on_close = [this] { Hide(); }}),
+      notice_(ui::AddPanel(*this, "Notice", {.at = {0, 22}, .size = {720, 390}, .style = ui::PanelStyle::Inset})) {
+  constexpr Vec2 kEmblemAt{0, 50};
+  ui::AddImage(notice_, "Rays",
+               {.at = kEmblemAt, .size = {290, 290}, .sprite = ui::art::kRays, .color = ui::kGold.WithAlpha(0.3f)})
+      .Attach<Rotation_Cntr>();
+  ui::AddGlow(notice_, "Glow", kEmblemAt, {420, 280}, ui::kTorch.WithAlpha(0.3f));
+  ui::AddImage(notice_, "Img_Emblem", {.at = kEmblemAt, .size = {170, 170}, .sprite = emblem})
+      .Attach<Breath_Cntr>(Vec2{1, 1}, Vec2{1.04f, 1.04f});
+  notice_text_ = &ui::AddText(notice_, "Txt_Notice", {.at = {0, -128}, .size = {660, 100}, .style = ui::kValue});
+  player_ = &ui::AddText(*this, "Txt_Player",
+                         {.at = {-350, kFooterY}, .size = {420, 36}, .style = ui::kCaption, .align = Align::Left});
+}
+
+void ServiceWindow::ShowPlayer(const CloudUser& player) {
+  player_->SetPlainText(Format(ui::TextOf(*this, "Online_SignedInAs"), player.display_name));
+}
+
+void ServiceWindow::ShowNotice(std::string_view key) {
+  notice_.SetVisible(!key.empty());
+  notice_text_->SetText(ui::TextOf(*this, key));
+}
+
+LeaderboardWindow::LeaderboardWindow(Scene& scene, std::string name)
+    : ServiceWindow(scene, std::move(name), "Options_Leaderboard", "Sprite/Online/Podium"),
+      list_(ui::AddGroup(*this, "Scores")),
+      pager_(ui::AddPager(*this, "Page", {.at = {234, kFooterY}})) {
+  pager_.on_turn = [this](int step) { ShowPage(page_ + step); };
+}
+
+void LeaderboardWindow::Open(const CloudUser& player) {
+  player_id_ = player.id;
+  ShowPlayer(player);
+  ShowNotice("Online_LoadingScores");
+  list_.DestroyChildren();
+  pager_.Hide();
+  Show();
+}
+
+void LeaderboardWindow::ShowScores(const CloudAnswer<std::vector<BoardScore>>& answer) {
+  scores_ = answer.value;
+  ShowNotice(!answer.ok() ? "Online_ScoresFailed" : scores_.empty() ? "Online_NoScores" : "");
+  ShowPage(1);
+}
+
+void LeaderboardWindow::ShowPage(int page) {
+  const int count = static_cast<int>(scores_.size());
+  const int page_count = std::max(1, (count + kScoresPerPage - 1) / kScoresPerPage);
+  page_ = std::clamp(page, 1, page_count);
+  pager_.SetPage(page_, page_count);
+  pager_.SetVisible(page_count > 1);
+  list_.DestroyChildren();
+  const int first = (page_ - 1) * kScoresPerPage;
+  for (int i = first; i < std::min(count, first + kScoresPerPage); ++i) AddRow(i - first, scores_[i]);
+}
+
+void LeaderboardWindow::AddRow(int index, const BoardScore& score) {
+  Image& row = ui::AddPanel(list_, NumberedKey("Score_", index + 1),
+                            {.at = kRows.At(index), .size = {720, 66}, .style = ui::PanelStyle::Card});
+  ui::AddText(row, "Txt_Place", {.at = {-318, 0}, .text = NumberText(score.place), .style = ui::kDisplay});
+  ui::AddText(
+      row, "Txt_Player",
+      {.at = {-276, 0}, .size = {220, 40}, .text = score.player.display_name, .style = ui::kValue, .align = Align::Left});
+  ui::AddText(row, "Txt_Board", {.at = {60, 0}, .size = {220, 56}, .style = ui::kCaption}).SetPlainText(score.board_id);
+  ui::AddText(row, "Txt_Score",
+              {.at = {340, 0},
+               .size = {160, 40},
+               .text = ui::Grouped(score.score),
+               .style = ui::kHeading,
+               .align = Align::Right,
+               .color = ui::kGold});
+  ui::AddSelectionRing(row).SetVisible(score.player.id == player_id_);
+}
+
+LeaderboardWindow& AddLeaderboardWindow(System_Manager_Cntr& system) {
+  return AddOverOptions<LeaderboardWindow>(system, "Leaderboard");
+}
+
+ServiceWindow& AddAchievementWindow(System_Manager_Cntr& system, const CloudUser& player) {
+  auto& window = AddOverOptions<ServiceWindow>(system, "Achievements", "Options_Achievements", "Sprite/Online/Medal");
+  window.ShowPlayer(player);
+  window.ShowNotice("Online_NoAchievements");
+  return window;
+}
+
+}  // namespace tormalune
