@@ -25,6 +25,9 @@ endif()
 
 add_test(NAME RealWindow
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/window_test.sh $<TARGET_FILE:tormalune> $<TARGET_FILE:playtest>)
+if(TARGET online_tests)
+  target_compile_definitions(online_tests PRIVATE TORMALUNE_SERVER_SETUP="${PROJECT_SOURCE_DIR}/server/setup.sql")
+endif()
 
 file(GLOB sources CONFIGURE_DEPENDS benchmarks/*.cpp)
 if(sources)

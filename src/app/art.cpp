@@ -7,6 +7,7 @@
 #include "effects/effect_art.h"
 #include "events/event_art.h"
 #include "lobby/lobby_art.h"
+#include "online/online_art.h"
 #include "shell/art.h"
 
 namespace tormalune {
@@ -17,6 +18,7 @@ void AddGameArt(Assets& assets) {
   AddGearArt(assets);
   AddFigureArt(assets);
   AddEffectArt(assets);
+  AddOnlineArt(assets);
   AddBattleArt(assets);
   AddEventArt(assets);
   AddLobbyArt(assets);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cloud/cloud_services.h"
 #include "platform/engine.h"
 
 namespace tormalune {
@@ -8,14 +9,16 @@ namespace tormalune {
 /// It begins on a bare scene; whoever drives it loads the first.
 class Game {
  public:
-  Game(EngineOptions options, Host& host);
+  Game(const EngineOptions& options, Host& host, CloudPacing pacing = CloudPacing::Stepped);
   ~Game();
 
   Engine& engine() { return engine_; }
   const Services& services() const { return engine_.services(); }
+  CloudServices& cloud() { return cloud_; }
 
  private:
   Engine engine_;
+  CloudServices cloud_;
 };
 
 }  // namespace tormalune

@@ -2,6 +2,7 @@
 
 #include "lobby/home_manager.h"
 #include "lobby/menu_manager.h"
+#include "online/online_managers.h"
 #include "shell/shell.h"
 
 namespace tormalune {
@@ -16,10 +17,12 @@ class HomeScene : public ShellScene {
   void Start() override;
 
   Menu_Manager_Cntr& menu() { return menu_; }
+  OnlineManagers& online() { return online_; }
 
  private:
   Menu_Manager_Cntr menu_;
   Home_Manager_Cntr home_;
+  OnlineManagers online_;
 };
 
 }  // namespace tormalune

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     const std::optional<CommandLine> line = ParseCommandLine(Program::Game, argc, argv);
     if (!line) return EXIT_SUCCESS;
     window.emplace("Tormalune", line->options.window_size);
-    Game game(line->options, *window);
+    Game game(line->options, *window, CloudPacing::Live);
     game.engine().LoadScene("Title");
     window->Run(game.engine());
     if (!game.services().store.Flush())

@@ -2,6 +2,9 @@
 
 namespace tormalune {
 
-StageScene::StageScene(Game& game) : ShellScene(game.services(), "Stage") { stage.Connect(events); }
+StageScene::StageScene(Game& game) : ShellScene(game.services(), "Stage"), online(shell(), game.cloud()) {
+  stage.Connect(events);
+  stage.Connect(online);
+}
 
 }  // namespace tormalune

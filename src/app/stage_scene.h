@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game.h"
+#include "app/run_services.h"
 #include "effects/ani_manager.h"
 #include "events/event_manager.h"
 #include "stage/stage_manager.h"
@@ -19,6 +20,7 @@ class StageScene : public ShellScene {
   Map_Manager_Cntr map{*this};
   Stage_Manager_Cntr stage{*this, map, battle};
   Event_Manager_Cntr events{stage};
+  RunServices online;
 };
 
 }  // namespace tormalune

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game.h"
+#include "online/online_managers.h"
 #include "shell/shell.h"
 #include "shell/title_manager.h"
 
@@ -14,6 +15,7 @@ class TitleScene : public ShellScene {
 
  private:
   Title_Manager_Cntr title_;
+  OnlineManagers online_;
 };
 
 }  // namespace tormalune

@@ -26,10 +26,10 @@ std::string LoadAccountSecret(const std::optional<std::string>& profile) {
   if (!profile) return NewAccountSecret();
   const std::string file = *profile + "/account.key";
   if (!std::filesystem::exists(file)) WriteSecretFile(file, NewAccountSecret() + "\n");
-  std::string secret = ReadFile(file).value_or("");
-  secret = secret.substr(0, secret.find_first_not_of(kDigits));
+  const std::string content = ReadFile(file).value_or("");
+  const std::string_view secret = std::string_view(content).substr(0, content.find_first_not_of(kDigits));
   if (secret.size() != kSecretLength) throw std::runtime_error(file + " is unreadable or damaged");
-  return secret;
+  return std::string(secret);
 }
 
 }  // namespace tormalune
