@@ -7,7 +7,8 @@
 
 namespace tormalune {
 
-Game::Game(const EngineOptions& options, Host& host, CloudPacing pacing) : engine_(options, host), cloud_(services().clock, options.settings.database_location, options.profile, pacing) {
+Game::Game(const EngineOptions& options, Host& host, CloudPacing pacing)
+    : engine_(options, host), cloud_(services().clock, options.settings.database_location, options.profile, pacing) {
   AddGameArt(services().assets);
   engine_.AddScene("Title", [this] { return std::make_unique<TitleScene>(*this); });
   engine_.AddScene("Home", [this] { return std::make_unique<HomeScene>(*this); });

@@ -36,7 +36,8 @@ void AddTitleFigure(Node& stage, const TitleFigure& placement) {
 
 }  // namespace
 
-TitleScene::TitleScene(Game& game) : ShellScene(game.services(), "Title"), title_(*this, shell()), online_(shell(), game.cloud()) {
+TitleScene::TitleScene(Game& game)
+    : ShellScene(game.services(), "Title"), title_(*this, shell()), online_(shell(), game.cloud()) {
   title_.Connect(online_);
   online_.game_service.GameStart = [this] { title_.GameStart(); };
   for (const TitleFigure& placement : kTitleFigures) AddTitleFigure(title_.stage(), placement);

@@ -4,16 +4,6 @@
 
 namespace tormalune {
 
-std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
-    pieces.push_back(text.substr(0, end));
-    text.remove_prefix(end + 1);
-  }
-  pieces.push_back(text);
-  return pieces;
-}
-
 std::string SavedFields::Join(std::initializer_list<std::pair<std::string_view, std::string>> fields) {
   std::string text;
   for (const auto& [key, value] : fields) text.append(key).append(":").append(value).append("^");

@@ -6,10 +6,9 @@
 #include <utility>
 #include <vector>
 
-namespace tormalune {
+#include "platform/split.h"
 
-/// The pieces of a text between its separators, empty ones included.
-std::vector<std::string_view> SplitAt(std::string_view text, char separator);
+namespace tormalune {
 
 /// A run of `key:value^` fields, as the run's saved strings hold them. The text must outlive the reader.
 class SavedFields {

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/keys.h"
-#include "online/pieces.h"
 #include "platform/format.h"
+#include "platform/split.h"
 
 namespace tormalune {
 namespace {
@@ -34,9 +34,9 @@ struct Grant {
 
 std::optional<std::vector<Grant>> ParseGrants(std::string_view payload) {
   std::vector<Grant> grants;
-  for (const std::string_view entry : SplitPieces(payload, '*')) {
+  for (const std::string_view entry : SplitAt(payload, '*')) {
     if (entry.empty()) continue;
-    const std::vector<std::string_view> fields = SplitPieces(entry, '#');
+    const std::vector<std::string_view> fields = SplitAt(entry, '#');
     const std::optional<int> amount = fields.size() >= 2 ? ParseInt(fields[1]) : std::nullopt;
     if (!amount || fields[0].empty()) return std::nullopt;
     grants.push_back({fields[0], *amount});
@@ -87,7 +87,7 @@ std::optional<VersionStatus> CompareVersion(const GameInfo& info, std::string_vi
 }
 
 BanList ParseBanList(std::string_view json) {
-  const std::vector<std::string_view> pieces = SplitPieces(json, ',');
+  const std::vector<std::string_view> pieces = SplitAt(json, ',');
   return {pieces.begin(), pieces.end()};
 }
 

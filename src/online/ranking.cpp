@@ -5,7 +5,7 @@
 
 #include "core/keys.h"
 #include "core/unit_keys.h"
-#include "online/pieces.h"
+#include "platform/split.h"
 
 namespace tormalune {
 namespace {
@@ -17,7 +17,8 @@ std::string MemberField(int index, std::string_view field) { return NumberedKey(
 // The slot is known by where it lies, not by the CODE that was written into it, for that key goes into a path.
 RankSlot ReadSlot(const Json& ranking, const std::string& key) {
   const Json& json = ranking.at(key);
-  RankSlot slot{.CODE = key, .FLOOR = json.value("FLOOR", 0), .ID = json.value("ID", ""), .Name = json.value("Name", "")};
+  RankSlot slot{
+      .CODE = key, .FLOOR = json.value("FLOOR", 0), .ID = json.value("ID", ""), .Name = json.value("Name", "")};
   for (int i = 0; i < kPartySize; ++i) {
     slot.units[i] = {json.value(MemberField(i, "_SkinType"), ""), json.value(MemberField(i, "_Grade"), 0)};
   }
@@ -42,7 +43,7 @@ std::string RankSlot::ToJson() const {
 }
 
 std::string RankNodeOfLocale(std::string_view locale) {
-  const std::vector<std::string_view> parts = SplitPieces(locale, '_');
+  const std::vector<std::string_view> parts = SplitAt(locale, '_');
   if (parts[0] == "ko") return "Rank";
   if (parts[0] == "ja") return "Rank-JP";
   // A country or a script tells which Chinese it is; without either it counts as any other language.

@@ -106,10 +106,10 @@ constexpr Field kWeaponFieldsBeforeRunes[] = {{"Race", String},     {"Race_Optio
                                               {"UpgradeCount", Int}};
 constexpr Field kLastWeaponFields[] = {{"Price", Int}, {"UpgradeNo", Int}, {"UpgradeData", String}};
 
-constexpr WeaponType kHandWeaponOrder[] = {WeaponType::Sword,  WeaponType::Wand,   WeaponType::GreatSword,
-                                           WeaponType::Spear,  WeaponType::Axe,    WeaponType::Dagger,
-                                           WeaponType::Staff,  WeaponType::Hammer, WeaponType::Shield,
-                                           WeaponType::Bow,    WeaponType::Arrow,  WeaponType::Gun};
+constexpr WeaponType kHandWeaponOrder[] = {WeaponType::Sword, WeaponType::Wand,   WeaponType::GreatSword,
+                                           WeaponType::Spear, WeaponType::Axe,    WeaponType::Dagger,
+                                           WeaponType::Staff, WeaponType::Hammer, WeaponType::Shield,
+                                           WeaponType::Bow,   WeaponType::Arrow,  WeaponType::Gun};
 constexpr ArmorPiece kArmorOrder[] = {ArmorPiece::Armor,  ArmorPiece::Belt,  ArmorPiece::Bracers, ArmorPiece::Gloves,
                                       ArmorPiece::Helmet, ArmorPiece::Pants, ArmorPiece::Shoes,   ArmorPiece::Shoulder};
 

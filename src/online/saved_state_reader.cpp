@@ -6,10 +6,10 @@
 #include "core/data_manager.h"
 #include "core/keys.h"
 #include "core/unit_keys.h"
-#include "online/pieces.h"
 #include "online/saved_state.h"
 #include "platform/format.h"
 #include "platform/log.h"
+#include "platform/split.h"
 #include "platform/utf8.h"
 
 namespace tormalune {
@@ -51,7 +51,7 @@ std::vector<Entry> Parse(std::string_view text) {
   constexpr std::size_t kLoggedLength = 60;
   std::vector<Entry> entries;
   std::vector<std::string_view> broken;
-  for (const std::string_view piece : SplitPieces(text, '*')) {
+  for (const std::string_view piece : SplitAt(text, '*')) {
     std::optional rest = piece;
     const std::string_view type = *TakeField(rest);
     if (type != "String" && type != "Int" && type != "Float") continue;

@@ -37,7 +37,8 @@ void AdvertCard::Build() {
   ui::AddText(card, "Txt_Label", {.at = {0, 218}, .key = "Online_Advert", .style = ui::kCaption});
   ui::AddGlow(card, "Glow", {0, 60}, {940, 300}, ui::kTeal.WithAlpha(0.3f));
   ui::AddImage(card, "Img_Logo", {.at = {0, 60}, .size = {780, 220}, .sprite = "Sprite/Title/Logo"});
-  ui::AddText(card, "Txt_Pitch", {.at = {0, -110}, .size = {880, 90}, .key = "Online_AdvertPitch", .style = ui::kTitle});
+  ui::AddText(card, "Txt_Pitch",
+              {.at = {0, -110}, .size = {880, 90}, .key = "Online_AdvertPitch", .style = ui::kTitle});
   progress_ = &ui::AddBar(card, "Progress", {.at = {0, -200}, .size = {520, 24}, .color = ui::BarColor::Gold});
 
   const Action close = [this] { Close(); };

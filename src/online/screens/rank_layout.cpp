@@ -10,7 +10,8 @@ constexpr ui::Grid kRows{.first = {0, 232}, .step = {0, 136}};
 constexpr float kFooterY = -276;
 
 RankRowLayout::Member AddMember(Node& row, int index) {
-  Node& unit = ui::AddGroup(row, NumberedKey("Unit_", index + 1), {.at = {400 + ui::Spaced(index, kPartySize, 128), 0}});
+  Node& unit =
+      ui::AddGroup(row, NumberedKey("Unit_", index + 1), {.at = {400 + ui::Spaced(index, kPartySize, 128), 0}});
   ui::AddPanel(unit, "Frame", {.size = {118, 110}, .style = ui::PanelStyle::Slot});
   ui::AddGlow(unit, "Glow", {0, 6}, {116, 104}, ui::kTeal.WithAlpha(0.3f));
   return {.portrait = &ui::AddImage(unit, "Img_Portrait", {.at = {0, 3}, .size = {98, 98}}),
@@ -33,9 +34,9 @@ RankRowLayout AddRow(Node& list, int index) {
 
   Image& depth = ui::AddPanel(card, "Depth", {.at = {68, 0}, .size = {244, 68}, .style = ui::PanelStyle::Pill});
   ui::AddImage(depth, "Img", {.at = {-84, 0}, .size = {44, 44}, .sprite = "Sprite/Online/Depth"});
-  row.floor = &ui::AddText(
-      depth, "Txt_Floor",
-      {.at = {100, 1}, .size = {156, 56}, .style = ui::kGolden, .align = Align::Right, .font_size = 38});
+  row.floor =
+      &ui::AddText(depth, "Txt_Floor",
+                   {.at = {100, 1}, .size = {156, 56}, .style = ui::kGolden, .align = Align::Right, .font_size = 38});
   for (int i = 0; i < kPartySize; ++i) row.units[i] = AddMember(card, i);
   row.own_mark = &ui::AddSelectionRing(card);
   return row;

@@ -85,9 +85,12 @@ void LeaderboardWindow::AddRow(int index, const BoardScore& score) {
   Image& row = ui::AddPanel(list_, NumberedKey("Score_", index + 1),
                             {.at = kRows.At(index), .size = {720, 66}, .style = ui::PanelStyle::Card});
   ui::AddText(row, "Txt_Place", {.at = {-318, 0}, .text = NumberText(score.place), .style = ui::kDisplay});
-  ui::AddText(
-      row, "Txt_Player",
-      {.at = {-276, 0}, .size = {220, 40}, .text = score.player.display_name, .style = ui::kValue, .align = Align::Left});
+  ui::AddText(row, "Txt_Player",
+              {.at = {-276, 0},
+               .size = {220, 40},
+               .text = score.player.display_name,
+               .style = ui::kValue,
+               .align = Align::Left});
   ui::AddText(row, "Txt_Board", {.at = {60, 0}, .size = {220, 56}, .style = ui::kCaption}).SetPlainText(score.board_id);
   ui::AddText(row, "Txt_Score",
               {.at = {340, 0},

@@ -81,7 +81,8 @@ void CloudLink::Submit(CloudRequest kind, Work work, Outcome outcome) {
   ++traffic.count;
   const auto job = std::make_shared<Job>();
   job->work = std::move(work);
-  if (traffic.disturbance.fail) job->work = [](CloudBackend&) { throw std::runtime_error("the request was disturbed"); };
+  if (traffic.disturbance.fail)
+    job->work = [](CloudBackend&) { throw std::runtime_error("the request was disturbed"); };
   worker_->Add(job);
   const float usual_delay = pacing_ == CloudPacing::Stepped ? kSteppedAnswerSeconds : 0;
   Start(Await(job, usual_delay + traffic.disturbance.delay_seconds, std::move(outcome)));

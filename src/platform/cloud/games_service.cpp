@@ -32,7 +32,9 @@ void GamesService::OnSignInEnded(const CloudAnswer<Account>& answer) {
 void GamesService::OpenSavedGame(std::string name, CloudHandler<SavedGame> handler) {
   link_.Ask<SavedGame>(
       CloudRequest::OpenSavedGame,
-      [secret = IdToken(), name = std::move(name)](CloudBackend& backend) { return backend.OpenSavedGame(secret, name); },
+      [secret = IdToken(), name = std::move(name)](CloudBackend& backend) {
+        return backend.OpenSavedGame(secret, name);
+      },
       std::move(handler));
 }
 

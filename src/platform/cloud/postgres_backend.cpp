@@ -41,7 +41,8 @@ class PostgresBackend : public CloudBackend {
   }
 
   void ReportScore(const std::string& secret, const std::string& board_id, int score) override {
-    server_.Query("SELECT tormalune.report_score($1, $2, $3::text::integer)", {secret, board_id, std::to_string(score)});
+    server_.Query("SELECT tormalune.report_score($1, $2, $3::text::integer)",
+                  {secret, board_id, std::to_string(score)});
   }
 
   std::vector<BoardScore> TopScores() override {
