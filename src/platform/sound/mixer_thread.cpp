@@ -12,9 +12,21 @@ namespace {
 
 void LogSilence(const std::string& reason) { LogInfo("Playing without sound: " + reason); }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine with no sound card ALSA fills standard error by itself; SDL gives us the same reason in one line.
+// The library is looked up because SDL may do without it, and stays loaded so that it keeps the handler.
+void QuietenAlsa() {
+  using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+  void* alsa = SDL_LoadObject("libasound.so.2");
+  void* set_handler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+  if (set_handler) reinterpret_cast<SetHandler>(set_handler)(IgnoreAlsaError);
+}
+
 }  // namespace
 
 MixerThread::MixerThread(const std::atomic<float>& music_volume) {
+  QuietenAlsa();
   // SDL's subsystems may only be started and stopped on the main thread.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     LogSilence(SDL_GetError());
