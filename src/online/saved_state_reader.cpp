@@ -64,8 +64,10 @@ std::vector<Entry> Parse(std::string_view text) {
     }
   }
   if (!broken.empty()) {
+    std::string sample(broken.front().substr(0, kLoggedLength));
+    std::ranges::replace_if(sample, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
     LogWarning(Format("Skipped {0} broken entries of a saved state; the first begins \"{1}\"", broken.size(),
-                      broken.front().substr(0, kLoggedLength)));
+                      sample));
   }
   return entries;
 }
