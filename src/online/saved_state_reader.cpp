@@ -65,9 +65,9 @@ std::vector<Entry> Parse(std::string_view text) {
   }
   if (!broken.empty()) {
     std::string sample(broken.front().substr(0, kLoggedLength));
-    std::ranges::replace_if(sample, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
-    LogWarning(Format("Skipped {0} broken entries of a saved state; the first begins \"{1}\"", broken.size(),
-                      sample));
+    std::ranges::replace_if(
+        sample, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
+    LogWarning(Format("Skipped {0} broken entries of a saved state; the first begins \"{1}\"", broken.size(), sample));
   }
   return entries;
 }

@@ -138,7 +138,8 @@ TEST_P(EitherBackEnd, TheGameReachesOnlyWhatIsItsOwn) {
   backend->Register(kBob);
   EXPECT_EQ(backend->ReadSavedGame(kBob, "game"), "");
 
-  for (const char* path : {"", "Coupon", "Coupon/", "Coupon/%", "Coupon/*"}) EXPECT_FALSE(backend->ReadNode(path)) << path;
+  for (const char* path : {"", "Coupon", "Coupon/", "Coupon/%", "Coupon/*"})
+    EXPECT_FALSE(backend->ReadNode(path)) << path;
   for (const char* path : {"Coupon/ALL", "Coupon/NEW", "BlackList/ID", "Info/GameInfo", "Rank", "Rank/Data51"}) {
     EXPECT_FALSE(backend->WriteNode(path, RankSlot{.CODE = "ALL", .FLOOR = 9}.ToJson())) << path;
     EXPECT_FALSE(backend->RemoveNode(path)) << path;
@@ -187,7 +188,8 @@ TEST(ServerSoak, TheGamesRoleCanTouchNoTableAndBreakNoRanking) {
   for (const char* sql : {"SELECT bytes FROM tormalune.saved_games", "SELECT secret_hash FROM tormalune.accounts",
                           "SELECT path FROM tormalune.nodes", "INSERT INTO tormalune.nodes VALUES ('Coupon/X', '1')",
                           "CREATE TABLE public.t ()", "CREATE TEMP TABLE nodes ()"}) {
-    EXPECT_THAT([&] { intruder.Query(sql); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("permission denied")))
+    EXPECT_THAT([&] { intruder.Query(sql); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("permission denied")))
         << sql;
   }
 
@@ -212,8 +214,9 @@ TEST(ServerSoak, AServerThatStopsInMidCommitLosesNothingAndIsReported) {
   player.Confirm("Btn_Save");
   player.Wait(1);
 
-  server.Sql("CREATE FUNCTION stall() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN PERFORM pg_sleep(60); RETURN NEW; END';"
-             "CREATE TRIGGER stall AFTER UPDATE ON saved_games FOR EACH ROW EXECUTE FUNCTION stall()");
+  server.Sql(
+      "CREATE FUNCTION stall() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN PERFORM pg_sleep(60); RETURN NEW; END';"
+      "CREATE TRIGGER stall AFTER UPDATE ON saved_games FOR EACH ROW EXECUTE FUNCTION stall()");
   auto crash = std::async(std::launch::async, [&server] {
     for (int look = 0; look < 1000; ++look) {
       if (server.Sql("SELECT count(*) FROM pg_stat_activity WHERE wait_event = 'PgSleep'") != "1") continue;
@@ -247,13 +250,15 @@ TEST(LiveLink, StepsGoOnWhileARequestHangsUntilItsTimeIsUp) {
   std::promise<int> release;
   std::vector<CloudStatus> answers;
   const auto note = [&](const CloudAnswer<int>& answer) { answers.push_back(answer.status); };
-  link.Ask<int>(CloudRequest::ReadNode, [held = release.get_future().share()](CloudBackend&) { return held.get(); }, note);
+  link.Ask<int>(
+      CloudRequest::ReadNode, [held = release.get_future().share()](CloudBackend&) { return held.get(); }, note);
   game.Wait(CloudLink::kTimeLimitSeconds - 1);
   EXPECT_TRUE(answers.empty());
   game.Wait(2);
   release.set_value(1);
 
-  link.Ask<int>(CloudRequest::ReadNode, [](CloudBackend&) { return 2; }, note);
+  link.Ask<int>(
+      CloudRequest::ReadNode, [](CloudBackend&) { return 2; }, note);
   while (answers.size() < 2) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     game.Step();

@@ -147,7 +147,8 @@ TEST_F(OnlineFlow, UnsafeBrokenAndReplacedCodesChangeNothing) {
 }
 
 TEST_F(OnlineFlow, TheRankScreenAsksForANameAndDrawsStrangersSafely) {
-  const RankSlot stranger{"Data9", 500, "9", "<size=90>Big", {{{"Human_Archer", 7}, {"../Secret", 3}, {"Other_Thief", 99}}}};
+  const RankSlot stranger{
+      "Data9", 500, "9", "<size=90>Big", {{{"Human_Archer", 7}, {"../Secret", 3}, {"Other_Thief", 99}}}};
   cloud.SetNode(Server_Manager_Cntr::getRankServerName() + "/Data9", stranger.ToJson());
   player.EnterLobby();
   player.Tap("Btn_Ranking");

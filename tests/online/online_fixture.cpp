@@ -30,7 +30,8 @@ void TestCloud::SetNode(const std::string& path, const std::string& json) {
 }
 
 void TestCloud::AddCode(const std::string& path, const std::string& code, bool once, const std::string& payload) {
-  SetNode(path, R"({"CODE":")" + code + R"(","ONLY_YN":")" + (once ? "Y" : "N") + R"(","DEV_DATA":")" + payload + "\"}");
+  SetNode(path,
+          R"({"CODE":")" + code + R"(","ONLY_YN":")" + (once ? "Y" : "N") + R"(","DEV_DATA":")" + payload + "\"}");
 }
 
 Player::Player(const TestCloud& cloud, EngineOptions options) : TestGame(WithLocation(std::move(options), cloud)) {

@@ -46,16 +46,16 @@ std::string PostgresServer::Location() const {
 void PostgresServer::RunSetup() const { Sql(ReadFile(TORMALUNE_SERVER_SETUP).value()); }
 
 std::string PostgresServer::Sql(const std::string& statements) const {
-  std::string output = Run({"psql", "-XqAt", "-h", folder_.path(), "-p", "5432", "-U", "operator", "-d", "postgres", "-c",
-                            "SET search_path = tormalune", "-c", statements});
+  std::string output = Run({"psql", "-XqAt", "-h", folder_.path(), "-p", "5432", "-U", "operator", "-d", "postgres",
+                            "-c", "SET search_path = tormalune", "-c", statements});
   if (output.ends_with('\n')) output.pop_back();
   return output;
 }
 
 void PostgresServer::Start() {
-  process_ = Spawn({"postgres", "-D", "data", "-F", "-h", "", "-k", folder_.path(), "-p", "5432", "-c",
-                    "shared_buffers=8MB"},
-                   "server.log");
+  process_ =
+      Spawn({"postgres", "-D", "data", "-F", "-h", "", "-k", folder_.path(), "-p", "5432", "-c", "shared_buffers=8MB"},
+            "server.log");
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   while (!Succeeds({"pg_isready", "-h", folder_.path(), "-p", "5432", "-U", "operator", "-d", "postgres"})) {
     if (std::chrono::steady_clock::now() > deadline) {

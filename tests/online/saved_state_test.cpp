@@ -68,9 +68,10 @@ TEST(SavedState, WritesSevenDigitsAndNoSeparatorsInValues) {
 TEST(SavedState, AppliesGoodEntriesAndSkipsTheRest) {
   Store store;
   store.SetInt("Kept", 1);
-  ApplySavedState(store,
-                  "Int#Twice#1*Int#Twice# -2 #extra*Float#Comma#0,5*Float#Grouped#1,234.5*Float#Small#1E-05*String#Empty#*"
-                  "int#Lower#1* Int#Spaced#1*Int#Short*Int#Kept#x*Int#Huge#99999999999*Float#Nan#nan**String#Last#end");
+  ApplySavedState(
+      store,
+      "Int#Twice#1*Int#Twice# -2 #extra*Float#Comma#0,5*Float#Grouped#1,234.5*Float#Small#1E-05*String#Empty#*"
+      "int#Lower#1* Int#Spaced#1*Int#Short*Int#Kept#x*Int#Huge#99999999999*Float#Nan#nan**String#Last#end");
   std::string contents;
   for (const std::string& key : store.Keys()) contents += key + "=" + store.GetAsText(key) + " ";
   EXPECT_EQ(contents, "Comma=0.5 Empty= Grouped=1234.5 Kept=1 Last=end Small=1E-05 Twice=-2 ");

@@ -14,7 +14,7 @@ RankRowLayout::Member AddMember(Node& row, int index) {
       ui::AddGroup(row, NumberedKey("Unit_", index + 1), {.at = {400 + ui::Spaced(index, kPartySize, 128), 0}});
   ui::AddPanel(unit, "Frame", {.size = {118, 110}, .style = ui::PanelStyle::Slot});
   ui::AddGlow(unit, "Glow", {0, 6}, {116, 104}, ui::kTeal.WithAlpha(0.3f));
-  return {.portrait = &ui::AddImage(unit, "Img_Portrait", {.at = {0, 3}, .size = {98, 98}}),
+  return {.portrait = &ui::AddImage(unit, "Img_Portrait", {.at = {0, 11}, .size = {84, 84}}),
           .stars = &ui::AddStars(unit, "Stars", {.at = {0, -41}, .size = 22})};
 }
 
