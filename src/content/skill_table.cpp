@@ -24,7 +24,7 @@ constexpr SkillCost kFloorBuff = {1, {1}, 15};
 // clang-format off
 constexpr SkillRow kSkills[] = {
     {.code = Sworder_Slash, .no = 1, .area = Front, .cost = kBasic, .first = {100, 10}},
-    {.code = Sworder_NextCritical, .no = 2, .area = Self, .cost = {1, {8}, 20}, .duration = {15},
+    {.code = Sworder_NextCritical, .no = 2, .area = Self, .cost = {1, {8}, 20}, .duration = {10, 1},
      .amount = Whole(1, 0.25f)},
     {.code = Sworder_BloodSlash, .no = 3, .area = Front, .cost = {2, {6}, 20}, .first = {100, 10}, .second = {10, 1}},
     {.code = Sworder_AirSlash, .no = 4, .area = Enemies, .cost = {2, {4}}, .first = {100, 10}},
@@ -61,7 +61,7 @@ constexpr SkillRow kSkills[] = {
     {.code = Hammerer_ElecWeapon, .no = 6, .area = Self, .cost = {1, {8}, 20}, .duration = {10, 1},
      .amount = {3, 0.3f}},
     {.code = Hammerer_WeaponBreak, .no = 7, .area = Front, .cost = {2, {6}, 20}, .first = {200, 20}, .duration = {6}},
-    {.code = Hammerer_ElecAbsorption, .no = 8, .area = Enemies, .cost = {1, {8}, 15}, .amount = Whole(1, 0.5f),
+    {.code = Hammerer_ElecAbsorption, .no = 8, .area = Enemies, .cost = {1, {9, -1}, 15}, .amount = Whole(1, 0.5f),
      .max_level = 5},
     {.code = Hammerer_LastAttack, .no = 9, .area = Front, .cost = {5, {12}, 5}, .first = {500, 50},
      .amount = Whole(2, 0.4f)},
@@ -115,7 +115,8 @@ constexpr SkillRow kSkills[] = {
      .duration = {12}},
     {.code = WhiteMage_AngelContractUp, .no = 2, .first = {50, 5}},
     {.code = WhiteMage_OneCleaning, .no = 3, .area = Ally, .cost = {1, {2}}, .amount = Whole(0, 1), .max_level = 5},
-    {.code = WhiteMage_AllCleaning, .no = 4, .area = Allies, .cost = {2, {6}, 20}, .amount = Whole(1, 0.3f)},
+    {.code = WhiteMage_AllCleaning, .no = 4, .area = Allies, .cost = {2, {8, -0.4f}, 20},
+     .amount = Whole(1, 0.3f)},
     {.code = WhiteMage_OneRegenEnergy, .no = 5, .area = Ally, .cost = {2, {5}, 20}, .first = {2, 0.1f},
      .duration = {8}},
     {.code = WhiteMage_AllRegenEnergy, .no = 6, .area = Allies, .cost = {5, {15}, 8}, .first = {2, 0.1f},
