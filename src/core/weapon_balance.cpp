@@ -1,6 +1,7 @@
 #include "core/weapon_balance.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/armor_sets.h"
 #include "core/data_manager.h"
@@ -19,21 +20,26 @@ constexpr NumberBand kNumberBands[] = {{0, 1, 20}, {660, 34, 70}, {2000, 53, 100
 
 constexpr float kGradeFactors[kMaxItemGrade] = {0.8f, 1, 1.2f, 1.45f, 1.75f};
 
-/// With Magic weapons of its floor, a one-star fighter fells a typical enemy in this many plain blows.
-constexpr float kBlowsToKill = 7;
-constexpr float kUnarmedDamage = 70;
+/// With Magic weapons of its floor, a one-star fighter fells a typical enemy in this many plain blows. It takes
+/// fewer further down, where most enemies are far stronger than the typical one.
+constexpr float kFirstBlowsToKill = 5;
+constexpr float kDeepBlowsToKill = 2;
+constexpr float kFloorOfDeepBlows = 60;
+constexpr float kUnarmedDamage = 90;
+/// Eight Magic armour pieces have this many times the typical enemy's damage as defence.
+constexpr float kArmorAgainstDamage = 1.5f;
 
 // The size of an option against what a fighter needs on the item's floor.
 constexpr float kDamageOptionShare = 0.07f;
 constexpr float kDefenceOptionShare = 0.12f;
 constexpr float kHealthOptionBase = 50;
-constexpr float kEnemyBlowsPerHealthOption = 8;
+constexpr float kEnemyBlowsPerHealthOption = 50;
 
 // The other options are a share of the stat's worth, which doubles down to this floor.
 constexpr float kFirstOptionShare = 0.15f;
 constexpr float kFloorOfFullOptions = 2000;
 
-constexpr float kArmorPricePerGrade = 12;
+constexpr float kArmorPricePerGrade = 120;
 constexpr float kHandWeaponPriceFactor = 2;
 constexpr float kFloorsPerPriceStep = 400;
 
@@ -45,6 +51,9 @@ class TypicalEnemy {
   float Health() const { return (645 + 19 * floor_ + DeepHealth()) * kLeather; }
   float Defence() const { return floor_ * kLeather; }
   float Damage() const { return 24 + 0.39f * floor_; }
+  float BlowsToKill() const {
+    return std::lerp(kFirstBlowsToKill, kDeepBlowsToKill, std::min(floor_ / kFloorOfDeepBlows, 1.0f));
+  }
 
   /// The mean harm of a blow to a well-armoured fighter, weighted by how often the enemy strikes.
   float Threat() const {
@@ -102,7 +111,7 @@ float HomeFloor(WeaponCode code) {
 }
 
 /// Defence takes three quarters of itself off every blow.
-float DamageNeeded(const TypicalEnemy& enemy) { return enemy.Health() / kBlowsToKill + 0.75f * enemy.Defence(); }
+float DamageNeeded(const TypicalEnemy& enemy) { return enemy.Health() / enemy.BlowsToKill() + 0.75f * enemy.Defence(); }
 
 bool IsTwoHanded(WeaponType type) {
   return std::ranges::any_of(AllOf<UnitClass>(), [type](UnitClass unit_class) {
@@ -128,7 +137,7 @@ float WeaponValueOf(WeaponCode code, int grade) {
   const TypicalEnemy enemy(HomeFloor(code));
   const float value = Common::IsAttackWeapon(code.type)
                           ? (DamageNeeded(enemy) - kUnarmedDamage) / (IsTwoHanded(code.type) ? 1 : 2)
-                          : enemy.Damage() / kArmorSlotCount;
+                          : enemy.Damage() * kArmorAgainstDamage / kArmorSlotCount;
   return RoundToTenth(value * kGradeFactors[ValidGrade(grade) - 1]);
 }
 

@@ -134,8 +134,20 @@ class LobbyVisit {
     return std::max(deepest, 1);
   }
 
+  void BuyRemedies() {
+    for (int row = 1; const Supply& supply : kSupplies) {
+      const bool heals = supply.code == ArtifactCode::Corn || supply.code == ArtifactCode::HPPotion;
+      // The first run is made with what a new player is given.
+      if (heals && keys::Day().Get(store_) > 1 && keys::Diamond().Get(store_) >= supply.diamonds) {
+        Tap(Format("Supply_{0}/Btn_Purchase", row));
+      }
+      ++row;
+    }
+  }
+
   void EnterDungeon() {
     if (!Tap("Btn_DungeonList")) return;
+    BuyRemedies();
     const auto selected = [this] { return keys::Selected_Floor().Get(store_); };
     const auto allowed = [this](int floor) { return CheckDungeonEntry(store_, floor) == DungeonEntry::Allowed; };
     TapUntil("Floor/Btn_Next", [&] { return !allowed(SteppedStartFloor(selected(), FloorStep::Next)); });
@@ -150,7 +162,13 @@ class LobbyVisit {
 }  // namespace
 
 void LeaveScreen(Playtest& game) {
-  if (game.TryTap("Screen_TempUnit/Btn_Fire") || game.TryTap("Btn_Close") || game.TryTap("Btn_Back")) return;
+  // A recruit that waits keeps the gate shut: it is hired, or else sent away.
+  if (game.IsShown("Screen_TempUnit") && game.TryTap("Btn_Get")) {
+    AnswerPopup(game);
+    if (game.IsShown("Screen_TempUnit")) game.TryTap("Btn_Fire");
+    return;
+  }
+  if (game.TryTap("Btn_Close")) return;
   game.Back();
 }
 

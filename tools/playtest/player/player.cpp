@@ -13,7 +13,7 @@ constexpr int kMostRunsWithoutAFloor = 20;
 // Questions that it says yes to, by the start of their type. It buys no retry and gives up only when out of steps.
 constexpr std::string_view kWelcomeQuestions[] = {"GoNextFloor", "Open",          "GetArtifact",  "Pit-camp",
                                                   "ArtifactUse", "StageContinue", "EnterDungeon", "SellWeapon",
-                                                  "StarUpgrade", "FireTempUnit"};
+                                                  "StarUpgrade", "FireTempUnit",  "Supply_"};
 
 bool SaysYes(Playtest& game, const std::string& type) {
   if (type == "GiveUp") return keys::WalkCount().Get(game.store()) < 1;
@@ -24,7 +24,7 @@ bool SaysYes(Playtest& game, const std::string& type) {
 void PlayRun(Playtest& game, Stage_Manager_Cntr& stage) {
   if (game.IsShown("Screen_Option") || game.IsShown("SetInfo") || game.IsShown("Screen_SkillDesc")) return game.Back();
   if (stage.battle.IsFighting()) return PlayBattle(game, stage);
-  if (game.TryTap("Screen_ItemInfo/Info/Btn_Get") || game.TryTap("Btn_Get")) return;
+  if (game.TryTap("Btn_Get")) return;
   if (game.IsShown("Screen_Event")) return PlayEvent(game, stage);
   PlayMap(game, stage);
 }
@@ -41,7 +41,8 @@ bool AnswerPopup(Playtest& game) {
     game.TryTap("Btn_TouchLock");
     return true;
   }
-  return game.TryTap("Popup_Input/Btn_No");
+  return game.TryTap("Popup_Input/Btn_No") || game.TryTap("Popup_SkillUpgrade/Btn_Close") ||
+         game.TryTap("Screen_Advert/Card/Btn_Close");
 }
 
 void PlayTurn(Playtest& game) {
