@@ -119,9 +119,9 @@ TEST(WeaponBalance, KeepsPaceWithTheEnemies) {
     float health;
   } enemies[] = {{1, 763}, {100, 2927}, {1000, 22592}, {2001, 90464}, {10000, 2.577e6f}, {100000, 3.559e7f}};
   for (const auto& [floor, health] : enemies) {
-    const float damage = 70 + WeaponValueOf({WeaponType::Axe, WeaponNoOfFloor(WeaponType::Axe, floor)}, 2);
+    const float damage = 90 + WeaponValueOf({WeaponType::Axe, WeaponNoOfFloor(WeaponType::Axe, floor)}, 2);
     const float defence = static_cast<float>(floor) * 1.15f;
-    EXPECT_THAT(health / (damage - 0.75f * defence), Between(4.5, 9)) << "blows to kill on floor " << floor;
+    EXPECT_THAT(health / (damage - 0.75f * defence), floor == 1 ? Between(3.5, 6) : Between(1.5, 3)) << "blows to kill on floor " << floor;
   }
 }
 

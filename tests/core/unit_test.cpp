@@ -11,7 +11,7 @@ namespace {
 
 constexpr UnitSkinType kHumanSworder = {UnitTribe::Human, UnitClass::Sworder};
 
-/// Unit 1 is a human of three stars: 92 damage, 12 defence, 970 HP, 33 recovery and 170 steps.
+/// Unit 1 is a human of three stars: 120 damage, 18 defence, 1320 HP, 38 recovery and 185 steps.
 class UnitRecord : public ::testing::Test {
  protected:
   UnitRecord() { Unit::Newcomer(1, kHumanSworder, 3, "Ada").Save(store_); }
@@ -37,7 +37,7 @@ class UnitRecord : public ::testing::Test {
 };
 
 TEST_F(UnitRecord, GainsItsStatsStageByStage) {
-  EXPECT_FLOAT_EQ(Loaded().Damage, 92 * 1.04f);
+  EXPECT_FLOAT_EQ(Loaded().Damage, 120 * 1.04f);
 
   // Equipment comes before the grade bonus. A rune's option counts only while its slot is filled.
   Wear(kFrontHandSlot, {.Code = {WeaponType::Sword, 1},
@@ -51,15 +51,15 @@ TEST_F(UnitRecord, GainsItsStatsStageByStage) {
                         .Rune_Grade = {3, 0}});
   Wear(kBackHandSlot,
        {.Code = {WeaponType::Sword, 1}, .Race = UnitTribe::Dragon, .Race_Option = Stat::Damage, .Race_Value = 1000});
-  const float armed = (92 + 33 + 5 + 16 + 4) * 1.04f;
+  const float armed = (120 + 33 + 5 + 16 + 4) * 1.04f;
   EXPECT_FLOAT_EQ(Loaded().Damage, armed);
 
   // Sets come after it: eight pieces of L1 give experience, HP, critical chance and 100 x 0.57 damage.
   for (int slot = 1; slot <= kArmorSlotCount; ++slot) {
     Wear(slot, {.Code = {Common::GetUnitWeaponTypeList(UnitClass::Sworder)[slot - 1], 1}, .Value = 5});
   }
-  const float health = 970 * 1.04f + 450;
-  EXPECT_FLOAT_EQ(Loaded().Defence, (12 + 40) * 1.04f);
+  const float health = 1320 * 1.04f + 450;
+  EXPECT_FLOAT_EQ(Loaded().Defence, (18 + 40) * 1.04f);
   EXPECT_FLOAT_EQ(Loaded().Damage, armed + 57);
   EXPECT_FLOAT_EQ(Loaded().Max_HP, health);
 
@@ -70,8 +70,8 @@ TEST_F(UnitRecord, GainsItsStatsStageByStage) {
   const float dressed = (armed + 57) * (1 + 0.025f + 0.016f);
   EXPECT_FLOAT_EQ(Loaded().Damage, dressed);
   EXPECT_FLOAT_EQ(Loaded().Max_HP, health * (1 + 0.025f + 0.016f + 0.002f));
-  EXPECT_FLOAT_EQ(Loaded().ST_Regen, 33 * 1.002f);
-  EXPECT_EQ(Loaded().Walk_Count, 171);
+  EXPECT_FLOAT_EQ(Loaded().ST_Regen, 38 * 1.002f);
+  EXPECT_EQ(Loaded().Walk_Count, 186);
 
   // Artifacts add up; those of another class or tribe give nothing but count as held.
   for (const auto code : {ArtifactCode::DamagePendant, ArtifactCode::DecoSword, ArtifactCode::DecoAxe,
@@ -86,9 +86,9 @@ TEST_F(UnitRecord, CapsEachKindOfCosmetic) {
   Own(CosmeticKind::Hat, 1, 100);
   Own(CosmeticKind::Hair, 1, 23);
   Own(CosmeticKind::Skin, 1, 34);
-  EXPECT_FLOAT_EQ(Loaded().Damage, 92 * 1.04f * 1.6f);
-  EXPECT_FLOAT_EQ(Loaded().Max_HP, 970 * 1.04f * 1.9f);
-  EXPECT_EQ(Loaded().Walk_Count, 221);
+  EXPECT_FLOAT_EQ(Loaded().Damage, 120 * 1.04f * 1.6f);
+  EXPECT_FLOAT_EQ(Loaded().Max_HP, 1320 * 1.04f * 1.9f);
+  EXPECT_EQ(Loaded().Walk_Count, 241);
 }
 
 TEST_F(UnitRecord, CountsTheFormationForArtifacts) {
@@ -106,12 +106,12 @@ TEST_F(UnitRecord, StaysTheLeaderThroughALoad) {
   unit.LoadInfo(store_);
   unit.LoadInfo(store_);
   EXPECT_TRUE(unit.Leader_YN);
-  EXPECT_FLOAT_EQ(unit.Max_HP, 970 * 1.3f * 1.04f);
+  EXPECT_FLOAT_EQ(unit.Max_HP, 1320 * 1.3f * 1.04f);
 }
 
 TEST_F(UnitRecord, DoublesTheTribeBonusOfAPrincess) {
   UnitKeys(1).SkinType().Set(store_, UnitSkinType::Princess(UnitTribe::Human));
-  EXPECT_EQ(Loaded().Walk_Count, 180);
+  EXPECT_EQ(Loaded().Walk_Count, 195);
 }
 
 TEST_F(UnitRecord, IsCappedBySide) {

@@ -44,6 +44,7 @@ class Equipment : public LobbyTest {
 };
 
 TEST_F(Equipment, EquippingSwapsThePiecesAndMarksTheChange) {
+  PutPiece(store, WeaponSlot::Worn(1, 10), {.code = "Sword_1", .value = 10});
   PutPiece(store, SwordSlot(2), {.code = "Sword_2", .value = 41.2f, .is_new = true});
   Open(9);
   EXPECT_THAT(Attack(), EndsWith(" "));
