@@ -15,7 +15,7 @@ foreach(layer IN LISTS layers)
     # Optimising the tests' own code would cost more time than it saves.
     target_compile_options(${layer}_tests PRIVATE -O0)
     use_standard_headers(${layer}_tests <gmock/gmock.h> <gtest/gtest.h>)
-    gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+    gtest_discover_tests(${layer}_tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
   endif()
 endforeach()
 if(TARGET platform_tests)

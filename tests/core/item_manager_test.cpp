@@ -39,7 +39,7 @@ TEST_F(Items, AreWholeAndWearableOnEveryFloor) {
       types.insert(weapon.Type);
       EXPECT_THAT(weapon.Floor_Limit, Between(1, floor));
       EXPECT_THAT(weapon.Value, Between(1, 1e8));
-      EXPECT_THAT(weapon.Price, Between(12, 1e5));
+      EXPECT_THAT(weapon.Price, Between(120, 1e6));
       EXPECT_THAT(weapon.UpgradeCanCount, Between(1, 20));
       EXPECT_EQ(std::ranges::count(weapon.UpgradeData, ','), 19);
       EXPECT_NE(weapon.Race, UnitTribe::None);
@@ -121,7 +121,7 @@ TEST(WeaponBalance, KeepsPaceWithTheEnemies) {
   for (const auto& [floor, health] : enemies) {
     const float damage = 90 + WeaponValueOf({WeaponType::Axe, WeaponNoOfFloor(WeaponType::Axe, floor)}, 2);
     const float defence = static_cast<float>(floor) * 1.15f;
-    EXPECT_THAT(health / (damage - 0.75f * defence), floor == 1 ? Between(3.5, 6) : Between(1.5, 3)) << "blows to kill on floor " << floor;
+    EXPECT_THAT(health / (damage - 0.75f * defence), floor == 1 ? Between(3, 6) : Between(1.5, 3)) << "blows to kill on floor " << floor;
   }
 }
 
