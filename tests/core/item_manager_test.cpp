@@ -121,7 +121,8 @@ TEST(WeaponBalance, KeepsPaceWithTheEnemies) {
   for (const auto& [floor, health] : enemies) {
     const float damage = 90 + WeaponValueOf({WeaponType::Axe, WeaponNoOfFloor(WeaponType::Axe, floor)}, 2);
     const float defence = static_cast<float>(floor) * 1.15f;
-    EXPECT_THAT(health / (damage - 0.75f * defence), floor == 1 ? Between(3, 6) : Between(1.5, 3)) << "blows to kill on floor " << floor;
+    EXPECT_THAT(health / (damage - 0.75f * defence), floor == 1 ? Between(3, 6) : Between(1.5, 3))
+        << "blows to kill on floor " << floor;
   }
 }
 
