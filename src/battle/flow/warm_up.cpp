@@ -1,5 +1,7 @@
 #include "battle/flow/warm_up.h"
 
+#include <span>
+
 #include "appearance/figure.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/rules/enemy_choice.h"

@@ -1,5 +1,7 @@
 #include "battle/unit/unit_statuses.h"
 
+#include <cmath>
+
 #include "appearance/figure.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/unit/unit_cntr.h"

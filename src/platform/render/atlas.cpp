@@ -63,7 +63,7 @@ AtlasRegion Atlas::ForPicture(const Picture& picture, float density) {
 }
 
 const AtlasRegion& Atlas::ForLetter(char32_t letter, int size, float outline) {
-  const auto outline_steps = static_cast<std::uint64_t>(outline * kOutlineSteps + 0.5f);
+  const auto outline_steps = static_cast<std::uint64_t>(std::lrint(outline * kOutlineSteps));
   const auto [known, is_new] =
       letters_.try_emplace(outline_steps << 48 | static_cast<std::uint64_t>(size) << 32 | letter);
   if (is_new) {

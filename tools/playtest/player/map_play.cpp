@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "battle/unit/unit_cntr.h"
 #include "core/artifact_checks.h"
 #include "map/map_manager.h"
