@@ -116,12 +116,8 @@ void Option_Manager_Cntr::BindSettings() {
 }
 
 void Option_Manager_Cntr::BindAccount() {
-  system_.OnInput(InputType::Coupon, [this](const std::string& code) {
-    if (AcceptCode(code)) account_->UseCoupon(code);
-  });
-  system_.OnInput(InputType::BugFix, [this](const std::string& code) {
-    if (AcceptCode(code)) account_->UseBugFix(code);
-  });
+  system_.OnInput(InputType::Coupon, [this](const std::string& code) { Coupon_Step_2(code); });
+  system_.OnInput(InputType::BugFix, [this](const std::string& code) { BugFix_Step_2(code); });
   system_.OnInput(InputType::DataReset, [this](const std::string& code) { DataReset_Step_2(code); });
 
   OptionLayout& layout = *layout_;
@@ -133,12 +129,9 @@ void Option_Manager_Cntr::BindAccount() {
     layout.AddAction("Btn_Achievement", "Options_Achievements", ButtonStyle::Neutral,
                      [this] { account_->ShowAchievement(); });
   }
-  layout.AddAction("Btn_Coupon", "Options_Coupon", ButtonStyle::Neutral,
-                   [this] { system_.OpenPopupInput(InputType::Coupon); });
-  layout.AddAction("Btn_BugFix", "Options_BugFix", ButtonStyle::Neutral,
-                   [this] { system_.OpenPopupInput(InputType::BugFix); });
-  layout.AddAction("Btn_Support", "Options_Support", ButtonStyle::Neutral,
-                   [this] { account_->LoginByPlatformAccount(); });
+  layout.AddAction("Btn_Coupon", "Options_Coupon", ButtonStyle::Neutral, [this] { Coupon_Step_1(); });
+  layout.AddAction("Btn_BugFix", "Options_BugFix", ButtonStyle::Neutral, [this] { BugFix_Step_1(); });
+  layout.AddAction("Btn_Support", "Options_Support", ButtonStyle::Neutral, [this] { Support(); });
   if (!run_) layout.AddAction("Btn_DataReset", "Options_Reset", ButtonStyle::Danger, [this] { DataReset_Step_1(); });
 }
 
@@ -166,6 +159,20 @@ void Option_Manager_Cntr::CopyServerID() {
   services().host.CopyToClipboard(keys::SERVER_ID().Get(store()));
   system_.ShowMessage("Options_Copied");
 }
+
+void Option_Manager_Cntr::Coupon_Step_1() { system_.OpenPopupInput(InputType::Coupon); }
+
+void Option_Manager_Cntr::Coupon_Step_2(const std::string& Code) {
+  if (AcceptCode(Code)) account_->UseCoupon(Code);
+}
+
+void Option_Manager_Cntr::BugFix_Step_1() { system_.OpenPopupInput(InputType::BugFix); }
+
+void Option_Manager_Cntr::BugFix_Step_2(const std::string& Code) {
+  if (AcceptCode(Code)) account_->UseBugFix(Code);
+}
+
+void Option_Manager_Cntr::Support() { account_->LoginByPlatformAccount(); }
 
 void Option_Manager_Cntr::DataReset_Step_1() {
   if (!account_->CheckLogin()) return account_->LogIn();

@@ -41,6 +41,11 @@ class Option_Manager_Cntr : public Actor {
   Routine PlaySample();
   void ShowSafeMode();
   void CopyServerID();
+  void Coupon_Step_1();
+  void Coupon_Step_2(const std::string& Code);
+  void BugFix_Step_1();
+  void BugFix_Step_2(const std::string& Code);
+  void Support();
   void DataReset_Step_1();
   void DataReset_Step_2(const std::string& Code);
   bool AcceptCode(const std::string& Code);
