@@ -1,17 +1,27 @@
 #include "shell/chat_manager.h"
 
 #include "core/keys.h"
+#include "core/story_keys.h"
 #include "shell/ports.h"
 #include "shell/sound_manager.h"
 #include "shell/story.h"
 #include "shell/system_manager.h"
 
 namespace tormalune {
+namespace {
+
+bool IsLobby(const Scene& scene) { return scene.name() == "Home"; }
+
+bool WasToldToday(const Scene& scene, const Store& store) {
+  const bool run_under_way = !keys::StageData_MapDetail().Get(store).empty();
+  return run_under_way || (IsLobby(scene) && keys::Story_Home_Day().Get(store) == keys::Day().Get(store));
+}
+
+}  // namespace
 
 Chat_Manager_Cntr::Chat_Manager_Cntr(Scene& scene, System_Manager_Cntr& system, Sound_Manager_Cntr& sound)
     : Actor(scene), system_(system), sound_(sound) {
-  // With a run under way, the day's lines have been told.
-  if (keys::StageData_MapDetail().Get(store()).empty()) untold_ = StoryLines(scene.name(), keys::Day().Get(store()));
+  if (!WasToldToday(scene, store())) untold_ = StoryLines(scene.name(), keys::Day().Get(store()));
   system_.OnChatTap([this] {
     if (status_ != ChatStatus::Running) return false;
     NextChat();
@@ -41,6 +51,7 @@ void Chat_Manager_Cntr::NextChat() {
     return;
   }
   sound_.TextSFXOff();
+  if (IsLobby(scene())) keys::Story_Home_Day().Set(store(), keys::Day().Get(store()));
   box_->Hide();
   system_.ScreenTouchOff();
   if (run_) run_->ScreenStatusUpOrDown(false);

@@ -68,6 +68,20 @@ TEST_F(Story, EndsAtOnceOnADayWithoutLinesAndInAResumedRun) {
   }
 }
 
+TEST_F(Story, IsToldInTheLobbyOnceADayUnlessItWasCutShort) {
+  const auto starts_on_day = [this](int day) {
+    keys::Day().Set(game.store(), day);
+    Enter("Home");
+    shell().chat.ChatStart();
+    return !shell().chat.HasEnded();
+  };
+  EXPECT_TRUE(starts_on_day(1));
+  ASSERT_TRUE(starts_on_day(1));
+  for (int line = 0; line < 3; ++line) game.Tap("Btn_TouchLock");
+  EXPECT_FALSE(starts_on_day(1));
+  EXPECT_TRUE(starts_on_day(2));
+}
+
 TEST_F(Story, SurvivesAMessageBeforeItAndOneInTheMiddle) {
   Enter("Stage");
   system().OpenSystemMessage("Before");
