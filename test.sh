@@ -14,7 +14,7 @@ ctest --preset release --parallel "$(nproc)" --no-tests=error
 
 cmake --preset sanitize
 cmake --build --preset sanitize --target playtest battle_tests
-ctest --preset sanitize --parallel "$(nproc)" --label-regex soak
+ctest --preset sanitize --parallel "$(nproc)" --no-tests=error --label-regex soak
 build/sanitize/battle_tests --gtest_brief=1 --gtest_filter='*Soak*'
 
 tools/lint.sh

@@ -29,6 +29,20 @@ if(TARGET online_tests)
   target_compile_definitions(online_tests PRIVATE TORMALUNE_SERVER_SETUP="${PROJECT_SOURCE_DIR}/server/setup.sql")
 endif()
 
+function(add_played_test script seed label)
+  set(folder ${PROJECT_SOURCE_DIR}/tests/app)
+  add_test(NAME Played.${script}.${seed}
+    COMMAND bash ${folder}/soak_test.sh $<TARGET_FILE:playtest> ${folder}/soak/${script}.txt ${seed})
+  set_tests_properties(Played.${script}.${seed} PROPERTIES LABELS ${label} TIMEOUT 900)
+endfunction()
+foreach(seed 1 2 3 4)
+  add_played_test(play ${seed} play)
+endforeach()
+# These run under the sanitizers too.
+foreach(script fresh mid_game rich last_floors)
+  add_played_test(${script} 1 soak)
+endforeach()
+
 file(GLOB sources CONFIGURE_DEPENDS benchmarks/*.cpp)
 if(sources)
   add_executable(benchmarks EXCLUDE_FROM_ALL ${sources})

@@ -88,7 +88,9 @@ std::vector<WeaponSlot> TempInvenPageSlots(int page) {
 }
 
 bool TempInvenHoldsPiece(const Store& store) {
-  for (int slot_no = keys::TempWeaponCount().Get(store); slot_no >= 1; --slot_no) {
+  // Far more than any run brings home; a damaged count must not stall the gate.
+  constexpr int kMostSlotsScanned = 100'000;
+  for (int slot_no = std::min(keys::TempWeaponCount().Get(store), kMostSlotsScanned); slot_no >= 1; --slot_no) {
     if (!WeaponSlot::TempInven(slot_no).IsFree(store)) return true;
   }
   return false;

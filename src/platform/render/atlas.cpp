@@ -1,6 +1,8 @@
 #include "platform/render/atlas.h"
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "platform/assets.h"
 #include "platform/render/fonts.h"
@@ -12,6 +14,16 @@ constexpr int kPageSize = 2048;
 constexpr int kLargestShared = 768;  // Anything taller gets a page of its own.
 constexpr float kLargestSide = 4000;
 constexpr float kOutlineSteps = 4;  // To the pixel.
+
+// A glow or a vignette has no edge to keep sharp, and is the costliest kind to draw.
+float LargestSide(const Picture& picture) {
+  constexpr std::size_t kLongestSoftPicture = 800;
+  constexpr float kLargestSoftSide = 320;
+  const auto has = [&picture](std::string_view word) { return picture.svg.find(word) != std::string::npos; };
+  const bool soft =
+      picture.svg.size() < kLongestSoftPicture && has("<radialGradient") && !has("<path") && !has("stroke");
+  return soft ? kLargestSoftSide : kLargestSide;
+}
 
 }  // namespace
 
@@ -25,6 +37,7 @@ void Atlas::BeginFrame(float target_pixels) {
 void Atlas::Clear() {
   target_.DropPages();
   pictures_.clear();
+  wanted_.clear();
   letters_.clear();
   shelves_.clear();
   page_count_ = 0;
@@ -35,7 +48,7 @@ void Atlas::Clear() {
 AtlasRegion Atlas::ForPicture(const Picture& picture, float density) {
   const Rect& view = picture.view;
   if (view.IsEmpty() || !(density > 0)) return {};
-  density = picture.png_file.empty() ? std::min(density, kLargestSide / std::max(view.width, view.height)) : 1;
+  density = picture.png_file.empty() ? std::min(density, LargestSide(picture) / std::max(view.width, view.height)) : 1;
 
   // A picture that has been wanted at several sizes is probably growing, so it gets more slack.
   std::vector<Raster>& rasters = pictures_[&picture];
@@ -48,18 +61,49 @@ AtlasRegion Atlas::ForPicture(const Picture& picture, float density) {
   }
   if (best) return best->region;
 
-  const auto pixels = [density](float length) { return std::max(2, static_cast<int>(std::lround(length * density))); };
-  const Bitmap bitmap = Rasterise(picture, pixels(view.width), pixels(view.height));
-  AtlasRegion region;
-  if (const PixelRect ink = bitmap.InkedArea(); ink.width > 0) {
-    const auto in_view = [&](int x, int y) {
-      return view.Min() +
-             view.Size() * Vec2{static_cast<float>(x) / bitmap.Size().x, static_cast<float>(y) / bitmap.Size().y};
-    };
-    region = Insert(bitmap, ink, Rect::Between(in_view(ink.x, ink.y), in_view(ink.x + ink.width, ink.y + ink.height)));
+  wanted_.push_back({&picture, rasters.size(), density});
+  rasters.push_back({density});
+  return {};
+}
+
+bool Atlas::MakeWanted() {
+  if (wanted_.empty()) return false;
+  // The largest go first, so that no core is left alone with one at the end.
+  std::ranges::stable_sort(wanted_, std::greater<>(), [](const Wanted& wanted) {
+    return wanted.picture->view.width * wanted.picture->view.height * wanted.density * wanted.density;
+  });
+  std::atomic<std::size_t> next = 0;
+  const auto work = [this, &next] {
+    for (std::size_t i; (i = next++) < wanted_.size();) {
+      Wanted& wanted = wanted_[i];
+      const auto pixels = [&wanted](float length) {
+        return std::max(2, static_cast<int>(std::lround(length * wanted.density)));
+      };
+      wanted.bitmap =
+          Rasterise(*wanted.picture, pixels(wanted.picture->view.width), pixels(wanted.picture->view.height));
+    }
+  };
+  std::vector<std::jthread> workers;
+  while (workers.size() + 1 < std::min<std::size_t>(wanted_.size(), std::thread::hardware_concurrency())) {
+    workers.emplace_back(work);
   }
-  rasters.push_back({density, region});
-  return region;
+  work();
+  workers.clear();
+
+  for (const Wanted& wanted : std::exchange(wanted_, {})) {
+    pictures_[wanted.picture][wanted.raster].region = InsertPicture(wanted.bitmap, wanted.picture->view);
+  }
+  return true;
+}
+
+AtlasRegion Atlas::InsertPicture(const Bitmap& bitmap, const Rect& view) {
+  const PixelRect ink = bitmap.InkedArea();
+  if (ink.width == 0) return {};
+  const auto in_view = [&](int x, int y) {
+    return view.Min() +
+           view.Size() * Vec2{static_cast<float>(x) / bitmap.Size().x, static_cast<float>(y) / bitmap.Size().y};
+  };
+  return Insert(bitmap, ink, Rect::Between(in_view(ink.x, ink.y), in_view(ink.x + ink.width, ink.y + ink.height)));
 }
 
 const AtlasRegion& Atlas::ForLetter(char32_t letter, int size, float outline) {

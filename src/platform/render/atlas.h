@@ -30,14 +30,23 @@ class Atlas {
   void BeginFrame(float target_pixels);
   void Clear();
 
-  /// `density` is the target's pixels for one of the picture's.
+  /// `density` is the target's pixels for one of the picture's. A picture that is not there at that size yet is empty
+  /// until MakeWanted has run.
   AtlasRegion ForPicture(const Picture& picture, float density);
+  /// Rasterises, on all cores, the pictures that were asked for in vain; false when there were none.
+  bool MakeWanted();
   const AtlasRegion& ForLetter(char32_t letter, int size, float outline);
 
  private:
   struct Raster {
     float density;
     AtlasRegion region;
+  };
+  struct Wanted {
+    const Picture* picture;
+    std::size_t raster;
+    float density;
+    Bitmap bitmap;
   };
   struct Shelf {
     int page;
@@ -46,6 +55,7 @@ class Atlas {
     int used = 0;
   };
 
+  AtlasRegion InsertPicture(const Bitmap& bitmap, const Rect& view);
   AtlasRegion Insert(const Bitmap& bitmap, const PixelRect& part, const Rect& area);
   Shelf& ShelfFor(int width, int height);
   int AddPage(int width, int height);
@@ -55,6 +65,7 @@ class Atlas {
   int face_ = 0;
   std::unordered_map<const Picture*, std::vector<Raster>> pictures_;
   std::unordered_map<std::uint64_t, AtlasRegion> letters_;
+  std::vector<Wanted> wanted_;
   std::vector<Shelf> shelves_;
   int page_count_ = 0;
   int open_page_ = kNoPage;

@@ -7,14 +7,22 @@ namespace tormalune {
 void Renderer::Draw(const Scene& scene, const Viewport& viewport) {
   atlas_.BeginFrame(viewport.pixels.x * viewport.pixels.y);
   frame_.background = Pixel::From(scene.background.WithAlpha(1));
+  const std::vector<PlacedNode>& nodes = order_.Collect(scene, DrawOrder::Presses::Shown);
+  // The first pass over a new screen only finds out which pictures it needs.
+  do {
+    Paint(nodes, viewport);
+  } while (atlas_.MakeWanted());
+  target_.Draw(frame_);
+}
+
+void Renderer::Paint(const std::vector<PlacedNode>& nodes, const Viewport& viewport) {
   frame_.vertices.clear();
   frame_.indices.clear();
   frame_.batches.clear();
   Painter painter(atlas_, frame_, viewport.CanvasToWindow());
-  for (const PlacedNode& placed : order_.Collect(scene, DrawOrder::Presses::Shown)) {
+  for (const PlacedNode& placed : nodes) {
     if (placed.node->color.a > 0 && painter.Begin(placed)) placed.node->Draw(painter);
   }
-  target_.Draw(frame_);
 }
 
 }  // namespace tormalune

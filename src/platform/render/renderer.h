@@ -16,6 +16,8 @@ class Renderer {
   void Reset() { atlas_.Clear(); }
 
  private:
+  void Paint(const std::vector<PlacedNode>& nodes, const Viewport& viewport);
+
   RenderTarget& target_;
   Atlas atlas_;
   DrawOrder order_;

@@ -50,6 +50,13 @@ class LobbyVisit {
     }
   }
 
+  bool TapInRoster(int unit_no) {
+    const std::string entry = Format("In/Unit_{0}", unit_no);
+    for (const std::string_view pager : {"Btn_PageUp", "Btn_PageDown"})
+      TapUntil(pager, [&] { return game_.CanTap(entry); });
+    return Tap(entry);
+  }
+
   void GoToHall() {
     for (int tries = 0; tries < 8 && !game_.CanTap("Btn_DungeonList"); ++tries) {
       LeaveScreen(game_);
@@ -79,7 +86,7 @@ class LobbyVisit {
   void FillParty() {
     if (PartyIsFull() || !Tap("Btn_DungeonList")) return;
     for (int unit_no = 1; unit_no <= Data_Manager_Cntr::Max_UnitCount && !PartyIsFull(); ++unit_no) {
-      if (UnitKeys(unit_no).InUse(store_) && PositionOfUnit(store_, unit_no) == 0) Tap(Format("In/Unit_{0}", unit_no));
+      if (UnitKeys(unit_no).InUse(store_) && PositionOfUnit(store_, unit_no) == 0) TapInRoster(unit_no);
     }
     GoToHall();
   }
@@ -89,7 +96,7 @@ class LobbyVisit {
   void ForEachMember(Errand errand) {
     for (int position = 1; position <= kPartySize; ++position) {
       const int unit_no = keys::PositionUnitNo(position).Get(store_);
-      if (Tap("Btn_UnitManage") && Tap(Format("In/Unit_{0}", unit_no))) errand(unit_no);
+      if (Tap("Btn_UnitManage") && TapInRoster(unit_no)) errand(unit_no);
       if (position == kPartySize) SellLeftovers();
       GoToHall();
     }
@@ -152,7 +159,10 @@ class LobbyVisit {
     const auto allowed = [this](int floor) { return CheckDungeonEntry(store_, floor) == DungeonEntry::Allowed; };
     TapUntil("Floor/Btn_Next", [&] { return !allowed(SteppedStartFloor(selected(), FloorStep::Next)); });
     TapUntil("Floor/Btn_Prev", [&] { return selected() == 1 || allowed(selected()); });
-    game_.TryTap("Btn_Enter");
+    if (game_.TryTap("Btn_Enter")) return;
+    // The gate wants three classes; the hatch takes whoever is left.
+    GoToHall();
+    game_.TryTap("Btn_GoDungeon");
   }
 
   Playtest& game_;
