@@ -16,12 +16,16 @@ void Tally::Watch(Scene& scene) {
     fighting_ = ended_ = false;
   }
 
+  if (floor > floor_) runs_since_a_floor = 0;
   floors += std::max(0, floor - std::exchange(floor_, floor));
   if (std::exchange(fighting_, stage.battle.IsFighting()) && !fighting_ &&
       stage.battle.enemies().CheckAliveCount() == 0) {
     ++battles_won;
   }
-  if (!std::exchange(ended_, stage.Stage_End_YN) && ended_) ++runs_ended;
+  if (!std::exchange(ended_, stage.Stage_End_YN) && ended_) {
+    ++runs_ended;
+    ++runs_since_a_floor;
+  }
 }
 
 }  // namespace tormalune

@@ -16,6 +16,7 @@ class Tally {
   int floors = 0;
   int battles_won = 0;
   int runs_ended = 0;
+  int runs_since_a_floor = 0;
 
  private:
   Ref<Node> watched_;  // The world of the run's scene, which tells a reloaded scene from the last.

@@ -122,7 +122,7 @@ StarRow::StarRow(Scene& scene, std::string name, const StarsSpec& spec) : Node(s
 }
 
 void StarRow::SetGrade(int grade) {
-  int lit = grade > kGoldStarGrade ? grade - kGoldStarGrade : grade;
+  int lit = grade > kGoldStarGrade ? grade - kGoldStarGrade : std::max(grade, 0);
   for (Image* star : stars_) star->SetSprite(lit-- > 0 ? StarLookOf(grade).sprite : kStarOff);
 }
 

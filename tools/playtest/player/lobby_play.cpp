@@ -14,6 +14,7 @@ namespace {
 
 // No errand needs this many taps; it keeps a screen that does not answer from holding the player for ever.
 constexpr int kMostTries = 120;
+constexpr int kRunsBeforeRetreat = 5;
 constexpr int kBestGradeSold = 3;
 constexpr std::size_t kCrowdedInventory = 6;
 constexpr int kLeastUpgradeChance = 50;
@@ -138,6 +139,8 @@ class LobbyVisit {
     for (int position = 1; position <= kPartySize; ++position) {
       deepest = std::min(deepest, UnitKeys(keys::PositionUnitNo(position).Get(store_)).Max_Floor().Get(store_));
     }
+    // A party that keeps falling on its first floor halves its ambition each time.
+    for (int runs = kRunsBeforeRetreat; runs < game_.tally().runs_since_a_floor && deepest > 1; ++runs) deepest /= 2;
     return std::max(deepest, 1);
   }
 
@@ -156,7 +159,9 @@ class LobbyVisit {
     if (!Tap("Btn_DungeonList")) return;
     BuyRemedies();
     const auto selected = [this] { return keys::Selected_Floor().Get(store_); };
-    const auto allowed = [this](int floor) { return CheckDungeonEntry(store_, floor) == DungeonEntry::Allowed; };
+    const auto allowed = [this](int floor) {
+      return floor <= DeepestStart() && CheckDungeonEntry(store_, floor) == DungeonEntry::Allowed;
+    };
     TapUntil("Floor/Btn_Next", [&] { return !allowed(SteppedStartFloor(selected(), FloorStep::Next)); });
     TapUntil("Floor/Btn_Prev", [&] { return selected() == 1 || allowed(selected()); });
     if (game_.TryTap("Btn_Enter")) return;

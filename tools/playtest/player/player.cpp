@@ -63,16 +63,15 @@ void PlayFloors(Playtest& game, int floors) {
   const int start = tally.floors;
   Tally last = tally;
   double last_news = game.clock().RealSeconds();
-  int runs_at_last_floor = tally.runs_ended;
+  const int runs_at_start = tally.runs_ended;
   while (tally.floors - start < floors) {
     PlayTurn(game);
-    if (tally.floors != last.floors) runs_at_last_floor = tally.runs_ended;
     if (tally.floors != last.floors || tally.battles_won != last.battles_won || tally.runs_ended != last.runs_ended) {
       last = tally;
       last_news = game.clock().RealSeconds();
     }
     if (game.clock().RealSeconds() - last_news > kMostSecondsWithoutNews ||
-        tally.runs_ended - runs_at_last_floor > kMostRunsWithoutAFloor) {
+        std::min(tally.runs_since_a_floor, tally.runs_ended - runs_at_start) > kMostRunsWithoutAFloor) {
       throw PlaytestFailure(Format("stuck in the scene {0} on floor {1}, after going down {2}", game.scene().name(),
                                    keys::Dungeon_Floor().Get(game.store()), tally.floors - start));
     }
