@@ -20,4 +20,4 @@ done
 mkdir -p build/lint
 sed -E 's/ -Winvalid-pch| -include [^ ]+| -Werror| -Wno-restrict//g' build/compile_commands.json >build/lint/compile_commands.json
 find src tools -name '*.cpp' | xargs -P "$(nproc)" -n 4 clang-tidy-19 -p build/lint --quiet 2>&1 |
-  { grep -vE '^[0-9]+ warnings? generated' || true; }
+  { grep -vE 'warnings? generated|Processing file' || true; }
