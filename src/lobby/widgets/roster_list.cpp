@@ -20,6 +20,23 @@ constexpr std::array<float, kPageCount> kPageOffsets = {0, 264, 530, 793, 1035, 
 constexpr float kTurnSeconds = 0.1f;
 constexpr float kPagerWidth = 58;
 constexpr float kGap = 6;
+/// A name keeps to one line down to this size; only a longer one takes two lines.
+constexpr float kOneLineNameSize = 15;
+
+void ShowName(Text& name, std::string_view text, Color color) {
+  TextStyle style = name.style();
+  const float least = style.min_size;
+  style.wrap = false;
+  style.min_size = kOneLineNameSize;
+  name.SetStyle(style);
+  name.SetPlainText(text);
+  if (name.IsClipped()) {
+    style.wrap = true;
+    style.min_size = least;
+    name.SetStyle(style);
+  }
+  name.color = color;
+}
 
 }  // namespace
 
@@ -91,15 +108,14 @@ void RosterList::DrawEntry(int unit_no, const Entry& entry) const {
   const bool in_use = unit.InUse(store());
   entry.floor_badge->SetVisible(in_use);
   entry.class_badge->SetVisible(in_use);
-  entry.name->color = in_use ? ui::kCream : ui::kDim;
   if (!in_use) {
-    entry.name->SetText(Lang_Manager_Cntr(services().translations).getText("Menu_Manager_4"));
+    ShowName(*entry.name, Lang_Manager_Cntr(services().translations).getText("Menu_Manager_4"), ui::kDim);
     entry.portrait->SetSprite("Sprite/Portrait/EmptyUnit");
     entry.floor->SetText("");
     entry.stars->SetGrade(0);
     return;
   }
-  entry.name->SetPlainText(unit.Name().Get(store()));
+  ShowName(*entry.name, unit.Name().Get(store()), ui::kCream);
   entry.portrait->SetSprite("Sprite/Portrait/" + ToString(unit.SkinType().Get(store())));
   entry.floor->SetText(NumberText(unit.Max_Floor().Get(store())));
   ui::Condense(*entry.floor, entry.floor_badge->size.x - 25);
