@@ -207,6 +207,8 @@ TEST_F(UnitScreens, ASkillIsDescribedThenEquippedAndLeavesItsOldSlot) {
 
   Tap("Skill_Slot_4/Btn_Remove");
   EXPECT_FALSE(game.IsShown("Txt_Skill_Name"));
+  EXPECT_FALSE(game.IsShown("Screen_Skill/Skill/Skill_4/Img_Check"));
+  EXPECT_TRUE(game.IsShown("Skill_Slot_4/Img_Skill_Top"));
   Tap("Screen_Skill/Skill/Skill_1");
   Tap("Skill_Slot_3");
   Tap("SkillDesc/Btn_Equip");

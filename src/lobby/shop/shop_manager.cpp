@@ -48,7 +48,6 @@ void Shop_Manager_Cntr::PurchaseSuccess(const Product& product) {
   menu().GoldAndDiamondUpdate();
   if (is_draw) return draw_.GetRandomUnit();
   ShowPrices();
-  sound().CallClipByName("Coin");
   system().ShowMessage("Shop_Manager_2");
 }
 

@@ -55,6 +55,8 @@ ClassSkillCell AddClassSkill(Node& panel, int index) {
   skill.name = &ui::AddText(cell, "Txt_Name", {.at = {-46, 1}, .size = {170, 76}, .align = Align::Left});
   skill.kind_mark = &ui::AddImage(cell, "Img_AP", {.at = {-109, -24}, .size = {30, 30}});
   skill.kind = &ui::AddText(*skill.kind_mark, "Text", {.style = ui::kTag});
+  skill.lock = &ui::AddImage(cell, "Img_Lock", {.at = {-65, -24}, .size = {26, 26}, .sprite = ui::art::kLock});
+  skill.lock->Hide();
   skill.check =
       &ui::AddImage(cell, "Img_Check", {.size = kSize + Vec2{4, 4}, .sprite = ui::art::kRing, .color = ui::kGold});
   return skill;
@@ -88,6 +90,8 @@ SkillDescPanel AddDescPanel(Node& screen) {
   desc.cost = &AddNumberLine(*desc.numbers, "Txt_Skill_Behavior", 33, ui::art::kBolt);
   desc.cool_time = &AddNumberLine(*desc.numbers, "Txt_Skill_Cool", 0, ui::art::kClock);
   desc.uses = &AddNumberLine(*desc.numbers, "Txt_Skill_Count", -33, "Sprite/UI/Icon/btn_icon_refresh");
+  desc.duration = &ui::AddText(details, "Txt_Skill_Duration", {.at = {-kDescInnerWidth / 4, 92}});
+  desc.area = &ui::AddText(details, "Txt_Skill_Area", {.at = {kDescInnerWidth / 4, 92}});
   desc.equip = &ui::AddButton(panel, "Btn_Equip", {.at = {0, -271}, .size = {kDescInnerWidth, 64}, .font_size = 28});
   return desc;
 }

@@ -24,6 +24,7 @@ struct ClassSkillCell {
   Text* name;
   Image* kind_mark;
   Text* kind;
+  Image* lock;
   Node* check;
 };
 
@@ -37,6 +38,9 @@ struct SkillDescPanel {
   Text* cost;
   Text* cool_time;
   Text* uses;
+  /// No skill shows a duration or an area here; emptying the panel clears them with the rest.
+  Text* duration;
+  Text* area;
   Text* desc;
   ui::PushButton* equip;
 };

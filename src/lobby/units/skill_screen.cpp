@@ -46,8 +46,11 @@ void SkillScreen::OpenSkillScreen(int SkillSlotNo) {
 }
 
 void SkillScreen::CloseSkillScreen() {
+  Screen_Skill_SlotNo = 0;
+  Screen_SkillDesc_No = 0;
   layout_.screen.Hide();
   menu().OpenUnitScreen();
+  CloseSkillDesc();
 }
 
 void SkillScreen::DrawSlot(int slot_no) {
@@ -75,6 +78,7 @@ void SkillScreen::DrawClassSkills() {
     cell.name->SetText(skill.Name(lang()));
     cell.kind_mark->SetSprite(active ? "Sprite/UI/Button/Circle_Blue_Png" : "Sprite/UI/Button/Circle_Brown_Png");
     cell.kind->SetText(active ? "A" : "P");
+    cell.lock->Hide();
   }
 }
 
@@ -95,16 +99,16 @@ void SkillScreen::ClickSkillIcon(int SkillNo) {
 
 void SkillScreen::ShowSkillDesc(int SkillNo) {
   const Skill skill = SkillOf(SkillNo);
-  Screen_SkillDesc_No = skill.empty() ? 0 : SkillNo;
+  if (skill.empty()) return CloseSkillDesc();
+  Screen_SkillDesc_No = SkillNo;
   int skill_no = 0;
-  for (const ClassSkillCell& cell : layout_.skills) cell.check->SetVisible(++skill_no == Screen_SkillDesc_No);
+  for (const ClassSkillCell& cell : layout_.skills) cell.check->SetVisible(++skill_no == SkillNo);
 
   const SkillDescPanel& panel = layout_.desc;
-  panel.hint->SetVisible(skill.empty());
-  panel.details->SetVisible(!skill.empty());
-  panel.equip->SetStyle(skill.empty() ? ui::ButtonStyle::Neutral : ui::ButtonStyle::Primary);
-  panel.equip->SetLabel(lang().getText(skill.empty() ? "Units_EmptySlot" : "Units_SetSkill"));
-  if (skill.empty()) return;
+  panel.hint->Hide();
+  panel.details->Show();
+  panel.equip->SetStyle(ui::ButtonStyle::Primary);
+  panel.equip->SetLabel(lang().getText("Units_SetSkill"));
 
   const bool active = skill.APType == SkillKind::Active;
   panel.icon->SetSprite(SkillIconPath(skill.Code));
@@ -113,6 +117,20 @@ void SkillScreen::ShowSkillDesc(int SkillNo) {
   panel.desc->SetText(skill.Desc(lang()));
   panel.numbers->SetVisible(active);
   if (active) ShowSkillNumbers(skill);
+}
+
+void SkillScreen::CloseSkillDesc() {
+  if (Screen_SkillDesc_No != 0) layout_.skills.at(static_cast<std::size_t>(Screen_SkillDesc_No - 1)).check->Hide();
+  const SkillDescPanel& panel = layout_.desc;
+  for (Text* text : {panel.name, panel.level, panel.cost, panel.cool_time, panel.uses, panel.duration, panel.area,
+                     panel.desc}) {
+    text->SetText("");
+  }
+  Screen_SkillDesc_No = 0;
+  panel.hint->Show();
+  panel.details->Hide();
+  panel.equip->SetStyle(ui::ButtonStyle::Neutral);
+  panel.equip->SetLabel(lang().getText("Units_EmptySlot"));
 }
 
 void SkillScreen::ShowSkillNumbers(const Skill& skill) {
@@ -139,8 +157,10 @@ void SkillScreen::ChangeSkill(int SkillNo) {
 
 void SkillScreen::UnEquipSkill(int SkillSlotNo) {
   SlotKey(SkillSlotNo).Set(store(), 0);
+  DrawSlot(SkillSlotNo);
   sound().CallClipByName("UnEquipWeapon");
-  OpenSkillScreen(SkillSlotNo);
+  CloseSkillDesc();
+  SelectSkillSot(SkillSlotNo);
 }
 
 }  // namespace tormalune

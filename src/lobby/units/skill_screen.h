@@ -19,8 +19,9 @@ class SkillScreen : public LobbyScreen {
   void SelectSkillSot(int SkillSlotNo);
   /// The first tap on a skill describes it, the second equips it.
   void ClickSkillIcon(int SkillNo);
-  /// Skill 0 empties the panel.
+  /// A number that the unit's class lacks empties the panel.
   void ShowSkillDesc(int SkillNo);
+  void CloseSkillDesc();
   void ShowSkillNumbers(const Skill& skill);
   /// Puts a skill into the chosen slot and takes it out of any other. Skill 0 empties the slot.
   void ChangeSkill(int SkillNo);

@@ -54,12 +54,17 @@ SkillSocket::SkillSocket(Node& parent, Vec2 at, float side)
     : frame(ui::AddPanel(parent, "Img_Skill", {.at = at, .size = {side, side}, .style = PanelStyle::Slot})),
       icon(ui::AddImage(frame, "Img_Skill", {.size = {side, side}})),
       plus(ui::AddImage(frame, "Img_Plus",
-                        {.size = Vec2{side, side} * 0.45f, .sprite = ui::art::kPlus, .color = ui::kDim})) {}
+                        {.size = Vec2{side, side} * 0.45f, .sprite = ui::art::kPlus, .color = ui::kDim})),
+      lock(ui::AddImage(frame, "Img_Lock",
+                        {.at = Vec2{side, -side} * 0.32f, .size = Vec2{side, side} * 0.3f, .sprite = ui::art::kLock})) {
+  lock.Hide();
+}
 
 void SkillSocket::Show(std::string_view icon_path) const {
   icon.SetSprite(icon_path);
   icon.SetVisible(!icon_path.empty());
   plus.SetVisible(icon_path.empty());
+  lock.Hide();
 }
 
 UnitLayout::UnitLayout(Scene& scene, const std::function<void(int)>& on_equipment_slot,
@@ -100,6 +105,10 @@ void UnitLayout::AddActions() {
       AddAction(visual, "Btn_Cancel", 2, 0, 2, {.style = ButtonStyle::Primary, .key = "Shell_Cancel"});
   SetTwinkle(cancel.label(), true);
   cancel_swap = &cancel;
+  merge = &AddAction(visual, "Btn_Merge", 2, 1, 2, {.key = "Units_Merge"});
+  merge->Hide();
+  cancel_merge = &AddAction(visual, "Btn_Merge_Cancel", 2, 1, 2, {.style = ButtonStyle::Primary, .key = "Shell_Cancel"});
+  cancel_merge->Hide();
   dismiss = &AddAction(visual, "Btn_Fire", 2, 1, 2, {.style = ButtonStyle::Danger, .key = "Units_Dismiss"});
 }
 

@@ -13,7 +13,8 @@ namespace tormalune {
 /// The stats that the unit screen shows. Each has an object named by its code.
 inline constexpr std::array kUnitScreenStats = {Stat::Damage, Stat::Defence, Stat::Max_HP, Stat::ST_Regen};
 
-/// A socket that shows a skill's icon, or a plus while it is empty.
+/// A socket that shows a skill's icon, or a plus while it is empty. Its lock mark is for a slot that cannot be changed;
+/// every slot of a unit can be, so showing a skill hides the mark.
 struct SkillSocket {
   SkillSocket(Node& parent, Vec2 at, float side);
 
@@ -23,6 +24,7 @@ struct SkillSocket {
   Image& frame;
   Image& icon;
   Image& plus;
+  Image& lock;
 };
 
 /// A button that spends from a stock, and shows what is left of it.
@@ -44,6 +46,9 @@ struct UnitLayout {
   std::array<Button*, kEnumCount<CosmeticKind>> cosmetics;
   Button* start_swap;
   Button* cancel_swap;
+  /// No units are merged, so neither is offered; the cancel only puts the first back.
+  Button* merge;
+  Button* cancel_merge;
   Button* dismiss;
   StockButton star_up;
   StockButton floor_10;

@@ -52,6 +52,7 @@ void UnitScreen::BindButtons() {
   layout_.illust_card->on_tap = [this] { menu().illust().OpenFullIllust(unit_no()); };
   layout_.start_swap->on_tap = [this] { UnitNoChange_Step_1(); };
   layout_.cancel_swap->on_tap = [this] { SetSwapMode(false); };
+  layout_.cancel_merge->on_tap = [this] { UnitMerge_Cancel(); };
   layout_.dismiss->on_tap = [this] { operations_.UnitFire_Step_1(); };
   layout_.star_up.button->on_tap = [this] { operations_.StarUpgrade_Step_1(); };
   layout_.floor_10.button->on_tap = [this] { operations_.MaxFloorUp_Step_1(FloorTicket::Ten); };
@@ -109,6 +110,7 @@ void UnitScreen::ChangeScreenUnit(int UnitNo) {
     SetSwapMode(false);
     return ShowTwoLines("Menu_Manager_1", "Menu_Manager_2");
   }
+  if (UnitMerge_YN) return;
   if (!in_use) return system().ShowMessage("Menu_Manager_3");
   menu().Screen_Unit_UnitNo = UnitNo;
   menu().PlayCaptainVoice(UnitNo);
@@ -133,6 +135,12 @@ void UnitScreen::SetSwapMode(bool on) {
   UnitNoChange_YN = on;
   layout_.start_swap->SetVisible(!on);
   layout_.cancel_swap->SetVisible(on);
+}
+
+void UnitScreen::UnitMerge_Cancel() {
+  UnitMerge_YN = false;
+  layout_.merge->Show();
+  layout_.cancel_merge->Hide();
 }
 
 }  // namespace tormalune

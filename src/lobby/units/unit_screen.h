@@ -26,11 +26,14 @@ class UnitScreen : public LobbyScreen {
   void UnitNoChange_Step_1();
   void UnitNoChange_Step_2(int ChangeUnitNo);
   void SetSwapMode(bool on);
+  void UnitMerge_Cancel();
 
   UnitLayout layout_;
   UnitOperations operations_;
   /// Whether the next tap on the roster moves the unit on show there.
   bool UnitNoChange_YN = false;
+  /// Whether the roster waits for a unit to merge. Nothing starts that, so it only ever ends.
+  bool UnitMerge_YN = false;
 };
 
 }  // namespace tormalune
