@@ -225,6 +225,26 @@ TEST_P(LobbyLooks, EveryNameOptionAndSetBonusFits) {
   }
 }
 
+// A name may break between its words, but a name without any, as in Chinese or Japanese, would leave a letter or two
+// alone on the second line.
+TEST_P(LobbyLooks, RosterNamesBreakOnlyBetweenWords) {
+  keys::Lang().Set(store, GetParam().language);
+  EnterLobby();
+  const auto skins = AllSkinTypes();
+  for (std::size_t i = 0; i < skins.size(); ++i) {
+    Unit::Newcomer(static_cast<int>(i) + 1, skins[i], 1, TextOfKey(ToString(skins[i]))).Save(store);
+  }
+  Tap("Btn_UnitManage");
+  const Node& roster = game.Shown("Screen_Unit/Unit_List");
+  for (std::size_t i = 0; i < skins.size(); ++i) {
+    const Text& name = *roster.Find<Text>(NumberedKey("Mask_UnitList/In/Unit_", static_cast<int>(i) + 1, "/Txt_Name"));
+    EXPECT_FALSE(name.IsClipped()) << name.text();
+    const bool one_line = name.Measure().y < 1.5f * name.style().size;
+    const bool has_words = name.text().find(' ') != std::string::npos;
+    EXPECT_TRUE(one_line || has_words) << name.text();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyLooks,
                          testing::Values(Tour{"EN"}, Tour{"KO"}, Tour{"JP", {2340, 1080}}, Tour{"CH1"}, Tour{"CH2"},
                                          Tour{"RU"}, Tour{"VI", {1024, 768}}),
