@@ -46,10 +46,15 @@ class Equipment : public LobbyTest {
 TEST_F(Equipment, EquippingSwapsThePiecesAndMarksTheChange) {
   PutPiece(store, WeaponSlot::Worn(1, 10), {.code = "Sword_1", .value = 10});
   PutPiece(store, SwordSlot(2), {.code = "Sword_2", .value = 41.2f, .is_new = true});
+  PutPiece(store, SwordSlot(3), {.code = "Sword_3", .value = 12.3f});
   Open(9);
   EXPECT_THAT(Attack(), EndsWith(" "));
   EXPECT_EQ(game.TextOf("Inven/Slot_2/Img_Weapon/Txt_Value"), "42");
   EXPECT_EQ(game.TextOf("Btn_Equip"), TextOfKey("Menu_Manager_20"));
+  // Redrawing one slot keeps the list's rounding.
+  Tap("Inven/Slot_3");
+  Tap("Btn_Lock");
+  EXPECT_EQ(game.TextOf("Inven/Slot_3/Img_Weapon/Txt_Value"), "13");
 
   Tap("Inven/Slot_2");
   EXPECT_FALSE(SwordSlot(2).New_YN().Get(store));

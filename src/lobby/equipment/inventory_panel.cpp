@@ -95,7 +95,7 @@ void InventoryPanel::OpenWeaponInven() {
 }
 
 void InventoryPanel::RefreshInvenOneSlot(int slot_no) {
-  DrawTile(slot_no, TileValue::OneDecimal);
+  DrawTile(slot_no, TileValue::RoundedUp);
   ShowCount();
 }
 
