@@ -101,6 +101,23 @@ Line MeasureLine(const std::vector<TextLayout::Letter>& letters, std::size_t fir
   return line;
 }
 
+// One character of Chinese or Japanese alone on the last line reads as if it had dropped off the line above, so
+// that line hands on its last character too, where the rules allow the earlier break.
+void LendToLoneLastLetter(std::vector<Line>& lines, const std::vector<TextLayout::Letter>& letters, float width) {
+  constexpr std::size_t kLeastLeft = 2;
+  if (lines.size() < 2) return;
+  Line& last = lines.back();
+  Line& before = lines[lines.size() - 2];
+  if (last.end - last.first != 1 || before.end - before.first <= kLeastLeft) return;
+  const char32_t lone = letters[last.first].character;
+  const char32_t lent = letters[before.end - 1].character;
+  if (!WrapsAnywhere(lone) || !WrapsAnywhere(lent) || !CanWrapBetween(letters[before.end - 2].character, lent)) return;
+  const Line joined = MeasureLine(letters, before.end - 1, last.end);
+  if (joined.width > width + kSlack) return;
+  before = MeasureLine(letters, before.first, before.end - 1);
+  last = joined;
+}
+
 // A width of 0 wraps at line breaks only.
 Lines Wrap(const std::vector<TextLayout::Letter>& letters, float width, float line_height) {
   Lines wrapped;
@@ -119,9 +136,12 @@ Lines Wrap(const std::vector<TextLayout::Letter>& letters, float width, float li
       ++end;
       if (character == '\n') break;
     }
-    const Line& line = wrapped.lines.emplace_back(MeasureLine(letters, first, end));
-    wrapped.extent = {std::max(wrapped.extent.x, line.width), wrapped.extent.y + line.size * line_height};
+    wrapped.lines.push_back(MeasureLine(letters, first, end));
     first = end;
+  }
+  if (width > 0) LendToLoneLastLetter(wrapped.lines, letters, width);
+  for (const Line& line : wrapped.lines) {
+    wrapped.extent = {std::max(wrapped.extent.x, line.width), wrapped.extent.y + line.size * line_height};
   }
   return wrapped;
 }

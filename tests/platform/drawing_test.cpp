@@ -77,6 +77,7 @@ TEST_F(DrawingTest, TextWrapsAsItsLanguageDoes) {
   using testing::ElementsAre;
   EXPECT_THAT(Lines("go <COLOR=Red>down</color> deep", 90), ElementsAre("go down ", "deep"));
   EXPECT_THAT(Lines("地下へ進む。扉", 18 * 5), ElementsAre("地下へ進", "む。扉")) << "no line starts with a full stop";
+  EXPECT_THAT(Lines("地下へ進む扉", 18 * 5), ElementsAre("地下へ進", "む扉")) << "no character is left alone";
   EXPECT_THAT(Lines("던전 입구에서", 18 * 5), ElementsAre("던전 ", "입구에서"));
 }
 

@@ -36,8 +36,6 @@ void CosmeticLayout::AddStage() {
                         {.at = {-236, 10}, .size = {68, 130}, .style = ButtonStyle::Action, .icon = ui::art::kPrev});
   next = &ui::AddButton(panel, "Btn_Next",
                         {.at = {236, 10}, .size = {68, 130}, .style = ButtonStyle::Action, .icon = ui::art::kNext});
-  Image& pill = ui::AddPanel(panel, "Number", {.at = {0, -280}, .size = {180, 42}, .style = PanelStyle::Pill});
-  number = &ui::AddText(pill, "Txt_Number", {.style = ui::kValue});
 }
 
 void CosmeticLayout::AddCard() {

@@ -28,7 +28,6 @@ struct CosmeticLayout {
   Figure* figure;
   Button* prev;
   Button* next;
-  Text* number;
 
   Node* card;
   Text* name;

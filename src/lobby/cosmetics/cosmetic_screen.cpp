@@ -106,7 +106,6 @@ void CosmeticScreen::Preview(int step) {
   layout_.equip->SetVisible(owned);
   layout_.purchase->SetVisible(!owned);
   layout_.price->SetText(NumberText(item.Price));
-  layout_.number->SetText(Format("{0} / {1}", preview_no_, last));
   layout_.name->SetText(item.Name);
   layout_.desc->SetText(Description());
 
