@@ -1,3 +1,4 @@
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -264,6 +265,24 @@ TEST(LiveLink, StepsGoOnWhileARequestHangsUntilItsTimeIsUp) {
     game.Step();
   }
   EXPECT_THAT(answers, testing::ElementsAre(CloudStatus::Canceled, CloudStatus::Success));
+}
+
+TEST(LiveLink, QuittingFinishesQuickRequestsAndLeavesAServerThatIsHeldUp) {
+  TestGame game;
+  std::promise<int> release;
+  const auto held = release.get_future().share();
+  const auto done = std::make_shared<std::atomic<int>>(0);
+  {
+    CloudLink link(game.clock(), MakeCloudBackend("", std::nullopt), CloudPacing::Live);
+    link.Ask<int>(CloudRequest::CommitSavedGame, [done](CloudBackend&) { return ++*done; }, {});
+    link.Ask<int>(CloudRequest::ReadNode, [held](CloudBackend&) { return held.get(); }, {});
+    link.Ask<int>(CloudRequest::CommitSavedGame, [done](CloudBackend&) { return ++*done; }, {});
+  }
+  // Had the link waited for the held request, it would never have been released.
+  EXPECT_EQ(*done, 1);
+  release.set_value(0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(*done, 1) << "a request ran after the game had quit";
 }
 
 }  // namespace
