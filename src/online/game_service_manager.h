@@ -15,6 +15,9 @@ class System_Manager_Cntr;
 
 /// A scene's way to the games service: the sign-in, the cloud copy of the lasting state, and the service's screens.
 /// Whatever needs the player signed in only starts a sign-in while they are not.
+/// The games service's board of the deepest floor each player has reached, of all languages.
+inline constexpr std::string_view kDeepestFloorBoard = "DeepestFloor";
+
 class GameService_Manager_Cntr : public Actor {
  public:
   GameService_Manager_Cntr(Scene& scene, System_Manager_Cntr& system, GamesService& games);

@@ -172,6 +172,7 @@ Routine Server_Manager_Cntr::IE_SaveRanking() {
   co_await Wait(kPollSeconds);
   if (!game_service_.CheckLogin() || !keys::SERVER_ID().Exists(store())) co_return;
   if (BlackList.empty() || IsBanned(BlackList, keys::SERVER_ID().Get(store()))) co_return;
+  game_service_.SendBoardScore(std::string(kDeepestFloorBoard), keys::Diamond_Floor().Get(store()));
   LoadRank();
   co_await Wait(kPollSeconds);
   if (RankLoaded_YN) SaveRank();

@@ -53,7 +53,8 @@ class Server_Manager_Cntr : public Actor {
   void LoadRank();
   /// Posts the deepest floor if it earns a place in `DataList`.
   void SaveRank();
-  /// Checks the ban list, loads the ranking and posts, in place of a post that is under way. Failures are silent.
+  /// Checks the ban list, reports the deepest floor to the games service's board, loads the ranking and posts, in
+  /// place of a post that is under way. Failures are silent.
   void SaveRanking();
   /// Asks for a team name first if there is none.
   void OpenRankScreen_Step_1();

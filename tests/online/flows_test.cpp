@@ -72,6 +72,14 @@ TEST_F(OnlineFlow, TheEndOfARunPostsTheRankingAndSavesSilentlyAfterItsSceneHasGo
   const RankSlot best = ParseRanking(*cloud.Connect()->ReadNode(Server_Manager_Cntr::getRankServerName()))->front();
   EXPECT_EQ(best.FLOOR, 12);
   EXPECT_EQ(best.Name, keys::SERVER_ID().Get(player.store()));
+
+  // The games service's own board has the floor too, under the player's account.
+  player.TapOption("Btn_LeaderBoard");
+  player.Wait(1);
+  EXPECT_EQ(player.TextOf("Score_1/Txt_Board"), "Deepest floor");
+  EXPECT_EQ(player.TextOf("Score_1/Txt_Score"), "12");
+  EXPECT_TRUE(player.IsShown("Score_1/Img_Selected")) << "the player's own row is not marked";
+  EXPECT_FALSE(player.IsShown("Score_2"));
   EXPECT_THAT(ReadFile(cloud.Location()).value(), testing::Not(testing::AnyOf(HasSubstr("Gold#"), HasSubstr(secret))));
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/store_key.h"
 #include "platform/format.h"
+#include "platform/translations.h"
 #include "shell/behaviours.h"
 #include "shell/system_manager.h"
 
@@ -91,7 +92,15 @@ void LeaderboardWindow::AddRow(int index, const BoardScore& score) {
                .text = score.player.display_name,
                .style = ui::kValue,
                .align = Align::Left});
-  ui::AddText(row, "Txt_Board", {.at = {60, 0}, .size = {220, 56}, .style = ui::kCaption}).SetPlainText(score.board_id);
+  // A board that the game does not know by name goes by its id.
+  const std::string board_key = "Online_Board_" + score.board_id;
+  const bool named = services().translations.Has(board_key);
+  ui::AddText(row, "Txt_Board",
+              {.at = {60, 0},
+               .size = {220, 56},
+               .key = named ? std::string_view(board_key) : "",
+               .text = named ? "" : std::string_view(score.board_id),
+               .style = ui::kCaption});
   ui::AddText(row, "Txt_Score",
               {.at = {340, 0},
                .size = {160, 40},
