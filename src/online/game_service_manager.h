@@ -29,6 +29,7 @@ class GameService_Manager_Cntr : public Actor {
   void LogIn() { games_.SignIn(); }
   /// Empty while signed out.
   std::string IdToken() const { return games_.IdToken(); }
+  CloudUser Player() const { return games_.player(); }
 
   void SaveToCloud_Step_1();
   /// In the lobby the player has asked for it, and is told how it went. Anywhere else it is silent, goes on when the

@@ -4,6 +4,7 @@
 #include "online/game_service_manager.h"
 #include "online/saved_state.h"
 #include "online/screens/rank_screen.h"
+#include "online/screens/service_windows.h"
 #include "platform/format.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -129,6 +130,13 @@ void Server_Manager_Cntr::LoginByPlatformAccount() {
   std::string token = game_service_.IdToken();
   if (token.empty()) return game_service_.LogIn();
   database_.SignInWithToken(std::move(token), SignInHandler("SignInWithCredentialAsync"));
+}
+
+void Server_Manager_Cntr::OpenSupport() {
+  LoginByPlatformAccount();
+  if (!game_service_.CheckLogin()) return;
+  if (!support_) support_ = &AddSupportWindow(system_);
+  support_->Open(game_service_.Player(), keys::SERVER_ID().Get(store()));
 }
 
 void Server_Manager_Cntr::LoginByEmail() {

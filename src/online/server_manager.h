@@ -15,6 +15,7 @@ namespace tormalune {
 
 class GameService_Manager_Cntr;
 class RankScreen;
+class SupportWindow;
 class System_Manager_Cntr;
 
 /// A scene's way to the cloud database: codes, the ban list, the version, the sign-ins and the ranking.
@@ -44,6 +45,8 @@ class Server_Manager_Cntr : public Actor {
   void CheckBlackList();
 
   void LoginByPlatformAccount();
+  /// Signs in to the cloud database and shows how to ask for help.
+  void OpenSupport();
   void LoginByEmail();
   void LoginByNoName();
 
@@ -91,6 +94,7 @@ class Server_Manager_Cntr : public Actor {
   /// Polls without an answer. One count serves all three kinds of read.
   int TryCount = 0;
   std::unique_ptr<RankScreen> Screen_Rank;
+  SupportWindow* support_ = nullptr;
 };
 
 }  // namespace tormalune

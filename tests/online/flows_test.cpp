@@ -83,6 +83,24 @@ TEST_F(OnlineFlow, TheEndOfARunPostsTheRankingAndSavesSilentlyAfterItsSceneHasGo
   EXPECT_THAT(ReadFile(cloud.Location()).value(), testing::Not(testing::AnyOf(HasSubstr("Gold#"), HasSubstr(secret))));
 }
 
+TEST(OnlineSupport, ShowsThePlayersNumberAndWritesToTheAddress) {
+  const TestCloud cloud;
+  for (const std::string address : {"", "help@example.org"}) {
+    Player player(cloud, {.settings = {.support_email = address}});
+    player.EnterLobby();
+    const std::string id = keys::SERVER_ID().Get(player.store());
+    player.TapOption("Btn_Support");
+    player.Wait(1);
+    EXPECT_THAT(player.TextOf("Screen_Support/Notice/Txt_Notice"), HasSubstr(id));
+    EXPECT_EQ(player.IsShown("Screen_Support/Btn_Write"), !address.empty());
+    if (address.empty()) continue;
+    EXPECT_THAT(player.TextOf("Screen_Support/Notice/Txt_Notice"), HasSubstr(address));
+    player.Tap("Screen_Support/Btn_Write");
+    EXPECT_THAT(player.host().opened_urls, testing::ElementsAre("mailto:help@example.org?subject=Tormalune%20" + id));
+    player.ExpectNothingMissing();
+  }
+}
+
 TEST_F(OnlineFlow, TheTitleWaitsForASlowFirstRead) {
   PutInCloud("String#SERVER_ID#123456789*Int#Gold#9000*");
   player.link().Disturb(ReadSavedGame, {.delay_seconds = 9});
