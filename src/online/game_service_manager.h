@@ -61,8 +61,11 @@ class GameService_Manager_Cntr : public Actor {
 
   void OpenToRead();
   void OnSavedGameOpenedToRead(const CloudAnswer<SavedGame>& opened);
+  void LoadGameData(const SavedGame& game);
   void OnSavedGameDataRead(const CloudAnswer<std::string>& read);
   void OnSavedGameOpenedToDelete(const CloudAnswer<SavedGame>& opened);
+  /// Commits an empty text.
+  void DeleteGame(const SavedGame& game);
   void OnDeleteGameWritten(const CloudAnswer<CloudDone>& written);
   void ReportFailure(std::string_view message_key, const std::string& error);
 
