@@ -39,11 +39,12 @@ void Ad_Manager_Cntr::ReadyAd_Reward() {
 
 Advert& Ad_Manager_Cntr::CreateAndLoadRewardedAd(const std::string& adUnitId) {
   Advert& advert = adverts_.rewarded();
-  advert.AddHandlers(*this, {.loaded = [] { HandleRewardedAdLoaded(); },
-                             .failed_to_load = [](const std::string& message) { HandleRewardedAdFailedToLoad(message); },
-                             .opening = [] { HandleRewardedAdOpening(); },
-                             .rewarded = [this](const AdvertReward& reward) { HandleUserEarnedReward(reward); },
-                             .closed = [] { HandleRewardedAdClosed(); }});
+  advert.AddHandlers(*this,
+                     {.loaded = [] { HandleRewardedAdLoaded(); },
+                      .failed_to_load = [](const std::string& message) { HandleRewardedAdFailedToLoad(message); },
+                      .opening = [] { HandleRewardedAdOpening(); },
+                      .rewarded = [this](const AdvertReward& reward) { HandleUserEarnedReward(reward); },
+                      .closed = [] { HandleRewardedAdClosed(); }});
   advert.Load({adUnitId, services().settings.advert_test_device_id});
   return advert;
 }

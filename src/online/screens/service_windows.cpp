@@ -117,9 +117,9 @@ void LeaderboardWindow::AddRow(int index, const BoardScore& score) {
 
 SupportWindow::SupportWindow(Scene& scene, std::string name)
     : ServiceWindow(scene, std::move(name), "Options_Support", "Sprite/Online/Envelope"),
-      write_(ui::AddButton(*this, "Btn_Write",
-                           {.at = {234, kFooterY}, .size = {240, 58}, .style = ui::ButtonStyle::Action,
-                            .key = "Online_SupportWrite"})) {
+      write_(ui::AddButton(
+          *this, "Btn_Write",
+          {.at = {234, kFooterY}, .size = {240, 58}, .style = ui::ButtonStyle::Action, .key = "Online_SupportWrite"})) {
   write_.on_tap = [this] {
     services().host.OpenUrl("mailto:" + services().settings.support_email + "?subject=Tormalune%20" + server_id_);
   };
