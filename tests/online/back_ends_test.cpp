@@ -1,3 +1,8 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <future>
 #include <thread>
@@ -243,6 +248,33 @@ TEST(ServerSoak, AServerThatStopsInMidCommitLosesNothingAndIsReported) {
 TEST(CloudLocation, AMistypedOneIsNotQuoted) {
   const auto backend = MakeCloudBackend("postgresql://game:hunter2@[::1/db", std::nullopt);
   EXPECT_THAT([&] { backend->Register(kAnn); }, testing::ThrowsMessage<std::runtime_error>(Not(HasSubstr("hunter2"))));
+}
+
+// A server on the network must prove itself before an account's secret goes to it.
+TEST(CloudLocation, AServerWithoutTlsHearsNoSecret) {
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(listener, 1), 0);
+  socklen_t length = sizeof address;
+  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  auto heard = std::async(std::launch::async, [listener] {
+    const int peer = accept(listener, nullptr, nullptr);
+    std::string bytes(8, '\0');
+    if (recv(peer, bytes.data(), bytes.size(), MSG_WAITALL) != 8) bytes.clear();
+    send(peer, "N", 1, 0);  // No TLS here.
+    char more[4096];
+    for (ssize_t got; (got = recv(peer, more, sizeof more, 0)) > 0;) bytes.append(more, static_cast<std::size_t>(got));
+    close(peer);
+    return bytes;
+  });
+  const auto backend = MakeCloudBackend(
+      Format("postgresql://tormalune_game@127.0.0.1:{0}/tormalune", ntohs(address.sin_port)), std::nullopt);
+  EXPECT_THAT([&] { backend->Register(kAnn); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("SSL")));
+  const std::string bytes = heard.get();
+  close(listener);
+  EXPECT_EQ(bytes.size(), 8) << "more than the request for TLS was sent";
+  EXPECT_THAT(bytes, Not(HasSubstr(kAnn)));
 }
 
 TEST(LiveLink, StepsGoOnWhileARequestHangsUntilItsTimeIsUp) {
