@@ -13,10 +13,6 @@ namespace {
 constexpr int kFirstFloorWithAdverts = 2;
 constexpr int kRewardGold = 1;
 
-Action LogEvent(std::string handler) {
-  return [line = std::move(handler) + " event received"] { LogInfo(line); };
-}
-
 }  // namespace
 
 Ad_Manager_Cntr::Ad_Manager_Cntr(System_Manager_Cntr& system, AdvertService& adverts)
@@ -42,15 +38,13 @@ void Ad_Manager_Cntr::ReadyAd_Reward() {
 }
 
 Advert& Ad_Manager_Cntr::CreateAndLoadRewardedAd(const std::string& adUnitId) {
-  const auto log_failure = [](const std::string& message) {
-    LogInfo("HandleRewardedAdFailedToLoad event received with message: " + message);
-  };
   Advert& advert = adverts_.rewarded();
-  advert.AddHandlers(*this, {.loaded = LogEvent("HandleRewardedAdLoaded"),
-                             .failed_to_load = log_failure,
-                             .opening = LogEvent("HandleRewardedAdOpening"),
-                             .rewarded = [this](const AdvertReward& reward) { HandleUserEarnedReward(reward); },
-                             .closed = LogEvent("HandleRewardedAdClosed")});
+  advert.AddHandlers(*this,
+                     {.loaded = [] { HandleRewardedAdLoaded(); },
+                      .failed_to_load = [](const std::string& message) { HandleRewardedAdFailedToLoad(message); },
+                      .opening = [] { HandleRewardedAdOpening(); },
+                      .rewarded = [this](const AdvertReward& reward) { HandleUserEarnedReward(reward); },
+                      .closed = [] { HandleRewardedAdClosed(); }});
   advert.Load({adUnitId, services().settings.advert_test_device_id});
   return advert;
 }
@@ -58,6 +52,17 @@ Advert& Ad_Manager_Cntr::CreateAndLoadRewardedAd(const std::string& adUnitId) {
 void Ad_Manager_Cntr::ShowAd_Reward() {
   if (rewardAd) rewardAd->Show(card_);
 }
+
+void Ad_Manager_Cntr::HandleRewardedAdLoaded() { LogInfo("HandleRewardedAdLoaded event received"); }
+
+void Ad_Manager_Cntr::HandleRewardedAdFailedToLoad(const std::string& message) {
+  LogInfo("HandleRewardedAdFailedToLoad event received with message: " + message);
+}
+
+void Ad_Manager_Cntr::HandleRewardedAdOpening() { LogInfo("HandleRewardedAdOpening event received"); }
+
+// No new advert is prepared.
+void Ad_Manager_Cntr::HandleRewardedAdClosed() { LogInfo("HandleRewardedAdClosed event received"); }
 
 void Ad_Manager_Cntr::HandleUserEarnedReward(const AdvertReward& reward) {
   if (RewardType == "Gold") {

@@ -27,6 +27,11 @@ class Ad_Manager_Cntr : public Actor {
   void ShowAd_Reward();
 
  private:
+  // The rewarded advert's events. All but the reward are only logged.
+  static void HandleRewardedAdLoaded();
+  static void HandleRewardedAdFailedToLoad(const std::string& message);
+  static void HandleRewardedAdOpening();
+  static void HandleRewardedAdClosed();
   void HandleUserEarnedReward(const AdvertReward& reward);
 
   AdvertService& adverts_;

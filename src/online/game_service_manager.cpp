@@ -42,7 +42,12 @@ struct CloudSave {
     if (!report && !opened.value.empty && keys::CloudUnread_YN().Get(store)) {
       return Fail("the cloud holds a copy that this device has never read");
     }
-    games.CommitSavedGame(opened.value, StampedUpdate(BuildSavedState(store)),
+    // Built only now, so that the copy holds the store as it is when the saved game is open.
+    SaveGame(opened.value, BuildSavedState(store));
+  }
+
+  void SaveGame(const SavedGame& game, std::string savedData) const {
+    games.CommitSavedGame(game, StampedUpdate(std::move(savedData)),
                           [*this](const auto& written) { OnSavedGameWritten(written); });
   }
 
@@ -114,7 +119,11 @@ void GameService_Manager_Cntr::OpenToRead() {
 
 void GameService_Manager_Cntr::OnSavedGameOpenedToRead(const CloudAnswer<SavedGame>& opened) {
   if (!opened.ok()) return OnSavedGameDataRead({.status = opened.status, .error = opened.error});
-  games_.ReadSavedGame(opened.value, WhileAlive(*this, [this](auto& read) { OnSavedGameDataRead(read); }));
+  LoadGameData(opened.value);
+}
+
+void GameService_Manager_Cntr::LoadGameData(const SavedGame& game) {
+  games_.ReadSavedGame(game, WhileAlive(*this, [this](auto& read) { OnSavedGameDataRead(read); }));
 }
 
 void GameService_Manager_Cntr::OnSavedGameDataRead(const CloudAnswer<std::string>& read) {
@@ -141,7 +150,11 @@ void GameService_Manager_Cntr::DeleteToCloud_Step_2() {
 
 void GameService_Manager_Cntr::OnSavedGameOpenedToDelete(const CloudAnswer<SavedGame>& opened) {
   if (!opened.ok()) return ReportFailure("GameService_Manager_4", opened.error);
-  games_.CommitSavedGame(opened.value, StampedUpdate(""),
+  DeleteGame(opened.value);
+}
+
+void GameService_Manager_Cntr::DeleteGame(const SavedGame& game) {
+  games_.CommitSavedGame(game, StampedUpdate(""),
                          WhileAlive(*this, [this](auto& written) { OnDeleteGameWritten(written); }));
 }
 

@@ -15,6 +15,9 @@ class System_Manager_Cntr;
 
 /// A scene's way to the games service: the sign-in, the cloud copy of the lasting state, and the service's screens.
 /// Whatever needs the player signed in only starts a sign-in while they are not.
+/// The games service's board of the deepest floor each player has reached, of all languages.
+inline constexpr std::string_view kDeepestFloorBoard = "DeepestFloor";
+
 class GameService_Manager_Cntr : public Actor {
  public:
   GameService_Manager_Cntr(Scene& scene, System_Manager_Cntr& system, GamesService& games);
@@ -26,6 +29,7 @@ class GameService_Manager_Cntr : public Actor {
   void LogIn() { games_.SignIn(); }
   /// Empty while signed out.
   std::string IdToken() const { return games_.IdToken(); }
+  CloudUser Player() const { return games_.player(); }
 
   void SaveToCloud_Step_1();
   /// In the lobby the player has asked for it, and is told how it went. Anywhere else it is silent, goes on when the
@@ -57,8 +61,11 @@ class GameService_Manager_Cntr : public Actor {
 
   void OpenToRead();
   void OnSavedGameOpenedToRead(const CloudAnswer<SavedGame>& opened);
+  void LoadGameData(const SavedGame& game);
   void OnSavedGameDataRead(const CloudAnswer<std::string>& read);
   void OnSavedGameOpenedToDelete(const CloudAnswer<SavedGame>& opened);
+  /// Commits an empty text.
+  void DeleteGame(const SavedGame& game);
   void OnDeleteGameWritten(const CloudAnswer<CloudDone>& written);
   void ReportFailure(std::string_view message_key, const std::string& error);
 

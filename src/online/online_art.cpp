@@ -16,6 +16,7 @@ constexpr IconRow kMarks[] = {
     {"Depth", "icon:3d-stairs", kWhite, Color::Hex(0x7FE0D2)},
     {"Podium", "icon:podium-winner", kPaleGold, kDeepGold},
     {"Medal", "icon:star-medal", kPaleGold, kDeepGold},
+    {"Envelope", "icon:envelope", kPaleGold, kDeepGold},
 };
 
 }  // namespace

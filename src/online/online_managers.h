@@ -19,7 +19,7 @@ class OnlineManagers : public AccountPort {
 
   bool CheckLogin() const override { return game_service.CheckLogin(); }
   void LogIn() override { game_service.LogIn(); }
-  void LoginByPlatformAccount() override { server.LoginByPlatformAccount(); }
+  void LoginByPlatformAccount() override { server.OpenSupport(); }
   void SaveToCloud_Step_1() override { game_service.SaveToCloud_Step_1(); }
   void LoadFromCloud_Step_1() override { game_service.LoadFromCloud_Step_1(); }
   void LoadFromCloud_Step_2(bool Message_YN) override { game_service.LoadFromCloud_Step_2(Message_YN); }

@@ -4,6 +4,7 @@
 #include "online/game_service_manager.h"
 #include "online/saved_state.h"
 #include "online/screens/rank_screen.h"
+#include "online/screens/service_windows.h"
 #include "platform/format.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -131,6 +132,13 @@ void Server_Manager_Cntr::LoginByPlatformAccount() {
   database_.SignInWithToken(std::move(token), SignInHandler("SignInWithCredentialAsync"));
 }
 
+void Server_Manager_Cntr::OpenSupport() {
+  LoginByPlatformAccount();
+  if (!game_service_.CheckLogin()) return;
+  if (!support_) support_ = &AddSupportWindow(system_);
+  support_->Open(game_service_.Player(), keys::SERVER_ID().Get(store()));
+}
+
 void Server_Manager_Cntr::LoginByEmail() {
   const Settings& build = services().settings;
   database_.CreateUser(build.sign_in_email, build.sign_in_password, SignInHandler("SignInWithEmailAndPasswordAsync"));
@@ -172,6 +180,7 @@ Routine Server_Manager_Cntr::IE_SaveRanking() {
   co_await Wait(kPollSeconds);
   if (!game_service_.CheckLogin() || !keys::SERVER_ID().Exists(store())) co_return;
   if (BlackList.empty() || IsBanned(BlackList, keys::SERVER_ID().Get(store()))) co_return;
+  game_service_.SendBoardScore(std::string(kDeepestFloorBoard), keys::Diamond_Floor().Get(store()));
   LoadRank();
   co_await Wait(kPollSeconds);
   if (RankLoaded_YN) SaveRank();

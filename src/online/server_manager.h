@@ -15,6 +15,7 @@ namespace tormalune {
 
 class GameService_Manager_Cntr;
 class RankScreen;
+class SupportWindow;
 class System_Manager_Cntr;
 
 /// A scene's way to the cloud database: codes, the ban list, the version, the sign-ins and the ranking.
@@ -44,6 +45,8 @@ class Server_Manager_Cntr : public Actor {
   void CheckBlackList();
 
   void LoginByPlatformAccount();
+  /// Signs in to the cloud database and shows how to ask for help.
+  void OpenSupport();
   void LoginByEmail();
   void LoginByNoName();
 
@@ -53,7 +56,8 @@ class Server_Manager_Cntr : public Actor {
   void LoadRank();
   /// Posts the deepest floor if it earns a place in `DataList`.
   void SaveRank();
-  /// Checks the ban list, loads the ranking and posts, in place of a post that is under way. Failures are silent.
+  /// Checks the ban list, reports the deepest floor to the games service's board, loads the ranking and posts, in
+  /// place of a post that is under way. Failures are silent.
   void SaveRanking();
   /// Asks for a team name first if there is none.
   void OpenRankScreen_Step_1();
@@ -90,6 +94,7 @@ class Server_Manager_Cntr : public Actor {
   /// Polls without an answer. One count serves all three kinds of read.
   int TryCount = 0;
   std::unique_ptr<RankScreen> Screen_Rank;
+  SupportWindow* support_ = nullptr;
 };
 
 }  // namespace tormalune

@@ -72,7 +72,33 @@ TEST_F(OnlineFlow, TheEndOfARunPostsTheRankingAndSavesSilentlyAfterItsSceneHasGo
   const RankSlot best = ParseRanking(*cloud.Connect()->ReadNode(Server_Manager_Cntr::getRankServerName()))->front();
   EXPECT_EQ(best.FLOOR, 12);
   EXPECT_EQ(best.Name, keys::SERVER_ID().Get(player.store()));
+
+  // The games service's own board has the floor too, under the player's account.
+  player.TapOption("Btn_LeaderBoard");
+  player.Wait(1);
+  EXPECT_EQ(player.TextOf("Score_1/Txt_Board"), "Deepest floor");
+  EXPECT_EQ(player.TextOf("Score_1/Txt_Score"), "12");
+  EXPECT_TRUE(player.IsShown("Score_1/Img_Selected")) << "the player's own row is not marked";
+  EXPECT_FALSE(player.IsShown("Score_2"));
   EXPECT_THAT(ReadFile(cloud.Location()).value(), testing::Not(testing::AnyOf(HasSubstr("Gold#"), HasSubstr(secret))));
+}
+
+TEST(OnlineSupport, ShowsThePlayersNumberAndWritesToTheAddress) {
+  const TestCloud cloud;
+  for (const std::string address : {"", "help@example.org"}) {
+    Player player(cloud, {.settings = {.support_email = address}});
+    player.EnterLobby();
+    const std::string id = keys::SERVER_ID().Get(player.store());
+    player.TapOption("Btn_Support");
+    player.Wait(1);
+    EXPECT_THAT(player.TextOf("Screen_Support/Notice/Txt_Notice"), HasSubstr(id));
+    EXPECT_EQ(player.IsShown("Screen_Support/Btn_Write"), !address.empty());
+    if (address.empty()) continue;
+    EXPECT_THAT(player.TextOf("Screen_Support/Notice/Txt_Notice"), HasSubstr(address));
+    player.Tap("Screen_Support/Btn_Write");
+    EXPECT_THAT(player.host().opened_urls, testing::ElementsAre("mailto:help@example.org?subject=Tormalune%20" + id));
+    player.ExpectNothingMissing();
+  }
 }
 
 TEST_F(OnlineFlow, TheTitleWaitsForASlowFirstRead) {

@@ -4,6 +4,9 @@
 
 #include "core/store_key.h"
 #include "platform/format.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/translations.h"
 #include "shell/behaviours.h"
 #include "shell/system_manager.h"
 
@@ -43,9 +46,11 @@ void ServiceWindow::ShowPlayer(const CloudUser& player) {
   player_->SetPlainText(Format(ui::TextOf(*this, "Online_SignedInAs"), player.display_name));
 }
 
-void ServiceWindow::ShowNotice(std::string_view key) {
-  notice_.SetVisible(!key.empty());
-  notice_text_->SetText(ui::TextOf(*this, key));
+void ServiceWindow::ShowNotice(std::string_view key) { ShowNoticeText(key.empty() ? "" : ui::TextOf(*this, key)); }
+
+void ServiceWindow::ShowNoticeText(std::string_view text) {
+  notice_.SetVisible(!text.empty());
+  notice_text_->SetText(text);
 }
 
 LeaderboardWindow::LeaderboardWindow(Scene& scene, std::string name)
@@ -91,7 +96,15 @@ void LeaderboardWindow::AddRow(int index, const BoardScore& score) {
                .text = score.player.display_name,
                .style = ui::kValue,
                .align = Align::Left});
-  ui::AddText(row, "Txt_Board", {.at = {60, 0}, .size = {220, 56}, .style = ui::kCaption}).SetPlainText(score.board_id);
+  // A board that the game does not know by name goes by its id.
+  const std::string board_key = "Online_Board_" + score.board_id;
+  const bool named = services().translations.Has(board_key);
+  ui::AddText(row, "Txt_Board",
+              {.at = {60, 0},
+               .size = {220, 56},
+               .key = named ? std::string_view(board_key) : "",
+               .text = named ? "" : std::string_view(score.board_id),
+               .style = ui::kCaption});
   ui::AddText(row, "Txt_Score",
               {.at = {340, 0},
                .size = {160, 40},
@@ -102,8 +115,32 @@ void LeaderboardWindow::AddRow(int index, const BoardScore& score) {
   ui::AddSelectionRing(row).SetVisible(score.player.id == player_id_);
 }
 
+SupportWindow::SupportWindow(Scene& scene, std::string name)
+    : ServiceWindow(scene, std::move(name), "Options_Support", "Sprite/Online/Envelope"),
+      write_(ui::AddButton(
+          *this, "Btn_Write",
+          {.at = {234, kFooterY}, .size = {240, 58}, .style = ui::ButtonStyle::Action, .key = "Online_SupportWrite"})) {
+  write_.on_tap = [this] {
+    services().host.OpenUrl("mailto:" + services().settings.support_email + "?subject=Tormalune%20" + server_id_);
+  };
+}
+
+void SupportWindow::Open(const CloudUser& player, const std::string& server_id) {
+  server_id_ = server_id;
+  const std::string& address = services().settings.support_email;
+  ShowPlayer(player);
+  ShowNoticeText(address.empty() ? Format(ui::TextOf(*this, "Online_SupportNotice"), server_id)
+                                 : Format(ui::TextOf(*this, "Online_SupportNoticeWrite"), server_id, address));
+  write_.SetVisible(!address.empty());
+  Show();
+}
+
 LeaderboardWindow& AddLeaderboardWindow(System_Manager_Cntr& system) {
   return AddOverOptions<LeaderboardWindow>(system, "Leaderboard");
+}
+
+SupportWindow& AddSupportWindow(System_Manager_Cntr& system) {
+  return AddOverOptions<SupportWindow>(system, "Support");
 }
 
 ServiceWindow& AddAchievementWindow(System_Manager_Cntr& system, const CloudUser& player) {

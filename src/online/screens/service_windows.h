@@ -19,6 +19,7 @@ class ServiceWindow : public ui::Window {
   void ShowPlayer(const CloudUser& player);
   /// An empty key hides the notice.
   void ShowNotice(std::string_view key);
+  void ShowNoticeText(std::string_view text);
 
  private:
   Node& notice_;
@@ -46,7 +47,20 @@ class LeaderboardWindow : public ServiceWindow {
   int page_ = 1;
 };
 
+/// How to ask for help: the player's number to quote and, when the game has one, the address to write to.
+class SupportWindow : public ServiceWindow {
+ public:
+  SupportWindow(Scene& scene, std::string name);
+
+  void Open(const CloudUser& player, const std::string& server_id);
+
+ private:
+  ui::PushButton& write_;
+  std::string server_id_;
+};
+
 LeaderboardWindow& AddLeaderboardWindow(System_Manager_Cntr& system);
+SupportWindow& AddSupportWindow(System_Manager_Cntr& system);
 ServiceWindow& AddAchievementWindow(System_Manager_Cntr& system, const CloudUser& player);
 
 }  // namespace tormalune

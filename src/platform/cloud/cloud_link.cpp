@@ -1,6 +1,7 @@
 #include "platform/cloud/cloud_link.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -17,40 +18,51 @@ struct CloudLink::Job {
   std::optional<std::string> error;
 };
 
-class CloudLink::Worker {
+class CloudLink::Worker : public std::enable_shared_from_this<Worker> {
  public:
   explicit Worker(std::unique_ptr<CloudBackend> backend) : backend_(std::move(backend)) {}
 
-  ~Worker() {
-    {
-      const std::scoped_lock lock(mutex_);
-      closing_ = true;
-    }
-    wake_.notify_one();
-    if (thread_.joinable()) thread_.join();
-  }
-
   void Add(std::shared_ptr<Job> job) {
-    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     const std::scoped_lock lock(mutex_);
+    if (!thread_.joinable()) thread_ = std::thread([self = shared_from_this()] { self->Run(); });
     queue_.push_back(std::move(job));
     wake_.notify_one();
   }
 
+  /// Lets the requests that were made run on for a short while, and leaves the rest. A thread that is still held up
+  /// by the server then goes on alone, keeping what it uses, and is never waited for.
+  void Close() {
+    std::unique_lock lock(mutex_);
+    closing_ = true;
+    closing_deadline_ = std::chrono::steady_clock::now() + kClosingTime;
+    wake_.notify_one();
+    if (!thread_.joinable()) return;
+    if (stopped_.wait_until(lock, closing_deadline_, [this] { return stopped_running_; })) {
+      lock.unlock();
+      thread_.join();
+    } else {
+      thread_.detach();
+    }
+  }
+
  private:
+  static constexpr std::chrono::milliseconds kClosingTime{2500};
+
   void Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
       wake_.wait(lock, [this] { return closing_ || !queue_.empty(); });
-      if (queue_.empty()) return;
+      if (queue_.empty() || (closing_ && std::chrono::steady_clock::now() >= closing_deadline_)) break;
       const std::shared_ptr<Job> job = std::move(queue_.front());
       queue_.pop_front();
       lock.unlock();
       Perform(*job);
       lock.lock();
       // A server that is away must not keep the player from quitting once for every request.
-      if (closing_ && job->error) return;
+      if (closing_ && job->error) break;
     }
+    stopped_running_ = true;
+    stopped_.notify_one();
   }
 
   void Perform(Job& job) {
@@ -66,15 +78,21 @@ class CloudLink::Worker {
   std::unique_ptr<CloudBackend> backend_;
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable stopped_;
   std::deque<std::shared_ptr<Job>> queue_;
   bool closing_ = false;
+  bool stopped_running_ = false;
+  std::chrono::steady_clock::time_point closing_deadline_;
   std::thread thread_;
 };
 
 CloudLink::CloudLink(Clock& clock, std::unique_ptr<CloudBackend> backend, CloudPacing pacing)
-    : TaskOwner(clock), pacing_(pacing), worker_(std::make_unique<Worker>(std::move(backend))) {}
+    : TaskOwner(clock), pacing_(pacing), worker_(std::make_shared<Worker>(std::move(backend))) {}
 
-CloudLink::~CloudLink() { Retire(); }
+CloudLink::~CloudLink() {
+  Retire();
+  worker_->Close();
+}
 
 void CloudLink::Submit(CloudRequest kind, Work work, Outcome outcome) {
   Traffic& traffic = traffic_[kind];

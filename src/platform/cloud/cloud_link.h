@@ -73,7 +73,8 @@ class CloudLink : private TaskOwner {
   static constexpr float kTimeLimitSeconds = 20;
 
   CloudLink(Clock& clock, std::unique_ptr<CloudBackend> backend, CloudPacing pacing);
-  /// Finishes the requests that were made, up to the first that fails.
+  /// Finishes the requests that were made, up to the first that fails, for at most a few seconds; the game may end
+  /// before a server that is held up has answered.
   ~CloudLink() override;
 
   /// `work` runs on the other thread, so it must own all that it uses. `handler` may be empty.
@@ -106,7 +107,7 @@ class CloudLink : private TaskOwner {
 
   CloudPacing pacing_;
   std::unordered_map<CloudRequest, Traffic> traffic_;
-  std::unique_ptr<Worker> worker_;
+  std::shared_ptr<Worker> worker_;
 };
 
 }  // namespace tormalune

@@ -66,9 +66,10 @@ std::vector<PostgresConnection::Row> PostgresConnection::Query(const char* sql,
 
 void PostgresConnection::Connect() {
   CheckLocation();
-  // The location may override what stands before it.
-  const char* names[] = {"connect_timeout", "keepalives_idle", "dbname", "client_encoding", nullptr};
-  const char* values[] = {"5", "60", location_.c_str(), "UTF8", nullptr};
+  // The location may override what stands before it. Account secrets travel here, so a server must prove itself
+  // unless the location says otherwise; a local socket needs no proof.
+  const char* names[] = {"connect_timeout", "keepalives_idle", "sslmode", "dbname", "client_encoding", nullptr};
+  const char* values[] = {"5", "60", "verify-full", location_.c_str(), "UTF8", nullptr};
   connection_.reset(PQconnectdbParams(names, values, /*expand_dbname=*/1));
   if (PQstatus(connection_.get()) != CONNECTION_OK || PQsetnonblocking(connection_.get(), 1) != 0) {
     Fail(PQerrorMessage(connection_.get()));
