@@ -71,7 +71,9 @@ bool CanWrapBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view kNeverFirst =
       U" 、。，．・：；？！）」』】〉》”’ー～…ぁぃぅぇぉっゃゅょァィゥェォッャュョ々％,.:;?!)]%";
   constexpr std::u32string_view kNeverLast = U"（「『【〈《“‘([";
-  if (before == ' ') return after != ' ';
+  // A dash between spaces stays with the word before it.
+  constexpr std::u32string_view kNeverAfterSpace = U" —–";
+  if (before == ' ') return kNeverAfterSpace.find(after) == std::u32string_view::npos;
   if (kNeverFirst.find(after) != std::u32string_view::npos) return false;
   if (kNeverLast.find(before) != std::u32string_view::npos) return false;
   return WrapsAnywhere(before) || WrapsAnywhere(after) || (before == '-' && after > '9');
