@@ -67,11 +67,14 @@ bool WrapsAnywhere(char32_t c) {
          (c >= 0xFF00 && c <= 0xFF60);
 }
 
+constexpr std::u32string_view kNeverFirst =
+    U" 、。，．・：；？！）」』】〉》”’ー～…ぁぃぅぇぉっゃゅょァィゥェォッャュョ々％,.:;?!)]%";
+
 bool CanWrapBetween(char32_t before, char32_t after) {
-  constexpr std::u32string_view kNeverFirst =
-      U" 、。，．・：；？！）」』】〉》”’ー～…ぁぃぅぇぉっゃゅょァィゥェォッャュョ々％,.:;?!)]%";
   constexpr std::u32string_view kNeverLast = U"（「『【〈《“‘([";
-  if (before == ' ') return after != ' ';
+  // A dash between spaces stays with the word before it.
+  constexpr std::u32string_view kNeverAfterSpace = U" —–";
+  if (before == ' ') return kNeverAfterSpace.find(after) == std::u32string_view::npos;
   if (kNeverFirst.find(after) != std::u32string_view::npos) return false;
   if (kNeverLast.find(before) != std::u32string_view::npos) return false;
   return WrapsAnywhere(before) || WrapsAnywhere(after) || (before == '-' && after > '9');
@@ -101,21 +104,28 @@ Line MeasureLine(const std::vector<TextLayout::Letter>& letters, std::size_t fir
   return line;
 }
 
-// One character of Chinese or Japanese alone on the last line reads as if it had dropped off the line above, so
-// that line hands on its last character too, where the rules allow the earlier break.
-void LendToLoneLastLetter(std::vector<Line>& lines, const std::vector<TextLayout::Letter>& letters, float width) {
-  constexpr std::size_t kLeastLeft = 2;
-  if (lines.size() < 2) return;
-  Line& last = lines.back();
-  Line& before = lines[lines.size() - 2];
-  if (last.end - last.first != 1 || before.end - before.first <= kLeastLeft) return;
-  const char32_t lone = letters[last.first].character;
-  const char32_t lent = letters[before.end - 1].character;
-  if (!WrapsAnywhere(lone) || !WrapsAnywhere(lent) || !CanWrapBetween(letters[before.end - 2].character, lent)) return;
-  const Line joined = MeasureLine(letters, before.end - 1, last.end);
-  if (joined.width > width + kSlack) return;
-  before = MeasureLine(letters, before.first, before.end - 1);
-  last = joined;
+// Where a text wraps between any two characters, a paragraph should not end in one of them alone: the line before
+// gives it company.
+void AvoidLoneCharacters(std::vector<Line>& lines, const std::vector<TextLayout::Letter>& letters) {
+  const auto character = [&letters](std::size_t at) { return letters[at].character; };
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    Line& before = lines[i - 1];
+    Line& last = lines[i];
+    const bool ends_paragraph = last.end == letters.size() || character(last.end - 1) == '\n';
+    if (!ends_paragraph || character(before.end - 1) == '\n') continue;
+    const auto counts = [&character](std::size_t at) {
+      return character(at) != '\n' && kNeverFirst.find(character(at)) == std::u32string_view::npos;
+    };
+    std::size_t counted = 0;
+    for (std::size_t at = last.first; at < last.end; ++at) counted += counts(at) ? 1 : 0;
+    const std::size_t start = last.first - 1;
+    if (counted != 1 || start <= before.first || !WrapsAnywhere(character(start)) ||
+        !CanWrapBetween(character(start - 1), character(start))) {
+      continue;
+    }
+    before = MeasureLine(letters, before.first, start);
+    last = MeasureLine(letters, start, last.end);
+  }
 }
 
 // A width of 0 wraps at line breaks only.
@@ -139,7 +149,7 @@ Lines Wrap(const std::vector<TextLayout::Letter>& letters, float width, float li
     wrapped.lines.push_back(MeasureLine(letters, first, end));
     first = end;
   }
-  if (width > 0) LendToLoneLastLetter(wrapped.lines, letters, width);
+  AvoidLoneCharacters(wrapped.lines, letters);
   for (const Line& line : wrapped.lines) {
     wrapped.extent = {std::max(wrapped.extent.x, line.width), wrapped.extent.y + line.size * line_height};
   }

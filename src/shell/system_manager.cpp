@@ -224,7 +224,7 @@ void System_Manager_Cntr::Remark(SpeechBubble& bubble, std::string_view text) {
   CloseAllSystemMessage();
   bubble.Say(text);
   parts_->remark = bubble;
-  ScreenTouchOn(TouchStatus::Chat);
+  ScreenTouchOn(TouchStatus::MapDollSay);
 }
 
 void System_Manager_Cntr::OnConfirm(std::string Type, Action yes, Action no) {
@@ -359,8 +359,7 @@ TouchStatus System_Manager_Cntr::touch_status() const { return parts_->touch_sta
 
 void System_Manager_Cntr::TapTouchLock() {
   if (!parts_->lock.interactable()) return;
-  const bool story_goes_on =
-      touch_status() == TouchStatus::Chat && !parts_->remark && parts_->next_chat_line && parts_->next_chat_line();
+  const bool story_goes_on = touch_status() == TouchStatus::Chat && parts_->next_chat_line && parts_->next_chat_line();
   if (story_goes_on) return;
   Stop(kAutoClose);
   ScreenTouchOff();

@@ -1,5 +1,6 @@
 #include "platform/assets.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/fonts.h"
 #include "platform/skeleton.h"
 #include "platform/text_layout.h"
 #include "platform/utf8.h"
@@ -37,6 +38,12 @@ struct DrawingTest : testing::Test {
       lines.back() += EncodeUtf8({&letter.character, 1});
     }
     return lines;
+  }
+
+  float Width(std::string_view text) {
+    float width = 0;
+    for (const char32_t character : DecodeUtf8(text)) width += game.services().fonts.Advance(character) * 18;
+    return width;
   }
 
   TestGame game;
@@ -78,7 +85,11 @@ TEST_F(DrawingTest, TextWrapsAsItsLanguageDoes) {
   EXPECT_THAT(Lines("go <COLOR=Red>down</color> deep", 90), ElementsAre("go down ", "deep"));
   EXPECT_THAT(Lines("地下へ進む。扉", 18 * 5), ElementsAre("地下へ進", "む。扉")) << "no line starts with a full stop";
   EXPECT_THAT(Lines("地下へ進む扉", 18 * 5), ElementsAre("地下へ進", "む扉")) << "no character is left alone";
+  EXPECT_THAT(Lines("地下へ進む扉。", 18 * 6), ElementsAre("地下へ進", "む扉。")) << "nor ends in a lone character";
+  EXPECT_THAT(Lines("地下へ進む扉\n扉", 18 * 5), ElementsAre("地下へ進", "む扉\n", "扉"));
   EXPECT_THAT(Lines("던전 입구에서", 18 * 5), ElementsAre("던전 ", "입구에서"));
+  EXPECT_THAT(Lines("в отряде — лидер", Width("в отряде —") - 1), ElementsAre("в ", "отряде — ", "лидер"))
+      << "no line starts with a dash";
 }
 
 TEST_F(DrawingTest, TextShrinksToFitAndKnowsWhenItCannot) {

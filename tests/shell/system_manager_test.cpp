@@ -121,14 +121,19 @@ TEST_F(SystemManager, AMessageClosesItselfOnlyIfNoOtherHasReplacedIt) {
 
 TEST_F(SystemManager, ARemarkEndsAtTheNextTapThoughNoStoryRuns) {
   auto& bubble = game.scene().world().Add<SpeechBubble>("ChatBubble");
-  system().ScreenTouchOn(TouchStatus::MapDollSay);
+  system().OnChatTap([this] {
+    log.push_back("story line");
+    return true;
+  });
   system().Remark(bubble, "A well!");
   game.Wait(10);
   EXPECT_EQ(game.TextOf("Balloon"), "A well!");
+  EXPECT_EQ(system().touch_status(), TouchStatus::MapDollSay);
 
   game.Tap("Btn_TouchLock");
   EXPECT_FALSE(game.IsShown("Balloon"));
   EXPECT_FALSE(system().IsTouchLocked());
+  EXPECT_THAT(log, IsEmpty()) << "the tap is the remark's, not the story's";
 }
 
 TEST_F(SystemManager, TheBackKeyClosesOneThingAtATimeInOrder) {
