@@ -82,6 +82,10 @@ std::string Common::GetSetName(const Lang_Manager_Cntr& lang, ArmorSetCode code)
   return code.empty() ? "" : lang.getText("SetName_" + ToString(Get17No(code)));
 }
 
+std::string Common::FloorText(const Lang_Manager_Cntr& lang, int floor) {
+  return NumberText(floor) + lang.getText("Stage_Manager_52");
+}
+
 std::string Common::ChangeToStringNumber(int Number, int Length) {
   if (Length == 2) return Format("{0:00}", Number);
   if (Length == 3) return Format("{0:000}", Number);

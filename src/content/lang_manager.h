@@ -70,6 +70,10 @@ std::string GetWeaponTypeName(const Lang_Manager_Cntr& lang, WeaponType type);
 std::string GetWeaponName(const Lang_Manager_Cntr& lang, WeaponCode code);
 std::string GetSetName(const Lang_Manager_Cntr& lang, ArmorSetCode code);
 
+/// A floor number with the floor suffix, as the language joins them: "35F", "35층", "35 эт.". A language that sets the
+/// suffix apart begins it with a space.
+std::string FloorText(const Lang_Manager_Cntr& lang, int floor);
+
 /// Pads a number with zeros to two or three digits; "" for any other length.
 std::string ChangeToStringNumber(int Number, int Length);
 

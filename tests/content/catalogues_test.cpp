@@ -120,6 +120,15 @@ TEST_F(Catalogues, QuoteTheNumbersOfTheMoment) {
               ::testing::AllOf(HasSubstr("Undead: Attack +1.5%"), HasSubstr("now 6%")));
 }
 
+TEST_F(Catalogues, WriteAFloorAsTheLanguageDoes) {
+  const std::pair<std::string_view, std::string_view> kCases[] = {
+      {"en-US", "35F"}, {"ko", "35층"}, {"ja", "35階"}, {"zh-TW", "35層"}, {"ru", "35 эт."}, {"vi", "35 tầng"}};
+  for (const auto& [language, floor] : kCases) {
+    lang_.SetLanguage(language);
+    EXPECT_EQ(Common::FloorText(lang_, 35), floor);
+  }
+}
+
 TEST_F(Catalogues, KeyCostumesBySet) {
   lang_.SetLanguage("en-US");
   const struct {

@@ -84,7 +84,7 @@ void UnitScreen::ShowInfo(const Unit& unit) {
   layout_.tribe_and_class->SetText(Common::GetSkinTypeName(lang(), unit.SkinType));
   layout_.class_icon->SetSprite("Sprite/UI/Icon/Class/" + ToString(unit.Class));
   layout_.max_floor->SetText(unit.Max_Floor == 0 ? lang().getText("Units_NoRecord")
-                                                 : NumberText(unit.Max_Floor) + lang().getText("Stage_Manager_52"));
+                                                 : Common::FloorText(lang(), unit.Max_Floor));
   for (std::size_t i = 0; i < kUnitScreenStats.size(); ++i) {
     layout_.stats[i]->SetText(DecimalText(unit.StatValue(kUnitScreenStats[i]), 1));
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/lang_manager.h"
 #include "core/keys.h"
 #include "platform/format.h"
 #include "platform/tween.h"
@@ -88,7 +89,7 @@ void RankScreen::DrawRow(const RankRowLayout& row, int rank) {
 }
 
 std::string RankScreen::FloorText(int floor) const {
-  return NumberText(floor).append(ui::TextOf(*this, "Stage_Manager_52"));
+  return Common::FloorText(Lang_Manager_Cntr(services().translations), floor);
 }
 
 }  // namespace tormalune

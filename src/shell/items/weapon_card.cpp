@@ -170,8 +170,8 @@ void WeaponCard::ShowFacts(const Weapon& piece, UnitTribe wearer) {
   value_type_.icon->SetSprite(value_type == Stat::Damage ? ui::art::kAttack : ui::art::kDefence);
   value_->SetText(StrengthText(piece));
   ui::Condense(*value_, kTextWidth - value_type_.text->Measure().x - 10);
-  floor_limit_->SetText(Format("{0} : <right>{1} {2}", lang.getText("Menu_Manager_16"), piece.Floor_Limit,
-                               lang.getText("Stage_Manager_52")));
+  floor_limit_->SetText(
+      Format("{0} : <right>{1}", lang.getText("Menu_Manager_16"), Common::FloorText(lang, piece.Floor_Limit)));
   price_->SetText(Format("{0} : <right>{1}{2}", lang.getText("Menu_Manager_18"), piece.Price, lang.getText("Gold")));
 
   const bool in_run = kind_ == WeaponCardKind::Run;
