@@ -14,8 +14,8 @@ namespace tormalune {
 namespace {
 
 constexpr int kScoresPerPage = 5;
-constexpr ui::Grid kRows{.first = {0, 176}, .step = {0, 74}};
-constexpr float kFooterY = -220;
+constexpr ui::Grid kRows{.first = {0, 196}, .step = {0, 76}};
+constexpr float kFooterY = -242;
 
 template <typename Window, typename... Arguments>
 Window& AddOverOptions(System_Manager_Cntr& system, const std::string& name, Arguments... arguments) {
@@ -28,8 +28,10 @@ Window& AddOverOptions(System_Manager_Cntr& system, const std::string& name, Arg
 }  // namespace
 
 ServiceWindow::ServiceWindow(Scene& scene, std::string name, std::string_view title_key, std::string_view emblem)
-    : Window(scene, std::move(name), {.size = {780, 530}, .key = title_key, .on_close = [this] { Hide(); }}),
-      notice_(ui::AddPanel(*this, "Notice", {.at = {0, 22}, .size = {720, 390}, .style = ui::PanelStyle::Inset})) {
+    // As tall as the options and level with them, so that their title stays covered.
+    : Window(scene, std::move(name),
+             {.at = {0, -12}, .size = {780, 590}, .key = title_key, .on_close = [this] { Hide(); }}),
+      notice_(ui::AddPanel(*this, "Notice", {.at = {0, 24}, .size = {720, 430}, .style = ui::PanelStyle::Inset})) {
   constexpr Vec2 kEmblemAt{0, 50};
   ui::AddImage(notice_, "Rays",
                {.at = kEmblemAt, .size = {290, 290}, .sprite = ui::art::kRays, .color = ui::kGold.WithAlpha(0.3f)})
