@@ -67,9 +67,10 @@ bool WrapsAnywhere(char32_t c) {
          (c >= 0xFF00 && c <= 0xFF60);
 }
 
+constexpr std::u32string_view kNeverFirst =
+    U" 、。，．・：；？！）」』】〉》”’ー～…ぁぃぅぇぉっゃゅょァィゥェォッャュョ々％,.:;?!)]%";
+
 bool CanWrapBetween(char32_t before, char32_t after) {
-  constexpr std::u32string_view kNeverFirst =
-      U" 、。，．・：；？！）」』】〉》”’ー～…ぁぃぅぇぉっゃゅょァィゥェォッャュョ々％,.:;?!)]%";
   constexpr std::u32string_view kNeverLast = U"（「『【〈《“‘([";
   // A dash between spaces stays with the word before it.
   constexpr std::u32string_view kNeverAfterSpace = U" —–";
@@ -103,6 +104,32 @@ Line MeasureLine(const std::vector<TextLayout::Letter>& letters, std::size_t fir
   return line;
 }
 
+// Where a text wraps between any two characters, a paragraph should not end in one of them alone: the line before
+// gives it company.
+void AvoidLoneCharacters(std::vector<Line>& lines, const std::vector<TextLayout::Letter>& letters, float width) {
+  const auto character = [&letters](std::size_t at) { return letters[at].character; };
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    Line& before = lines[i - 1];
+    Line& last = lines[i];
+    const bool ends_paragraph = last.end == letters.size() || character(last.end - 1) == '\n';
+    if (!ends_paragraph || character(before.end - 1) == '\n') continue;
+    const auto counts = [&character](std::size_t at) {
+      return character(at) != '\n' && kNeverFirst.find(character(at)) == std::u32string_view::npos;
+    };
+    std::size_t counted = 0;
+    for (std::size_t at = last.first; at < last.end; ++at) counted += counts(at) ? 1 : 0;
+    const std::size_t start = last.first - 1;
+    if (counted != 1 || start <= before.first || !WrapsAnywhere(character(start)) ||
+        !CanWrapBetween(character(start - 1), character(start))) {
+      continue;
+    }
+    const Line longer = MeasureLine(letters, start, last.end);
+    if (longer.width > width + kSlack) continue;
+    before = MeasureLine(letters, before.first, start);
+    last = longer;
+  }
+}
+
 // A width of 0 wraps at line breaks only.
 Lines Wrap(const std::vector<TextLayout::Letter>& letters, float width, float line_height) {
   Lines wrapped;
@@ -121,9 +148,12 @@ Lines Wrap(const std::vector<TextLayout::Letter>& letters, float width, float li
       ++end;
       if (character == '\n') break;
     }
-    const Line& line = wrapped.lines.emplace_back(MeasureLine(letters, first, end));
-    wrapped.extent = {std::max(wrapped.extent.x, line.width), wrapped.extent.y + line.size * line_height};
+    wrapped.lines.push_back(MeasureLine(letters, first, end));
     first = end;
+  }
+  AvoidLoneCharacters(wrapped.lines, letters, width);
+  for (const Line& line : wrapped.lines) {
+    wrapped.extent = {std::max(wrapped.extent.x, line.width), wrapped.extent.y + line.size * line_height};
   }
   return wrapped;
 }

@@ -84,6 +84,8 @@ TEST_F(DrawingTest, TextWrapsAsItsLanguageDoes) {
   using testing::ElementsAre;
   EXPECT_THAT(Lines("go <COLOR=Red>down</color> deep", 90), ElementsAre("go down ", "deep"));
   EXPECT_THAT(Lines("地下へ進む。扉", 18 * 5), ElementsAre("地下へ進", "む。扉")) << "no line starts with a full stop";
+  EXPECT_THAT(Lines("地下へ進む扉。", 18 * 6), ElementsAre("地下へ進", "む扉。")) << "nor ends in a lone character";
+  EXPECT_THAT(Lines("地下へ進む扉\n扉", 18 * 5), ElementsAre("地下へ進", "む扉\n", "扉"));
   EXPECT_THAT(Lines("던전 입구에서", 18 * 5), ElementsAre("던전 ", "입구에서"));
   EXPECT_THAT(Lines("в отряде — лидер", Width("в отряде —") - 1), ElementsAre("в ", "отряде — ", "лидер"))
       << "no line starts with a dash";
