@@ -106,7 +106,7 @@ Line MeasureLine(const std::vector<TextLayout::Letter>& letters, std::size_t fir
 
 // Where a text wraps between any two characters, a paragraph should not end in one of them alone: the line before
 // gives it company.
-void AvoidLoneCharacters(std::vector<Line>& lines, const std::vector<TextLayout::Letter>& letters) {
+void AvoidLoneCharacters(std::vector<Line>& lines, const std::vector<TextLayout::Letter>& letters, float width) {
   const auto character = [&letters](std::size_t at) { return letters[at].character; };
   for (std::size_t i = 1; i < lines.size(); ++i) {
     Line& before = lines[i - 1];
@@ -123,8 +123,10 @@ void AvoidLoneCharacters(std::vector<Line>& lines, const std::vector<TextLayout:
         !CanWrapBetween(character(start - 1), character(start))) {
       continue;
     }
+    const Line longer = MeasureLine(letters, start, last.end);
+    if (longer.width > width + kSlack) continue;
     before = MeasureLine(letters, before.first, start);
-    last = MeasureLine(letters, start, last.end);
+    last = longer;
   }
 }
 
@@ -149,7 +151,7 @@ Lines Wrap(const std::vector<TextLayout::Letter>& letters, float width, float li
     wrapped.lines.push_back(MeasureLine(letters, first, end));
     first = end;
   }
-  AvoidLoneCharacters(wrapped.lines, letters);
+  AvoidLoneCharacters(wrapped.lines, letters, width);
   for (const Line& line : wrapped.lines) {
     wrapped.extent = {std::max(wrapped.extent.x, line.width), wrapped.extent.y + line.size * line_height};
   }

@@ -24,6 +24,53 @@ TEST_F(Music, FadesOutThenInAndTheLastRequestWins) {
   EXPECT_FLOAT_EQ(game.audio().MusicVolume(), 0.8f);
 }
 
+TEST_F(Music, TurnsOffFromTheStoredVolumeAndOnFromSilence) {
+  keys::MusicVolume().Set(game.store(), 0.6f);
+  shell().sound.PlayMusic("Dungeon", 0);
+  game.Wait(0.1f);
+
+  shell().sound.BGMOnOff(false, 1);
+  EXPECT_FLOAT_EQ(game.audio().MusicVolume(), 0.6f);
+  game.Wait(1);
+  EXPECT_FLOAT_EQ(game.audio().MusicVolume(), 0);
+
+  shell().sound.BGMOnOff(true, 2);
+  EXPECT_FLOAT_EQ(game.audio().MusicVolume(), 0);
+  game.Wait(1);
+  EXPECT_GT(game.audio().MusicVolume(), 0);
+  EXPECT_LT(game.audio().MusicVolume(), 0.6f);
+  game.Wait(1);
+  EXPECT_FLOAT_EQ(game.audio().MusicVolume(), 0.6f);
+}
+
+using Sounds = ShellTest;
+
+TEST_F(Sounds, PlayAtTheStoredVolumeUnlessGivenOneAndLoopUntilSwitchedOff) {
+  keys::EffectVolume().Set(game.store(), 0.4f);
+  game.audio().ClearHistory();
+  shell().sound.CallClipByName("Coin");
+  shell().sound.CallClip("Coin", 0.9f);
+  const std::vector<PlayedSound>& played = game.audio().History();
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(played[0].path, "Sound/Effect/Coin");
+  EXPECT_FLOAT_EQ(played[0].volume, 0.4f);
+  EXPECT_FLOAT_EQ(played[1].volume, 0.9f);
+
+  struct Loop {
+    void (Sound_Manager_Cntr::*on)();
+    void (Sound_Manager_Cntr::*off)();
+    std::string_view clip;
+  };
+  for (const Loop loop : {Loop{&Sound_Manager_Cntr::DrumSFXOn, &Sound_Manager_Cntr::DrumSFXOff, "Sound/Effect/Drum"},
+                          Loop{&Sound_Manager_Cntr::TextSFXOn, &Sound_Manager_Cntr::TextSFXOff, "Sound/Effect/Text"}}) {
+    (shell().sound.*loop.on)();
+    EXPECT_TRUE(game.audio().IsLooping(loop.clip));
+    EXPECT_FLOAT_EQ(played.back().volume, 0.4f);
+    (shell().sound.*loop.off)();
+    EXPECT_FALSE(game.audio().IsLooping(loop.clip));
+  }
+}
+
 using Behaviours = ShellTest;
 
 TEST_F(Behaviours, ABlinkDoesNotStackAndLeavesNoTrace) {

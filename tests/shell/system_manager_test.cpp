@@ -81,6 +81,21 @@ TEST_F(SystemManager, TheTapThatClosesAMessageRunsTheAfterCloseActionAfterItsFad
   EXPECT_THAT(log, ElementsAre("map"));
 }
 
+TEST_F(SystemManager, TheBlackLayerStartsFromTheOtherEndOfItsFade) {
+  game.Wait(2);
+  system().BlackOnOff(false, 1);
+  EXPECT_FLOAT_EQ(game.Shown("Black").color.a, 1);
+  game.Wait(1);
+  EXPECT_FALSE(game.IsShown("Black"));
+
+  system().BlackOnOff(true, 1);
+  EXPECT_FLOAT_EQ(game.Shown("Black").color.a, 0);
+  game.Wait(0.5f);
+  EXPECT_GT(game.Shown("Black").color.a, 0);
+  game.Wait(0.5f);
+  EXPECT_FLOAT_EQ(game.Shown("Black").color.a, 1);
+}
+
 TEST_F(SystemManager, ATitleWithoutALockStaysUpAndRunsTheActionAtOnce) {
   system().OnAfterClose(AfterCloseCall::GoBattle, Note("battle"));
   system().SetAfterMessageClose(FadeKind::White, 0.5f, AfterCloseCall::GoBattle);
