@@ -1,4 +1,7 @@
+#include <limits>
+
 #include "lobby/units/illust_tables.h"
+#include "lobby/units/roster_rules.h"
 #include "pieces.h"
 #include "roster_fixture.h"
 
@@ -119,6 +122,13 @@ TEST_F(UnitScreens, ADismissalPaysAndLeavesNothingBehind) {
   EXPECT_EQ(store.GetString("Unit_5_WeaponSkin_1_Code"), "");
   EXPECT_THAT(Formation(), ElementsAre(0, 0, 0));
   EXPECT_EQ(menu().Screen_Unit_UnitNo, 1);
+}
+
+TEST(DismissalRefund, IsAQuarterStarAGradeAndSurvivesADamagedGrade) {
+  EXPECT_EQ(DismissalRefund(1), 250);
+  EXPECT_EQ(DismissalRefund(5), 1250);
+  EXPECT_EQ(DismissalRefund(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
+  EXPECT_EQ(DismissalRefund(-4), 0);
 }
 
 TEST_F(UnitScreens, AStarUpgradeCostsAndCelebratesByGrade) {

@@ -86,7 +86,8 @@ void DeleteUnit(Store& store, Item_Manager_Cntr& items, int unit_no) {
   ClearFormation(store);
 }
 
-int DismissalRefund(int grade) { return kRefundPerGrade * grade; }
+// A damaged grade must neither overflow nor take soul stones away.
+int DismissalRefund(int grade) { return SaturatingStockSum(0, static_cast<long long>(kRefundPerGrade) * grade); }
 
 bool HireRecruit(Store& store, int recruit_no) {
   Unit recruit = StoredUnit(store, recruit_no);
