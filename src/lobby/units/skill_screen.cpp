@@ -122,8 +122,8 @@ void SkillScreen::ShowSkillDesc(int SkillNo) {
 void SkillScreen::CloseSkillDesc() {
   if (Screen_SkillDesc_No != 0) layout_.skills.at(static_cast<std::size_t>(Screen_SkillDesc_No - 1)).check->Hide();
   const SkillDescPanel& panel = layout_.desc;
-  for (Text* text : {panel.name, panel.level, panel.cost, panel.cool_time, panel.uses, panel.duration, panel.area,
-                     panel.desc}) {
+  for (Text* text :
+       {panel.name, panel.level, panel.cost, panel.cool_time, panel.uses, panel.duration, panel.area, panel.desc}) {
     text->SetText("");
   }
   Screen_SkillDesc_No = 0;

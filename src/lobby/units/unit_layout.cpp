@@ -107,7 +107,8 @@ void UnitLayout::AddActions() {
   cancel_swap = &cancel;
   merge = &AddAction(visual, "Btn_Merge", 2, 1, 2, {.key = "Units_Merge"});
   merge->Hide();
-  cancel_merge = &AddAction(visual, "Btn_Merge_Cancel", 2, 1, 2, {.style = ButtonStyle::Primary, .key = "Shell_Cancel"});
+  cancel_merge =
+      &AddAction(visual, "Btn_Merge_Cancel", 2, 1, 2, {.style = ButtonStyle::Primary, .key = "Shell_Cancel"});
   cancel_merge->Hide();
   dismiss = &AddAction(visual, "Btn_Fire", 2, 1, 2, {.style = ButtonStyle::Danger, .key = "Units_Dismiss"});
 }
