@@ -7,6 +7,7 @@
 #include "platform/json_file.h"
 #include "platform/paths.h"
 #include "platform/string_map.h"
+#include "platform/utf8.h"
 #include "support/scratch_folder.h"
 
 namespace tormalune {
@@ -85,6 +86,37 @@ TEST(ShippedTextsTest, AllLanguagesHaveTheSameKeysAndPlaceholdersAndEachKeyOneAr
       EXPECT_EQ(text.empty(), original.text.empty());
       EXPECT_EQ(Placeholders(text), Placeholders(original.text));
     }
+  }
+}
+
+/// Common characters that only Simplified Chinese writes; Traditional Chinese writes each another way.
+constexpr std::string_view kSimplifiedOnly =
+    "万与专业东两个临为么乐书买乱争仅从们会传伤伦侠债偿储僵儿兑关"
+    "养军决冻净凉减凭击则删别剂剑剧动励劲势勋区华单卖卫却厅历厉压"
+    "厨县双发变叠号吓吗听启员唤喷团园围图圆圣场坏块坚坠垒墙声处备"
+    "复够头夺奖奥学宝实审宽对寻导将尘尝尽层属岁岛币师带帮庄庆库应"
+    "废开异弃张弯弹强归当录忆忧怀态总恋恶恼悦惊惧惨惫惯愤愿戏战户"
+    "扑执扩扫扬扰抛抢护报担拥拦择挂挡挤挥损捡换掷携摆摇摊撑敌数斩"
+    "断无旧时显晕暂机杀权条来极构枪柜标栏树样档桥梦检楼横欢欧毁毕"
+    "气汇汉汤沟没泪泽洁浅测济浑浓涌润涨渐温湾湿溃滚满滩灭灯灵灾点"
+    "炼烁烂烟烦烧烬热爱爷牵牺状犹独狮狱猎猪猫献玛环现电画畅疗瘫盏"
+    "监盖盗盘矫矿码础硕确碍礼祷祸离秃种积称稳穷窃竖竞笔笼简类粮紧"
+    "纠红约级纪纯纱纲纳纵纸线练组细织终经结给络绝统继绩续绯维综绿"
+    "缓编缘缠缩网罗罚罢职联肃肤肿胁胆脉脏脑脚脱脸腾艺节苏荣药莲获"
+    "营萨葱蓝虑虚虽蚀补袭装裤见观规视览觉计订认讨让训议讯记讲许论"
+    "设访证评识诉词译试诗诚话询该详语误说请读课谁调谈谋谓谜谢谨贝"
+    "负败账货质购贯贵贸费贼资赌赏赔赛赞赢赶车转轮软轴轻载较辆辉输"
+    "辞边达迁过运还这进远违连迟迹选递遗邮邻鉴钉钢钥钩钱钻铁铃铜铠"
+    "银铸链锁锈锋锤锥锭镐镜镶长门闪闭问间阅阔队阳阵阶陨险随隐难雇"
+    "雾静韧韩页项领颗额风飞饥饮饰饱饿马验骑髅鱼鲜鸟鸡鸢鸣鹤黄齐齿"
+    "龙";
+
+TEST(ShippedTextsTest, TraditionalChineseWritesNoSimplifiedOnlyCharacter) {
+  const std::u32string simplified = DecodeUtf8(kSimplifiedOnly);
+  for (const auto& [key, shipped] : ReadShippedTexts("zh-TW")) {
+    std::u32string found = DecodeUtf8(shipped.text);
+    std::erase_if(found, [&](char32_t letter) { return simplified.find(letter) == simplified.npos; });
+    EXPECT_EQ(EncodeUtf8(found), "") << key << ": " << shipped.text;
   }
 }
 
