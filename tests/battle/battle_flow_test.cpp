@@ -284,6 +284,17 @@ TEST(PartySetUp, ResumesWithoutTheFallenAndRetriesAtFullStrength) {
   EXPECT_EQ(game.Ally().Behavior, game.Ally().Start_Behavior);
 }
 
+TEST(PartySetUp, TheHpBarRoundsDownWhenFirstDrawnAndUpAfterwards) {
+  BattleGame game({kSlasher});
+  Unit_Cntr& unit = game.Ally();
+  unit.Max_HP = 200.4f;
+  unit.HP = 10.6f;
+  unit.bars.UpdateUIFirst();
+  EXPECT_EQ(game.TextOf("Unit_1/MainCanvas/Txt_HP"), "10/200");
+  unit.UpdateUI();
+  EXPECT_EQ(game.TextOf("Unit_1/MainCanvas/Txt_HP"), "11/201");
+}
+
 TEST(PartySetUp, WorkingValuesAreReadAndCopiedByName) {
   BattleGame game({kSlasher});
   EXPECT_EQ(LoadOne(game.Ally(), "Team"), "0");

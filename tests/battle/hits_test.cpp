@@ -2,6 +2,7 @@
 #include "battle/battle_fixture.h"
 #include "battle/view/battle_colors.h"
 #include "core/keys.h"
+#include "platform/translations.h"
 
 namespace tormalune {
 namespace {
@@ -163,6 +164,31 @@ TEST_F(Hits, APushSwapsSlotsAndBootsFollowTheSwap) {
   EXPECT_EQ(leader.position, game.battle().party().PointOf(kBack));
   EXPECT_FLOAT_EQ(leader.Damage, 100);
   EXPECT_FLOAT_EQ(game.Ally().Damage, 150);
+}
+
+TEST_F(Hits, AResistedPushMovesNobodyAndNobodyStepsBackOntoTheFallen) {
+  Unit_Cntr& enemy = game.Foe();
+  enemy.Move_Reg = 101;
+  enemy.statuses.Push(2);
+  game.Wait(0.6f);
+  EXPECT_EQ(&game.Foe(), &enemy);
+  EXPECT_EQ(game.TextOf("Enemy_1/DamageValue/Text_Damage_Value"), game.services().translations.Get("Move_Reg"));
+
+  Unit_Cntr& leader = game.Ally();
+  Unit_Cntr& fallen = game.Ally(kMiddle);
+  fallen.Die_Status = true;
+  leader.Move(MoveDirection::Back);
+  EXPECT_EQ(&game.Ally(), &leader);
+  EXPECT_EQ(&game.Ally(kMiddle), &fallen);
+}
+
+TEST_F(Hits, AHealShowsAllThatItGivesThoughTheBarIsFull) {
+  game.Hold(ArtifactCode::HealUpgradeBook);
+  Unit_Cntr& unit = game.Ally();
+  unit.HP = unit.Max_HP - 100;
+  unit.vitals.Heal(500, false);
+  EXPECT_EQ(game.TextOf("Unit_1/DamageValue/Number_Damage_Value"), "650");
+  EXPECT_EQ(unit.HP, unit.Max_HP);
 }
 
 TEST_F(Hits, RevivalsAreSpentAndStored) {

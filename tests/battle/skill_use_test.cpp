@@ -1,4 +1,5 @@
 #include "battle/battle_fixture.h"
+#include "battle/flow/battle_clock.h"
 #include "battle/view/skill_menu.h"
 #include "core/keys.h"
 #include "platform/camera.h"
@@ -106,6 +107,26 @@ TEST(SkillUse, TicksFillTheGaugesAndMaximumStressDrains) {
   Tick(unit, 2);
   EXPECT_EQ(unit.ST, 0);
   EXPECT_EQ(unit.HP, 1);
+}
+
+TEST(SkillUse, TheActionPointGaugeGrowsHalfAgainAsFastInSuddenDeath) {
+  BattleGame game;
+  game.Arrange();
+  Unit_Cntr& unit = game.Ally();
+  unit.Behavior = 0;
+  unit.ST_Regen = 10;
+  Tick(unit, 50);
+  EXPECT_FLOAT_EQ(unit.ST, 1000);
+  EXPECT_EQ(unit.Behavior, 0) << "the point comes on the tick after the gauge is full";
+  Tick(unit, 1);
+  EXPECT_EQ(unit.Behavior, 1);
+  EXPECT_EQ(unit.ST, 0);
+
+  game.battle().battle_clock().BattleTimeOver_YN = true;
+  Tick(unit, 33);
+  EXPECT_LT(unit.ST, 1000);
+  Tick(unit, 1);
+  EXPECT_GE(unit.ST, 1000);
 }
 
 TEST(SkillUse, BuffsAndPassivesChangeCostsAndUses) {
