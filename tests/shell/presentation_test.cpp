@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <limits>
 
 #include "core/keys.h"
 #include "shell/behaviours.h"
@@ -74,8 +75,10 @@ using Kit = ShellTest;
 TEST_F(Kit, StarsShowTheGradeInThreeColours) {
   auto& stars = ui::AddStars(game.scene().canvas(), "Stars", {});
   // The initial of each star's picture: Silver, Gold, Purple or Off.
+  // A damaged profile may store any grade at all.
   for (const auto& [grade, expected] :
-       {std::pair{4, "SSSSO"}, {5, "GGGGG"}, {6, "POOOO"}, {10, "PPPPP"}, {1, "SOOOO"}}) {
+       {std::pair{4, "SSSSO"}, {5, "GGGGG"}, {6, "POOOO"}, {10, "PPPPP"}, {1, "SOOOO"}, {0, "OOOOO"}, {-3, "OOOOO"},
+        {std::numeric_limits<int>::min(), "OOOOO"}, {std::numeric_limits<int>::max(), "PPPPP"}}) {
     stars.SetGrade(grade);
     std::string shown;
     for (const auto& star : stars.children()) {
