@@ -161,6 +161,24 @@ TEST_F(RunFlowTest, ABattleIsEnteredWonAndSaved) {
   EXPECT_EQ(stage().Doll_Position, (MapCell{0, 2}));
 }
 
+TEST_F(RunFlowTest, TheSpoilsOfABattleAreSavedWithTheEnemysFall) {
+  EnterEmptyFloor();
+  Meet(kTestEnemy);
+  EnterCountdown();
+  game.Tap("Btn_Screen");
+  game.Wait(1.1f);
+  ASSERT_TRUE(stage().battle.IsFighting());
+
+  const auto purse = [this] { return Stored("Gold") + Stored("DungeonCoin"); };
+  const int before = purse();
+  stage().battle.Decide(BattleResult::Win);
+  for (int step = 0; step < 600 && purse() == before; ++step) game.Step();
+  ASSERT_NE(purse(), before);
+  // The game may be closed in this very step: what it saved must not hold the enemy and its spoils again.
+  EXPECT_EQ(SavedDetail({0, 1}), MapDetailInfo());
+  EXPECT_EQ(store.GetString("StageData_DollPosition"), "DollPosition:0:1^");
+}
+
 TEST(BattleMusic, ChangesEveryTenFloors) {
   EXPECT_EQ(BattleMusicName(10, false, false), "Battle_1");
   EXPECT_EQ(BattleMusicName(125, false, false), "Battle_0");
