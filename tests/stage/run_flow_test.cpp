@@ -118,7 +118,12 @@ TEST_F(RunFlowTest, TheExitLeadsDownAndPaysForANewRecord) {
   game.Tap("Popup_Confirm/Btn_No");
   game.Tap("Btn_Door");
   game.Tap("Popup_Confirm/Btn_Yes");
+  // The game may be closed in the very step of the new floor: its diamond must already be there.
+  for (int step = 0; step < 600 && Stored("Dungeon_Floor") == 9; ++step) game.Step();
+  EXPECT_EQ(Stored("Diamond"), diamonds + 1);
+  EXPECT_EQ(Stored("Diamond_Floor"), 10);
   game.Wait(1.1f);
+  EXPECT_EQ(game.TextOf("Popup_ImgMessage/Txt_Message"), stage().shell.lang.Format("Stage_Manager_74", 1));
 
   EXPECT_EQ(Stored("Dungeon_Floor"), 10);
   EXPECT_LE(Stored("MapTypeNo"), 10);
