@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "run_fixture.h"
 
 #include "stage/run_reset.h"
@@ -38,6 +40,17 @@ TEST_F(RunFlowTest, ANewRunOnADeeperFloorGetsAHeadStart) {
   Give(InfectedEye);
   EXPECT_EQ(game.TextOf("Y_0/X_8/EnemyDoll_9/Power/Txt"), "?");
   game.ExpectNothingMissing();
+}
+
+TEST_F(RunFlowTest, AWalkBudgetFromDamagedGearIsStillTheAverage) {
+  Enter();
+  store.SetString(UnitKey(0, "Weapon_9_Option1"), "Walk_Count");
+  store.SetFloat(UnitKey(0, "Weapon_9_OptionValue1"), 3e9f);
+  store.SetString("StageData_MapDetail", "");
+  Enter();
+  ASSERT_EQ(Member(0).Walk_Count, std::numeric_limits<int>::max());
+  const long long sum = 0LL + Member(0).Walk_Count + Member(1).Walk_Count + Member(2).Walk_Count;
+  EXPECT_EQ(Stored("Max_Walk_Count"), sum / 3);
 }
 
 TEST_F(RunFlowTest, AResumedRunIsAsItWasLeft) {
