@@ -17,6 +17,12 @@ class RunFlowTest : public RunTest {
     Dismiss();
     game.Wait(2);
   }
+  /// Ends the countdown with a tap and waits for the fight.
+  void StartFight() {
+    EnterCountdown();
+    game.Tap("Btn_Screen");
+    game.Wait(1.1f);
+  }
   void GiveUp() {
     stage().passage.GiveUp_Step_1();
     game.Tap("Popup_Confirm/Btn_Yes");
@@ -161,9 +167,7 @@ TEST_F(RunFlowTest, ABattleIsEnteredWonAndSaved) {
   EXPECT_EQ(stage().battle.enemies().Units().at(0)->Class, UnitClass::Axer);
   EXPECT_EQ(stage().battle.ToTal_Enemy_Power, 12);
 
-  EnterCountdown();
-  game.Tap("Btn_Screen");
-  game.Wait(1.1f);
+  StartFight();
   ASSERT_TRUE(stage().battle.IsFighting());
   EXPECT_FALSE(game.IsShown("Screen_Map"));
   EXPECT_EQ(game.audio().Music(), "Sound/BGM/Battle_1");
@@ -182,9 +186,7 @@ TEST_F(RunFlowTest, ABattleIsEnteredWonAndSaved) {
 TEST_F(RunFlowTest, TheSpoilsOfABattleAreSavedWithTheEnemysFall) {
   EnterEmptyFloor();
   Meet(kTestEnemy);
-  EnterCountdown();
-  game.Tap("Btn_Screen");
-  game.Wait(1.1f);
+  StartFight();
   ASSERT_TRUE(stage().battle.IsFighting());
 
   const auto purse = [this] { return Stored("Gold") + Stored("DungeonCoin"); };
