@@ -163,8 +163,10 @@ TEST(UpgradeCost, GrowsByATenthAndDoublesForHandWeapons) {
 
 TEST(UpgradeChance, FallsByFivePointsAnUpgradeAndStaysAPercentage) {
   // The last three are counts of a damaged profile.
-  for (const auto& [upgrades, chance] : {std::pair{0, 100}, {1, 95}, {19, 5}, {20, 0}, {-1, 100},
-                                         {std::numeric_limits<int>::min(), 100}, {std::numeric_limits<int>::max(), 0}}) {
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  for (const auto& [upgrades, chance] :
+       {std::pair{0, 100}, {1, 95}, {19, 5}, {20, 0}, {-1, 100}, {kLeast, 100}, {kMost, 0}}) {
     EXPECT_EQ(UpgradeChance(MakePiece({.upgrades = upgrades})), chance) << upgrades;
   }
 }

@@ -86,7 +86,8 @@ void CommandRunner::Run(std::string_view line) {
   } else if (command == "get") {
     out_ << OnOneLine(game_.store().GetAsText(Trimmed(line))) << '\n';
   } else if (command == "dump") {
-    for (const std::string& key : game_.store().Keys()) out_ << key << '=' << OnOneLine(game_.store().GetAsText(key)) << '\n';
+    for (const std::string& key : game_.store().Keys())
+      out_ << key << '=' << OnOneLine(game_.store().GetAsText(key)) << '\n';
   } else if (command == "text") {
     out_ << OnOneLine(game_.TextOf(Trimmed(line))) << '\n';
   } else if (command == "tree") {
