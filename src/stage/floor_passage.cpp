@@ -46,12 +46,14 @@ Routine FloorPassage::IE_GoNextFloor() {
   RecordDeepestFloors();
   keys::MapTypeNo().Set(store(), 0);
   MakeStage();
+  // Paid in the step that saves the floor, so that closing the game during the fade neither loses nor repeats it.
+  const bool new_record = FirstFloorReward();
   system().BlackOnOff(false, kFloorFadeSeconds);
   co_await Wait(kFloorFadeSeconds);
 
   system().ScreenTouchOff();
   system().CloseAllSystemMessage();
-  FirstFloorReward();
+  if (new_record) AnnounceFirstFloorReward();
   system().OpenTipScreen(TipTopic::Dungeon);
 }
 
@@ -79,10 +81,14 @@ void FloorPassage::InitStage() {
   stage_.doll.PlaceOn(kStartCell);
 }
 
-void FloorPassage::FirstFloorReward() {
-  if (Floor() <= keys::Diamond_Floor().Get(store())) return;
+bool FloorPassage::FirstFloorReward() {
+  if (Floor() <= keys::Diamond_Floor().Get(store())) return false;
   keys::Diamond_Floor().Set(store(), Floor());
   Common::DiamondChange(store(), kNewFloorDiamonds);
+  return true;
+}
+
+void FloorPassage::AnnounceFirstFloorReward() {
   system().OpenSystemImgMessage({.title = getText("Stage_Manager_73"),
                                  .message = lang().Format("Stage_Manager_74", kNewFloorDiamonds),
                                  .sprite = "Sprite/UI/Shop/Diamond_1"});

@@ -26,7 +26,9 @@ class FloorPassage : public StageConcern {
   void RecordDeepestFloors();
   void MakeStage();
   void InitStage();
-  void FirstFloorReward();
+  /// Pays for a newly reached deepest floor; true when it did.
+  bool FirstFloorReward();
+  void AnnounceFirstFloorReward();
   void SceneLoad_Home();
 };
 

@@ -73,9 +73,10 @@ void RunStart::StageStatusFirstSetting(bool resumed) {
 
 int RunStart::AverageWalkCount() const {
   const std::vector<Unit_Cntr*> party = Party();
-  int sum = 0;
+  // Wide enough for damaged gear; the average of ints is an int again.
+  long long sum = 0;
   for (const Unit_Cntr* unit : party) sum += unit->Walk_Count;
-  return party.empty() ? 0 : sum / static_cast<int>(party.size());
+  return party.empty() ? 0 : static_cast<int>(sum / static_cast<long long>(party.size()));
 }
 
 void RunStart::BeginRun() {

@@ -30,7 +30,7 @@ TEST(BattleFlow, IsWonByTapsAndLeadsBackToTheMap) {
   }
   game.Wait(1.1f);
   ASSERT_EQ(game.run().result, BattleResult::Win);
-  EXPECT_EQ(game.run().saves, 1);
+  EXPECT_EQ(game.run().saves, 2);  // With the spoils, and once the battle has settled.
   EXPECT_FALSE(game.IsShown("BattleTime"));
   EXPECT_FALSE(game.IsShown("Screen_UnitSkill"));
   const Unit_Cntr& leader = *game.battle().party().Leader;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/item_manager.h"
 #include "core/keys.h"
@@ -157,6 +158,16 @@ TEST(UpgradeCost, GrowsByATenthAndDoublesForHandWeapons) {
                {"Sword_1", 24, 1, 53},     {"Sword_1", 24, 19, 139}};
   for (const auto& [code, price, upgrades, cost] : cases) {
     EXPECT_EQ(UpgradeCost(MakePiece({.code = code, .upgrades = upgrades, .price = price})), cost) << code << upgrades;
+  }
+}
+
+TEST(UpgradeChance, FallsByFivePointsAnUpgradeAndStaysAPercentage) {
+  // The last three are counts of a damaged profile.
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  for (const auto& [upgrades, chance] :
+       {std::pair{0, 100}, {1, 95}, {19, 5}, {20, 0}, {-1, 100}, {kLeast, 100}, {kMost, 0}}) {
+    EXPECT_EQ(UpgradeChance(MakePiece({.upgrades = upgrades})), chance) << upgrades;
   }
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "lobby_fixture.h"
 #include "pieces.h"
 
@@ -33,6 +35,20 @@ TEST_F(WayIn, TheOverflowMustBeEmptiedFirstAndOnlyThenForgetsItsGaps) {
   Tap("Btn_Get");
   Tap("Btn_Close");
   EXPECT_EQ(keys::TempWeaponCount().Get(store), 3);
+
+  Tap("Btn_DungeonList");
+  EXPECT_TRUE(game.IsShown("Screen_Position"));
+  EXPECT_EQ(keys::TempWeaponCount().Get(store), 0);
+}
+
+TEST_F(WayIn, ADamagedOverflowCountNeitherHidesItsPiecesNorHoldsTheGate) {
+  keys::TempWeaponCount().Set(store, std::numeric_limits<int>::max());
+  PutPiece(store, WeaponSlot::TempInven(2), {});
+  Tap("Btn_DungeonList");
+  EXPECT_TRUE(game.IsShown("Screen_TempInven"));
+  Tap("Screen_TempInven/Inven/Slot_2");
+  Tap("Btn_Get");
+  Tap("Btn_Close");
 
   Tap("Btn_DungeonList");
   EXPECT_TRUE(game.IsShown("Screen_Position"));

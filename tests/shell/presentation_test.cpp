@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <limits>
 
 #include "core/keys.h"
 #include "shell/behaviours.h"
@@ -121,8 +122,13 @@ using Kit = ShellTest;
 TEST_F(Kit, StarsShowTheGradeInThreeColours) {
   auto& stars = ui::AddStars(game.scene().canvas(), "Stars", {});
   // The initial of each star's picture: Silver, Gold, Purple or Off.
-  for (const auto& [grade, expected] :
-       {std::pair{4, "SSSSO"}, {5, "GGGGG"}, {6, "POOOO"}, {10, "PPPPP"}, {1, "SOOOO"}}) {
+  // A damaged profile may store any grade at all.
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const std::pair<int, std::string_view> cases[] = {{4, "SSSSO"},  {5, "GGGGG"},      {6, "POOOO"},
+                                                    {10, "PPPPP"}, {1, "SOOOO"},      {0, "OOOOO"},
+                                                    {-3, "OOOOO"}, {kLeast, "OOOOO"}, {kMost, "PPPPP"}};
+  for (const auto& [grade, expected] : cases) {
     stars.SetGrade(grade);
     std::string shown;
     for (const auto& star : stars.children()) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "run_fixture.h"
 
 #include "stage/run_reset.h"
@@ -14,6 +16,12 @@ class RunFlowTest : public RunTest {
   void EnterCountdown() {
     Dismiss();
     game.Wait(2);
+  }
+  /// Ends the countdown with a tap and waits for the fight.
+  void StartFight() {
+    EnterCountdown();
+    game.Tap("Btn_Screen");
+    game.Wait(1.1f);
   }
   void GiveUp() {
     stage().passage.GiveUp_Step_1();
@@ -38,6 +46,17 @@ TEST_F(RunFlowTest, ANewRunOnADeeperFloorGetsAHeadStart) {
   Give(InfectedEye);
   EXPECT_EQ(game.TextOf("Y_0/X_8/EnemyDoll_9/Power/Txt"), "?");
   game.ExpectNothingMissing();
+}
+
+TEST_F(RunFlowTest, AWalkBudgetFromDamagedGearIsStillTheAverage) {
+  Enter();
+  store.SetString(UnitKey(0, "Weapon_9_Option1"), "Walk_Count");
+  store.SetFloat(UnitKey(0, "Weapon_9_OptionValue1"), 3e9f);
+  store.SetString("StageData_MapDetail", "");
+  Enter();
+  ASSERT_EQ(Member(0).Walk_Count, std::numeric_limits<int>::max());
+  const long long sum = 0LL + Member(0).Walk_Count + Member(1).Walk_Count + Member(2).Walk_Count;
+  EXPECT_EQ(Stored("Max_Walk_Count"), sum / 3);
 }
 
 TEST_F(RunFlowTest, AResumedRunIsAsItWasLeft) {
@@ -118,7 +137,12 @@ TEST_F(RunFlowTest, TheExitLeadsDownAndPaysForANewRecord) {
   game.Tap("Popup_Confirm/Btn_No");
   game.Tap("Btn_Door");
   game.Tap("Popup_Confirm/Btn_Yes");
+  // The game may be closed in the very step of the new floor: its diamond must already be there.
+  for (int step = 0; step < 600 && Stored("Dungeon_Floor") == 9; ++step) game.Step();
+  EXPECT_EQ(Stored("Diamond"), diamonds + 1);
+  EXPECT_EQ(Stored("Diamond_Floor"), 10);
   game.Wait(1.1f);
+  EXPECT_EQ(game.TextOf("Popup_ImgMessage/Txt_Message"), stage().shell.lang.Format("Stage_Manager_74", 1));
 
   EXPECT_EQ(Stored("Dungeon_Floor"), 10);
   EXPECT_LE(Stored("MapTypeNo"), 10);
@@ -143,9 +167,7 @@ TEST_F(RunFlowTest, ABattleIsEnteredWonAndSaved) {
   EXPECT_EQ(stage().battle.enemies().Units().at(0)->Class, UnitClass::Axer);
   EXPECT_EQ(stage().battle.ToTal_Enemy_Power, 12);
 
-  EnterCountdown();
-  game.Tap("Btn_Screen");
-  game.Wait(1.1f);
+  StartFight();
   ASSERT_TRUE(stage().battle.IsFighting());
   EXPECT_FALSE(game.IsShown("Screen_Map"));
   EXPECT_EQ(game.audio().Music(), "Sound/BGM/Battle_1");
@@ -159,6 +181,22 @@ TEST_F(RunFlowTest, ABattleIsEnteredWonAndSaved) {
   game.Wait(1.1f);
   WalkTo({0, 2});
   EXPECT_EQ(stage().Doll_Position, (MapCell{0, 2}));
+}
+
+TEST_F(RunFlowTest, TheSpoilsOfABattleAreSavedWithTheEnemysFall) {
+  EnterEmptyFloor();
+  Meet(kTestEnemy);
+  StartFight();
+  ASSERT_TRUE(stage().battle.IsFighting());
+
+  const auto purse = [this] { return Stored("Gold") + Stored("DungeonCoin"); };
+  const int before = purse();
+  stage().battle.Decide(BattleResult::Win);
+  for (int step = 0; step < 600 && purse() == before; ++step) game.Step();
+  ASSERT_NE(purse(), before);
+  // The game may be closed in this very step: what it saved must not hold the enemy and its spoils again.
+  EXPECT_EQ(SavedDetail({0, 1}), MapDetailInfo());
+  EXPECT_EQ(store.GetString("StageData_DollPosition"), "DollPosition:0:1^");
 }
 
 TEST(BattleMusic, ChangesEveryTenFloors) {

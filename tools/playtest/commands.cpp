@@ -1,5 +1,6 @@
 #include "playtest/commands.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -39,6 +40,14 @@ Number Parsed(std::optional<Number> number, std::string_view text) {
 int IntOf(std::string_view text) { return Parsed(ParseInt(text), text); }
 float FloatOf(std::string_view text) { return Parsed(ParseFloat(text), text); }
 
+// A damaged store may hold what no text of a number means.
+float StoredFloatOf(std::string_view text) {
+  if (text == "nan") return std::numeric_limits<float>::quiet_NaN();
+  if (text == "inf") return std::numeric_limits<float>::infinity();
+  if (text == "-inf") return -std::numeric_limits<float>::infinity();
+  return FloatOf(text);
+}
+
 template <typename Number>
 Number NotNegative(Number number) {
   if (number < 0) throw PlaytestFailure("the number must not be negative");
@@ -76,6 +85,9 @@ void CommandRunner::Run(std::string_view line) {
     Set(line);
   } else if (command == "get") {
     out_ << OnOneLine(game_.store().GetAsText(Trimmed(line))) << '\n';
+  } else if (command == "dump") {
+    for (const std::string& key : game_.store().Keys())
+      out_ << key << '=' << OnOneLine(game_.store().GetAsText(key)) << '\n';
   } else if (command == "text") {
     out_ << OnOneLine(game_.TextOf(Trimmed(line))) << '\n';
   } else if (command == "tree") {
@@ -106,7 +118,7 @@ void CommandRunner::Set(std::string_view arguments) {
   if (type == "Int") {
     game_.store().SetInt(key, IntOf(arguments));
   } else if (type == "Float") {
-    game_.store().SetFloat(key, FloatOf(arguments));
+    game_.store().SetFloat(key, StoredFloatOf(arguments));
   } else if (type == "String") {
     game_.store().SetString(key, arguments);
   } else {

@@ -148,6 +148,8 @@ void Battle_Manager_Cntr::BattleEnd(BattleResult result) {
     SettleFallenLeader(*this);
   } else {
     result == BattleResult::Win ? SettleVictory(*this) : SettleLostDuel(*this);
+    // Saved in the step of the spoils too: a game closed before the later save would meet the beaten enemy again.
+    run().SaveStageDataAll();
     After(kSaveDelaySeconds, [this] { run().SaveStageDataAll(); });
   }
   BattleUpdate();

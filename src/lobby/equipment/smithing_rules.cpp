@@ -1,5 +1,6 @@
 #include "lobby/equipment/smithing_rules.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/data_manager.h"
@@ -39,7 +40,10 @@ int UpgradeCost(const Weapon& piece) {
   return RoundToNearest(Common::IsAttackWeapon(piece.Code.type) ? cost + cost : cost);
 }
 
-int UpgradeChance(const Weapon& piece) { return 100 - kChanceLostPerUpgrade * piece.UpgradeCount; }
+int UpgradeChance(const Weapon& piece) {
+  // A damaged count must neither overflow nor promise more than a certainty.
+  return 100 - kChanceLostPerUpgrade * std::clamp(piece.UpgradeCount, 0, Data_Manager_Cntr::WeaponMaxUpgrade);
+}
 
 float UpgradeGain(const Weapon& piece) { return piece.Value * Data_Manager_Cntr::UpgradePer; }
 
