@@ -7,7 +7,8 @@
 
 namespace tormalune {
 
-/// The whole look of a unit: its tribe's composition, then the parts that the player chose.
+/// The whole look of a unit: its tribe's composition, then the parts that the player chose. A costume, hair or hat
+/// number that the catalogue lacks counts as 0.
 Skin ComposeUnitSkin(const SkeletonData& SD, std::string_view strSkinType, Cosmetics cosmetics);
 
 namespace Common {

@@ -71,6 +71,39 @@ TEST_F(FigureTest, EveryCostumeCoversTheBodyAndLeavesNoLimbOut) {
   }
 }
 
+/// The pictures that a skin puts in each slot, in the order in which they were merged.
+std::vector<std::pair<int, std::string>> Pictures(const Skin& skin) {
+  std::vector<std::pair<int, std::string>> pictures;
+  for (const Attachment& attachment : skin.attachments()) pictures.emplace_back(attachment.slot, attachment.picture);
+  return pictures;
+}
+
+TEST_F(FigureTest, ADamagedNumberShowsTheUnitsOwnLookInItsPlace) {
+  struct Damage {
+    std::string_view skin_type;
+    Cosmetics damaged;
+    Cosmetics worn;
+  };
+  const Damage damages[] = {
+      {"Human_Sworder", {.SkinNo = -4}, {}},
+      {"Human_Sworder", {.HatNo = 4, .SkinNo = 35}, {.HatNo = 4}},
+      {"Dragon_Gunner", {.SkinNo = 34}, {}},
+      {"Vampire_Princess", {.HairNo = 24, .SkinNo = 35}, {.SkinNo = 35}},
+      {"Undead_Axer", {.HairNo = -1, .SkinNo = 3}, {.SkinNo = 3}},
+      {"Human_Gunner", {.HatNo = -1}, {}},
+      {"Human_Gunner", {.HatNo = 101, .HairNo = 7}, {.HairNo = 7}},
+  };
+  const SkeletonData& data = figure.skeleton().data();
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.skin_type);
+    const Skin skin = ComposeUnitSkin(data, damage.skin_type, damage.damaged);
+    EXPECT_EQ(Pictures(skin), Pictures(ComposeUnitSkin(data, damage.skin_type, damage.worn)));
+    for (const char* slot : {"top", "head", "hair"}) EXPECT_TRUE(skin.Find(data.FindSlot(slot).value(), rig::kWorn));
+  }
+  // The tribes' own compositions still give nothing for a costume they lack.
+  EXPECT_THAT(Common::HumanSkinCombine(data, "Human_Sworder", {.SkinNo = -4}).attachments(), testing::IsEmpty());
+}
+
 TEST_F(FigureTest, ChosenPartsReplaceTheCostumesOwnAndCapesNeedSixStars) {
   const Cosmetics chosen{.HatNo = 4, .HairNo = 23, .SkinNo = 15, .CapeNo = 3, .WingNo = 7, .HornNo = 11, .TailNo = 10};
   figure.SkinCombine(UnitSkinType::Princess(UnitTribe::Human), chosen, 5);

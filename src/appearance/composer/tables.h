@@ -94,7 +94,8 @@ struct TribeLooks {
 std::span<const TribeLooks> Tribes();
 
 inline constexpr int kThemeCount = 18;
-/// The themes, then the hero and the two alice sets; the same for every tribe.
+/// The themes, then the hero and the two alice sets; the same for every tribe. Every skin type wears the hero set under
+/// the hero's number, its own class costume never, since the shop sells that number as the hero.
 std::span<const CostumeSet> SharedCostumes();
 
 }  // namespace tormalune::wardrobe
