@@ -157,17 +157,18 @@ Image& AddBadge(Node& parent, std::string name, Vec2 at) {
 EventSkillCard AddSkillCard(Node& panel, int index, const EventScreenTaps& taps) {
   Node& card = ui::AddPanelButton(panel, SelectName(index + 1), CardSpec(index, kSkillSlotCount),
                                   Numbered(taps.inspect, index + 1));
-  Node& mask = ui::AddGroup(card, "Mask", {.at = {0, 29}});
-  Image& picture = ui::AddImage(mask, "Img", {.size = {116, 116}});
-  ui::AddImage(mask, "Img_Info", {.at = {80, 46}, .size = {26, 26}, .sprite = ui::art::kInfo, .color = ui::kDim});
-  Image& uses = AddBadge(mask, "Img_SkillCount", {58, -44});
-  Image& level = AddBadge(mask, "BG_LV", {-58, 46});
+  Node& mask = ui::AddGroup(card, "Mask", {.at = {0, 40}});
+  Image& picture = ui::AddImage(mask, "Img", {.size = {94, 94}});
+  ui::AddImage(mask, "Img_Info", {.at = {80, 40}, .size = {26, 26}, .sprite = ui::art::kInfo, .color = ui::kDim});
+  Image& uses = AddBadge(mask, "Img_SkillCount", {58, -30});
+  Image& level = AddBadge(mask, "BG_LV", {-58, 40});
   return {
       .card = &card,
       .picture = &picture,
       .uses_badge = &uses,
       .uses = &ui::AddText(uses, "Txt_Value", {.style = ui::kTag}),
       .level = &ui::AddText(level, "Txt", {.style = ui::kTag, .color = ui::kGold}),
+      .name = &ui::AddText(card, "Txt_Name", {.at = {0, -23}, .size = {card.size.x - 16, 28}, .style = ui::kBody}),
       .choose = &AddCardButton(card, {}, Numbered(taps.choose, index + 1)),
   };
 }
@@ -179,12 +180,15 @@ EventUnitCard AddUnitCard(Node& panel, int index, const NumberedTap& tap) {
   constexpr float kColumnX = 82;
   ui::AddPanel(mask, "Well", {.at = kPortraitAt, .size = {154, 154}, .style = PanelStyle::Slot});
   ui::AddGlow(mask, "Light", kPortraitAt, {150, 150}, ui::kTeal.WithAlpha(0.45f));
+  ui::ProgressBar& stress =
+      ui::AddBar(mask, "Slider_Stress", {.at = {kColumnX, -50}, .size = {162, 28}, .color = ui::BarColor::Violet});
+  ui::AddText(stress, "Txt_Name", {.at = {-72, 0}, .key = "Menu_Manager_104", .style = ui::kTag, .align = Align::Left});
   return {
       .card = &card,
       .portrait = &ui::AddImage(mask, "Img", {.at = kPortraitAt, .size = {146, 146}}),
       .hp = &ui::AddBar(mask, "Slider_HP", {.at = {kColumnX, -16}, .size = {162, 28}}),
-      .stress =
-          &ui::AddBar(mask, "Slider_Stress", {.at = {kColumnX, -50}, .size = {162, 20}, .color = ui::BarColor::Violet}),
+      .stress = &stress,
+      .stress_value = &ui::AddText(stress, "Txt_Value", {.at = {72, 0}, .style = ui::kTag, .align = Align::Right}),
       .name = &ui::AddText(card, "Txt_Name", {.at = {kColumnX, 44}, .size = {166, 76}, .style = ui::kValue}),
   };
 }

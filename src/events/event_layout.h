@@ -44,6 +44,7 @@ struct EventSkillCard {
   Node* uses_badge;
   Text* uses;
   Text* level;
+  Text* name;
   ui::PushButton* choose;
 };
 
@@ -52,6 +53,7 @@ struct EventUnitCard {
   Image* portrait;
   ui::ProgressBar* hp;
   ui::ProgressBar* stress;
+  Text* stress_value;
   Text* name;
 };
 

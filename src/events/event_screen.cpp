@@ -109,6 +109,7 @@ void EventScreen::ShowSkill(int card_no, const EventSkillOffer& skill) {
   const EventSkillCard& card = Numbered(layout_.skills, card_no);
   card.picture->SetSprite(skill.sprite);
   card.level->SetText("LV." + std::to_string(skill.level));
+  card.name->SetPlainText(skill.name);
   card.uses_badge->SetVisible(!skill.uses.empty());
   card.uses->SetText(skill.uses);
   card.choose->SetLabel(skill.caption);
@@ -122,6 +123,7 @@ void EventScreen::ShowUnit(int card_no, const Unit_Cntr& unit) {
   card.hp->SetValue(unit.HP, unit.Max_HP);
   card.hp->SetLabel(Format("{0}/{1}", CeilToInt(unit.HP), CeilToInt(unit.Max_HP)));
   card.stress->SetValue(unit.Stress, Data_Manager_Cntr::Max_Stress);
+  card.stress_value->SetText(std::to_string(RoundToNearest(unit.Stress)));
   card.name->SetPlainText(unit.unitClass.Name);
   card.card->Show();
 }

@@ -31,6 +31,7 @@ struct EventGoods {
 /// What a skill card shows.
 struct EventSkillOffer {
   std::string sprite;
+  std::string name;
   int level = 0;
   /// Empty for a skill whose uses are not counted.
   std::string uses;

@@ -1,3 +1,4 @@
+#include "content/skills.h"
 #include "core/unit_keys.h"
 #include "event_fixture.h"
 #include "platform/audio.h"
@@ -81,6 +82,7 @@ TEST_F(EventScreenTest, AFlightIsPaidForOnceAndQuittingIsNoWayPast) {
 
   game.Tap("Tile/0_1");
   game.Wait(0.4f);
+  EXPECT_EQ(game.TextOf(Select(1) + "/Mask/Slider_Stress/Txt_Value"), "15");
   Choose(kLeaveButton);
   Enter();
   for (const Unit_Cntr* unit : Party()) EXPECT_EQ(unit->Stress, 30);
@@ -160,6 +162,7 @@ TEST_F(EventScreenTest, LevelUpsFollowEachOtherAndASkillRisesWithItsUnit) {
   unit.skills.Slot(2).Count = 0;
   GiveExperience(unit, 480);
   stage().rewards.CheckBattleReward();
+  EXPECT_EQ(game.TextOf(Select(2) + "/Txt_Name"), SkillName(stage().shell.lang, slot.Code));
 
   game.Tap(Select(2));
   EXPECT_THAT(game.TextOf("Left/Txt_Desc"), HasSubstr("(LV. 1)"));

@@ -56,6 +56,7 @@ class LevelUp : public MapEvent {
     const bool counted = slot.APType == SkillKind::Active && slot.Count != kUnlimitedUses;
     const bool can_rise = slot.LV < skill.Max_LV;
     return {.sprite = SkillIconPath(skill.Code),
+            .name = skill.Name(lang()),
             .level = slot.LV,
             .uses = counted ? Format("{0}/<size=15>{1}</size>", slot.Count, slot.MaxCount) : "",
             .caption = getText(can_rise ? "Select" : "Event_Manager_123"),
