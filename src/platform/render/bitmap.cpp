@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -67,14 +68,24 @@ Bitmap TakeSurface(SDL_Surface* surface) {
 
 Bitmap Rasterise(const Picture& picture, int width, int height) {
   if (!picture.png_file.empty()) return TakeSurface(IMG_Load(picture.png_file.c_str()));
-  const std::string document = fmt::format(
-      R"svg(<svg width="{}" height="{}"><g transform="scale({:.6f} {:.6f}) translate({:.3f} {:.3f})">{}</g></svg>)svg",
-      width, height, static_cast<float>(width) / picture.view.width, static_cast<float>(height) / picture.view.height,
-      -picture.view.x, -picture.view.y, picture.svg);
+  Bitmap bitmap(width, height);
+  return RasteriseRows(picture, 0, height, bitmap) ? bitmap : Bitmap();
+}
+
+bool RasteriseRows(const Picture& picture, int first_row, int rows, Bitmap& into) {
+  // The rows above the band are moved out of the drawing by whole pixels, so that a band's pixels are those of the
+  // whole picture.
+  const std::string document =
+      fmt::format(R"svg(<svg width="{}" height="{}"><g transform="translate(0 {})">)svg"
+                  R"svg(<g transform="scale({:.6f} {:.6f}) translate({:.3f} {:.3f})">{}</g></g></svg>)svg",
+                  into.width, rows, -first_row, static_cast<float>(into.width) / picture.view.width,
+                  static_cast<float>(into.height) / picture.view.height, -picture.view.x, -picture.view.y, picture.svg);
   SDL_RWops* stream = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
-  Bitmap bitmap = TakeSurface(IMG_LoadSVG_RW(stream));
+  const Bitmap band = TakeSurface(IMG_LoadSVG_RW(stream));
   SDL_RWclose(stream);
-  return bitmap;
+  if (band.width != into.width || band.height != rows) return false;
+  std::ranges::copy(band.pixels, into.pixels.begin() + static_cast<std::ptrdiff_t>(first_row) * into.width);
+  return true;
 }
 
 Bitmap LoadPng(const std::string& file) {
