@@ -46,9 +46,15 @@ PixelRect Bitmap::InkedArea() const {
 
 Bitmap Bitmap::Cut(const PixelRect& area) const {
   Bitmap cut(area.width, area.height);
+  // The columns inside the bitmap are copied whole; only those beyond its edges repeat one.
+  const int first_inside = std::clamp(-area.x, 0, area.width);
+  const int end_inside = std::clamp(width - area.x, first_inside, area.width);
   for (int y = 0; y < area.height; ++y) {
     const Pixel* row = &At(0, std::clamp(area.y + y, 0, height - 1));
-    for (int x = 0; x < area.width; ++x) cut.At(x, y) = row[std::clamp(area.x + x, 0, width - 1)];
+    Pixel* into = &cut.At(0, y);
+    for (int x = 0; x < first_inside; ++x) into[x] = row[0];
+    std::copy(row + area.x + first_inside, row + area.x + end_inside, into + first_inside);
+    for (int x = end_inside; x < area.width; ++x) into[x] = row[std::clamp(area.x + x, 0, width - 1)];
   }
   return cut;
 }
