@@ -11,8 +11,8 @@
 #include "app/stage_scene.h"
 #include "counting_target.h"
 #include "platform/format.h"
-#include "platform/store.h"
 #include "platform/render/renderer.h"
+#include "platform/store.h"
 #include "playtest/player/player.h"
 
 namespace tormalune {
@@ -102,12 +102,12 @@ BENCHMARK(FirstOpeningOfTheRun)->Unit(benchmark::kMillisecond)->UseManualTime()-
 
 // The screens, popups and panels of the lobby and of a run, by the names of their roots.
 constexpr auto kScreens = std::to_array<std::string_view>({
-    "Screen_Map",         "Canvas_BattleTime", "Screen_Event",    "Screen_Status",      "Canvas_UnitSkill",
-    "Screen_Skill",       "Screen_SkillInfo",  "Screen_Unit",     "Screen_Weapon",      "Screen_Detail",
-    "Screen_ItemInfo",    "Screen_SetInfo",    "Screen_Position", "Screen_TempUnit",    "Screen_TempInven",
-    "Screen_Illust",      "Screen_Advert",     "Screen_Shop",     "Screen_Tip",         "Window_WeaponType",
-    "Popup_Confirm",      "Popup_Message",     "Popup_ImgConfirm", "Popup_ImgMessage",  "Popup_SkillUpgrade",
-    "Popup_TitleMessage", "Popup_Glossary",    "Popup_Sort",      "Popup_Tip",
+    "Screen_Map",         "Canvas_BattleTime", "Screen_Event",     "Screen_Status",    "Canvas_UnitSkill",
+    "Screen_Skill",       "Screen_SkillInfo",  "Screen_Unit",      "Screen_Weapon",    "Screen_Detail",
+    "Screen_ItemInfo",    "Screen_SetInfo",    "Screen_Position",  "Screen_TempUnit",  "Screen_TempInven",
+    "Screen_Illust",      "Screen_Advert",     "Screen_Shop",      "Screen_Tip",       "Window_WeaponType",
+    "Popup_Confirm",      "Popup_Message",     "Popup_ImgConfirm", "Popup_ImgMessage", "Popup_SkillUpgrade",
+    "Popup_TitleMessage", "Popup_Glossary",    "Popup_Sort",       "Popup_Tip",
 });
 
 // A player's turn and the frame after it, for each turn in which a screen is shown for the first time, over two runs
