@@ -1,12 +1,18 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <map>
+#include <set>
 
 #include "app/stage_scene.h"
 #include "counting_target.h"
+#include "platform/format.h"
 #include "platform/render/renderer.h"
+#include "platform/store.h"
 #include "playtest/player/player.h"
 
 namespace tormalune {
@@ -18,6 +24,13 @@ double MillisecondsSince(Time::time_point start) {
   return std::chrono::duration<double, std::milli>(Time::now() - start).count();
 }
 
+/// The CPU time of the calling thread, which other programs on a busy machine hardly change.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 /// A game that is drawn, with no graphics card to wait for.
 struct WatchedGame : Playtest {
   WatchedGame() { LoadScene("Title"); }
@@ -27,6 +40,17 @@ struct WatchedGame : Playtest {
   CountingTarget target;
   Renderer renderer{target, services().fonts};
 };
+
+// The frames that made a picture or a letter are counted apart: each is made once, on first use.
+void ReportFrames(benchmark::State& state, std::vector<double>& frames, std::vector<double>& first_made) {
+  std::ranges::sort(frames);
+  std::ranges::sort(first_made);
+  state.counters["frames"] = static_cast<double>(frames.size());
+  state.counters["median_ms"] = frames[frames.size() / 2];
+  state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+  state.counters["making_frames"] = static_cast<double>(first_made.size());
+  if (!first_made.empty()) state.counters["making_median_ms"] = first_made[first_made.size() / 2];
+}
 
 // From nothing to the title's first frame, without the window.
 void FirstFrameOfTheTitle(benchmark::State& state) {
@@ -56,10 +80,64 @@ FIRST_OPENING(Shop);
 FIRST_OPENING(ArtifactBook);
 FIRST_OPENING(Ranking);
 FIRST_OPENING(Option);
+FIRST_OPENING(TempInven);
+FIRST_OPENING(Tip);
+FIRST_OPENING(GoDungeon);
+
+// A run's first floor, from the hall: the scene, its first half second and its first frame.
+void FirstOpeningOfTheRun(benchmark::State& state) {
+  for (auto _ : state) {
+    WatchedGame game;
+    game.LoadScene("Home");
+    game.Wait(1);
+    game.DrawFrame();
+    const auto start = Time::now();
+    game.LoadScene("Stage");
+    game.Wait(0.5f);
+    game.DrawFrame();
+    state.SetIterationTime(MillisecondsSince(start) / 1000);
+  }
+}
+BENCHMARK(FirstOpeningOfTheRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The screens, popups and panels of the lobby and of a run, by the names of their roots.
+constexpr auto kScreens = std::to_array<std::string_view>({
+    "Screen_Map",         "Canvas_BattleTime", "Screen_Event",     "Screen_Status",    "Canvas_UnitSkill",
+    "Screen_Skill",       "Screen_SkillInfo",  "Screen_Unit",      "Screen_Weapon",    "Screen_Detail",
+    "Screen_ItemInfo",    "Screen_SetInfo",    "Screen_Position",  "Screen_TempUnit",  "Screen_TempInven",
+    "Screen_Illust",      "Screen_Advert",     "Screen_Shop",      "Screen_Tip",       "Window_WeaponType",
+    "Popup_Confirm",      "Popup_Message",     "Popup_ImgConfirm", "Popup_ImgMessage", "Popup_SkillUpgrade",
+    "Popup_TitleMessage", "Popup_Glossary",    "Popup_Sort",       "Popup_Tip",
+});
+
+// A player's turn and the frame after it, for each turn in which a screen is shown for the first time, over two runs
+// from a fresh profile and the lobby between them. Each counter is a screen's first opening in milliseconds.
+void FirstOpeningInPlay(benchmark::State& state) {
+  std::map<std::string_view, double> openings;
+  for (auto _ : state) {
+    WatchedGame game;
+    std::set<std::string_view> seen;
+    while (game.tally().runs_ended < 2) {
+      const auto start = Time::now();
+      PlayTurn(game);
+      game.DrawFrame();
+      const double milliseconds = MillisecondsSince(start);
+      for (const std::string_view screen : kScreens) {
+        if (!seen.contains(screen) && game.IsShown(screen)) {
+          seen.insert(screen);
+          openings[screen] = std::max(openings[screen], milliseconds);
+        }
+      }
+    }
+  }
+  for (const auto& [screen, milliseconds] : openings) state.counters[std::string(screen)] = milliseconds;
+}
+BENCHMARK(FirstOpeningInPlay)->Unit(benchmark::kSecond)->Iterations(1);
 
 // A step and a frame, sampled after each of the player's turns in the battles of a first run.
 void BattleFrames(benchmark::State& state) {
   std::vector<double> frames;
+  std::vector<double> first_made;
   for (auto _ : state) {
     WatchedGame game;
     while (game.tally().runs_ended == 0) {
@@ -68,17 +146,52 @@ void BattleFrames(benchmark::State& state) {
       if (!run || !run->battle.IsFighting()) continue;
       // The turn's own frames were not drawn; this one makes the pictures that they would have made.
       game.DrawFrame();
-      const auto start = Time::now();
+      const double start = ThreadMilliseconds();
+      const int uploads = game.target.uploads;
       game.Step();
       game.DrawFrame();
-      frames.push_back(MillisecondsSince(start));
+      (game.target.uploads == uploads ? frames : first_made).push_back(ThreadMilliseconds() - start);
     }
   }
-  std::ranges::sort(frames);
-  state.counters["median_ms"] = frames[frames.size() / 2];
-  state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+  ReportFrames(state, frames, first_made);
 }
 BENCHMARK(BattleFrames)->Unit(benchmark::kSecond)->Iterations(1);
+
+// A step and a frame after each of the player's turns in the battles of a run on floor 99,990: a full party that no foe
+// can kill and whose weapons hardly scratch, against full teams of the deepest foes, with every skill, effect and
+// buff icon of a long fight.
+void BusiestBattleFrames(benchmark::State& state) {
+  std::vector<double> frames;
+  std::vector<double> first_made;
+  for (auto _ : state) {
+    WatchedGame game;
+    Store& store = game.store();
+    for (int unit = 1; unit <= 3; ++unit) {
+      const std::string prefix = Format("Unit_{0}_", unit);
+      store.SetInt(prefix + "Max_Floor", 99990);
+      store.SetInt(prefix + "Grade", 10);
+      store.SetFloat(prefix + "Weapon_9_Value", 1);
+      store.SetString(prefix + "Weapon_9_Option1", "Max_HP");
+      store.SetFloat(prefix + "Weapon_9_OptionValue1", 2e9f);
+    }
+    store.SetInt("Diamond_Floor", 99990);
+    store.SetInt("Dungeon_Floor", 99990);
+    game.LoadScene("Stage");
+    while (game.tally().runs_ended == 0) {
+      PlayTurn(game);
+      auto* run = dynamic_cast<StageScene*>(&game.scene());
+      if (!run || !run->battle.IsFighting()) continue;
+      game.DrawFrame();
+      const double start = ThreadMilliseconds();
+      const int uploads = game.target.uploads;
+      game.Step();
+      game.DrawFrame();
+      (game.target.uploads == uploads ? frames : first_made).push_back(ThreadMilliseconds() - start);
+    }
+  }
+  ReportFrames(state, frames, first_made);
+}
+BENCHMARK(BusiestBattleFrames)->Unit(benchmark::kSecond)->Iterations(1);
 
 void ThousandFloors(benchmark::State& state) {
   const auto heap_megabytes = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1e6; };

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <optional>
 
@@ -13,8 +14,13 @@ int main(int argc, char** argv) {
   try {
     const std::optional<CommandLine> line = ParseCommandLine(Program::Game, argc, argv);
     if (!line) return EXIT_SUCCESS;
-    window.emplace("Tormalune", line->options.window_size);
-    Game game(line->options, *window, CloudPacing::Live);
+    EngineOptions options = line->options;
+    // The saved game is read while the window opens.
+    options.store_being_read = std::async(std::launch::async, [profile = *options.profile] {
+                                 return std::make_shared<Store>(profile);
+                               }).share();
+    window.emplace("Tormalune", options.window_size);
+    Game game(options, *window, CloudPacing::Live);
     game.engine().LoadScene("Title");
     window->Run(game.engine());
     if (!game.services().store.Flush())

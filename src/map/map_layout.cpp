@@ -47,11 +47,10 @@ void AddWallWithPillars(Node& background) {
   const float height = kLargestView.y / 2 - kWallFoot;
   ui::AddWall(background, {.at = {0, kWallFoot + height / 2}, .size = {kLargestView.x, height}});
   for (const float x : kTorchesX) ui::AddProp(background, "Pillar", {x, kWallFoot}, 0.95f);
-  ui::AddImage(background, "Sill",
-               {.at = {0, kWallFoot - 11},
-                .size = {kLargestView.x, 28},
-                .sprite = "Sprite/Map/Floor/Sill",
-                .fit = Fit::Stretch});
+  // The same all across, so tiled rather than stretched, which would make it as tall as it is wide.
+  ui::AddImage(
+      background, "Sill",
+      {.at = {0, kWallFoot - 11}, .size = {kLargestView.x, 28}, .sprite = "Sprite/Map/Floor/Sill", .fit = Fit::Tile});
   ui::AddImage(background, "Shade",
                {.at = {0, 370},
                 .size = {kLargestView.x, 220},

@@ -17,10 +17,19 @@
 
 namespace tormalune {
 
+namespace {
+
+std::shared_ptr<Store> OpenStore(const EngineOptions& options) {
+  if (options.store_being_read.valid()) return options.store_being_read.get();
+  return options.profile ? std::make_shared<Store>(*options.profile) : std::make_shared<Store>();
+}
+
+}  // namespace
+
 struct Engine::Parts {
   Parts(EngineOptions options, Host& host, const std::string& data)
       : settings(std::move(options.settings)),
-        store(options.profile ? Store(*options.profile) : Store()),
+        owned_store(OpenStore(options)),
         random(options.seed),
         decor_random(~options.seed),
         audio(data + "/assets", diagnostics, options.audio),
@@ -30,7 +39,8 @@ struct Engine::Parts {
 
   Diagnostics diagnostics;
   Settings settings;
-  Store store;
+  std::shared_ptr<Store> owned_store;
+  Store& store = *owned_store;
   Clock clock{diagnostics};
   Random random;
   Random decor_random;

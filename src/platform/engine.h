@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@
 
 namespace tormalune {
 
+class Store;
+
 struct EngineOptions {
   /// The folder of the player's data; without one the store lives in memory.
   std::optional<std::string> profile;
@@ -20,6 +23,9 @@ struct EngineOptions {
   Settings settings;
   AudioOutput audio = AudioOutput::Silent;
   Vec2 window_size = kCanvasSize;
+  /// The store of `profile` while another thread reads it, so that a window can open meanwhile; without one the
+  /// engine reads it. What the reading threw, the engine throws.
+  std::shared_future<std::shared_ptr<Store>> store_being_read;
 };
 
 /// One game's services and its current scene, driven from outside: by a window, or by a test with no window.

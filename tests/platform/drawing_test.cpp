@@ -1,6 +1,7 @@
 #include "platform/assets.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/fonts.h"
+#include "platform/render/renderer.h"
 #include "platform/skeleton.h"
 #include "platform/text_layout.h"
 #include "platform/utf8.h"
@@ -24,6 +25,11 @@ struct DrawingTest : testing::Test {
                     .view = {-15, -15, 30, 30},
                     .border = Insets::All(13)};
       if (name == "Framed") recipe.layers[0].palette = {{"rim", Color::Hex(0xFF0000)}};
+      if (name == "Halves") {
+        recipe = {.layers = {{.art = R"(<rect x="-10" y="-5" width="10" height="10" fill="#FF0000"/>)"
+                                     R"(<rect x="0" y="-5" width="10" height="10" fill="#0000FF"/>)"}},
+                  .view = {-10, -5, 20, 10}};
+      }
       return recipe;
     });
   }
@@ -69,6 +75,79 @@ TEST_F(DrawingTest, ImagesAreSlicedFilledAndMasked) {
   mask.clips_children = true;
   EXPECT_EQ(At(10, 10), kBlue);
   EXPECT_EQ(At(80, 80), kEmpty);
+}
+
+TEST_F(DrawingTest, AClippedPictureShowsTheRightPart) {
+  // "Test/Halves" is red on its left and blue on its right; the mask shows only the left half of the window.
+  Node& mask = game.scene().canvas().Add("Mask");
+  mask.position = {-320, 0};
+  mask.size = {640, 720};
+  mask.clips_children = true;
+  auto& image = mask.Add<Image>("Image", "Test/Halves");
+  image.position = {320, 0};
+  image.size = {800, 400};
+  EXPECT_EQ(At(-10, 0), kRed);
+  EXPECT_EQ(At(-390, 0), kRed);
+  EXPECT_EQ(At(10, 0), kEmpty);
+  image.scale = {-1, 1};
+  EXPECT_EQ(At(-10, 0), kBlue) << "mirrored";
+  EXPECT_EQ(At(-390, 0), kBlue);
+}
+
+TEST_F(DrawingTest, BandsOfAPictureJoinIntoTheWholePicture) {
+  const Picture& logo = *assets.Find("Sprite/Title/Logo");
+  const Bitmap whole = Rasterise(logo, 925, 168);
+  Bitmap banded(925, 168);
+  for (int row = 0; row < banded.height; row += 37) {
+    ASSERT_TRUE(RasteriseRows(logo, row, std::min(37, banded.height - row), banded));
+  }
+  // Where rounding tips over, an edge pixel may take another of its few samples. A band one row out of place would
+  // change a sixth of the pixels.
+  int differing = 0;
+  for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+    const Pixel a = whole.pixels[i];
+    const Pixel b = banded.pixels[i];
+    // As it would show over black: a colour that is nearly clear hardly counts.
+    const auto shown = [](std::uint8_t channel, std::uint8_t alpha) { return channel * alpha / 255; };
+    const int difference =
+        std::max({std::abs(shown(a.r, a.a) - shown(b.r, b.a)), std::abs(shown(a.g, a.a) - shown(b.g, b.a)),
+                  std::abs(shown(a.b, a.a) - shown(b.b, b.a)), std::abs(a.a - b.a)});
+    differing += difference > 2;
+  }
+  EXPECT_LT(differing, static_cast<int>(whole.pixels.size()) / 50);
+}
+
+// Pictures that are only gradients are made small and stretched; any edge keeps them sharp at their drawn size.
+TEST_F(DrawingTest, OnlySoftPicturesAreMadeSmall) {
+  struct Uploads : RenderTarget {
+    int widest = 0;
+    void AddPage(int /*width*/, int /*height*/) override {}
+    void Upload(int /*page*/, int /*x*/, int /*y*/, const Bitmap& bitmap) override {
+      widest = std::max(widest, bitmap.width);
+    }
+    void DropPages() override {}
+    void Draw(const DrawList& /*frame*/) override {}
+  };
+  const struct {
+    std::string_view sprite;
+    bool soft;
+  } kCases[] = {{"Sprite/UI/Kit/Glow", true},
+                {"Sprite/UI/Kit/Fade", true},
+                {"Sprite/Battle/PortraitBack", false},
+                {"Sprite/Map/Floor/Sheen", false}};
+  for (const auto& [sprite, soft] : kCases) {
+    TestGame fresh;
+    auto& image = fresh.scene().canvas().Add<Image>("Image", sprite);
+    image.fit = Fit::Stretch;
+    image.size = {1000, 700};
+    Uploads target;
+    Renderer(target, fresh.services().fonts).Draw(fresh.scene(), fresh.engine().viewport());
+    if (soft) {
+      EXPECT_LE(target.widest, 330) << sprite;
+    } else {
+      EXPECT_GE(target.widest, 900) << sprite;
+    }
+  }
 }
 
 TEST_F(DrawingTest, MissingRefusedAndBrokenPicturesAreCountedAndDrawNothing) {

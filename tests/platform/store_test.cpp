@@ -7,8 +7,10 @@
 
 #include <csignal>
 #include <functional>
+#include <future>
 
 #include "failure_matcher.h"
+#include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/storage/sqlite.h"
 #include "support/scratch_folder.h"
@@ -190,6 +192,28 @@ TEST(StoreTest, AProfileInUseOrOutOfReachIsRefused) {
   EXPECT_THAT(profile.Opening(), FailsSaying("already using it"));
   const std::string under_a_file = profile.Write("plain", "") + "/profile";
   EXPECT_THAT([&] { Store store(under_a_file); }, FailsSaying(under_a_file));
+}
+
+// The game reads its store on another thread while its window opens.
+TEST(StoreTest, AnEngineTakesTheStoreReadForItAndWhatTheReadingThrew) {
+  struct NoHost : Host {
+    void CopyToClipboard(std::string_view /*text*/) override {}
+    void OpenUrl(std::string_view /*url*/) override {}
+    void Quit() override {}
+  } host;
+  const Profile profile;
+  profile.SaveGold(7);
+  const auto reading = [&profile] {
+    return std::async(std::launch::async, [&profile] { return std::make_shared<Store>(profile.path()); }).share();
+  };
+  EngineOptions first{.profile = profile.path()};
+  first.store_being_read = reading();
+  EXPECT_EQ(Engine(first, host).services().store.GetInt("Gold"), 7);
+
+  // The first options still hold their store, and with it the profile.
+  EngineOptions second{.profile = profile.path()};
+  second.store_being_read = reading();
+  EXPECT_THAT([&] { Engine engine(second, host); }, FailsSaying("already using it"));
 }
 
 TEST(StoreTest, AFullDiskIsToldOnceAndTheValuesGoOutAtTheNextTry) {

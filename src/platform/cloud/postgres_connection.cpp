@@ -1,5 +1,6 @@
 #include "platform/cloud/postgres_connection.h"
 
+#include <dlfcn.h>
 #include <libpq-fe.h>
 #include <poll.h>
 
@@ -9,6 +10,55 @@
 namespace tormalune {
 namespace {
 
+// The client library is loaded on first use. It brings two dozen libraries of its own, which would otherwise all be
+// loaded and linked before the game could open its window.
+#define TORMALUNE_PQ_FUNCTIONS(X) \
+  X(PQclear)                      \
+  X(PQconnectdbParams)            \
+  X(PQconninfoFree)               \
+  X(PQconninfoParse)              \
+  X(PQconsumeInput)               \
+  X(PQerrorMessage)               \
+  X(PQfinish)                     \
+  X(PQflush)                      \
+  X(PQgetResult)                  \
+  X(PQgetlength)                  \
+  X(PQgetvalue)                   \
+  X(PQisBusy)                     \
+  X(PQnfields)                    \
+  X(PQntuples)                    \
+  X(PQresultErrorMessage)         \
+  X(PQresultStatus)               \
+  X(PQsendQueryParams)            \
+  X(PQsetnonblocking)             \
+  X(PQsocket)                     \
+  X(PQstatus)
+
+struct ClientLibrary {
+#define TORMALUNE_PQ_POINTER(name) decltype(&::name) name = nullptr;
+  TORMALUNE_PQ_FUNCTIONS(TORMALUNE_PQ_POINTER)
+#undef TORMALUNE_PQ_POINTER
+};
+
+ClientLibrary LoadClientLibrary() {
+  constexpr const char* kLibrary = "libpq.so.5";
+  void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+  if (!library) throw std::runtime_error(std::string("the PostgreSQL client library cannot be loaded: ") + dlerror());
+  ClientLibrary functions;
+#define TORMALUNE_PQ_LOAD(name)                                                \
+  functions.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
+  if (!functions.name) throw std::runtime_error("the PostgreSQL client library lacks " #name);
+  TORMALUNE_PQ_FUNCTIONS(TORMALUNE_PQ_LOAD)
+#undef TORMALUNE_PQ_LOAD
+  return functions;
+}
+
+// Loaded once and kept: a failure is tried again at the next connection.
+const ClientLibrary& Pq() {
+  static const ClientLibrary functions = LoadClientLibrary();
+  return functions;
+}
+
 constexpr int kLongestSilenceMs = 8000;
 constexpr int kBinaryFormat = 1;
 
@@ -17,7 +67,7 @@ using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
 std::string FirstLine(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }
 
 bool Poll(const PGconn* connection, short events, int timeout_ms) {
-  pollfd socket{.fd = PQsocket(connection), .events = events};
+  pollfd socket{.fd = Pq().PQsocket(connection), .events = events};
   int ready = 0;
   do {
     ready = poll(&socket, 1, timeout_ms);
@@ -26,10 +76,10 @@ bool Poll(const PGconn* connection, short events, int timeout_ms) {
 }
 
 std::vector<PostgresConnection::Row> RowsOf(const PGresult* result) {
-  std::vector<PostgresConnection::Row> rows(PQntuples(result));
-  for (int row = 0; row < PQntuples(result); ++row) {
-    for (int column = 0; column < PQnfields(result); ++column) {
-      rows[row].emplace_back(PQgetvalue(result, row, column), PQgetlength(result, row, column));
+  std::vector<PostgresConnection::Row> rows(Pq().PQntuples(result));
+  for (int row = 0; row < Pq().PQntuples(result); ++row) {
+    for (int column = 0; column < Pq().PQnfields(result); ++column) {
+      rows[row].emplace_back(Pq().PQgetvalue(result, row, column), Pq().PQgetlength(result, row, column));
     }
   }
   return rows;
@@ -38,13 +88,13 @@ std::vector<PostgresConnection::Row> RowsOf(const PGresult* result) {
 }  // namespace
 
 PostgresConnection::PostgresConnection(std::string location)
-    : location_(std::move(location)), connection_(nullptr, PQfinish) {}
+    : location_(std::move(location)), connection_(nullptr, [](PGconn* connection) { Pq().PQfinish(connection); }) {}
 
 // The parser's own message would quote the location, password and all.
 void PostgresConnection::CheckLocation() const {
-  PQconninfoOption* options = PQconninfoParse(location_.c_str(), nullptr);
+  PQconninfoOption* options = Pq().PQconninfoParse(location_.c_str(), nullptr);
   if (!options) throw std::runtime_error("the database location is not a PostgreSQL connection string");
-  PQconninfoFree(options);
+  Pq().PQconninfoFree(options);
 }
 
 std::vector<PostgresConnection::Row> PostgresConnection::Query(const char* sql,
@@ -56,10 +106,10 @@ std::vector<PostgresConnection::Row> PostgresConnection::Query(const char* sql,
   // Only the end of the results says that the statement's transaction has been committed.
   std::vector<Row> rows;
   for (;;) {
-    while (PQisBusy(connection_.get())) AwaitServer(POLLIN);
-    const Result result(PQgetResult(connection_.get()), PQclear);
+    while (Pq().PQisBusy(connection_.get())) AwaitServer(POLLIN);
+    const Result result(Pq().PQgetResult(connection_.get()), [](PGresult* done) { Pq().PQclear(done); });
     if (!result) return rows;
-    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) Fail(PQresultErrorMessage(result.get()));
+    if (Pq().PQresultStatus(result.get()) != PGRES_TUPLES_OK) Fail(Pq().PQresultErrorMessage(result.get()));
     rows = RowsOf(result.get());
   }
 }
@@ -70,9 +120,9 @@ void PostgresConnection::Connect() {
   // unless the location says otherwise; a local socket needs no proof.
   const char* names[] = {"connect_timeout", "keepalives_idle", "sslmode", "dbname", "client_encoding", nullptr};
   const char* values[] = {"5", "60", "verify-full", location_.c_str(), "UTF8", nullptr};
-  connection_.reset(PQconnectdbParams(names, values, /*expand_dbname=*/1));
-  if (PQstatus(connection_.get()) != CONNECTION_OK || PQsetnonblocking(connection_.get(), 1) != 0) {
-    Fail(PQerrorMessage(connection_.get()));
+  connection_.reset(Pq().PQconnectdbParams(names, values, /*expand_dbname=*/1));
+  if (Pq().PQstatus(connection_.get()) != CONNECTION_OK || Pq().PQsetnonblocking(connection_.get(), 1) != 0) {
+    Fail(Pq().PQerrorMessage(connection_.get()));
   }
 }
 
@@ -84,19 +134,19 @@ void PostgresConnection::Send(const char* sql, std::initializer_list<std::string
     lengths.push_back(static_cast<int>(parameter.size()));
   }
   const std::vector<int> formats(values.size(), kBinaryFormat);
-  if (!PQsendQueryParams(connection_.get(), sql, static_cast<int>(values.size()), nullptr, values.data(),
-                         lengths.data(), formats.data(), kBinaryFormat)) {
-    Fail(PQerrorMessage(connection_.get()));
+  if (!Pq().PQsendQueryParams(connection_.get(), sql, static_cast<int>(values.size()), nullptr, values.data(),
+                              lengths.data(), formats.data(), kBinaryFormat)) {
+    Fail(Pq().PQerrorMessage(connection_.get()));
   }
-  while (const int unsent = PQflush(connection_.get())) {
-    if (unsent < 0) Fail(PQerrorMessage(connection_.get()));
+  while (const int unsent = Pq().PQflush(connection_.get())) {
+    if (unsent < 0) Fail(Pq().PQerrorMessage(connection_.get()));
     AwaitServer(POLLIN | POLLOUT);
   }
 }
 
 void PostgresConnection::AwaitServer(short events) {
   if (!Poll(connection_.get(), events, kLongestSilenceMs)) Fail("the server does not answer");
-  if (!PQconsumeInput(connection_.get())) Fail(PQerrorMessage(connection_.get()));
+  if (!Pq().PQconsumeInput(connection_.get())) Fail(Pq().PQerrorMessage(connection_.get()));
 }
 
 void PostgresConnection::Fail(const std::string& reason) {

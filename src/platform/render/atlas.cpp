@@ -10,25 +10,42 @@
 namespace tormalune {
 namespace {
 
-constexpr int kPageSize = 2048;
+// A software renderer clears a page when it is made, and a page of 2048 x 2048 takes it four times as long as one of
+// half that height.
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 1024;
 constexpr int kLargestShared = 768;  // Anything taller gets a page of its own.
 constexpr float kLargestSide = 4000;
 constexpr float kOutlineSteps = 4;  // To the pixel.
 
-// A glow or a vignette has no edge to keep sharp, and is the costliest kind to draw.
-float LargestSide(const Picture& picture) {
+constexpr int kBandPixels = 1 << 16;  // A larger picture is drawn in bands of rows, on several cores.
+
+// A glow, a vignette or a fade is all gradients without an edge to keep sharp, and the costliest kind to draw.
+bool IsSoft(const Picture& picture) {
   constexpr std::size_t kLongestSoftPicture = 800;
+  const std::string_view svg = picture.svg;
+  const auto has = [svg](std::string_view word) { return svg.find(word) != std::string_view::npos; };
+  if (svg.size() >= kLongestSoftPicture || !has("Gradient")) return false;
+  // Stroke attributes that only say how lines would join, as an SVG element passes down to all, draw nothing.
+  for (const std::string_view edge : {"<path", " stroke=\"", "stroke-width", " rx=\""}) {
+    if (has(edge)) return false;
+  }
+  constexpr std::string_view kFill = "fill=\"";
+  for (std::size_t at = 0; (at = svg.find(kFill, at)) != std::string_view::npos;) {
+    if (!svg.substr(at += kFill.size()).starts_with("url(")) return false;
+  }
+  return true;
+}
+
+float LargestSide(const Picture& picture) {
   constexpr float kLargestSoftSide = 320;
-  const auto has = [&picture](std::string_view word) { return picture.svg.find(word) != std::string::npos; };
-  const bool soft =
-      picture.svg.size() < kLongestSoftPicture && has("<radialGradient") && !has("<path") && !has("stroke");
-  return soft ? kLargestSoftSide : kLargestSide;
+  return IsSoft(picture) ? kLargestSoftSide : kLargestSide;
 }
 
 }  // namespace
 
 void Atlas::BeginFrame(float target_pixels) {
-  constexpr float kLeastBudget = 8.0f * kPageSize * kPageSize;
+  constexpr float kLeastBudget = 16.0f * kPageWidth * kPageHeight;
   constexpr float kTargetsInBudget = 16;
   if (page_pixels_ > std::max(kLeastBudget, target_pixels * kTargetsInBudget)) Clear();
   if (std::exchange(face_, fonts_.CurrentFace()) != face_) letters_.clear();
@@ -72,24 +89,51 @@ bool Atlas::MakeWanted() {
   std::ranges::stable_sort(wanted_, std::greater<>(), [](const Wanted& wanted) {
     return wanted.picture->view.width * wanted.picture->view.height * wanted.density * wanted.density;
   });
+  // A band of no rows is a bitmap file, read whole.
+  struct Band {
+    Wanted* wanted;
+    int first_row;
+    int rows;
+    bool drawn = true;
+  };
+  std::vector<Band> bands;
+  for (Wanted& wanted : wanted_) {
+    if (!wanted.picture->png_file.empty()) {
+      bands.push_back({&wanted, 0, 0});
+      continue;
+    }
+    const auto pixels = [&wanted](float length) {
+      return std::max(2, static_cast<int>(std::lround(length * wanted.density)));
+    };
+    wanted.bitmap = Bitmap(pixels(wanted.picture->view.width), pixels(wanted.picture->view.height));
+    const int rows = std::max(1, kBandPixels / wanted.bitmap.width);
+    for (int row = 0; row < wanted.bitmap.height; row += rows) {
+      bands.push_back({&wanted, row, std::min(rows, wanted.bitmap.height - row)});
+    }
+  }
+
   std::atomic<std::size_t> next = 0;
-  const auto work = [this, &next] {
-    for (std::size_t i; (i = next++) < wanted_.size();) {
-      Wanted& wanted = wanted_[i];
-      const auto pixels = [&wanted](float length) {
-        return std::max(2, static_cast<int>(std::lround(length * wanted.density)));
-      };
-      wanted.bitmap =
-          Rasterise(*wanted.picture, pixels(wanted.picture->view.width), pixels(wanted.picture->view.height));
+  const auto work = [&bands, &next] {
+    for (std::size_t i; (i = next++) < bands.size();) {
+      Band& band = bands[i];
+      Wanted& wanted = *band.wanted;
+      if (band.rows == 0) {
+        wanted.bitmap = Rasterise(*wanted.picture, 0, 0);
+      } else {
+        band.drawn = RasteriseRows(*wanted.picture, band.first_row, band.rows, wanted.bitmap);
+      }
     }
   };
   std::vector<std::jthread> workers;
-  while (workers.size() + 1 < std::min<std::size_t>(wanted_.size(), std::thread::hardware_concurrency())) {
+  while (workers.size() + 1 < std::min<std::size_t>(bands.size(), std::thread::hardware_concurrency())) {
     workers.emplace_back(work);
   }
   work();
   workers.clear();
 
+  for (const Band& band : bands) {
+    if (!band.drawn) band.wanted->bitmap = {};
+  }
   for (const Wanted& wanted : std::exchange(wanted_, {})) {
     pictures_[wanted.picture][wanted.raster].region = InsertPicture(wanted.bitmap, wanted.picture->view);
   }
@@ -126,8 +170,8 @@ AtlasRegion Atlas::Insert(const Bitmap& bitmap, const PixelRect& part, const Rec
   int page = 0;
   int x = 0;
   int y = 0;
-  Vec2 page_size{kPageSize, kPageSize};
-  if (rimmed.height > kLargestShared || rimmed.width > kPageSize) {
+  Vec2 page_size{kPageWidth, kPageHeight};
+  if (rimmed.height > kLargestShared || rimmed.width > kPageWidth) {
     page = AddPage(rimmed.width, rimmed.height);
     page_size = rimmed.Size();
   } else {
@@ -145,12 +189,12 @@ AtlasRegion Atlas::Insert(const Bitmap& bitmap, const PixelRect& part, const Rec
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   for (auto shelf = shelves_.rbegin(); shelf != shelves_.rend(); ++shelf) {
-    if (height <= shelf->height && shelf->height <= height * 3 / 2 + 8 && shelf->used + width <= kPageSize)
+    if (height <= shelf->height && shelf->height <= height * 3 / 2 + 8 && shelf->used + width <= kPageWidth)
       return *shelf;
   }
   const int shelf_height = (height * 9 / 8 + 7) / 8 * 8;
-  if (open_page_ == kNoPage || open_page_used_ + shelf_height > kPageSize) {
-    open_page_ = AddPage(kPageSize, kPageSize);
+  if (open_page_ == kNoPage || open_page_used_ + shelf_height > kPageHeight) {
+    open_page_ = AddPage(kPageWidth, kPageHeight);
     open_page_used_ = 0;
   }
   return shelves_.emplace_back(

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -45,9 +46,15 @@ PixelRect Bitmap::InkedArea() const {
 
 Bitmap Bitmap::Cut(const PixelRect& area) const {
   Bitmap cut(area.width, area.height);
+  // The columns inside the bitmap are copied whole; only those beyond its edges repeat one.
+  const int first_inside = std::clamp(-area.x, 0, area.width);
+  const int end_inside = std::clamp(width - area.x, first_inside, area.width);
   for (int y = 0; y < area.height; ++y) {
     const Pixel* row = &At(0, std::clamp(area.y + y, 0, height - 1));
-    for (int x = 0; x < area.width; ++x) cut.At(x, y) = row[std::clamp(area.x + x, 0, width - 1)];
+    Pixel* into = &cut.At(0, y);
+    for (int x = 0; x < first_inside; ++x) into[x] = row[0];
+    std::copy(row + area.x + first_inside, row + area.x + end_inside, into + first_inside);
+    for (int x = end_inside; x < area.width; ++x) into[x] = row[std::clamp(area.x + x, 0, width - 1)];
   }
   return cut;
 }
@@ -67,14 +74,24 @@ Bitmap TakeSurface(SDL_Surface* surface) {
 
 Bitmap Rasterise(const Picture& picture, int width, int height) {
   if (!picture.png_file.empty()) return TakeSurface(IMG_Load(picture.png_file.c_str()));
-  const std::string document = fmt::format(
-      R"svg(<svg width="{}" height="{}"><g transform="scale({:.6f} {:.6f}) translate({:.3f} {:.3f})">{}</g></svg>)svg",
-      width, height, static_cast<float>(width) / picture.view.width, static_cast<float>(height) / picture.view.height,
-      -picture.view.x, -picture.view.y, picture.svg);
+  Bitmap bitmap(width, height);
+  return RasteriseRows(picture, 0, height, bitmap) ? bitmap : Bitmap();
+}
+
+bool RasteriseRows(const Picture& picture, int first_row, int rows, Bitmap& into) {
+  // The rows above the band are moved out of the drawing by whole pixels, so that a band's pixels are those of the
+  // whole picture.
+  const std::string document =
+      fmt::format(R"svg(<svg width="{}" height="{}"><g transform="translate(0 {})">)svg"
+                  R"svg(<g transform="scale({:.6f} {:.6f}) translate({:.3f} {:.3f})">{}</g></g></svg>)svg",
+                  into.width, rows, -first_row, static_cast<float>(into.width) / picture.view.width,
+                  static_cast<float>(into.height) / picture.view.height, -picture.view.x, -picture.view.y, picture.svg);
   SDL_RWops* stream = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
-  Bitmap bitmap = TakeSurface(IMG_LoadSVG_RW(stream));
+  const Bitmap band = TakeSurface(IMG_LoadSVG_RW(stream));
   SDL_RWclose(stream);
-  return bitmap;
+  if (band.width != into.width || band.height != rows) return false;
+  std::ranges::copy(band.pixels, into.pixels.begin() + static_cast<std::ptrdiff_t>(first_row) * into.width);
+  return true;
 }
 
 Bitmap LoadPng(const std::string& file) {

@@ -109,9 +109,27 @@ void Painter::DrawLetter(char32_t letter, Vec2 pen, float size, float outline, c
           Blend::Normal);
 }
 
-void Painter::AddQuad(const AtlasRegion& region, const Rect& part, const Affine& to_target, Pixel top, Pixel bottom,
-                      Blend blend) {
-  if (part.IsEmpty() || (top.a == 0 && bottom.a == 0)) return;
+void Painter::AddQuad(const AtlasRegion& region, const Rect& whole_part, const Affine& to_target, Pixel top,
+                      Pixel bottom, Blend blend) {
+  if (whole_part.IsEmpty() || (top.a == 0 && bottom.a == 0)) return;
+  Rect part = whole_part;
+  // An upright quad loses what lies outside the clip, so that no pixel is filled only to be cut away. One that
+  // shades from top to bottom is only left out when none of it shows.
+  if (to_target.x_axis.y == 0 && to_target.y_axis.x == 0) {
+    const auto shown = [](float start, float length, float low, float high) {
+      const float from = (low - start) / length;
+      const float to = (high - start) / length;
+      return std::pair{std::max(std::min(from, to), 0.0f), std::min(std::max(from, to), 1.0f)};
+    };
+    const Vec2 corner = to_target.Apply(part.Min());
+    const auto [left, right] = shown(corner.x, to_target.x_axis.x * part.width, clip_.x, clip_.Max().x);
+    const auto [low, high] = shown(corner.y, to_target.y_axis.y * part.height, clip_.y, clip_.Max().y);
+    if (!(left < right) || !(low < high)) return;
+    if (top == bottom) {
+      part = {part.x + left * part.width, part.y + low * part.height, (right - left) * part.width,
+              (high - low) * part.height};
+    }
+  }
   const bool whole = part == region.area;
   const Vec2 low = whole ? region.uv.Min() : region.UvAt(part.Min());
   const Vec2 high = whole ? region.uv.Max() : region.UvAt(part.Max());

@@ -16,13 +16,14 @@ constexpr Color kScreenWallTint = Color::Hex(0xB8B2C0);
 }  // namespace
 
 Image& AddTopBar(Node& parent, std::string name) {
-  // The picture's last 8 pixels are its shadow, which hangs below the bar.
+  // The picture's last 8 pixels are its shadow, which hangs below the bar. It is the same all across, so it is tiled:
+  // stretched, it would be made as tall as it is wide.
   constexpr float kHeightWithShadow = kTopBarHeight + 8;
   Image& bar = AddImage(parent, std::move(name),
                         {.at = {0, (kCanvasSize.y - kTopBarHeight) / 2},
                          .size = {kCanvasSize.x + 2 * kSlideDistance, kHeightWithShadow},
                          .sprite = "Sprite/UI/Kit/TopBar",
-                         .fit = Fit::Stretch,
+                         .fit = Fit::Tile,
                          .anchor = kTop});
   bar.pivot.y = 1 - kTopBarHeight / 2 / kHeightWithShadow;
   bar.stretch.x = 1;
