@@ -77,6 +77,8 @@ inline TextKey StageData_MapDetail() { return TextKey("StageData_MapDetail"); }
 inline TextKey StageData_DollPosition() { return TextKey("StageData_DollPosition"); }
 inline TextKey StageData_UnitBuff() { return TextKey("StageData_UnitBuff"); }
 inline TextKey RunEventCode() { return TextKey("RunEventCode"); }
+/// The artifact of an opened box, or of an event, while its offer waits for an answer.
+inline StoreKey<ArtifactCode> StageData_ArtifactOffer() { return StoreKey<ArtifactCode>("StageData_ArtifactOffer"); }
 inline IntKey Dungeon_Floor() { return IntKey("Dungeon_Floor"); }
 inline IntKey MapTypeNo() { return IntKey("MapTypeNo"); }
 inline IntKey DungeonCoin() { return IntKey("DungeonCoin"); }

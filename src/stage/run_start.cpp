@@ -93,6 +93,8 @@ void RunStart::ResumeRun() {
   stage_.saves.LoadStageData();
   PayForInterruption(keys::RunEventCode().Get(store()));
   keys::RunEventCode().Set(store(), "");
+  // An artifact whose box was opened, or that an event offered, waits for its answer.
+  if (!stage_.Stage_End_YN) stage_.boxes.OfferLeftArtifact();
 }
 
 void RunStart::PayForInterruption(const std::string& run_event_code) {

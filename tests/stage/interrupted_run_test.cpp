@@ -46,5 +46,26 @@ TEST_F(InterruptedRunTest, AFoundWeaponIsEitherKeptOrSoldNeverBoth) {
   EXPECT_EQ(Stored("Gold") - gold, helmet.Price);
 }
 
+TEST_F(InterruptedRunTest, AnArtifactFromABoxIsOfferedAgainUntilItIsAnswered) {
+  EnterEmptyFloor();
+  store.SetInt("ArtifactKey_1_Count", 2);
+  for (const bool taken : {true, false}) {
+    SCOPED_TRACE(taken);
+    Meet(BoxDetail{MapBoxCode::ArtifactBox, 1});
+    game.Tap("Popup_Confirm/Btn_Yes");
+    ASSERT_TRUE(game.IsShown("Popup_ImgConfirm"));
+
+    Enter();
+    ASSERT_TRUE(game.IsShown("Popup_ImgConfirm"));
+    game.Tap(taken ? "Popup_ImgConfirm/Btn_Yes" : "Popup_ImgConfirm/Btn_No");
+    EXPECT_EQ(UsesOf(Pick), 1);
+
+    Enter();
+    EXPECT_FALSE(game.IsShown("Popup_ImgConfirm"));
+    EXPECT_EQ(UsesOf(Pick), 1);
+  }
+  EXPECT_EQ(Stored("ArtifactKey_1_Count"), 0);
+}
+
 }  // namespace
 }  // namespace tormalune
