@@ -51,7 +51,7 @@ void ResetStageData(Store& store) {
   keys::ArtifactUse(ArtifactCode::PassScroll).Set(store, false);
   keys::StageData_ArtifactOffer().Set(store, ArtifactCode::None);
   for (const TextKey& text : {keys::RunEventCode(), keys::StageData_MapDetail(), keys::StageData_DollPosition(),
-                              keys::StageData_UnitBuff()}) {
+                              keys::StageData_UnitBuff(), keys::StageData_EventBattle()}) {
     text.Set(store, "");
   }
 }

@@ -93,8 +93,10 @@ void RunStart::ResumeRun() {
   stage_.saves.LoadStageData();
   PayForInterruption(keys::RunEventCode().Get(store()));
   keys::RunEventCode().Set(store(), "");
-  // An artifact whose box was opened, or that an event offered, waits for its answer.
-  if (!stage_.Stage_End_YN) stage_.boxes.OfferLeftArtifact();
+  if (stage_.Stage_End_YN) return;
+  // What the game was left with after something had been paid for: a box's artifact, a battle's stake.
+  stage_.boxes.OfferLeftArtifact();
+  stage_.rewards.ResumeEventBattle();
 }
 
 void RunStart::PayForInterruption(const std::string& run_event_code) {

@@ -15,6 +15,20 @@ class InterruptedRunTest : public RunTest {
              !store.GetString(key).empty();
     }));
   }
+  /// Wins a battle against a map enemy fought for `code`, and waits until its end has been saved twice.
+  void WinEventBattle(MapEventCode code) {
+    for (Unit_Cntr* unit : stage().battle.party().Units()) UnitKeys(unit->UnitNo).LV().Set(store, 30);
+    Meet(kTestEnemy);
+    stage().EventBattleCode = code;
+    Dismiss();
+    game.Wait(2);
+    game.Tap("Btn_Screen");
+    game.Wait(1.1f);
+    ASSERT_TRUE(stage().battle.IsFighting());
+    stage().battle.Decide(BattleResult::Win);
+    game.Wait(2);
+    ASSERT_FALSE(stage().battle.IsFighting());
+  }
 };
 
 TEST_F(InterruptedRunTest, AWeaponFromABoxIsKeptWhenTheGameClosesUnderItsCard) {
@@ -65,6 +79,42 @@ TEST_F(InterruptedRunTest, AnArtifactFromABoxIsOfferedAgainUntilItIsAnswered) {
     EXPECT_EQ(UsesOf(Pick), 1);
   }
   EXPECT_EQ(Stored("ArtifactKey_1_Count"), 0);
+}
+
+TEST_F(InterruptedRunTest, TheStakeOfAnEventBattleIsSettledOnceAfterARestart) {
+  EnterEmptyFloor();
+  ports.DoingEventUnit_DungeonCoin = 7;
+  WinEventBattle(MapEventCode::OneVsOne);
+  const int coins = Stored("DungeonCoin");
+  ports.DoingEventUnit_DungeonCoin = 0;
+
+  Enter();
+  EXPECT_EQ(Stored("DungeonCoin"), coins + 7);
+  Enter();
+  EXPECT_EQ(Stored("DungeonCoin"), coins + 7);
+}
+
+TEST_F(InterruptedRunTest, AnUpgradeWonInBattleIsGrantedAfterARestart) {
+  EnterEmptyFloor();
+  Give(DragonMolar);
+  WinEventBattle(MapEventCode::DragonMolarUpgrade);
+
+  Enter();
+  EXPECT_EQ(UsesOf(DragonMolar), 0);
+  EXPECT_GT(UsesOf(DragonHornNeck), 0);
+}
+
+TEST_F(InterruptedRunTest, AnEventBattleSettledOnTheMapLeavesNothingToSettleAgain) {
+  EnterEmptyFloor();
+  ports.DoingEventUnit_DungeonCoin = 7;
+  WinEventBattle(MapEventCode::OneVsOne);
+  Dismiss();
+  game.Wait(2);
+  const int coins = Stored("DungeonCoin");
+  EXPECT_EQ(store.GetString("StageData_EventBattle"), "");
+
+  Enter();
+  EXPECT_EQ(Stored("DungeonCoin"), coins);
 }
 
 }  // namespace
