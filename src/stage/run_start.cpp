@@ -81,6 +81,9 @@ int RunStart::AverageWalkCount() const {
 
 void RunStart::BeginRun() {
   stage_.map.MapDetailInfoSetting();
+  // Saved in the step that grants the head start too: a game closed before the later save would begin the run again and
+  // grant its coins twice.
+  stage_.saves.SaveStageData(StageData::MapDetail);
   Start(stage_.saves.IE_SaveStageData(StageData::MapDetail));
 }
 

@@ -117,5 +117,15 @@ TEST_F(InterruptedRunTest, AnEventBattleSettledOnTheMapLeavesNothingToSettleAgai
   EXPECT_EQ(Stored("DungeonCoin"), coins);
 }
 
+TEST_F(InterruptedRunTest, ANewRunIsSavedInTheStepThatGrantsItsHeadStart) {
+  store.SetInt("Dungeon_Floor", 30);
+  game.Load<RunTestScene>(ports);
+  EXPECT_EQ(Stored("DungeonCoin"), 3);
+  EXPECT_NE(store.GetString("StageData_MapDetail"), "");
+
+  Enter();
+  EXPECT_EQ(Stored("DungeonCoin"), 3);
+}
+
 }  // namespace
 }  // namespace tormalune
