@@ -77,6 +77,10 @@ inline TextKey StageData_MapDetail() { return TextKey("StageData_MapDetail"); }
 inline TextKey StageData_DollPosition() { return TextKey("StageData_DollPosition"); }
 inline TextKey StageData_UnitBuff() { return TextKey("StageData_UnitBuff"); }
 inline TextKey RunEventCode() { return TextKey("RunEventCode"); }
+/// The artifact of an opened box, or of an event, while its offer waits for an answer.
+inline StoreKey<ArtifactCode> StageData_ArtifactOffer() { return StoreKey<ArtifactCode>("StageData_ArtifactOffer"); }
+/// The stake or upgrade of an event's battle that is won or lost but not yet settled on the map.
+inline TextKey StageData_EventBattle() { return TextKey("StageData_EventBattle"); }
 inline IntKey Dungeon_Floor() { return IntKey("Dungeon_Floor"); }
 inline IntKey MapTypeNo() { return IntKey("MapTypeNo"); }
 inline IntKey DungeonCoin() { return IntKey("DungeonCoin"); }

@@ -3,8 +3,10 @@
 #include "battle/unit/unit_cntr.h"
 #include "content/artifacts.h"
 #include "content/colors.h"
+#include "core/keys.h"
 #include "core/rules.h"
 #include "shell/ui/theme.h"
+#include "stage/save_strings.h"
 #include "stage/stage_manager.h"
 
 namespace tormalune {
@@ -16,6 +18,31 @@ void BattleRewards::CheckBattleReward() {
   SettleEventBattle();
   stage_.EventBattleCode = MapEventCode::None;
   stage_.EventBattleResult.reset();
+  keys::StageData_EventBattle().Set(store(), "");
+}
+
+void BattleRewards::KeepEventBattle() {
+  using enum MapEventCode;
+  const MapEventCode code = stage_.EventBattleCode;
+  std::string kept;
+  if (code == DragonMolarUpgrade || code == ExitUnderAttackUpgrade || code == DangerHPPotionUpgrade ||
+      code == OneVsOne) {
+    kept = EventBattleText({.Code = code,
+                            .Result = stage_.EventBattleResult,
+                            .Stake = stage_.events().DoingEventUnit_DungeonCoin,
+                            .Artifact = stage_.Desc_Artifact_Code[0]});
+  }
+  keys::StageData_EventBattle().Set(store(), kept);
+}
+
+void BattleRewards::ResumeEventBattle() {
+  const SavedEventBattle left = ParseEventBattle(keys::StageData_EventBattle().Get(store()));
+  if (left.Code == MapEventCode::None) return;
+  stage_.EventBattleCode = left.Code;
+  stage_.EventBattleResult = left.Result;
+  stage_.events().DoingEventUnit_DungeonCoin = left.Stake;
+  stage_.Desc_Artifact_Code[0] = left.Artifact;
+  CheckBattleReward();
 }
 
 bool BattleRewards::IsLevelUpDue(const Unit_Cntr& unit) const {

@@ -11,6 +11,11 @@ class BattleRewards : public StageConcern {
 
   /// Offers the first level-up that is due; only when there is none does it settle the event's battle.
   void CheckBattleReward();
+  /// Stores the stake of the event's battle that has just ended, so that leaving the game before it is settled on the
+  /// map loses nothing; it is cleared in the step that settles it.
+  void KeepEventBattle();
+  /// Settles the stake that a resumed run was left with, after any level-ups that are due.
+  void ResumeEventBattle();
 
  private:
   bool IsLevelUpDue(const Unit_Cntr& unit) const;

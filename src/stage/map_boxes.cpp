@@ -21,9 +21,21 @@ MapBoxes::MapBoxes(Stage_Manager_Cntr& stage) : StageConcern(stage) {
     system().OnConfirm(OpeningOf({MapBoxCode::WeaponBox, grade}), [this, grade] { OpenWeaponBox(grade); });
   }
   system().OnConfirm(OpeningOf({MapBoxCode::ArtifactBox, 1}), [this] { OpenArtifactBox(); });
-  system().OnConfirm("GetArtifact", [this] {
-    stage_.artifacts.GetArtifact(std::exchange(CurrentArtifactBoxCode, ArtifactCode::None));
-  });
+  system().OnConfirm(
+      "GetArtifact",
+      [this] {
+        keys::StageData_ArtifactOffer().Set(store(), ArtifactCode::None);
+        stage_.artifacts.GetArtifact(std::exchange(CurrentArtifactBoxCode, ArtifactCode::None));
+      },
+      [this] {
+        keys::StageData_ArtifactOffer().Set(store(), ArtifactCode::None);
+        CurrentArtifactBoxCode = ArtifactCode::None;
+      });
+}
+
+void MapBoxes::OfferLeftArtifact() {
+  const ArtifactCode code = keys::StageData_ArtifactOffer().Get(store());
+  if (code != ArtifactCode::None) OfferArtifact(code);
 }
 
 void MapBoxes::Meet(const BoxDetail& box) {
@@ -76,7 +88,9 @@ void MapBoxes::OpenWeaponBoxByGrade(int BoxGrade) {
 }
 
 void MapBoxes::OfferArtifact(ArtifactCode code, const std::string& first_line) {
+  // Whatever paid for it is already spent, so the offer is kept until it is answered.
   CurrentArtifactBoxCode = code;
+  keys::StageData_ArtifactOffer().Set(store(), code);
   const std::string question = "[" + lang().Format("System_Manager_8", ArtifactName(lang(), code)) + "]";
   const std::string offer = Common::TextColorTag(question, "Green") + "\n" + stage_.artifacts.ColoredDescription(code);
   system().OpenImageConfirm("GetArtifact", {.title = getText("System_Manager_7"),

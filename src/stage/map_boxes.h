@@ -17,6 +17,8 @@ class MapBoxes : public StageConcern {
   void OpenWeaponBoxByGrade(int BoxGrade);
   /// Asks whether to take an artifact, under `first_line` if there is one.
   void OfferArtifact(ArtifactCode code, const std::string& first_line = {});
+  /// Offers again an artifact whose offer the game was left with.
+  void OfferLeftArtifact();
 
  private:
   void MeetWeaponBox(const BoxDetail& box);

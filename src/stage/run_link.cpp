@@ -31,7 +31,10 @@ void RunLink::DungeonCoinChange(int coins) { stage_.bars.DungeonCoinChange(coins
 
 void RunLink::SetEventBattleResult(BattleResult result) { stage_.EventBattleResult = result; }
 
-void RunLink::SaveStageDataAll() { stage_.saves.SaveStageData(StageData::All); }
+void RunLink::SaveStageDataAll() {
+  stage_.saves.SaveStageData(StageData::All);
+  if (!stage_.Stage_End_YN) stage_.rewards.KeepEventBattle();
+}
 
 void RunLink::EndRun() { stage_.passage.EndRun(); }
 

@@ -49,8 +49,9 @@ void ResetStageData(Store& store) {
   keys::Dungeon_Floor().Set(store, 1);
   keys::ReTry_YN().Set(store, false);
   keys::ArtifactUse(ArtifactCode::PassScroll).Set(store, false);
+  keys::StageData_ArtifactOffer().Set(store, ArtifactCode::None);
   for (const TextKey& text : {keys::RunEventCode(), keys::StageData_MapDetail(), keys::StageData_DollPosition(),
-                              keys::StageData_UnitBuff()}) {
+                              keys::StageData_UnitBuff(), keys::StageData_EventBattle()}) {
     text.Set(store, "");
   }
 }

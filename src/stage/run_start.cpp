@@ -81,6 +81,9 @@ int RunStart::AverageWalkCount() const {
 
 void RunStart::BeginRun() {
   stage_.map.MapDetailInfoSetting();
+  // Saved in the step that grants the head start too: a game closed before the later save would begin the run again and
+  // grant its coins twice.
+  stage_.saves.SaveStageData(StageData::MapDetail);
   Start(stage_.saves.IE_SaveStageData(StageData::MapDetail));
 }
 
@@ -93,6 +96,10 @@ void RunStart::ResumeRun() {
   stage_.saves.LoadStageData();
   PayForInterruption(keys::RunEventCode().Get(store()));
   keys::RunEventCode().Set(store(), "");
+  if (stage_.Stage_End_YN) return;
+  // What the game was left with after something had been paid for: a box's artifact, a battle's stake.
+  stage_.boxes.OfferLeftArtifact();
+  stage_.rewards.ResumeEventBattle();
 }
 
 void RunStart::PayForInterruption(const std::string& run_event_code) {

@@ -84,4 +84,23 @@ std::vector<SavedStageBuff> ParseStageBuffs(std::string_view text) {
   return buffs;
 }
 
+std::string EventBattleText(const SavedEventBattle& battle) {
+  const std::string_view result = !battle.Result ? "" : battle.Result == BattleResult::Win ? "Win" : "Loss";
+  return SavedFields::Join({{"EventBattle", ToString(battle.Code)},
+                            {"Result", std::string(result)},
+                            {"Stake", std::to_string(battle.Stake)},
+                            {"Artifact", ToString(battle.Artifact)}});
+}
+
+SavedEventBattle ParseEventBattle(std::string_view text) {
+  const SavedFields fields(text);
+  const std::string_view result = fields.Text("Result");
+  return {.Code = ParseEventCode(fields.Text("EventBattle")),
+          .Result = result == "Win"    ? std::optional(BattleResult::Win)
+                    : result == "Loss" ? std::optional(BattleResult::Loss)
+                                       : std::nullopt,
+          .Stake = std::max(fields.Int("Stake"), 0),
+          .Artifact = ParseEnum<ArtifactCode>(fields.Text("Artifact"))};
+}
+
 }  // namespace tormalune

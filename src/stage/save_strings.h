@@ -1,13 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "battle/battle_ports.h"
 #include "map/cell_detail.h"
 
-// The three texts that carry a floor over a restart. Every reader skips a record that it cannot use.
+// The texts that carry a floor over a restart. Every reader skips a record that it cannot use.
 
 namespace tormalune {
 
@@ -33,5 +35,21 @@ struct SavedStageBuff {
 /// "StageData_UnitBuff".
 std::string StageBuffsText(std::span<const SavedStageBuff> buffs);
 std::vector<SavedStageBuff> ParseStageBuffs(std::string_view text);
+
+/// An event's battle that is over, with what it stakes, until the party is back on the map to settle it.
+struct SavedEventBattle {
+  MapEventCode Code = MapEventCode::None;
+  std::optional<BattleResult> Result;
+  int Stake = 0;
+  /// The artifact that an upgrade gives up, where the event chose it.
+  ArtifactCode Artifact = ArtifactCode::None;
+
+  bool operator==(const SavedEventBattle&) const = default;
+};
+
+/// "StageData_EventBattle".
+std::string EventBattleText(const SavedEventBattle& battle);
+/// No code when the text names no event.
+SavedEventBattle ParseEventBattle(std::string_view text);
 
 }  // namespace tormalune

@@ -27,10 +27,9 @@ void WeaponInfoCard::OpenWeaponInfoDetail(const Weapon& weapon) {
 
 void WeaponInfoCard::Open(const Weapon& weapon, bool preview) {
   if (!layout_) Build();
-  // A walk goes on under the card and may open a chest, which must not cost the party its first find.
-  if (layout_->screen->visible() && !preview_) GetItemInfoWeapon();
-
-  Iteminfo_Weapon = weapon;
+  // A find is the party's from the moment it is shown, so that neither leaving the game nor a second chest met under
+  // the card can lose it; selling takes it out again.
+  Iteminfo_Weapon = preview ? weapon : Weapon::Load(store(), stage_.items.GetWeapon(weapon, false));
   preview_ = preview;
   layout_->card->ShowPiece(weapon);
   CloseSetInfo();
@@ -51,8 +50,9 @@ void WeaponInfoCard::ClickItemInfoBtn() {
 }
 
 void WeaponInfoCard::GetItemInfoWeapon() {
-  GetWeapon(Iteminfo_Weapon);
+  PlaySound("EquipSkin");
   Iteminfo_Weapon.ResetInfo();
+  CloseItemInfoDetail();
 }
 
 void WeaponInfoCard::GetWeapon(const Weapon& weapon) {
@@ -65,6 +65,8 @@ void WeaponInfoCard::SellItemInfoItem_Step_1() {
 }
 
 void WeaponInfoCard::SellItemInfoItem_Step_2() {
+  if (preview_ || Iteminfo_Weapon.empty()) return CloseItemInfoDetail();
+  Iteminfo_Weapon.DeleteWeapon(store());
   Common::GoldChange(store(), Iteminfo_Weapon.Price);
   PlaySound("Coin");
   CloseItemInfoDetail();

@@ -15,7 +15,8 @@ class WeaponInfoCard : public StageConcern {
   explicit WeaponInfoCard(Stage_Manager_Cntr& stage);
 
   void OpenWeaponInfoDetail(const Weapon& weapon);
-  /// For a weapon that is the party's, whatever event is in progress.
+  /// For a weapon that is the party's, whatever event is in progress: it is stored at once, and leaves the inventory
+  /// again only if it is sold.
   void OpenFoundWeapon(const Weapon& weapon) { Open(weapon, false); }
   /// Puts a weapon into the inventory, and closes the card.
   void GetWeapon(const Weapon& weapon);

@@ -46,5 +46,14 @@ TEST(SaveStrings, BuffsKeepTheirUnitAndTimeLeftAndBrokenOnesAreSkipped) {
             buffs);
 }
 
+TEST(SaveStrings, AnEventBattleKeepsItsStakeAndDamageReadsAsNothing) {
+  const SavedEventBattle duel{.Code = MapEventCode::OneVsOne, .Result = BattleResult::Loss, .Stake = 12};
+  const SavedEventBattle upgrade{.Code = MapEventCode::DangerHPPotionUpgrade, .Artifact = ArtifactCode::DangerHPPotion};
+  for (const SavedEventBattle& battle : {duel, upgrade}) EXPECT_EQ(ParseEventBattle(EventBattleText(battle)), battle);
+  EXPECT_EQ(ParseEventBattle(""), SavedEventBattle());
+  EXPECT_EQ(ParseEventBattle("EventBattle:1vs1^Stake:-5^Result:Draw^"),
+            SavedEventBattle{.Code = MapEventCode::OneVsOne});
+}
+
 }  // namespace
 }  // namespace tormalune

@@ -27,8 +27,10 @@ COUNTED = re.compile(
 # A weapon or armour piece in any slot: worn, in the inventory or in the overflow.
 PIECE = re.compile(r"^(Unit_\d+_Weapon_\d+|Inven_[A-Za-z]+_\d+|TempInven_\d+)_Code$")
 # Where the run stands, which a resume must not move.
-RUN = {"Dungeon_Floor", "StageData_MapDetail", "StageData_DollPosition", "StageData_UnitBuff"}
+RUN = {"Dungeon_Floor", "StageData_MapDetail", "StageData_DollPosition", "StageData_UnitBuff", "StageData_ArtifactOffer"}
 ARTIFACT = re.compile(r"^Artifact_(\d+)_Code$")
+# What the settlement of an event's battle changes.
+SETTLED = re.compile(r"^(DungeonCoin|Artifact_Have_Count|artifact .*)$")
 
 
 def run(playtest, profile, seed, script, timeout=120):
@@ -100,6 +102,10 @@ def main():
             lost = left_store.get("RunEventCode") == "ReTry" or float(left_store.get(f"Unit_{leader}_HP", "0")) <= 0
             before = {key: value for key, value in before.items() if key.startswith("piece") or not lost}
             after = {key: value for key, value in after.items() if key.startswith("piece") or not lost}
+        if left_store.get("StageData_EventBattle"):
+            # The stake or upgrade of an event's battle that was left unsettled is settled by the resume.
+            before = {key: value for key, value in before.items() if not SETTLED.match(key)}
+            after = {key: value for key, value in after.items() if not SETTLED.match(key)}
         changed = sorted(set(before.items()) ^ set(after.items()))
         wrong_scene = stats["scene"] != ("Stage" if in_run else "Home")
         print(f"round {round_no}: {'in a run on' if in_run else 'in the lobby after'} floor "
