@@ -111,7 +111,7 @@ void DialogWindow::Open(const PictureDialog& dialog) {
 void DialogWindow::Arrange(std::string_view message, bool twinkle) {
   constexpr float kMargin = 36;
   message_.SetText(message);
-  SetTwinkle(message_, twinkle);
+  SetTwinkleGold(message_, twinkle);
 
   const float above = showpiece_.visible() ? kPictureSide + 62 : kMargin;
   // The footer has its own row inside the window, so that the hint to tap never covers what lies behind.
