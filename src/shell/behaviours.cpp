@@ -1,5 +1,7 @@
 #include "shell/behaviours.h"
 
+#include "shell/ui/theme.h"
+
 namespace tormalune {
 namespace {
 
@@ -48,6 +50,12 @@ Tween Twinkle_Black_Cntr::Play() {
   return Blink(*this, [this](float t) { node().color = Lerp(kWhite, kTwinkleGrey, t); });
 }
 
+Twinkle_Gold_Cntr::Twinkle_Gold_Cntr(Node& node) : LoopBehaviour(node), rest_(node.color) { Replay(); }
+void Twinkle_Gold_Cntr::Rest() { node().color = rest_; }
+Tween Twinkle_Gold_Cntr::Play() {
+  return Blink(*this, [this](float t) { node().color = Lerp(rest_, ui::kGold.WithAlpha(rest_.a), t); });
+}
+
 Breath_Cntr::Breath_Cntr(Node& node, Vec2 Origin_Scale, Vec2 Breath_Scale, float Breath_Delay)
     : LoopBehaviour(node), origin_scale_(Origin_Scale), breath_scale_(Breath_Scale), delay_(Breath_Delay) {
   Replay();
@@ -69,5 +77,6 @@ Tween Rotation_Cntr::Play() {
 
 void SetTwinkle(Node& node, bool on) { SetAttached<Twinkle_Cntr>(node, on); }
 void SetTwinkleBlack(Node& node, bool on) { SetAttached<Twinkle_Black_Cntr>(node, on); }
+void SetTwinkleGold(Node& node, bool on) { SetAttached<Twinkle_Gold_Cntr>(node, on); }
 
 }  // namespace tormalune

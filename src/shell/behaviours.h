@@ -44,6 +44,19 @@ class Twinkle_Black_Cntr : public LoopBehaviour {
   Tween Play() override;
 };
 
+/// Blinks a text from its own colour to gold and back, 0.3 s each way. Unlike a fade it keeps the text readable on a
+/// dark panel, so dialogs blink their message with it.
+class Twinkle_Gold_Cntr : public LoopBehaviour {
+ public:
+  explicit Twinkle_Gold_Cntr(Node& node);
+
+ private:
+  void Rest() override;
+  Tween Play() override;
+
+  Color rest_;
+};
+
 /// Swells a node from one scale to another and back, taking `Breath_Delay` each way.
 class Breath_Cntr : public LoopBehaviour {
  public:
@@ -73,5 +86,6 @@ class Rotation_Cntr : public LoopBehaviour {
 /// Starts or stops a blink. Starting one that runs changes nothing.
 void SetTwinkle(Node& node, bool on);
 void SetTwinkleBlack(Node& node, bool on);
+void SetTwinkleGold(Node& node, bool on);
 
 }  // namespace tormalune

@@ -86,6 +86,18 @@ TEST_F(Behaviours, ABlinkDoesNotStackAndLeavesNoTrace) {
   EXPECT_EQ(node.color, kWhite);
 }
 
+TEST_F(Behaviours, AGoldBlinkStaysOpaqueAndReturnsToTheTextsColour) {
+  Node& node = game.scene().canvas().Add("Message");
+  node.color = ui::kCream;
+  SetTwinkleGold(node, true);
+  game.Wait(0.3f);
+  EXPECT_NEAR(node.color.b, ui::kGold.b, 0.01f);
+  EXPECT_FLOAT_EQ(node.color.a, 1);
+
+  SetTwinkleGold(node, false);
+  EXPECT_EQ(node.color, ui::kCream);
+}
+
 TEST_F(Behaviours, ABreathTakesThreeSeconds) {
   Node& node = game.scene().canvas().Add("Portrait");
   node.Attach<Breath_Cntr>(Vec2{2, 2}, Vec2{3, 3});

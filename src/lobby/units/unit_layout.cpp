@@ -30,9 +30,10 @@ constexpr std::string_view kStatIcons[kUnitScreenStats.size()] = {ui::art::kAtta
 /// One of `count` equal buttons in row 0, 1 or 2 under the figure.
 ui::PushButton& AddAction(Node& visual, std::string name, int row, int index, int count, ui::ButtonSpec spec) {
   constexpr float kGap = 5;
+  constexpr float kHeight = 50;
   const float step = (UnitShowcase::kInnerWidth + kGap) / static_cast<float>(count);
-  spec.at = {ui::Spaced(index, count, step), -180 - 51 * static_cast<float>(row)};
-  spec.size = {step - kGap, 48};
+  spec.at = {ui::Spaced(index, count, step), -179 - (kHeight + 2) * static_cast<float>(row)};
+  spec.size = {step - kGap, kHeight};
   spec.font_size = 19;
   return ui::AddButton(visual, std::move(name), spec);
 }

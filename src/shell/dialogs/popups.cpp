@@ -18,6 +18,7 @@ constexpr float kDialogTextWidth = 620;
 constexpr float kTallestDialog = 650;
 constexpr float kPictureSide = 200;
 constexpr float kAnswerRowHeight = 84;
+constexpr float kHintRowHeight = 30;
 
 constexpr float kBandWidth = 1500;
 constexpr float kBandTextWidth = 960;
@@ -79,7 +80,7 @@ DialogWindow::DialogWindow(Scene& scene, std::string name, AnswerHandler on_answ
       showpiece_(ui::AddGroup(*this, "Showpiece")),
       message_(ui::AddText(*this, "Txt_Message", {.style = ui::kHeading})),
 
-      footer_height_(on_answer ? kAnswerRowHeight : 0) {
+      footer_height_(on_answer ? kAnswerRowHeight : kHintRowHeight) {
   showpiece_.SetSiblingIndex(2);  // Its rays pass behind the title.
   if (on_answer) {
     footer_ = AddAnswerButtons(*this, 0, on_answer, "Shell_Yes", "Shell_No");
@@ -110,17 +111,19 @@ void DialogWindow::Open(const PictureDialog& dialog) {
 void DialogWindow::Arrange(std::string_view message, bool twinkle) {
   constexpr float kMargin = 36;
   message_.SetText(message);
-  SetTwinkle(message_, twinkle);
+  SetTwinkleGold(message_, twinkle);
 
   const float above = showpiece_.visible() ? kPictureSide + 62 : kMargin;
-  const float below = footer_height_ > 0 ? footer_height_ + 22 : kMargin;
+  // The footer has its own row inside the window, so that the hint to tap never covers what lies behind.
+  const bool footer_shown = footer_.front()->visible();
+  const float below = footer_shown ? footer_height_ + 22 : kMargin;
   const float text =
       FitHeight(message_, kDialogTextWidth, showpiece_.visible() ? 44 : 90, kTallestDialog - above - below);
   const float top = (above + text + below) / 2;
   Resize({kDialogWidth, 2 * top});
   showpiece_.position.y = top - 48 - kPictureSide / 2;
   message_.position.y = top - above - text / 2;
-  for (Node* piece : footer_) piece->position.y = -top + (footer_height_ > 0 ? 56 : -20);
+  for (Node* piece : footer_) piece->position.y = -top + 14 + footer_height_ / 2;
   Show();
 }
 
