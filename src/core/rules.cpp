@@ -15,7 +15,6 @@ using Limits = Data_Manager_Cntr;
 
 constexpr int kGradeThresholds[] = {Limits::Normal_Percent, Limits::Magic_Percent, Limits::Rare_Percent,
                                     Limits::Epic_Percent, Limits::Legend_Percent};
-constexpr int kOverLVLevels = 5;
 /// Only a damaged save holds a level whose experience does not fit an integer.
 constexpr int kHighestCountableLevel = 10'000;
 constexpr int kRetryPercentOfFloor = 15;

@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "core/item_manager.h"
+#include "core/keys.h"
+#include "core/skill.h"
+#include "core/unit.h"
+#include "core/weapon.h"
+#include "platform/random.h"
+
+// A store that was damaged, edited by hand or written by an older build may hold anything under a key: another type,
+// a negative or huge number, NaN, an overlong text. Records load from it as the nearest value that the game can hold.
+namespace tormalune {
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+using Write = std::function<void(Store&, const std::string&)>;
+
+Write Int(int value) {
+  return [value](Store& store, const std::string& key) { store.SetInt(key, value); };
+}
+Write Real(float value) {
+  return [value](Store& store, const std::string& key) { store.SetFloat(key, value); };
+}
+Write Text(std::string value) {
+  return [value](Store& store, const std::string& key) { store.SetString(key, value); };
+}
+
+class DamagedStore : public ::testing::Test {
+ protected:
+  DamagedStore() {
+    Unit::Newcomer(1, {UnitTribe::Human, UnitClass::Sworder}, 3, "Ada").Save(store_);
+    Weapon sword = items_.WeaponOptionSettingByData({WeaponType::Sword, 4}, 3);
+    sword.Slot = WeaponSlot::Worn(1, 9);
+    sword.SaveWeapon(store_);
+  }
+
+  Store store_;
+  Random random_{3};
+  Item_Manager_Cntr items_{store_, random_};
+};
+
+TEST_F(DamagedStore, UnitFieldsLoadAsTheirNearestSoundValue) {
+  const struct {
+    const char* field;
+    Write write;
+    std::function<float(const Unit&)> read;
+    float expected;
+  } cases[] = {
+      {"Grade", Int(-7), [](const Unit& u) { return u.Grade; }, 1},
+      {"Grade", Int(INT_MAX), [](const Unit& u) { return u.Grade; }, 10},
+      {"Grade", Text("ten"), [](const Unit& u) { return u.Grade; }, 1},
+      {"LV", Int(INT_MIN), [](const Unit& u) { return u.LV; }, 0},
+      {"LV", Real(1e30f), [](const Unit& u) { return u.LV; }, 35},
+      {"Max_Floor", Int(-1), [](const Unit& u) { return u.Max_Floor; }, 0},
+      {"Max_Floor", Int(INT_MAX), [](const Unit& u) { return u.Max_Floor; }, 100000},
+      {"EXP", Real(kNaN), [](const Unit& u) { return u.EXP; }, 0},
+      {"EXP", Real(-5), [](const Unit& u) { return u.EXP; }, 0},
+      {"Star_EXP", Real(kInfinity), [](const Unit& u) { return u.Star_EXP; }, 0},
+      {"Stress", Real(500), [](const Unit& u) { return u.Stress; }, 100},
+      {"Stress", Real(kNaN), [](const Unit& u) { return u.Stress; }, 0},
+      {"HP", Real(kNaN), [](const Unit& u) { return u.HP; }, 0},
+      {"HP", Real(-kInfinity), [](const Unit& u) { return u.HP; }, 0},
+      {"HP", Real(kInfinity), [](const Unit& u) { return u.HP; }, 0},
+      {"Behavior", Int(-3), [](const Unit& u) { return u.Behavior; }, 0},
+      // A Sworder has ten skills; slot 2 holds skill 2 until then.
+      {"SetSkill_2_No", Int(11), [](const Unit& u) { return u.SetSkill_No[1]; }, 0},
+      {"SetSkill_2_No", Int(-1), [](const Unit& u) { return u.SetSkill_No[1]; }, 0},
+      {"SetSkill_2_Count", Int(-20), [](const Unit& u) { return u.SetSkill_Count[1]; }, 0},
+      {"SetSkill_2_Count", Int(INT_MAX), [](const Unit& u) { return u.SetSkill_Count[1]; }, 9999},
+      // Sworder_ComboSlash (skill 5) rises to level 5, and two artifacts may lift that by 2.
+      {"Skill_5_LV", Int(INT_MAX), [](const Unit& u) { return u.Skill_LV[4]; }, 7},
+      {"Skill_1_LV", Int(-9), [](const Unit& u) { return u.Skill_LV[0]; }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + std::to_string(c.expected));
+    Unit::Newcomer(1, {UnitTribe::Human, UnitClass::Sworder}, 3, "Ada").Save(store_);
+    c.write(store_, std::string("Unit_1_") + c.field);
+
+    const Unit unit = Unit::Load(store_, 1);
+    EXPECT_EQ(c.read(unit), c.expected);
+    for (const float stat : {unit.Damage, unit.Defence, unit.Max_HP, unit.HP, unit.EXP, unit.Stress}) {
+      EXPECT_TRUE(std::isfinite(stat));
+    }
+  }
+}
+
+TEST_F(DamagedStore, AnOverlongNameIsCutAtACharacter) {
+  std::string name;
+  for (int i = 0; i < 5000; ++i) name += "가";
+  store_.SetString("Unit_1_Name", name);
+  const Unit unit = Unit::Load(store_, 1);
+  EXPECT_EQ(unit.Name.size(), 40 * std::string("가").size());
+  EXPECT_TRUE(unit.Name.starts_with("가가"));
+  store_.SetString("Unit_1_Name", "Ada");
+  EXPECT_EQ(Unit::Load(store_, 1).Name, "Ada");
+}
+
+TEST_F(DamagedStore, ASkillOfADamagedLevelStaysWithinItsLevels) {
+  store_.SetInt("Unit_1_Skill_1_LV", INT_MAX);
+  Skill skill;
+  skill.LoadSkillInfo(store_, Unit::Load(store_, 1), 1, Side::Player);
+  EXPECT_EQ(skill.LV, 10);
+  store_.SetInt("Unit_1_Skill_1_LV", INT_MIN);
+  skill.LoadSkillInfo(store_, Unit::Load(store_, 1), 1, Side::Player);
+  EXPECT_EQ(skill.LV, 0);
+  // An enemy's power comes from the saved map, which may be damaged too.
+  EXPECT_EQ(EnemySkillLevel(INT_MIN, 10), 0);
+  EXPECT_EQ(EnemySkillLevel(INT_MAX, 10), 10);
+}
+
+TEST_F(DamagedStore, WeaponFieldsLoadAsTheirNearestSoundValue) {
+  const struct {
+    const char* field;
+    Write write;
+    std::function<float(const Weapon&)> read;
+    float expected;
+  } cases[] = {
+      {"Grade", Int(0), [](const Weapon& w) { return w.Grade; }, 1},
+      {"Grade", Int(99), [](const Weapon& w) { return w.Grade; }, 5},
+      {"Price", Int(-100), [](const Weapon& w) { return w.Price; }, 0},
+      {"Floor_Limit", Int(INT_MAX), [](const Weapon& w) { return w.Floor_Limit; }, 100000},
+      {"Value", Real(kNaN), [](const Weapon& w) { return w.Value; }, 0},
+      {"UpgradeValue", Real(-kInfinity), [](const Weapon& w) { return w.UpgradeValue; }, 0},
+      {"UpgradeCount", Int(50), [](const Weapon& w) { return w.UpgradeCount; }, 20},
+      {"UpgradeCanCount", Int(-1), [](const Weapon& w) { return w.UpgradeCanCount; }, 0},
+      {"UpgradeNo", Int(INT_MAX), [](const Weapon& w) { return w.UpgradeNo; }, 20},
+      {"OptionValue2", Real(kNaN), [](const Weapon& w) { return w.OptionValue[1]; }, 0},
+      {"Race_Value", Real(kInfinity), [](const Weapon& w) { return w.Race_Value; }, 0},
+      {"Rune_1_Code", Int(9), [](const Weapon& w) { return w.Rune_Code[0]; }, 5},
+      {"Rune_1_Grade", Int(INT_MAX), [](const Weapon& w) { return w.Rune_Grade[0]; }, 5},
+      {"Rune_1_Grade", Int(-4), [](const Weapon& w) { return w.Rune_Grade[0]; }, 0},
+      // The code names the kind of piece.
+      {"Type", Text("Bow"), [](const Weapon& w) { return static_cast<float>(w.Type == WeaponType::Sword); }, 1},
+      {"Type", Int(3), [](const Weapon& w) { return static_cast<float>(w.Type == WeaponType::Sword); }, 1},
+  };
+  const WeaponSlot slot = WeaponSlot::Worn(1, 9);
+  const Weapon sound = Weapon::Load(store_, slot);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + std::to_string(c.expected));
+    sound.SaveWeapon(store_);
+    c.write(store_, slot.name() + "_" + c.field);
+
+    EXPECT_EQ(c.read(Weapon::Load(store_, slot)), c.expected);
+    EXPECT_TRUE(std::isfinite(Unit::Load(store_, 1).Damage));
+  }
+}
+
+TEST_F(DamagedStore, ALoweredOverflowCountLosesNoPiece) {
+  const Weapon bow = items_.WeaponOptionSettingByData({WeaponType::Bow, 3}, 2);
+  for (int i = 0; i < 24 + 3; ++i) items_.GetWeapon(bow, false);
+  ASSERT_EQ(store_.GetInt("TempWeaponCount"), 3);
+
+  for (const int damaged : {1, -50}) {
+    store_.SetInt("TempWeaponCount", damaged);
+    const WeaponSlot slot = items_.GetWeapon(bow, false);
+    EXPECT_EQ(slot.name(), damaged == 1 ? "TempInven_4" : "TempInven_5");
+    EXPECT_EQ(store_.GetInt("TempWeaponCount"), damaged == 1 ? 4 : 5);
+  }
+  for (int no = 1; no <= 5; ++no) EXPECT_FALSE(WeaponSlot::TempInven(no).IsFree(store_)) << no;
+}
+
+TEST_F(DamagedStore, AGradeOutsideTheItemGradesMakesAWholeWeapon) {
+  for (const int grade : {INT_MIN, -1, 6, INT_MAX}) {
+    const Weapon weapon = items_.WeaponOptionSettingByData({WeaponType::Axe, 2}, grade);
+    EXPECT_EQ(weapon.Grade, grade > 0 ? 5 : 1);
+    EXPECT_EQ(weapon.Option[grade > 0 ? 4 : 0] != Stat::None, true);
+  }
+}
+
+}  // namespace
+}  // namespace tormalune
