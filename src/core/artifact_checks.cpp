@@ -38,7 +38,9 @@ bool Common::CheckArtifactUse(const Store& store, ArtifactCode code) { return ke
 
 int Common::GetMaxArtiCount(const Store& store) {
   const int locked = CheckArtifactHave(store, ArtifactCode::ArtiBox) ? kLockedSlotsWithBox : kLockedSlots;
-  return SaturatingStockSum(Data_Manager_Cntr::Artifact_Max_Count - locked, keys::Product_ArtifactPlus().Get(store));
+  // A damaged count must not open more slots than the bar has.
+  const int bought = std::clamp(keys::Product_ArtifactPlus().Get(store), 0, Data_Manager_Cntr::Max_ArtifactPlus);
+  return Data_Manager_Cntr::Artifact_Max_Count - locked + bought;
 }
 
 bool Common::CheckMaxArtiCount(const Store& store) {

@@ -27,6 +27,8 @@ class Data_Manager_Cntr {
   static constexpr int Max_Select_Floor = 90000;
   static constexpr int MaxReTryCount = 3;
   static constexpr int Artifact_Max_Count = 28;
+  /// Artifact slots that the shop sells.
+  static constexpr int Max_ArtifactPlus = 5;
   static constexpr int Total_Battle_BGM_Count = 13;
   static constexpr float Skill_Icon_Show_Time = 1;
   static constexpr float Event_Buff_Time_1 = 300;

@@ -62,9 +62,10 @@ int Common::GetMaxEXPValue(int LV) {
 
 int Common::GetReTryDiamondCount(const Store& store) {
   // In whole numbers: floor 100 costs 15, where the float product would round up to 16.
-  const long long floor = keys::Dungeon_Floor().Get(store);
+  // A damaged floor or count must not make a retry free.
+  const long long floor = std::clamp(keys::Dungeon_Floor().Get(store), 1, Limits::Max_Dungeon_Floor);
   const long long first_retry = (floor * kRetryPercentOfFloor + 99) / 100;
-  return SaturatingStockSum(0, first_retry * (keys::ReTryCount().Get(store) + 1LL));
+  return SaturatingStockSum(0, first_retry * (std::max(keys::ReTryCount().Get(store), 0) + 1LL));
 }
 
 int Common::GetNeedSoulStone(int TargetGrade) {

@@ -5,9 +5,12 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <tuple>
 
+#include "core/artifact_checks.h"
 #include "core/item_manager.h"
 #include "core/keys.h"
+#include "core/rules.h"
 #include "core/skill.h"
 #include "core/unit.h"
 #include "core/weapon.h"
@@ -172,6 +175,25 @@ TEST_F(DamagedStore, AGradeOutsideTheItemGradesMakesAWholeWeapon) {
     const Weapon weapon = items_.WeaponOptionSettingByData({WeaponType::Axe, 2}, grade);
     EXPECT_EQ(weapon.Grade, grade > 0 ? 5 : 1);
     EXPECT_EQ(weapon.Option[grade > 0 ? 4 : 0] != Stat::None, true);
+  }
+}
+
+TEST_F(DamagedStore, ARetryIsNeverFree) {
+  // The ceiling of 15% of the floor, times the retries bought so far and this one.
+  for (const auto& [floor, retries, diamonds] :
+       {std::tuple{-40, 0, 1}, {0, 2, 3}, {INT_MAX, 0, 15000}, {100, -5, 15}, {100, INT_MIN, 15}}) {
+    keys::Dungeon_Floor().Set(store_, floor);
+    keys::ReTryCount().Set(store_, retries);
+    EXPECT_EQ(Common::GetReTryDiamondCount(store_), diamonds) << floor << " " << retries;
+  }
+}
+
+TEST_F(DamagedStore, TheArtifactBagNeverOutgrowsItsBar) {
+  // 28 slots, of which 12 are locked (7 with "ArtiBox"), and at most 5 more bought.
+  for (const auto& [bought, box, capacity] : {std::tuple{INT_MAX, true, 26}, {-3, false, 16}, {4, false, 20}}) {
+    store_.SetInt("Product_ArtifactPlus", bought);
+    keys::ArtifactHeld(ArtifactCode::ArtiBox).Set(store_, box);
+    EXPECT_EQ(Common::GetMaxArtiCount(store_), capacity) << bought;
   }
 }
 
