@@ -90,6 +90,9 @@ float Amount(float value, float most = std::numeric_limits<float>::max()) {
 /// Brings what a damaged store may hold back into the range that the game can hold, each to its nearest value.
 void KeepSound(Unit& unit) {
   using Limits = Data_Manager_Cntr;
+  // The skin type names the tribe and the class that the unit was made with.
+  if (unit.Tribe == UnitTribe::None) unit.Tribe = unit.SkinType.tribe;
+  if (unit.Class == UnitClass::None) unit.Class = unit.SkinType.unit_class;
   unit.Grade = std::clamp(unit.Grade, 1, kMaxUnitGrade);
   unit.Max_Floor = std::clamp(unit.Max_Floor, 0, Limits::Max_Dungeon_Floor);
   unit.LV = std::clamp(unit.LV, 0, Limits::Max_LV + kOverLVLevels);
@@ -108,11 +111,13 @@ void KeepSound(Unit& unit) {
     if (no < 0 || no > skill_count) no = 0;
   }
   for (int& count : unit.SetSkill_Count) count = std::clamp(count, 0, kUnlimitedUses);
-  for (int no = 1; no <= kSkillLevelCount; ++no) {
-    const SkillCode code = SkillCodeOf(unit.Tribe, unit.Class, no, unit.SkinType.princess);
-    const int most = code == SkillCode::None ? 1 : SkillValuesAt(code, 1).Max_LV + kMostExtraSkillLevels;
-    unit.Skill_LV[no - 1] = std::clamp(unit.Skill_LV[no - 1], 0, most);
-  }
+  // Each skill keeps to its own levels when it is used; here it is enough that no level is beyond all of them.
+  static const int kHighestSkillLevel = [] {
+    int highest = 0;
+    for (const SkillCode code : AllOf<SkillCode>()) highest = std::max(highest, SkillValuesAt(code, 1).Max_LV);
+    return highest + kMostExtraSkillLevels;
+  }();
+  for (int& level : unit.Skill_LV) level = std::clamp(level, 0, kHighestSkillLevel);
 }
 
 void Limit(UnitStats& stats, Stat stat, float most) {

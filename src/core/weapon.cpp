@@ -52,6 +52,7 @@ void KeepSound(Weapon& weapon) {
   using Limits = Data_Manager_Cntr;
   // The code names the kind; an inventory is chosen by the type.
   weapon.Type = weapon.Code.type;
+  if (weapon.SetCode.empty()) weapon.SetCode = Common::GetSetCode(weapon.Code);
   weapon.Grade = std::clamp(weapon.Grade, 1, kMaxItemGrade);
   weapon.LV = std::max(weapon.LV, 0);
   weapon.LV_Limit = std::max(weapon.LV_Limit, 0);

@@ -57,6 +57,8 @@ TEST_F(DamagedStore, UnitFieldsLoadAsTheirNearestSoundValue) {
     std::function<float(const Unit&)> read;
     float expected;
   } cases[] = {
+      {"Tribe", Text("Elf"), [](const Unit& u) { return static_cast<float>(u.Tribe == UnitTribe::Human); }, 1},
+      {"Class", Int(4), [](const Unit& u) { return static_cast<float>(u.Class == UnitClass::Sworder); }, 1},
       {"Grade", Int(-7), [](const Unit& u) { return u.Grade; }, 1},
       {"Grade", Int(INT_MAX), [](const Unit& u) { return u.Grade; }, 10},
       {"Grade", Text("ten"), [](const Unit& u) { return u.Grade; }, 1},
@@ -78,8 +80,8 @@ TEST_F(DamagedStore, UnitFieldsLoadAsTheirNearestSoundValue) {
       {"SetSkill_2_No", Int(-1), [](const Unit& u) { return u.SetSkill_No[1]; }, 0},
       {"SetSkill_2_Count", Int(-20), [](const Unit& u) { return u.SetSkill_Count[1]; }, 0},
       {"SetSkill_2_Count", Int(INT_MAX), [](const Unit& u) { return u.SetSkill_Count[1]; }, 9999},
-      // Sworder_ComboSlash (skill 5) rises to level 5, and two artifacts may lift that by 2.
-      {"Skill_5_LV", Int(INT_MAX), [](const Unit& u) { return u.Skill_LV[4]; }, 7},
+      // No skill rises beyond level 10, and two artifacts may lift that by 2.
+      {"Skill_5_LV", Int(INT_MAX), [](const Unit& u) { return u.Skill_LV[4]; }, 12},
       {"Skill_1_LV", Int(-9), [](const Unit& u) { return u.Skill_LV[0]; }, 0},
   };
   for (const auto& c : cases) {
@@ -154,6 +156,14 @@ TEST_F(DamagedStore, WeaponFieldsLoadAsTheirNearestSoundValue) {
     EXPECT_EQ(c.read(Weapon::Load(store_, slot)), c.expected);
     EXPECT_TRUE(std::isfinite(Unit::Load(store_, 1).Damage));
   }
+
+  // An armour piece belongs to the set of its material and number.
+  Weapon helmet = items_.WeaponOptionSettingByData({WeaponType::HelmetCloth, 7}, 1);
+  helmet.Slot = WeaponSlot::Worn(1, 1);
+  helmet.SaveWeapon(store_);
+  store_.SetString("Unit_1_Weapon_1_SetCode", "?");
+  EXPECT_EQ(ToString(Weapon::Load(store_, helmet.Slot).SetCode), "C7");
+  EXPECT_TRUE(Weapon::Load(store_, slot).SetCode.empty());
 }
 
 TEST_F(DamagedStore, ALoweredOverflowCountLosesNoPiece) {
