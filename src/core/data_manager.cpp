@@ -60,6 +60,7 @@ void Data_Manager_Cntr::Start(std::string_view system_language, int game_version
   if (!keys::RandomOption(1).Exists(store_)) Item_Manager_Cntr(store_, random_).MakeRandomOptionData();
   // The formation, not unit 1, marks a game that has begun: the player may have fired that unit.
   if (!keys::PositionUnitNo(1).Exists(store_)) MakeFirstParty();
+  RepairUnits();
 
   keys::Game_Version_Obs().Set(store_, NumberText(game_version));
 }
@@ -74,6 +75,11 @@ void Data_Manager_Cntr::MakeRandomCharacterData() {
 
 void Data_Manager_Cntr::MakeServerID() {
   keys::SERVER_ID().Set(store_, NumberText(random_.Range(kLowestServerId, kHighestServerId + 1)));
+}
+
+void Data_Manager_Cntr::RepairUnits() {
+  for (int unit_no = 1; unit_no <= Max_UnitCount; ++unit_no) Unit::Repair(store_, unit_no);
+  for (int unit_no = FirstRecruitNo; UnitKeys(unit_no).InUse(store_); ++unit_no) Unit::Repair(store_, unit_no);
 }
 
 void Data_Manager_Cntr::MakeFirstParty() {

@@ -181,6 +181,16 @@ void Unit::AddUnitStat(const Store& store) {
   SetBaseStats(*this);
 }
 
+void Unit::Repair(Store& store, int unit_no) {
+  if (!UnitKeys(unit_no).InUse(store)) return;
+  Unit stored{.UnitNo = unit_no};
+  ForEachStoredField(stored, [&store](const auto& key, auto& field) { field = key.Get(store); });
+  Unit sound = stored;
+  KeepSound(sound);
+  // NaN differs from itself, so a NaN is written back too.
+  if (sound != stored) sound.Save(store);
+}
+
 void Unit::Save(Store& store) const {
   ForEachStoredField(*this, [&store](const auto& key, const auto& field) { key.Set(store, field); });
 }

@@ -1,6 +1,7 @@
 #include "core/data_manager.h"
 
 #include <climits>
+#include <limits>
 #include <set>
 
 #include "content/lang_manager.h"
@@ -58,6 +59,35 @@ TEST_F(GameData, LaterStartsChangeNothing) {
   data_.Start("ja", 70);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(lang_.Language(), "ru");
+}
+
+TEST_F(GameData, StartsBringDamagedUnitFieldsBackIntoRange) {
+  data_.Start("en", 70);
+  store_.SetInt("Unit_2_Class", 7);
+  store_.SetInt("Unit_2_Grade", -4);
+  store_.SetFloat("Unit_2_HP", std::numeric_limits<float>::quiet_NaN());
+  store_.SetString("Unit_1002_SkinType", "Human_Thief");
+  store_.SetInt("Unit_1002_Skill_3_LV", INT_MAX);
+  const auto sound = [this] {
+    auto entries = Snapshot();
+    std::erase_if(entries, [](const std::string& entry) {
+      return entry.starts_with("Unit_2_") || entry.starts_with("Unit_100");
+    });
+    return entries;
+  };
+  const auto before = sound();
+
+  data_.Start("en", 70);
+  // What reads one field sees what the record holds.
+  EXPECT_EQ(store_.GetString("Unit_2_Class"), "Archer");
+  EXPECT_EQ(store_.GetInt("Unit_2_Grade"), 1);
+  EXPECT_EQ(store_.GetAsText("Unit_2_HP"), "0");
+  // A recruit after a gap in the numbers is left alone, as the lobby never reaches it.
+  EXPECT_EQ(store_.GetInt("Unit_1002_Skill_3_LV"), INT_MAX);
+  store_.SetString("Unit_1001_SkinType", "Human_Thief");
+  data_.Start("en", 70);
+  EXPECT_EQ(store_.GetInt("Unit_1002_Skill_3_LV"), 12);
+  EXPECT_EQ(sound(), before);
 }
 
 TEST_F(GameData, ServerIdHasNineDigits) {
