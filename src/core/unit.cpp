@@ -5,6 +5,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "content/cosmetics.h"
 #include "content/skills.h"
 #include "core/data_manager.h"
 #include "core/rules.h"
@@ -93,6 +94,16 @@ void KeepSound(Unit& unit) {
   // The skin type names the tribe and the class that the unit was made with.
   if (unit.Tribe == UnitTribe::None) unit.Tribe = unit.SkinType.tribe;
   if (unit.Class == UnitClass::None) unit.Class = unit.SkinType.unit_class;
+  // A cosmetic number outside its catalogue wears nothing of that kind.
+  const auto wear = [&unit](int& no, int last) {
+    if (no < 0 || no > last) no = 0;
+  };
+  wear(unit.HatNo, CosmeticMaxNo(CosmeticKind::Hat, unit.SkinType));
+  wear(unit.HairNo, CosmeticMaxNo(CosmeticKind::Hair, unit.SkinType));
+  wear(unit.SkinNo, CosmeticMaxNo(CosmeticKind::Skin, unit.SkinType));
+  for (int* accessory : {&unit.CapeNo, &unit.WingNo, &unit.HornNo, &unit.TailNo}) {
+    wear(*accessory, std::numeric_limits<int>::max());
+  }
   unit.Grade = std::clamp(unit.Grade, 1, kMaxUnitGrade);
   unit.Max_Floor = std::clamp(unit.Max_Floor, 0, Limits::Max_Dungeon_Floor);
   unit.LV = std::clamp(unit.LV, 0, Limits::Max_LV + kOverLVLevels);

@@ -59,6 +59,11 @@ TEST_F(DamagedStore, UnitFieldsLoadAsTheirNearestSoundValue) {
   } cases[] = {
       {"Tribe", Text("Elf"), [](const Unit& u) { return static_cast<float>(u.Tribe == UnitTribe::Human); }, 1},
       {"Class", Int(4), [](const Unit& u) { return static_cast<float>(u.Class == UnitClass::Sworder); }, 1},
+      {"HatNo", Int(101), [](const Unit& u) { return u.HatNo; }, 0},
+      {"HairNo", Int(INT_MIN), [](const Unit& u) { return u.HairNo; }, 0},
+      {"SkinNo", Int(35), [](const Unit& u) { return u.SkinNo; }, 0},
+      {"SkinNo", Int(34), [](const Unit& u) { return u.SkinNo; }, 34},
+      {"TailNo", Int(-2), [](const Unit& u) { return u.TailNo; }, 0},
       {"Grade", Int(-7), [](const Unit& u) { return u.Grade; }, 1},
       {"Grade", Int(INT_MAX), [](const Unit& u) { return u.Grade; }, 10},
       {"Grade", Text("ten"), [](const Unit& u) { return u.Grade; }, 1},
