@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -201,6 +202,18 @@ TEST_F(DamagedStore, ARetryIsNeverFree) {
     keys::ReTryCount().Set(store_, retries);
     EXPECT_EQ(Common::GetReTryDiamondCount(store_), diamonds) << floor << " " << retries;
   }
+}
+
+TEST_F(DamagedStore, ArtifactsCountNothingBelowZero) {
+  for (const char* key : {"Artifact_Have_Count", "Dungeon_Floor", "DungeonCoin", "Tomb_Count", "BloodBag_KillCount",
+                          "Bleeding_KillCount", "Freezing_KillCount", "Poison_KillCount", "Elec_KillCount"}) {
+    store_.SetInt(key, INT_MIN);
+  }
+  const ArtifactCounters counters = LoadArtifactCounters(store_);
+  EXPECT_THAT((std::array{counters.artifacts_held, counters.floor, counters.dungeon_coins, counters.tombs,
+                          counters.blood_bag_kills, counters.bleeding_kills, counters.freezing_kills,
+                          counters.poison_kills, counters.elec_kills}),
+              ::testing::Each(0));
 }
 
 TEST_F(DamagedStore, TheArtifactBagNeverOutgrowsItsBar) {
