@@ -1,5 +1,9 @@
 #include "core/data_manager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "content/lang_manager.h"
 #include "core/item_manager.h"
 #include "core/keys.h"
@@ -35,6 +39,22 @@ void SetIfMissing(Store& store, const StoreKey<T>& key, const T& value) {
   if (!key.Exists(store)) key.Set(store, value);
 }
 
+/// A setting that is missing, or that a damaged store holds as no number, takes its first value.
+float StoredSetting(const Store& store, const FloatKey& key) {
+  return store.GetFloat(key.name(), std::numeric_limits<float>::quiet_NaN());
+}
+
+void KeepVolume(Store& store, const FloatKey& key, float first) {
+  const float volume = StoredSetting(store, key);
+  if (!std::isfinite(volume)) return key.Set(store, first);
+  if (volume < 0 || volume > 1) key.Set(store, std::clamp(volume, 0.0f, 1.0f));
+}
+
+void KeepZoom(Store& store) {
+  const float zoom = StoredSetting(store, keys::ZoomVolume());
+  if (!std::isfinite(zoom) || zoom <= 0) keys::ZoomVolume().Set(store, kFirstZoom);
+}
+
 void WritePlainDefaults(Store& store) {
   SetIfMissing(store, keys::Gold(), kFirstGold);
   SetIfMissing(store, keys::Diamond(), kFirstDiamonds);
@@ -43,9 +63,9 @@ void WritePlainDefaults(Store& store) {
                                         keys::Day(), keys::RandomCharacter_No()}) {
     SetIfMissing(store, counts_from_one, 1);
   }
-  SetIfMissing(store, keys::MusicVolume(), kFirstMusicVolume);
-  SetIfMissing(store, keys::EffectVolume(), kFirstEffectVolume);
-  SetIfMissing(store, keys::ZoomVolume(), kFirstZoom);
+  KeepVolume(store, keys::MusicVolume(), kFirstMusicVolume);
+  KeepVolume(store, keys::EffectVolume(), kFirstEffectVolume);
+  KeepZoom(store);
   SetIfMissing(store, keys::ReTry_YN(), false);
 }
 

@@ -1,6 +1,7 @@
 #include "core/data_manager.h"
 
 #include <climits>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -88,6 +89,29 @@ TEST_F(GameData, StartsBringDamagedUnitFieldsBackIntoRange) {
   data_.Start("en", 70);
   EXPECT_EQ(store_.GetInt("Unit_1002_Skill_3_LV"), 12);
   EXPECT_EQ(sound(), before);
+}
+
+TEST_F(GameData, StartsMendDamagedSettings) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* key;
+    std::function<void(Store&, const char*)> write;
+    float expected;
+  } cases[] = {
+      {"MusicVolume", [](Store& s, const char* k) { s.SetFloat(k, kNaN); }, 0.6f},
+      {"MusicVolume", [](Store& s, const char* k) { s.SetFloat(k, 7); }, 1},
+      {"MusicVolume", [](Store& s, const char* k) { s.SetFloat(k, 0); }, 0},
+      {"EffectVolume", [](Store& s, const char* k) { s.SetString(k, "loud"); }, 0.8f},
+      {"EffectVolume", [](Store& s, const char* k) { s.SetInt(k, -3); }, 0},
+      {"ZoomVolume", [](Store& s, const char* k) { s.SetFloat(k, -std::numeric_limits<float>::infinity()); }, 9},
+      {"ZoomVolume", [](Store& s, const char* k) { s.SetFloat(k, 0); }, 9},
+      {"ZoomVolume", [](Store& s, const char* k) { s.SetFloat(k, 10.5f); }, 10.5f},
+  };
+  for (const auto& c : cases) {
+    c.write(store_, c.key);
+    data_.Start("en", 70);
+    EXPECT_EQ(store_.GetFloat(c.key), c.expected) << c.key;
+  }
 }
 
 TEST_F(GameData, ServerIdHasNineDigits) {
