@@ -1,6 +1,7 @@
 #include "core/data_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -80,7 +81,7 @@ void Data_Manager_Cntr::Start(std::string_view system_language, int game_version
   if (!keys::RandomOption(1).Exists(store_)) Item_Manager_Cntr(store_, random_).MakeRandomOptionData();
   // The formation, not unit 1, marks a game that has begun: the player may have fired that unit.
   if (!keys::PositionUnitNo(1).Exists(store_)) MakeFirstParty();
-  RepairUnits();
+  RepairRoster();
 
   keys::Game_Version_Obs().Set(store_, NumberText(game_version));
 }
@@ -97,9 +98,20 @@ void Data_Manager_Cntr::MakeServerID() {
   keys::SERVER_ID().Set(store_, NumberText(random_.Range(kLowestServerId, kHighestServerId + 1)));
 }
 
-void Data_Manager_Cntr::RepairUnits() {
+void Data_Manager_Cntr::RepairRoster() {
   for (int unit_no = 1; unit_no <= Max_UnitCount; ++unit_no) Unit::Repair(store_, unit_no);
   for (int unit_no = FirstRecruitNo; UnitKeys(unit_no).InUse(store_); ++unit_no) Unit::Repair(store_, unit_no);
+
+  // A position holds a unit of the roster, and no unit holds two.
+  std::array<int, kPartySize> party{};
+  for (int position = 1; position <= kPartySize; ++position) {
+    const IntKey key = keys::PositionUnitNo(position);
+    const int unit_no = key.Get(store_);
+    const bool sound = unit_no >= 1 && unit_no <= Max_UnitCount && UnitKeys(unit_no).InUse(store_) &&
+                       std::ranges::count(party, unit_no) == 0;
+    if (unit_no != 0 && sound) party[position - 1] = unit_no;
+    if (unit_no != 0 && !sound) key.Set(store_, 0);
+  }
 }
 
 void Data_Manager_Cntr::MakeFirstParty() {

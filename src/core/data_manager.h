@@ -61,8 +61,8 @@ class Data_Manager_Cntr {
   Data_Manager_Cntr(Store& store, Random& random, Lang_Manager_Cntr& lang)
       : store_(store), random_(random), lang_(lang) {}
 
-  /// The first thing that every scene does: gives each missing key its default, brings the units' damaged stored
-  /// values back into range, switches to the stored language and records the version.
+  /// The first thing that every scene does: gives each missing key its default, brings the units' and the
+  /// formation's damaged stored values back into range, switches to the stored language and records the version.
   void Start(std::string_view system_language, int game_version);
 
   /// Rolls the whole character pool anew. Its cursor is the caller's.
@@ -72,7 +72,7 @@ class Data_Manager_Cntr {
 
  private:
   void MakeFirstParty();
-  void RepairUnits();
+  void RepairRoster();
 
   Store& store_;
   Random& random_;

@@ -1,9 +1,11 @@
 #include "core/data_manager.h"
 
+#include <array>
 #include <climits>
 #include <functional>
 #include <limits>
 #include <set>
+#include <tuple>
 
 #include "content/lang_manager.h"
 #include "core/artifact_checks.h"
@@ -89,6 +91,21 @@ TEST_F(GameData, StartsBringDamagedUnitFieldsBackIntoRange) {
   data_.Start("en", 70);
   EXPECT_EQ(store_.GetInt("Unit_1002_Skill_3_LV"), 12);
   EXPECT_EQ(sound(), before);
+}
+
+TEST_F(GameData, StartsEmptyAPositionThatHoldsNoRosterUnitOrOneAlreadyPlaced) {
+  data_.Start("en", 70);
+  Unit::Load(store_, 4).Delete(store_);
+  for (const auto& [first, second, third, kept_first, kept_second, kept_third] :
+       {std::tuple{1, 1, 2, 1, 0, 2}, {3, 4, 3, 3, 0, 0}, {-1, 2, 57, 0, 2, 0}, {0, 2, 2, 0, 2, 0}}) {
+    keys::PositionUnitNo(1).Set(store_, first);
+    keys::PositionUnitNo(2).Set(store_, second);
+    keys::PositionUnitNo(3).Set(store_, third);
+    data_.Start("en", 70);
+    EXPECT_THAT((std::array{store_.GetInt("Position_1_UnitNo"), store_.GetInt("Position_2_UnitNo"),
+                            store_.GetInt("Position_3_UnitNo")}),
+                ::testing::ElementsAre(kept_first, kept_second, kept_third));
+  }
 }
 
 TEST_F(GameData, StartsMendDamagedSettings) {
