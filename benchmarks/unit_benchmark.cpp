@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/artifacts.h"
+#include "core/data_manager.h"
 #include "core/item_manager.h"
 #include "core/keys.h"
 #include "core/unit.h"
@@ -37,6 +38,23 @@ void LoadFullyEquippedUnit(benchmark::State& state) {
   }
 }
 BENCHMARK(LoadFullyEquippedUnit)->Unit(benchmark::kMicrosecond);
+
+/// Every scene starts so: a full roster and a queue of 50 recruits, each of them checked for damaged fields.
+void RepairFullRoster(benchmark::State& state) {
+  Store store;
+  for (int no = 1; no <= Data_Manager_Cntr::Max_UnitCount; ++no) {
+    Unit::Newcomer(no, {UnitTribe::Human, UnitClass::Archer}, kMaxUnitGrade, "Benchmark").Save(store);
+  }
+  for (int no = Data_Manager_Cntr::FirstRecruitNo; no < Data_Manager_Cntr::FirstRecruitNo + 50; ++no) {
+    Unit::Newcomer(no, {UnitTribe::Dragon, UnitClass::Shaman}, 1, "Benchmark").Save(store);
+  }
+
+  for ([[maybe_unused]] auto _ : state) {
+    for (int no = 1; no <= Data_Manager_Cntr::Max_UnitCount; ++no) Unit::Repair(store, no);
+    for (int no = Data_Manager_Cntr::FirstRecruitNo; UnitKeys(no).InUse(store); ++no) Unit::Repair(store, no);
+  }
+}
+BENCHMARK(RepairFullRoster)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tormalune

@@ -17,15 +17,17 @@ constexpr int kLockedSlotsWithBox = 7;
 }  // namespace
 
 ArtifactCounters LoadArtifactCounters(const Store& store) {
-  return {.artifacts_held = keys::Artifact_Have_Count().Get(store),
-          .floor = keys::Dungeon_Floor().Get(store),
-          .dungeon_coins = keys::DungeonCoin().Get(store),
-          .tombs = keys::Tomb_Count().Get(store),
-          .blood_bag_kills = keys::BloodBag_KillCount().Get(store),
-          .bleeding_kills = keys::Bleeding_KillCount().Get(store),
-          .freezing_kills = keys::Freezing_KillCount().Get(store),
-          .poison_kills = keys::Poison_KillCount().Get(store),
-          .elec_kills = keys::Elec_KillCount().Get(store),
+  // Only a damaged store holds a count below 0.
+  const auto count = [&store](const IntKey& key) { return std::max(key.Get(store), 0); };
+  return {.artifacts_held = count(keys::Artifact_Have_Count()),
+          .floor = count(keys::Dungeon_Floor()),
+          .dungeon_coins = count(keys::DungeonCoin()),
+          .tombs = count(keys::Tomb_Count()),
+          .blood_bag_kills = count(keys::BloodBag_KillCount()),
+          .bleeding_kills = count(keys::Bleeding_KillCount()),
+          .freezing_kills = count(keys::Freezing_KillCount()),
+          .poison_kills = count(keys::Poison_KillCount()),
+          .elec_kills = count(keys::Elec_KillCount()),
           .party_undead = Common::CheckTeamSkinTypeCount(store, "Undead"),
           .party_princesses = Common::CheckTeamSkinTypeCount(store, "Princess")};
 }
@@ -38,7 +40,9 @@ bool Common::CheckArtifactUse(const Store& store, ArtifactCode code) { return ke
 
 int Common::GetMaxArtiCount(const Store& store) {
   const int locked = CheckArtifactHave(store, ArtifactCode::ArtiBox) ? kLockedSlotsWithBox : kLockedSlots;
-  return SaturatingStockSum(Data_Manager_Cntr::Artifact_Max_Count - locked, keys::Product_ArtifactPlus().Get(store));
+  // A damaged count must not open more slots than the bar has.
+  const int bought = std::clamp(keys::Product_ArtifactPlus().Get(store), 0, Data_Manager_Cntr::Max_ArtifactPlus);
+  return Data_Manager_Cntr::Artifact_Max_Count - locked + bought;
 }
 
 bool Common::CheckMaxArtiCount(const Store& store) {

@@ -1,5 +1,10 @@
 #include "core/data_manager.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
 #include "content/lang_manager.h"
 #include "core/item_manager.h"
 #include "core/keys.h"
@@ -35,6 +40,22 @@ void SetIfMissing(Store& store, const StoreKey<T>& key, const T& value) {
   if (!key.Exists(store)) key.Set(store, value);
 }
 
+/// A setting that is missing, or that a damaged store holds as no number, takes its first value.
+float StoredSetting(const Store& store, const FloatKey& key) {
+  return store.GetFloat(key.name(), std::numeric_limits<float>::quiet_NaN());
+}
+
+void KeepVolume(Store& store, const FloatKey& key, float first) {
+  const float volume = StoredSetting(store, key);
+  if (!std::isfinite(volume)) return key.Set(store, first);
+  if (volume < 0 || volume > 1) key.Set(store, std::clamp(volume, 0.0f, 1.0f));
+}
+
+void KeepZoom(Store& store) {
+  const float zoom = StoredSetting(store, keys::ZoomVolume());
+  if (!std::isfinite(zoom) || zoom <= 0) keys::ZoomVolume().Set(store, kFirstZoom);
+}
+
 void WritePlainDefaults(Store& store) {
   SetIfMissing(store, keys::Gold(), kFirstGold);
   SetIfMissing(store, keys::Diamond(), kFirstDiamonds);
@@ -43,9 +64,9 @@ void WritePlainDefaults(Store& store) {
                                         keys::Day(), keys::RandomCharacter_No()}) {
     SetIfMissing(store, counts_from_one, 1);
   }
-  SetIfMissing(store, keys::MusicVolume(), kFirstMusicVolume);
-  SetIfMissing(store, keys::EffectVolume(), kFirstEffectVolume);
-  SetIfMissing(store, keys::ZoomVolume(), kFirstZoom);
+  KeepVolume(store, keys::MusicVolume(), kFirstMusicVolume);
+  KeepVolume(store, keys::EffectVolume(), kFirstEffectVolume);
+  KeepZoom(store);
   SetIfMissing(store, keys::ReTry_YN(), false);
 }
 
@@ -60,6 +81,7 @@ void Data_Manager_Cntr::Start(std::string_view system_language, int game_version
   if (!keys::RandomOption(1).Exists(store_)) Item_Manager_Cntr(store_, random_).MakeRandomOptionData();
   // The formation, not unit 1, marks a game that has begun: the player may have fired that unit.
   if (!keys::PositionUnitNo(1).Exists(store_)) MakeFirstParty();
+  RepairRoster();
 
   keys::Game_Version_Obs().Set(store_, NumberText(game_version));
 }
@@ -74,6 +96,22 @@ void Data_Manager_Cntr::MakeRandomCharacterData() {
 
 void Data_Manager_Cntr::MakeServerID() {
   keys::SERVER_ID().Set(store_, NumberText(random_.Range(kLowestServerId, kHighestServerId + 1)));
+}
+
+void Data_Manager_Cntr::RepairRoster() {
+  for (int unit_no = 1; unit_no <= Max_UnitCount; ++unit_no) Unit::Repair(store_, unit_no);
+  for (int unit_no = FirstRecruitNo; UnitKeys(unit_no).InUse(store_); ++unit_no) Unit::Repair(store_, unit_no);
+
+  // A position holds a unit of the roster, and no unit holds two.
+  std::array<int, kPartySize> party{};
+  for (int position = 1; position <= kPartySize; ++position) {
+    const IntKey key = keys::PositionUnitNo(position);
+    const int unit_no = key.Get(store_);
+    const bool sound = unit_no >= 1 && unit_no <= Max_UnitCount && UnitKeys(unit_no).InUse(store_) &&
+                       std::ranges::count(party, unit_no) == 0;
+    if (unit_no != 0 && sound) party[position - 1] = unit_no;
+    if (unit_no != 0 && !sound) key.Set(store_, 0);
+  }
 }
 
 void Data_Manager_Cntr::MakeFirstParty() {

@@ -27,6 +27,8 @@ class Data_Manager_Cntr {
   static constexpr int Max_Select_Floor = 90000;
   static constexpr int MaxReTryCount = 3;
   static constexpr int Artifact_Max_Count = 28;
+  /// Artifact slots that the shop sells.
+  static constexpr int Max_ArtifactPlus = 5;
   static constexpr int Total_Battle_BGM_Count = 13;
   static constexpr float Skill_Icon_Show_Time = 1;
   static constexpr float Event_Buff_Time_1 = 300;
@@ -59,8 +61,8 @@ class Data_Manager_Cntr {
   Data_Manager_Cntr(Store& store, Random& random, Lang_Manager_Cntr& lang)
       : store_(store), random_(random), lang_(lang) {}
 
-  /// The first thing that every scene does: gives each missing key its default, switches to the stored language and
-  /// records the version.
+  /// The first thing that every scene does: gives each missing key its default, brings the units' and the
+  /// formation's damaged stored values back into range, switches to the stored language and records the version.
   void Start(std::string_view system_language, int game_version);
 
   /// Rolls the whole character pool anew. Its cursor is the caller's.
@@ -70,6 +72,7 @@ class Data_Manager_Cntr {
 
  private:
   void MakeFirstParty();
+  void RepairRoster();
 
   Store& store_;
   Random& random_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "content/armor_sets.h"
 #include "core/data_manager.h"
@@ -68,6 +69,8 @@ Weapon Item_Manager_Cntr::GetRandomWeaponByGrade(WeaponDraw AttackOrDefence, int
 }
 
 Weapon Item_Manager_Cntr::WeaponOptionSettingByData(WeaponCode code, int WeaponGrade) {
+  // A damaged box or saved piece may ask for any grade.
+  WeaponGrade = std::clamp(WeaponGrade, 1, kMaxItemGrade);
   if (!CanServe(store_, keys::RandomOption_No(), keys::RandomOption) ||
       !CanServe(store_, keys::RandomOptionTribe_No(), keys::RandomOptionTribe)) {
     MakeRandomOptionData();
@@ -100,8 +103,16 @@ Weapon Item_Manager_Cntr::WeaponOptionSettingByData(WeaponCode code, int WeaponG
 WeaponSlot Item_Manager_Cntr::GetWeapon(Weapon weapon, bool Sound_YN) {
   int slot_no = 1;
   while (slot_no <= Limits::Max_InvenSize && !WeaponSlot::Inven(weapon.Type, slot_no).IsFree(store_)) ++slot_no;
-  weapon.Slot = slot_no <= Limits::Max_InvenSize ? WeaponSlot::Inven(weapon.Type, slot_no)
-                                                 : WeaponSlot::TempInven(keys::TempWeaponCount().Add(store_, 1));
+  if (slot_no <= Limits::Max_InvenSize) {
+    weapon.Slot = WeaponSlot::Inven(weapon.Type, slot_no);
+  } else {
+    // A count that a damaged store has lowered must not put the piece over one that is kept there.
+    int overflow_no = std::clamp(keys::TempWeaponCount().Get(store_), 0, std::numeric_limits<int>::max() - 1);
+    do {
+      weapon.Slot = WeaponSlot::TempInven(++overflow_no);
+    } while (!weapon.Slot.IsFree(store_) && overflow_no < std::numeric_limits<int>::max());
+    keys::TempWeaponCount().Set(store_, overflow_no);
+  }
   weapon.Lock_YN = false;
   weapon.SaveWeapon(store_);
   if (Sound_YN && play_clip_) play_clip_("EquipSkin");

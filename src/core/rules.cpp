@@ -15,7 +15,6 @@ using Limits = Data_Manager_Cntr;
 
 constexpr int kGradeThresholds[] = {Limits::Normal_Percent, Limits::Magic_Percent, Limits::Rare_Percent,
                                     Limits::Epic_Percent, Limits::Legend_Percent};
-constexpr int kOverLVLevels = 5;
 /// Only a damaged save holds a level whose experience does not fit an integer.
 constexpr int kHighestCountableLevel = 10'000;
 constexpr int kRetryPercentOfFloor = 15;
@@ -63,9 +62,10 @@ int Common::GetMaxEXPValue(int LV) {
 
 int Common::GetReTryDiamondCount(const Store& store) {
   // In whole numbers: floor 100 costs 15, where the float product would round up to 16.
-  const long long floor = keys::Dungeon_Floor().Get(store);
+  // A damaged floor or count must not make a retry free.
+  const long long floor = std::clamp(keys::Dungeon_Floor().Get(store), 1, Limits::Max_Dungeon_Floor);
   const long long first_retry = (floor * kRetryPercentOfFloor + 99) / 100;
-  return SaturatingStockSum(0, first_retry * (keys::ReTryCount().Get(store) + 1LL));
+  return SaturatingStockSum(0, first_retry * (std::max(keys::ReTryCount().Get(store), 0) + 1LL));
 }
 
 int Common::GetNeedSoulStone(int TargetGrade) {

@@ -10,6 +10,9 @@ namespace tormalune {
 class Random;
 class Store;
 
+/// The levels that "OverLV" adds to the cap.
+inline constexpr int kOverLVLevels = 5;
+
 /// An item or unit grade 1..5, with the chances of the constants `Normal_Percent` to `Legend_Percent`.
 int RollGrade(Random& random);
 

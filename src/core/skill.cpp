@@ -22,12 +22,15 @@ void Skill::LoadSkillInfo(const Store& store, const Unit& unit, int UnitSkillNo,
   const auto at_level = [&](int level) {
     return Common::GetSkillInfo(store, unit.Tribe, unit.Class, UnitSkillNo, level, unit.SkinType);
   };
-  *this = at_level(side == Side::Player ? UnitKeys(unit.UnitNo).Skill_LV(UnitSkillNo).Get(store)
-                                        : EnemySkillLevel(EnemyPower, at_level(1).Max_LV));
+  const int max_level = at_level(1).Max_LV;
+  // A damaged store may hold any level; the scripts repeat their blows by it.
+  *this =
+      at_level(side == Side::Player ? std::clamp(UnitKeys(unit.UnitNo).Skill_LV(UnitSkillNo).Get(store), 0, max_level)
+                                    : EnemySkillLevel(EnemyPower, max_level));
 }
 
 int EnemySkillLevel(int power, int max_level) {
-  return (std::min(power, kPowerOfMaxLevel) * max_level + kPowerOfMaxLevel - 1) / kPowerOfMaxLevel;
+  return (std::clamp(power, 0, kPowerOfMaxLevel) * max_level + kPowerOfMaxLevel - 1) / kPowerOfMaxLevel;
 }
 
 Skill Common::GetSkillInfo(const Store& store, UnitTribe tribe, UnitClass unit_class, int UnitSkillNo, int UnitSkillLV,

@@ -9,6 +9,9 @@ namespace tormalune {
 class Store;
 struct Unit;
 
+/// The levels that the run's artifacts can add to a skill's maximum: its class's tome and the tome of all.
+inline constexpr int kMostExtraSkillLevels = 2;
+
 /// One skill of a unit at a level. Its `Max_LV` includes what the run's artifacts add.
 struct Skill : SkillValues {
   /// A player unit's skill is at its stored level, an enemy's at the level that `EnemyPower` gives.

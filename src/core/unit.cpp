@@ -1,11 +1,18 @@
 #include "core/unit.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <type_traits>
 
+#include "content/cosmetics.h"
 #include "content/skills.h"
+#include "core/data_manager.h"
+#include "core/rules.h"
+#include "core/skill.h"
 #include "core/stat_sources.h"
 #include "platform/format.h"
+#include "platform/utf8.h"
 
 namespace tormalune {
 namespace {
@@ -73,6 +80,57 @@ void ForEachStoredField(Record& unit, Visit visit) {
   for (int no = 1; no <= kSkillLevelCount; ++no) visit(keys.Skill_LV(no), unit.Skill_LV[no - 1]);
 }
 
+/// Longer than any name that the game gives or lets the player type.
+constexpr std::size_t kLongestName = 40;
+
+/// A count or an amount as a damaged store may hold it: anything but a finite number at or above 0 reads as 0.
+float Amount(float value, float most = std::numeric_limits<float>::max()) {
+  return std::isfinite(value) && value > 0 ? std::min(value, most) : 0;
+}
+
+/// Brings what a damaged store may hold back into the range that the game can hold, each to its nearest value.
+void KeepSound(Unit& unit) {
+  using Limits = Data_Manager_Cntr;
+  // The skin type names the tribe and the class that the unit was made with.
+  if (unit.Tribe == UnitTribe::None) unit.Tribe = unit.SkinType.tribe;
+  if (unit.Class == UnitClass::None) unit.Class = unit.SkinType.unit_class;
+  // A cosmetic number outside its catalogue wears nothing of that kind.
+  const auto wear = [&unit](int& no, int last) {
+    if (no < 0 || no > last) no = 0;
+  };
+  wear(unit.HatNo, CosmeticMaxNo(CosmeticKind::Hat, unit.SkinType));
+  wear(unit.HairNo, CosmeticMaxNo(CosmeticKind::Hair, unit.SkinType));
+  wear(unit.SkinNo, CosmeticMaxNo(CosmeticKind::Skin, unit.SkinType));
+  for (int* accessory : {&unit.CapeNo, &unit.WingNo, &unit.HornNo, &unit.TailNo}) {
+    wear(*accessory, std::numeric_limits<int>::max());
+  }
+  unit.Grade = std::clamp(unit.Grade, 1, kMaxUnitGrade);
+  unit.Max_Floor = std::clamp(unit.Max_Floor, 0, Limits::Max_Dungeon_Floor);
+  unit.LV = std::clamp(unit.LV, 0, Limits::Max_LV + kOverLVLevels);
+  unit.Behavior = std::max(unit.Behavior, 0);
+  unit.Star_EXP = Amount(unit.Star_EXP);
+  unit.EXP = Amount(unit.EXP);
+  unit.Stress = Amount(unit.Stress, Limits::Max_Stress);
+  unit.HP = Amount(unit.HP);
+  if (unit.Name.size() > kLongestName) {
+    const std::u32string name = DecodeUtf8(unit.Name);
+    if (name.size() > kLongestName) unit.Name = EncodeUtf8(std::u32string_view(name).substr(0, kLongestName));
+  }
+
+  const int skill_count = Common::GetMaxSkillCount(unit.Class);
+  for (int& no : unit.SetSkill_No) {
+    if (no < 0 || no > skill_count) no = 0;
+  }
+  for (int& count : unit.SetSkill_Count) count = std::clamp(count, 0, kUnlimitedUses);
+  // Each skill keeps to its own levels when it is used; here it is enough that no level is beyond all of them.
+  static const int kHighestSkillLevel = [] {
+    int highest = 0;
+    for (const SkillCode code : AllOf<SkillCode>()) highest = std::max(highest, SkillValuesAt(code, 1).Max_LV);
+    return highest + kMostExtraSkillLevels;
+  }();
+  for (int& level : unit.Skill_LV) level = std::clamp(level, 0, kHighestSkillLevel);
+}
+
 void Limit(UnitStats& stats, Stat stat, float most) {
   VisitStat(stats, stat, [most]<typename T>(T& field) { field = std::clamp<T>(field, 0, static_cast<T>(most)); });
 }
@@ -130,7 +188,18 @@ void Unit::AddUnitStat(const Store& store) {
   if (!UnitKeys(UnitNo).InUse(store)) return;
 
   ForEachStoredField(*this, [&store](const auto& key, auto& field) { field = key.Get(store); });
+  KeepSound(*this);
   SetBaseStats(*this);
+}
+
+void Unit::Repair(Store& store, int unit_no) {
+  if (!UnitKeys(unit_no).InUse(store)) return;
+  Unit stored{.UnitNo = unit_no};
+  ForEachStoredField(stored, [&store](const auto& key, auto& field) { field = key.Get(store); });
+  Unit sound = stored;
+  KeepSound(sound);
+  // NaN differs from itself, so a NaN is written back too.
+  if (sound != stored) sound.Save(store);
 }
 
 void Unit::Save(Store& store) const {

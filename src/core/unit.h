@@ -92,6 +92,9 @@ struct Unit : UnitStats {
   void AddUnitStat(const Store& store);
   /// Writes the stored fields; an empty record frees the number.
   void Save(Store& store) const;
+  /// Writes back, each at its nearest sound value, the stored fields of a number that a damaged store holds out of
+  /// range, so that what reads them one by one agrees with the record. Changes nothing else.
+  static void Repair(Store& store, int unit_no);
   /// Frees the number. Its other keys stay until they are overwritten.
   void Delete(Store& store) const;
   /// Sets every skill level to 1 and fills the slots with the class's basic skills, in the record only.

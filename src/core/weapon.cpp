@@ -1,5 +1,8 @@
 #include "core/weapon.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/data_manager.h"
 #include "platform/random.h"
 
@@ -42,6 +45,34 @@ void ForEachStoredField(Record& weapon, Visit visit) {
   }
 }
 
+/// Far beyond what an item of the last floor has, where a value is about 1e8.
+constexpr float kMostItemAmount = 1e10f;
+
+/// A value or an option as a damaged store may hold it. No item is made with one below 0.
+float Amount(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, kMostItemAmount) : 0; }
+
+/// Brings what a damaged store may hold back into the range that the game can hold, each to its nearest value.
+void KeepSound(Weapon& weapon) {
+  using Limits = Data_Manager_Cntr;
+  // The code names the kind; an inventory is chosen by the type.
+  weapon.Type = weapon.Code.type;
+  if (weapon.SetCode.empty()) weapon.SetCode = Common::GetSetCode(weapon.Code);
+  weapon.Grade = std::clamp(weapon.Grade, 1, kMaxItemGrade);
+  weapon.LV = std::max(weapon.LV, 0);
+  weapon.LV_Limit = std::max(weapon.LV_Limit, 0);
+  weapon.Floor_Limit = std::clamp(weapon.Floor_Limit, 0, Limits::Max_Dungeon_Floor);
+  weapon.Price = std::max(weapon.Price, 0);
+  weapon.Value = Amount(weapon.Value);
+  weapon.UpgradeValue = Amount(weapon.UpgradeValue);
+  weapon.UpgradeCount = std::clamp(weapon.UpgradeCount, 0, Limits::WeaponMaxUpgrade);
+  weapon.UpgradeCanCount = std::clamp(weapon.UpgradeCanCount, 0, Limits::WeaponMaxUpgrade);
+  weapon.UpgradeNo = std::clamp(weapon.UpgradeNo, 0, Limits::WeaponUpgradeDataCount);
+  for (float& value : weapon.OptionValue) value = Amount(value);
+  weapon.Race_Value = Amount(weapon.Race_Value);
+  for (int& rune : weapon.Rune_Code) rune = std::clamp(rune, 0, Limits::RunTypeCount);
+  for (int& grade : weapon.Rune_Grade) grade = std::clamp(grade, 0, kMaxItemGrade);
+}
+
 }  // namespace
 
 Weapon Weapon::Load(const Store& store, const WeaponSlot& slot) {
@@ -53,6 +84,7 @@ Weapon Weapon::Load(const Store& store, const WeaponSlot& slot) {
 void Weapon::LoadInfo(const Store& store) {
   if (Slot.IsFree(store)) return ResetInfo();
   ForEachStoredField(*this, [&store](const auto& key, auto& field) { field = key.Get(store); });
+  KeepSound(*this);
 }
 
 void Weapon::SaveWeapon(Store& store) const {

@@ -216,6 +216,63 @@ TEST(Skills, StayUsableAtEveryLevel) {
   EXPECT_GE(SkillValuesAt(SkillCode::ShieldSworder_ProtectShield, 0).Amount, 1);
 }
 
+TEST(Skills, SortTheirBuffsByName) {
+  const std::set<std::string_view> targeted = {"Archer_TargetArrow",      "BlackMage_HeartBreak",
+                                               "WhiteMage_OneCleaning",   "WhiteMage_OneRegenEnergy",
+                                               "WhiteMage_SacrificeHeal", "Thief_TargetDagger"};
+  const std::set<std::string_view> passive = {"Archer_BattleMotion",
+                                              "Archer_BornSPD",
+                                              "Axer_BattleMotion",
+                                              "Axer_Berserker",
+                                              "Axer_Rage",
+                                              "BlackMage_AntiBleeding",
+                                              "BlackMage_AntiPoison",
+                                              "BlackMage_DemonContractUp",
+                                              "GreatSworder_BattleMotion",
+                                              "GreatSworder_FindStun",
+                                              "Gunner_BattleMotion",
+                                              "Gunner_WowShot",
+                                              "Hammerer_BattleMotion",
+                                              "Hammerer_UpgradePush",
+                                              "Hammerer_WeaponDefence",
+                                              "Shaman_FloorBuffUp",
+                                              "ShieldSworder_BattleMotion",
+                                              "ShieldSworder_HPUp",
+                                              "ShieldSworder_RandomProtectShield",
+                                              "ShieldSworder_ReturnDamage",
+                                              "ShieldSworder_ReturnIce",
+                                              "Spearer_AttackWound",
+                                              "Spearer_FireMagicSpear",
+                                              "Spearer_IceMagicSpear",
+                                              "Sworder_BattleMotion",
+                                              "Sworder_BulletDefence",
+                                              "Sworder_SelfDEFUp",
+                                              "Thief_AttackInstinct",
+                                              "Thief_BattleMotion",
+                                              "Thief_ElementalChange",
+                                              "WhiteMage_AngelContractUp",
+                                              "WhiteMage_AntiFreezing",
+                                              "WhiteMage_AntiStun"};
+  ASSERT_EQ(passive.size(), 33);
+  for (const SkillCode code : AllOf<SkillCode>()) {
+    SCOPED_TRACE(ToString(code));
+    EXPECT_EQ(Common::CheckTargettingSkill(code), targeted.contains(EnumText(code)));
+    EXPECT_EQ(Common::CheckPassiveBuff(EnumText(code)), passive.contains(EnumText(code)));
+  }
+  EXPECT_TRUE(Common::CheckPassiveBuff("WhiteMage_AntiStun"));
+  EXPECT_FALSE(Common::CheckPassiveBuff("Feather1"));
+
+  for (const char* stacked : {"Gunner_WowShot", "Thief_ElementalChange", "Thief_AttackInstinct", "Axer_Rage"}) {
+    EXPECT_TRUE(Common::CheckStackBuff(stacked)) << stacked;
+  }
+  EXPECT_FALSE(Common::CheckStackBuff("Axer_Berserker"));
+  for (const char* stage : {"CriticalMoreBuff", "STRegenMoreBuff", "Feather1", "Feather2", "EXPMoreBuff",
+                            "DefenceMoreBuff", "DefenceKit", "DamageMoreBuff"}) {
+    EXPECT_TRUE(Common::CheckStageBuff(stage)) << stage;
+  }
+  EXPECT_FALSE(Common::CheckStageBuff("Sworder_SelfDEFUp"));
+}
+
 TEST(Skills, GiveEveryNewcomerAnAttackThatNeverRunsOut) {
   for (const UnitClass unit_class : AllOf<UnitClass>()) {
     const SkillValues first =

@@ -1,7 +1,11 @@
 #include "core/data_manager.h"
 
+#include <array>
 #include <climits>
+#include <functional>
+#include <limits>
 #include <set>
+#include <tuple>
 
 #include "content/lang_manager.h"
 #include "core/artifact_checks.h"
@@ -58,6 +62,73 @@ TEST_F(GameData, LaterStartsChangeNothing) {
   data_.Start("ja", 70);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(lang_.Language(), "ru");
+}
+
+TEST_F(GameData, StartsBringDamagedUnitFieldsBackIntoRange) {
+  data_.Start("en", 70);
+  store_.SetInt("Unit_2_Class", 7);
+  store_.SetInt("Unit_2_Grade", -4);
+  store_.SetFloat("Unit_2_HP", std::numeric_limits<float>::quiet_NaN());
+  store_.SetString("Unit_1002_SkinType", "Human_Thief");
+  store_.SetInt("Unit_1002_Skill_3_LV", INT_MAX);
+  const auto sound = [this] {
+    auto entries = Snapshot();
+    std::erase_if(entries, [](const std::string& entry) {
+      return entry.starts_with("Unit_2_") || entry.starts_with("Unit_100");
+    });
+    return entries;
+  };
+  const auto before = sound();
+
+  data_.Start("en", 70);
+  // What reads one field sees what the record holds.
+  EXPECT_EQ(store_.GetString("Unit_2_Class"), "Archer");
+  EXPECT_EQ(store_.GetInt("Unit_2_Grade"), 1);
+  EXPECT_EQ(store_.GetAsText("Unit_2_HP"), "0");
+  // A recruit after a gap in the numbers is left alone, as the lobby never reaches it.
+  EXPECT_EQ(store_.GetInt("Unit_1002_Skill_3_LV"), INT_MAX);
+  store_.SetString("Unit_1001_SkinType", "Human_Thief");
+  data_.Start("en", 70);
+  EXPECT_EQ(store_.GetInt("Unit_1002_Skill_3_LV"), 12);
+  EXPECT_EQ(sound(), before);
+}
+
+TEST_F(GameData, StartsEmptyAPositionThatHoldsNoRosterUnitOrOneAlreadyPlaced) {
+  data_.Start("en", 70);
+  Unit::Load(store_, 4).Delete(store_);
+  for (const auto& [first, second, third, kept_first, kept_second, kept_third] :
+       {std::tuple{1, 1, 2, 1, 0, 2}, {3, 4, 3, 3, 0, 0}, {-1, 2, 57, 0, 2, 0}, {0, 2, 2, 0, 2, 0}}) {
+    keys::PositionUnitNo(1).Set(store_, first);
+    keys::PositionUnitNo(2).Set(store_, second);
+    keys::PositionUnitNo(3).Set(store_, third);
+    data_.Start("en", 70);
+    EXPECT_THAT((std::array{store_.GetInt("Position_1_UnitNo"), store_.GetInt("Position_2_UnitNo"),
+                            store_.GetInt("Position_3_UnitNo")}),
+                ::testing::ElementsAre(kept_first, kept_second, kept_third));
+  }
+}
+
+TEST_F(GameData, StartsMendDamagedSettings) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* key;
+    std::function<void(Store&, const char*)> write;
+    float expected;
+  } cases[] = {
+      {"MusicVolume", [](Store& s, const char* k) { s.SetFloat(k, kNaN); }, 0.6f},
+      {"MusicVolume", [](Store& s, const char* k) { s.SetFloat(k, 7); }, 1},
+      {"MusicVolume", [](Store& s, const char* k) { s.SetFloat(k, 0); }, 0},
+      {"EffectVolume", [](Store& s, const char* k) { s.SetString(k, "loud"); }, 0.8f},
+      {"EffectVolume", [](Store& s, const char* k) { s.SetInt(k, -3); }, 0},
+      {"ZoomVolume", [](Store& s, const char* k) { s.SetFloat(k, -std::numeric_limits<float>::infinity()); }, 9},
+      {"ZoomVolume", [](Store& s, const char* k) { s.SetFloat(k, 0); }, 9},
+      {"ZoomVolume", [](Store& s, const char* k) { s.SetFloat(k, 10.5f); }, 10.5f},
+  };
+  for (const auto& c : cases) {
+    c.write(store_, c.key);
+    data_.Start("en", 70);
+    EXPECT_EQ(store_.GetFloat(c.key), c.expected) << c.key;
+  }
 }
 
 TEST_F(GameData, ServerIdHasNineDigits) {

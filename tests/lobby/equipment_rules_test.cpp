@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <limits>
 
 #include "core/item_manager.h"
@@ -227,6 +228,13 @@ TEST_F(EquipmentRules, ARuneReplacesTheOldOneAndIsNeverSpentOnNothing) {
   SellPiece(store, front_hand);
   EXPECT_FALSE(InsertRune(store, front_hand, 1, 2));
   EXPECT_EQ(keys::RuneCount(3, 2).Get(store), 1);
+
+  // A damaged socket takes the rune type that the piece's card shows.
+  PutPiece(store, front_hand, {});
+  front_hand.Rune_Code(3).Set(store, INT_MAX);
+  keys::RuneCount(5, 1).Set(store, 1);
+  EXPECT_TRUE(InsertRune(store, front_hand, 3, 1));
+  EXPECT_EQ(keys::RuneCount(5, 1).Get(store), 0);
 }
 
 TEST_F(EquipmentRules, ARerollKeepsUpgradesRunesAndMarks) {

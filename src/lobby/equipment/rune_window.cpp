@@ -2,6 +2,7 @@
 
 #include "content/colors.h"
 #include "core/keys.h"
+#include "core/weapon.h"
 #include "lobby/equipment/inventory_panel.h"
 #include "lobby/equipment/smithing_rules.h"
 #include "lobby/equipment/unit_info_panel.h"
@@ -40,7 +41,8 @@ RuneWindow::RuneWindow(EquipmentScreen& screen)
 void RuneWindow::OpenRuneInsert(int socket) {
   if (screen().inventory().IsSelling()) return;
   Selected_Rune_Slot_No = socket;
-  Selected_Rune_No = selection().Weapon_Detail_Slot.Rune_Code(socket).Get(store());
+  // Through the record, which keeps a damaged rune type within the types.
+  Selected_Rune_No = Weapon::Load(store(), selection().Weapon_Detail_Slot).Rune_Code.at(socket - 1);
   int grade = 0;
   for (const Row& row : rows_) {
     const int held = keys::RuneCount(Selected_Rune_No, ++grade).Get(store());

@@ -72,7 +72,7 @@ bool AttemptUpgrade(Store& store, Random& random, Weapon piece) {
 
 bool InsertRune(Store& store, const WeaponSlot& slot, int socket, int grade) {
   if (slot.IsFree(store)) return false;
-  const int rune_no = slot.Rune_Code(socket).Get(store);
+  const int rune_no = Weapon::Load(store, slot).Rune_Code.at(socket - 1);
   const IntKey stock = keys::RuneCount(rune_no, grade);
   if (rune_no == 0 || stock.Get(store) < 1) return false;
   slot.Rune_Grade(socket).Set(store, grade);

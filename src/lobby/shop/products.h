@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/data_manager.h"
+
 namespace tormalune {
 
 class Lang_Manager_Cntr;
@@ -20,7 +22,7 @@ struct Product {
   int amount = 0;  ///< The gold of a pack, or the floors of a ticket.
 };
 
-inline constexpr int kMaxExtraArtifactSlots = 5;
+inline constexpr int kMaxExtraArtifactSlots = Data_Manager_Cntr::Max_ArtifactPlus;
 
 /// In the order of the buttons "Btn_Select_1" and up.
 inline constexpr auto kProducts = std::to_array<Product>({
