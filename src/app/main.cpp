@@ -15,11 +15,13 @@ int main(int argc, char** argv) {
     const std::optional<CommandLine> line = ParseCommandLine(Program::Game, argc, argv);
     if (!line) return EXIT_SUCCESS;
     EngineOptions options = line->options;
-    // The saved game is read while the window opens.
+    // The window opens while the title's pictures are made, and if the saved game is still being read by then, the
+    // display is connected meanwhile.
+    window.emplace("Tormalune", options.window_size);
     options.store_being_read = std::async(std::launch::async, [profile = *options.profile] {
                                  return std::make_shared<Store>(profile);
                                }).share();
-    window.emplace("Tormalune", options.window_size);
+    options.while_store_is_read = [&window] { window->OpenDisplay(); };
     Game game(options, *window, CloudPacing::Live);
     game.engine().LoadScene("Title");
     window->Run(game.engine());

@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "platform/assets.h"
@@ -20,7 +21,14 @@ namespace tormalune {
 namespace {
 
 std::shared_ptr<Store> OpenStore(const EngineOptions& options) {
-  if (options.store_being_read.valid()) return options.store_being_read.get();
+  if (options.store_being_read.valid()) {
+    // A new or small store is read in a few milliseconds; a large one takes tens, which are worth giving away.
+    constexpr std::chrono::milliseconds kQuickRead{10};
+    if (options.while_store_is_read && options.store_being_read.wait_for(kQuickRead) != std::future_status::ready) {
+      options.while_store_is_read();
+    }
+    return options.store_being_read.get();
+  }
   return options.profile ? std::make_shared<Store>(*options.profile) : std::make_shared<Store>();
 }
 

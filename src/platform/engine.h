@@ -26,6 +26,8 @@ struct EngineOptions {
   /// The store of `profile` while another thread reads it, so that a window can open meanwhile; without one the
   /// engine reads it. What the reading threw, the engine throws.
   std::shared_future<std::shared_ptr<Store>> store_being_read;
+  /// Work for this thread while it would wait long for `store_being_read`.
+  std::function<void()> while_store_is_read;
 };
 
 /// One game's services and its current scene, driven from outside: by a window, or by a test with no window.

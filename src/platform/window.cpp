@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -22,13 +24,25 @@ constexpr Time::duration kStep = std::chrono::nanoseconds(std::nano::den / kStep
 // After a longer stall the game skips the lost time and does not rush through it.
 constexpr int kMostStepsPerFrame = 6;
 
+constexpr const char* kNoDisplay = "There is no display to open a window on.";
+
+// The drivers that Video tries, without starting them: a display server, or else the console's graphics card.
+bool MayHaveDisplay() {
+  if (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY")) return true;
+  std::error_code unreadable;
+  for (const auto& device : std::filesystem::directory_iterator("/dev/dri", unreadable)) {
+    if (device.path().filename().string().starts_with("card")) return true;
+  }
+  return false;
+}
+
 struct Video {
   Video() {
     // Left to itself, SDL would fall back to drawing where nobody can see it.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error("There is no display to open a window on.");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(kNoDisplay);
   }
   Video(const Video&) = delete;
   Video& operator=(const Video&) = delete;
@@ -70,16 +84,18 @@ void HandleKey(Engine& engine, const SDL_KeyboardEvent& key) {
 }  // namespace
 
 struct Window::State {
+  explicit State(bool& quitting) : quitting(quitting) {}
+
   Video video;
-  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
-  WindowTarget target{window.get()};
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+  std::optional<WindowTarget> target;
+  bool& quitting;
   Vec2 mouse;
-  bool quitting = false;
 
   float PixelsPerPoint() const {
     int width = 0;
     SDL_GetWindowSize(window.get(), &width, nullptr);
-    return target.PixelSize().x / static_cast<float>(std::max(width, 1));
+    return target->PixelSize().x / static_cast<float>(std::max(width, 1));
   }
 
   Vec2 MouseAt(int x, int y) { return mouse = Vec2{static_cast<float>(x), static_cast<float>(y)} * PixelsPerPoint(); }
@@ -133,33 +149,48 @@ struct Window::State {
   bool IsHidden() const { return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0; }
 };
 
-Window::Window(const std::string& title, Vec2 size)
-    : state_(new State{.window = {OpenWindow(title, size), SDL_DestroyWindow}}) {}
+Window::Window(std::string title, Vec2 size) : title_(std::move(title)), size_(size) {
+  // The display is opened only once the game is made, but a machine that plainly has none is told so before anything.
+  if (!MayHaveDisplay()) throw std::runtime_error(kNoDisplay);
+}
 
 Window::~Window() = default;
 
 void Window::Run(Engine& engine) {
-  Renderer renderer(state_->target, engine.services().fonts);
-  Time::time_point next_step = Time::now();
-  while (!state_->quitting) {
-    engine.Resize(state_->target.PixelSize());
+  // Opening a window takes SDL tens of milliseconds, most of them in connecting to the display, and meanwhile the
+  // other cores make the pictures of the first frame. Its step is therefore taken before.
+  Time::time_point next_step = Time::now() + kStep;
+  engine.Step();
+  Fonts& fonts = engine.services().fonts;
+  std::future<std::vector<MadePicture>> first_pictures = Renderer::MakeAhead(engine.scene(), engine.viewport(), fonts);
+  OpenDisplay();
+  state_->window.reset(OpenWindow(title_, size_));
+  state_->target.emplace(state_->window.get());
+  Renderer renderer(*state_->target, fonts);
+  renderer.Adopt(first_pictures.get());
+  for (bool first = true; !quitting_; first = false) {
+    engine.Resize(state_->target->PixelSize());
     for (SDL_Event event; SDL_PollEvent(&event);) state_->Handle(engine, renderer, event);
 
     const Time::time_point now = Time::now();
     next_step = std::max(next_step, now - kStep * (kMostStepsPerFrame - 1));
-    for (; next_step <= now; next_step += kStep) engine.Step();
+    for (; !first && next_step <= now; next_step += kStep) engine.Step();
     state_->FollowFocus(engine);
     if (!state_->IsHidden()) renderer.Draw(engine.scene(), engine.viewport());
     std::this_thread::sleep_until(next_step);
   }
 }
 
+void Window::OpenDisplay() {
+  if (!state_) state_ = std::make_unique<State>(quitting_);
+}
+
 void Window::ShowFailure(const std::string& message) {
   // A desktop's launcher sets this; a terminal or a script reads standard error and must not be held up.
   const bool launched_from_desktop = SDL_getenv("XDG_CURRENT_DESKTOP") && !isatty(STDERR_FILENO);
   if (!launched_from_desktop) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(state_->window.get()), message.c_str(),
-                           state_->window.get());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title_.c_str(), message.c_str(),
+                           state_ ? state_->window.get() : nullptr);
 }
 
 void Window::CopyToClipboard(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }
@@ -168,6 +199,6 @@ void Window::OpenUrl(std::string_view url) {
   if (SDL_OpenURL(std::string(url).c_str()) != 0) LogWarning(std::string("Cannot open a link: ") + SDL_GetError());
 }
 
-void Window::Quit() { state_->quitting = true; }
+void Window::Quit() { quitting_ = true; }
 
 }  // namespace tormalune

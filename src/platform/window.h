@@ -13,12 +13,17 @@ class Engine;
 /// The real window, with the device's input, clipboard and links.
 class Window : public Host {
  public:
-  /// Throws std::runtime_error, with one line for the player, when there is no display.
-  Window(const std::string& title, Vec2 size);
+  /// The window opens in Run, so that a game can be made before it. Throws std::runtime_error, with one line for the
+  /// player, when there is plainly no display.
+  Window(std::string title, Vec2 size);
   ~Window() override;
 
-  /// Steps and draws the game in real time until it quits, the window is closed or the process is told to end.
+  /// Opens the window, then steps and draws the game in real time until it quits, the window is closed or the process
+  /// is told to end. Throws std::runtime_error, with one line for the player, when there is no display.
   void Run(Engine& engine);
+  /// Connects to the display, the longest part of opening the window, unless it has been: for a moment when this
+  /// thread would only wait. Throws as Run.
+  void OpenDisplay();
   /// Tells a player who started the game from no terminal why it cannot go on.
   void ShowFailure(const std::string& message);
 
@@ -28,7 +33,11 @@ class Window : public Host {
 
  private:
   struct State;
-  std::unique_ptr<State> state_;
+
+  std::string title_;
+  Vec2 size_;
+  bool quitting_ = false;
+  std::unique_ptr<State> state_;  ///< While it is open.
 };
 
 }  // namespace tormalune

@@ -1,6 +1,7 @@
 #include "platform/assets.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/fonts.h"
+#include "platform/render/memory_target.h"
 #include "platform/render/renderer.h"
 #include "platform/skeleton.h"
 #include "platform/text_layout.h"
@@ -148,6 +149,36 @@ TEST_F(DrawingTest, OnlySoftPicturesAreMadeSmall) {
       EXPECT_GE(target.widest, 900) << sprite;
     }
   }
+}
+
+// A window's first frame is made ahead from pictures rasterised meanwhile; they must never show at a size they were
+// not made for.
+TEST_F(DrawingTest, PicturesMadeAheadAreDrawnOnlyAtTheirOwnSize) {
+  auto& image = game.scene().canvas().Add<Image>("Image", "Test/Halves");
+  image.size = {200, 100};
+  const Viewport& viewport = game.engine().viewport();
+  std::vector<MadePicture> made = Renderer::MakeAhead(game.scene(), viewport, game.services().fonts).get();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0].picture, assets.Find("Test/Halves"));
+  ASSERT_FALSE(made[0].bitmap.pixels.empty());
+  // Made green, so that where it is drawn shows.
+  constexpr Pixel kGreen{0, 255, 0, 255};
+  std::ranges::fill(made[0].bitmap.pixels, kGreen);
+
+  MemoryTarget target;
+  target.Resize(1280, 720);
+  Renderer renderer(target, game.services().fonts);
+  renderer.Adopt(made);
+  renderer.Draw(game.scene(), viewport);
+  EXPECT_EQ(target.bitmap().At(640 - 50, 360), kGreen);
+  EXPECT_EQ(target.bitmap().At(640 + 50, 360), kGreen);
+
+  // Twice the size is made anew, though the same bitmap is on offer.
+  image.size = {400, 200};
+  renderer.Adopt(made);
+  renderer.Draw(game.scene(), viewport);
+  EXPECT_EQ(target.bitmap().At(640 - 150, 360), kRed);
+  EXPECT_EQ(target.bitmap().At(640 + 150, 360), kBlue);
 }
 
 TEST_F(DrawingTest, MissingRefusedAndBrokenPicturesAreCountedAndDrawNothing) {

@@ -1,5 +1,6 @@
 #include "platform/render/atlas.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -35,6 +36,10 @@ bool IsSoft(const Picture& picture) {
     if (!svg.substr(at += kFill.size()).starts_with("url(")) return false;
   }
   return true;
+}
+
+float Pixels(const MadePicture& made) {
+  return made.picture->view.width * made.picture->view.height * made.density * made.density;
 }
 
 float LargestSide(const Picture& picture) {
@@ -78,37 +83,34 @@ AtlasRegion Atlas::ForPicture(const Picture& picture, float density) {
   }
   if (best) return best->region;
 
-  wanted_.push_back({&picture, rasters.size(), density});
+  wanted_.push_back({{&picture, density}, rasters.size()});
   rasters.push_back({density});
   return {};
 }
 
-bool Atlas::MakeWanted() {
-  if (wanted_.empty()) return false;
-  // The largest go first, so that no core is left alone with one at the end.
-  std::ranges::stable_sort(wanted_, std::greater<>(), [](const Wanted& wanted) {
-    return wanted.picture->view.width * wanted.picture->view.height * wanted.density * wanted.density;
-  });
+void RasteriseAll(std::span<MadePicture* const> pictures) {
+  std::vector<MadePicture*> largest_first(pictures.begin(), pictures.end());
+  std::ranges::stable_sort(largest_first, std::greater<>(), [](const MadePicture* made) { return Pixels(*made); });
   // A band of no rows is a bitmap file, read whole.
   struct Band {
-    Wanted* wanted;
+    MadePicture* made;
     int first_row;
     int rows;
     bool drawn = true;
   };
   std::vector<Band> bands;
-  for (Wanted& wanted : wanted_) {
-    if (!wanted.picture->png_file.empty()) {
-      bands.push_back({&wanted, 0, 0});
+  for (MadePicture* made : largest_first) {
+    if (!made->picture->png_file.empty()) {
+      bands.push_back({made, 0, 0});
       continue;
     }
-    const auto pixels = [&wanted](float length) {
-      return std::max(2, static_cast<int>(std::lround(length * wanted.density)));
+    const auto pixels = [made](float length) {
+      return std::max(2, static_cast<int>(std::lround(length * made->density)));
     };
-    wanted.bitmap = Bitmap(pixels(wanted.picture->view.width), pixels(wanted.picture->view.height));
-    const int rows = std::max(1, kBandPixels / wanted.bitmap.width);
-    for (int row = 0; row < wanted.bitmap.height; row += rows) {
-      bands.push_back({&wanted, row, std::min(rows, wanted.bitmap.height - row)});
+    made->bitmap = Bitmap(pixels(made->picture->view.width), pixels(made->picture->view.height));
+    const int rows = std::max(1, kBandPixels / made->bitmap.width);
+    for (int row = 0; row < made->bitmap.height; row += rows) {
+      bands.push_back({made, row, std::min(rows, made->bitmap.height - row)});
     }
   }
 
@@ -116,11 +118,11 @@ bool Atlas::MakeWanted() {
   const auto work = [&bands, &next] {
     for (std::size_t i; (i = next++) < bands.size();) {
       Band& band = bands[i];
-      Wanted& wanted = *band.wanted;
+      MadePicture& made = *band.made;
       if (band.rows == 0) {
-        wanted.bitmap = Rasterise(*wanted.picture, 0, 0);
+        made.bitmap = Rasterise(*made.picture, 0, 0);
       } else {
-        band.drawn = RasteriseRows(*wanted.picture, band.first_row, band.rows, wanted.bitmap);
+        band.drawn = RasteriseRows(*made.picture, band.first_row, band.rows, made.bitmap);
       }
     }
   };
@@ -132,12 +134,38 @@ bool Atlas::MakeWanted() {
   workers.clear();
 
   for (const Band& band : bands) {
-    if (!band.drawn) band.wanted->bitmap = {};
+    if (!band.drawn) band.made->bitmap = {};
   }
+}
+
+bool Atlas::MakeWanted() {
+  if (wanted_.empty()) return false;
+  // The largest go in first, as they are made.
+  std::ranges::stable_sort(wanted_, std::greater<>(), [](const Wanted& wanted) { return Pixels(wanted.made); });
+  std::vector<MadePicture*> to_make;
+  for (Wanted& wanted : wanted_) {
+    const auto ahead = std::ranges::find_if(made_ahead_, [&wanted](const MadePicture& made) {
+      return made.picture == wanted.made.picture && made.density == wanted.made.density;
+    });
+    if (ahead != made_ahead_.end()) {
+      wanted.made.bitmap = std::move(ahead->bitmap);
+    } else {
+      to_make.push_back(&wanted.made);
+    }
+  }
+  made_ahead_.clear();
+  RasteriseAll(to_make);
   for (const Wanted& wanted : std::exchange(wanted_, {})) {
-    pictures_[wanted.picture][wanted.raster].region = InsertPicture(wanted.bitmap, wanted.picture->view);
+    pictures_[wanted.made.picture][wanted.raster].region = InsertPicture(wanted.made.bitmap, wanted.made.picture->view);
   }
   return true;
+}
+
+std::vector<MadePicture> Atlas::TakeWanted() {
+  std::vector<MadePicture> wanted;
+  for (Wanted& each : std::exchange(wanted_, {})) wanted.push_back(std::move(each.made));
+  pictures_.clear();
+  return wanted;
 }
 
 AtlasRegion Atlas::InsertPicture(const Bitmap& bitmap, const Rect& view) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,16 @@ struct AtlasRegion {
   }
 };
 
+/// A picture rasterised at a density: `density` target pixels for one of the picture's.
+struct MadePicture {
+  const Picture* picture;
+  float density;
+  Bitmap bitmap;  ///< Empty until made, and for a picture that cannot be drawn.
+};
+
+/// Rasterises them all, on all cores.
+void RasteriseAll(std::span<MadePicture* const> pictures);
+
 /// Pictures and letters, rasterised on first use at the size at which they are shown, and packed into few pages.
 class Atlas {
  public:
@@ -35,6 +46,11 @@ class Atlas {
   AtlasRegion ForPicture(const Picture& picture, float density);
   /// Rasterises, on all cores, the pictures that were asked for in vain; false when there were none.
   bool MakeWanted();
+  /// Takes what was asked for in vain and forgets it, for another atlas to use: see Adopt.
+  std::vector<MadePicture> TakeWanted();
+  /// Pictures made elsewhere ahead of time, which the next MakeWanted inserts where they are wanted at exactly that
+  /// density instead of making them again. Those not wanted then are dropped.
+  void Adopt(std::vector<MadePicture> made) { made_ahead_ = std::move(made); }
   const AtlasRegion& ForLetter(char32_t letter, int size, float outline);
 
  private:
@@ -43,10 +59,8 @@ class Atlas {
     AtlasRegion region;
   };
   struct Wanted {
-    const Picture* picture;
+    MadePicture made;
     std::size_t raster;
-    float density;
-    Bitmap bitmap;
   };
   struct Shelf {
     int page;
@@ -66,6 +80,7 @@ class Atlas {
   std::unordered_map<const Picture*, std::vector<Raster>> pictures_;
   std::unordered_map<std::uint64_t, AtlasRegion> letters_;
   std::vector<Wanted> wanted_;
+  std::vector<MadePicture> made_ahead_;
   std::vector<Shelf> shelves_;
   int page_count_ = 0;
   int open_page_ = kNoPage;

@@ -3,6 +3,30 @@
 #include "platform/render/painter.h"
 
 namespace tormalune {
+namespace {
+
+// Takes the letters that listing a frame's pictures makes on the way, and draws nothing.
+class NoTarget : public RenderTarget {
+ public:
+  void AddPage(int, int) override {}
+  void Upload(int, int, int, const Bitmap&) override {}
+  void DropPages() override {}
+  void Draw(const DrawList&) override {}
+};
+
+}  // namespace
+
+std::future<std::vector<MadePicture>> Renderer::MakeAhead(const Scene& scene, const Viewport& viewport, Fonts& fonts) {
+  NoTarget nowhere;
+  Renderer lister(nowhere, fonts);
+  lister.Paint(lister.order_.Collect(scene, DrawOrder::Presses::Shown), viewport);
+  return std::async(std::launch::async, [wanted = lister.atlas_.TakeWanted()]() mutable {
+    std::vector<MadePicture*> all;
+    for (MadePicture& made : wanted) all.push_back(&made);
+    RasteriseAll(all);
+    return std::move(wanted);
+  });
+}
 
 void Renderer::Draw(const Scene& scene, const Viewport& viewport) {
   atlas_.BeginFrame(viewport.pixels.x * viewport.pixels.y);
