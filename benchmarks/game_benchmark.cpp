@@ -134,24 +134,30 @@ void FirstOpeningInPlay(benchmark::State& state) {
 }
 BENCHMARK(FirstOpeningInPlay)->Unit(benchmark::kSecond)->Iterations(1);
 
+// Plays to the end of the run, timing a step and a frame after each of the player's turns in battle. A frame that made
+// a picture goes to `first_made`.
+void SampleBattleFrames(WatchedGame& game, std::vector<double>& frames, std::vector<double>& first_made) {
+  while (game.tally().runs_ended == 0) {
+    PlayTurn(game);
+    auto* run = dynamic_cast<StageScene*>(&game.scene());
+    if (!run || !run->battle.IsFighting()) continue;
+    // The turn's own frames were not drawn; this one makes the pictures that they would have made.
+    game.DrawFrame();
+    const double start = ThreadMilliseconds();
+    const int uploads = game.target.uploads;
+    game.Step();
+    game.DrawFrame();
+    (game.target.uploads == uploads ? frames : first_made).push_back(ThreadMilliseconds() - start);
+  }
+}
+
 // A step and a frame, sampled after each of the player's turns in the battles of a first run.
 void BattleFrames(benchmark::State& state) {
   std::vector<double> frames;
   std::vector<double> first_made;
   for (auto _ : state) {
     WatchedGame game;
-    while (game.tally().runs_ended == 0) {
-      PlayTurn(game);
-      auto* run = dynamic_cast<StageScene*>(&game.scene());
-      if (!run || !run->battle.IsFighting()) continue;
-      // The turn's own frames were not drawn; this one makes the pictures that they would have made.
-      game.DrawFrame();
-      const double start = ThreadMilliseconds();
-      const int uploads = game.target.uploads;
-      game.Step();
-      game.DrawFrame();
-      (game.target.uploads == uploads ? frames : first_made).push_back(ThreadMilliseconds() - start);
-    }
+    SampleBattleFrames(game, frames, first_made);
   }
   ReportFrames(state, frames, first_made);
 }
@@ -177,17 +183,7 @@ void BusiestBattleFrames(benchmark::State& state) {
     store.SetInt("Diamond_Floor", 99990);
     store.SetInt("Dungeon_Floor", 99990);
     game.LoadScene("Stage");
-    while (game.tally().runs_ended == 0) {
-      PlayTurn(game);
-      auto* run = dynamic_cast<StageScene*>(&game.scene());
-      if (!run || !run->battle.IsFighting()) continue;
-      game.DrawFrame();
-      const double start = ThreadMilliseconds();
-      const int uploads = game.target.uploads;
-      game.Step();
-      game.DrawFrame();
-      (game.target.uploads == uploads ? frames : first_made).push_back(ThreadMilliseconds() - start);
-    }
+    SampleBattleFrames(game, frames, first_made);
   }
   ReportFrames(state, frames, first_made);
 }
