@@ -82,6 +82,8 @@ inline StoreKey<ArtifactCode> StageData_ArtifactOffer() { return StoreKey<Artifa
 /// The stake or upgrade of an event's battle that is won or lost but not yet settled on the map.
 inline TextKey StageData_EventBattle() { return TextKey("StageData_EventBattle"); }
 inline IntKey Dungeon_Floor() { return IntKey("Dungeon_Floor"); }
+/// The gold paid for entering the dungeon, from the tap until the new run's first save; 0 otherwise.
+inline IntKey PendingEntryGold() { return IntKey("PendingEntryGold"); }
 inline IntKey MapTypeNo() { return IntKey("MapTypeNo"); }
 inline IntKey DungeonCoin() { return IntKey("DungeonCoin"); }
 inline IntKey WalkCount() { return IntKey("WalkCount"); }

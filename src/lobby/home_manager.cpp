@@ -1,11 +1,13 @@
 #include "lobby/home_manager.h"
 
 #include "core/keys.h"
+#include "lobby/formation/formation_rules.h"
 #include "stage/run_reset.h"
 
 namespace tormalune {
 
 void Home_Manager_Cntr::StartLobby() {
+  RepayUnstartedEntry(store());
   menu().shell().StartLobby();
   if (keys::StageData_MapDetail().Get(store()).empty()) return;
   system().OnConfirm(

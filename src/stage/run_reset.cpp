@@ -47,6 +47,7 @@ void ResetStageData(Store& store) {
     keys::HPThief(meeting).Set(store, "");
   }
   keys::Dungeon_Floor().Set(store, 1);
+  keys::PendingEntryGold().Set(store, 0);
   keys::ReTry_YN().Set(store, false);
   keys::ArtifactUse(ArtifactCode::PassScroll).Set(store, false);
   keys::StageData_ArtifactOffer().Set(store, ArtifactCode::None);

@@ -84,6 +84,8 @@ void RunStart::BeginRun() {
   // Saved in the step that grants the head start too: a game closed before the later save would begin the run again and
   // grant its coins twice.
   stage_.saves.SaveStageData(StageData::MapDetail);
+  // The entry's price is spent now that the run is saved; till then the hall pays it back.
+  keys::PendingEntryGold().Set(store(), 0);
   Start(stage_.saves.IE_SaveStageData(StageData::MapDetail));
 }
 

@@ -97,6 +97,35 @@ TEST_F(WayIn, ADeeperStartIsAskedForAndPaid) {
   EXPECT_EQ(keys::Dungeon_Floor().Get(store), 11);
   EXPECT_FALSE(menu().LeaveForDungeon());
   ExpectRunStarts();
+
+  // Paid once: the run that began keeps the price, whether it goes on or is ended from the hall.
+  EnterLobby();
+  Tap("Popup_Confirm/Btn_No");
+  EXPECT_EQ(keys::Gold().Get(store), 0);
+  EnterLobby();
+  EXPECT_EQ(keys::Gold().Get(store), 0);
+}
+
+TEST_F(WayIn, AnEntryCutShortByClosingTheGameIsPaidBackOnce) {
+  for (const int unit_no : {1, 2, 3}) UnitKeys(unit_no).Max_Floor().Set(store, 11);
+  keys::Gold().Set(store, 350);
+  keys::Selected_Floor().Set(store, 11);
+  Tap("Btn_DungeonList");
+  Tap("Btn_Enter");
+  game.Tap("Popup_Confirm/Btn_Yes");
+  EXPECT_EQ(game.TextOf("Screen_Main/Gold/Txt_Count"), "50");
+  game.Wait(1);
+  ASSERT_EQ(game.scene().name(), "Home");
+
+  // The game closes in the fade, before any run was saved; the next start finds only the store.
+  for (int start = 0; start < 2; ++start) {
+    EnterLobby();
+    EXPECT_EQ(game.scene().name(), "Home");
+    EXPECT_FALSE(game.IsShown("Popup_Confirm"));
+    EXPECT_EQ(keys::Gold().Get(store), 350);
+    EXPECT_EQ(keys::Dungeon_Floor().Get(store), 1);
+  }
+  EXPECT_EQ(game.TextOf("Screen_Main/Gold/Txt_Count"), "350");
 }
 
 TEST_F(WayIn, ASupplyIsBoughtOnceAndJoinsTheBag) {

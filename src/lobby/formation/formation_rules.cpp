@@ -67,6 +67,23 @@ DungeonEntry CheckDungeonEntry(const Store& store, int floor) {
   return keys::Gold().Get(store) >= StartFloorPrice(floor) ? DungeonEntry::Allowed : DungeonEntry::GoldShort;
 }
 
+void PayForEntry(Store& store, int floor) {
+  const int gold = keys::Gold().Get(store);
+  Common::GoldChange(store, -StartFloorPrice(floor));
+  keys::PendingEntryGold().Set(store, gold - keys::Gold().Get(store));
+  keys::Dungeon_Floor().Set(store, floor);
+}
+
+void RepayUnstartedEntry(Store& store) {
+  if (!keys::StageData_MapDetail().Get(store).empty()) return;
+  const int paid = keys::PendingEntryGold().Get(store);
+  if (paid == 0) return;
+  // A damaged value pays back no more than the deepest start could have cost.
+  Common::GoldChange(store, std::clamp(paid, 0, StartFloorPrice(Data_Manager_Cntr::Max_Select_Floor)));
+  keys::PendingEntryGold().Set(store, 0);
+  keys::Dungeon_Floor().Set(store, 1);
+}
+
 void BuySupply(Store& store, const Supply& supply) {
   GetArtifact(store, supply.code, supply.uses);
   keys::SupplyBought(supply.code).Set(store, true);

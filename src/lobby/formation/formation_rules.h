@@ -29,6 +29,11 @@ enum class DungeonEntry { Allowed, PartyIncomplete, FloorTooDeep, GoldShort };
 
 DungeonEntry CheckDungeonEntry(const Store& store, int floor);
 
+/// Pays for starting a new run on the floor, and keeps what was paid until the run has saved itself.
+void PayForEntry(Store& store, int floor);
+/// Pays back an entry that never became a run, as when the game closed during the fade to the dungeon.
+void RepayUnstartedEntry(Store& store);
+
 /// An artifact that is bought for one run.
 struct Supply {
   ArtifactCode code;

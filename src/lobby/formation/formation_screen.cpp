@@ -151,9 +151,7 @@ void FormationScreen::EnterDungeon_Step_1() {
 
 void FormationScreen::EnterDungeon_Step_2() {
   if (!menu().LeaveForDungeon()) return;
-  const int floor = keys::Selected_Floor().Get(store());
-  Common::GoldChange(store(), -StartFloorPrice(floor));
-  keys::Dungeon_Floor().Set(store(), floor);
+  PayForEntry(store(), keys::Selected_Floor().Get(store()));
   menu().GoldAndDiamondUpdate();
   ClosePositionScreen();
 }
