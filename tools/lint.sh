@@ -19,5 +19,7 @@ done
 # GCC's precompiled headers mean nothing to clang.
 mkdir -p build/lint
 sed -E 's/ -Winvalid-pch| -include [^ ]+| -Werror| -Wno-restrict//g' build/compile_commands.json >build/lint/compile_commands.json
-find src tools -name '*.cpp' | xargs -P "$(nproc)" -n 4 clang-tidy-19 -p build/lint --quiet 2>&1 |
-  { grep -vE 'warnings? generated|Processing file' || true; }
+# Each batch drops its own progress lines, as the batches' output would otherwise interleave mid-line.
+# shellcheck disable=SC2016
+find src tools -name '*.cpp' | xargs -P "$(nproc)" -n 4 bash -c 'set -o pipefail
+  clang-tidy-19 -p build/lint --quiet "$@" 2>&1 | { grep -vE "warnings? generated|Processing file" || true; }' clang-tidy
