@@ -390,6 +390,23 @@ TEST(SkillScripts, SprayUpToTheLastLivingFoeAndWowWithTheTenthBullet) {
   EXPECT_EQ(game.Ally().FindBuff(Gunner_WowShot)->Count, 0);
 }
 
+TEST(SkillScripts, GasNoFoeThatTheShotKilled) {
+  const struct {
+    SkillCode code;
+    std::string_view gas;
+  } cases[] = {{Gunner_BloodGasShot, "Ani_BloodShot"}, {Gunner_IceGasShot, "Ani_IceShot"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToString(c.code));
+    SkillField game;
+    Unit_Cntr& front = game.Foe();
+    front.HP = 1;
+    game.Play(game.Ally(kBack), c.code, 10);
+    EXPECT_TRUE(front.Die_Status);
+    EXPECT_FALSE(front.HasBuff(c.code));
+    EXPECT_FALSE(front.look.HasEffect(c.gas));
+  }
+}
+
 TEST(SkillScripts, ReloadUpToTheSlotsOwnCapAndStoreIt) {
   SkillField game({{UnitClass::Gunner, {7, 8, 10}}});
   SkillSlot& burst = game.Ally().skills.Slot(1);
