@@ -508,6 +508,17 @@ TEST(SkillScripts, BuildAndSpendRage) {
   EXPECT_EQ(rage(), 0);
 }
 
+TEST(SkillScripts, ThunderBreakFromOutsideTheFormationStrikesNobody) {
+  SkillField game;
+  Unit_Cntr& axer = game.Ally();
+  axer.Position = FormationPosition::Ready;
+  game.MakeImmune(kEnemy);
+  game.Play(axer, Axer_ThunderBreak);
+  game.Wait(kAftermath);
+  EXPECT_THAT(game.Losses(kEnemy), Are({0, 0, 0}));
+  EXPECT_EQ(game.Hits(), 0);
+}
+
 TEST(SkillScripts, DrainTheShockedWithinReach) {
   SkillField game;
   Unit_Cntr& hammerer = game.Ally(kMiddle);

@@ -83,7 +83,9 @@ void ShowLightning(const SkillScript& s, FormationPosition slot) {
 Routine ThunderBreak(SkillScript s) {
   s.Animate("atk_towhand_axe2", 2);
   const auto leap = static_cast<float>(s.SlotsFromFront());
-  const std::span<const FormationPosition> struck = FirstSlots(s.SlotsFromFront() + 1);
+  // One who stands in no slot takes no leap and strikes nobody.
+  const std::span<const FormationPosition> struck =
+      s.user().Position == FormationPosition::Ready ? FirstSlots(0) : FirstSlots(s.SlotsFromFront() + 1);
   s.StepToFront();
   co_await Wait(0.37f);
   s.TrackSpeed(2);
