@@ -37,6 +37,15 @@ Write Text(std::string value) {
   return [value](Store& store, const std::string& key) { store.SetString(key, value); };
 }
 
+/// One field of a record written damaged, and the value that the loaded record should hold instead.
+template <typename Record>
+struct DamagedField {
+  const char* field;
+  Write write;
+  std::function<float(const Record&)> read;
+  float expected;
+};
+
 class DamagedStore : public ::testing::Test {
  protected:
   DamagedStore() {
@@ -52,12 +61,7 @@ class DamagedStore : public ::testing::Test {
 };
 
 TEST_F(DamagedStore, UnitFieldsLoadAsTheirNearestSoundValue) {
-  const struct {
-    const char* field;
-    Write write;
-    std::function<float(const Unit&)> read;
-    float expected;
-  } cases[] = {
+  const DamagedField<Unit> cases[] = {
       {"Tribe", Text("Elf"), [](const Unit& u) { return static_cast<float>(u.Tribe == UnitTribe::Human); }, 1},
       {"Class", Int(4), [](const Unit& u) { return static_cast<float>(u.Class == UnitClass::Sworder); }, 1},
       {"HatNo", Int(101), [](const Unit& u) { return u.HatNo; }, 0},
@@ -128,12 +132,7 @@ TEST_F(DamagedStore, ASkillOfADamagedLevelStaysWithinItsLevels) {
 }
 
 TEST_F(DamagedStore, WeaponFieldsLoadAsTheirNearestSoundValue) {
-  const struct {
-    const char* field;
-    Write write;
-    std::function<float(const Weapon&)> read;
-    float expected;
-  } cases[] = {
+  const DamagedField<Weapon> cases[] = {
       {"Grade", Int(0), [](const Weapon& w) { return w.Grade; }, 1},
       {"Grade", Int(99), [](const Weapon& w) { return w.Grade; }, 5},
       {"Price", Int(-100), [](const Weapon& w) { return w.Price; }, 0},
