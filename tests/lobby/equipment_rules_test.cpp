@@ -81,13 +81,20 @@ TEST_F(EquipmentRules, AutoEquipLetsThePieceGivenBackCompeteForTheNextSlot) {
   EXPECT_EQ(CodeAt(store, WeaponSlot::Worn(1, 1)), "HelmetLeather_1");
 }
 
-TEST_F(EquipmentRules, TakingEverythingOffUnlocksAndOverflows) {
+TEST_F(EquipmentRules, TakingEverythingOffKeepsLocksInTheInventoryAndOverflowsUnlocked) {
+  const WeaponSlot helmet = WeaponSlot::Worn(1, 1);
   FillSwordInventory(store);
   PutPiece(store, front_hand, {.code = "Sword_7", .locked = true});
+  PutPiece(store, helmet, {.code = "HelmetLeather_3", .locked = true, .is_new = true});
   UnequipAllPieces(store, items, 1);
   EXPECT_TRUE(front_hand.IsFree(store));
+  EXPECT_TRUE(helmet.IsFree(store));
   EXPECT_EQ(CodeAt(store, WeaponSlot::TempInven(1)), "Sword_7");
   EXPECT_FALSE(WeaponSlot::TempInven(1).Lock_YN().Get(store));
+  const WeaponSlot stored_helmet = WeaponSlot::Inven(WeaponType::HelmetLeather, 1);
+  EXPECT_EQ(CodeAt(store, stored_helmet), "HelmetLeather_3");
+  EXPECT_TRUE(stored_helmet.Lock_YN().Get(store));
+  EXPECT_TRUE(stored_helmet.New_YN().Get(store));
 }
 
 TEST_F(EquipmentRules, NeighboursWrapRoundAndAnEmptyRosterEnds) {

@@ -111,7 +111,10 @@ void UnequipAllPieces(Store& store, Item_Manager_Cntr& items, int unit_no) {
   for (int slot_no = 1; slot_no <= kEquipmentSlotCount; ++slot_no) {
     const Weapon piece = Weapon::Load(store, WeaponSlot::Worn(unit_no, slot_no));
     if (piece.empty()) continue;
-    items.GetWeapon(piece, false);
+    // A piece that lands in the inventory stays locked against selling. The overflow shows no locks, so there
+    // it goes unlocked, as every piece does.
+    const WeaponSlot placed = items.GetWeapon(piece, false);
+    if (placed.place() == WeaponSlot::Place::Inven) placed.Lock_YN().Set(store, piece.Lock_YN);
     piece.DeleteWeapon(store);
   }
 }

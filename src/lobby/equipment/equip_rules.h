@@ -26,7 +26,7 @@ int UnequipToInventory(Store& store, const WeaponSlot& worn);
 
 /// Gives each slot in turn the strongest piece that the unit may wear, if that beats what the slot holds.
 void EquipBestPieces(Store& store, int unit_no);
-/// Takes every piece off, unlocked. What no inventory has room for goes to the overflow.
+/// Takes every piece off. What no inventory has room for goes to the overflow, unlocked; the rest keep their locks.
 void UnequipAllPieces(Store& store, Item_Manager_Cntr& items, int unit_no);
 
 /// Why a class cannot wear a type, and what it wears instead.
