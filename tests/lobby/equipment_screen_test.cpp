@@ -147,7 +147,8 @@ TEST_F(Equipment, ChoosingAnotherSlotDropsThePicks) {
 }
 
 TEST_F(Equipment, AnUpgradeIsStoredAtOnceAndHoldsItsWindowUntilShown) {
-  keys::Gold().Set(store, 500);
+  // Enough for one attempt: a second tap while the bar fills must neither pay nor complain.
+  keys::Gold().Set(store, 100);
   keys::UpgradeRockCount(1).Set(store, 5);
   Open(9);
   Tap("Btn_Upgrade");
@@ -155,13 +156,14 @@ TEST_F(Equipment, AnUpgradeIsStoredAtOnceAndHoldsItsWindowUntilShown) {
   Tap("Btn_Attempt");
   EXPECT_EQ(front_hand.UpgradeCount().Get(store), 1);
   Tap("Btn_Attempt");
+  EXPECT_FALSE(game.IsShown("Popup_Message"));
   game.Back();
   EXPECT_TRUE(game.IsShown("WeaponUpgrade"));
   EXPECT_FALSE(game.IsShown("Popup_Message"));
 
   game.Wait(1.5f);
   EXPECT_EQ(TakeMessage(), TextOfKey("Menu_Manager_145"));
-  EXPECT_EQ(game.TextOf("Need_1/Txt_Count"), "452 / 53");
+  EXPECT_EQ(game.TextOf("Need_1/Txt_Count"), "52 / 53");
   game.Back();
   EXPECT_EQ(game.TextOf("Screen_Weapon/Visual/Slot_9/Txt_Upgrade"), "+1");
   EXPECT_THAT(Attack(), Not(EndsWith(" ")));

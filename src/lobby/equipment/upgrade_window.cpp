@@ -101,6 +101,8 @@ void UpgradeWindow::OpenWeaponUpgrade() {
 }
 
 void UpgradeWindow::UpgradeWeapon_Step_1() {
+  // While the bar fills the attempt is paid for already, so a shortage found now is no reason to complain.
+  if (WeaponUpgrading_YN) return;
   const Weapon piece = Weapon::Load(store(), selection().Weapon_Detail_Slot);
   switch (CheckUpgrade(store(), piece)) {
     case UpgradeRefusal::NoGold: return system().ShowMessage("Menu_Manager_144");
@@ -108,7 +110,6 @@ void UpgradeWindow::UpgradeWeapon_Step_1() {
     case UpgradeRefusal::AtMaximum: return system().ShowMessage("Menu_Manager_139");
     case UpgradeRefusal::None: break;
   }
-  if (WeaponUpgrading_YN) return;
   WeaponUpgrading_YN = true;
   UpgradeWeapon_Step_2(AttemptUpgrade(store(), random(), piece));
 }
