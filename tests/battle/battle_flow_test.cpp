@@ -62,6 +62,19 @@ TEST(BattleFlow, SpoilsFollowThePowerOfThisBattlesEnemies) {
   }
 }
 
+TEST(BattleFlow, AWinStopsWhatThePartysSpellsHaveStillToDo) {
+  BattleGame game;
+  game.Fight();
+  Unit_Cntr& caster = game.Ally(kBack);
+  // The contract holds only after its circle has stood for a second and a half.
+  game.Cast(caster, WhiteMage_AngelContract);
+  for (const FormationPosition slot : kFormationSlots) Kill(game.Foe(slot));
+  game.Wait(3);
+  ASSERT_EQ(game.run().result, BattleResult::Win);
+  EXPECT_FALSE(caster.HasBuff(WhiteMage_AngelContract));
+  EXPECT_FALSE(caster.look.HasEffect("Ani_AngelWing"));
+}
+
 TEST(BattleFlow, TheLeadersFallOffersARetryWhileAnyAreLeft) {
   for (const int retries_used : {0, 3}) {
     BattleGame game;
