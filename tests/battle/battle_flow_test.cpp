@@ -1,3 +1,4 @@
+#include "appearance/figure.h"
 #include "battle/battle_fixture.h"
 #include "battle/flow/battle_clock.h"
 #include "battle/flow/team_manager.h"
@@ -326,6 +327,64 @@ TEST(WarmUp, FillsThePoolsAndLeavesNothingOnTheAnchor) {
   EXPECT_EQ(game.battle().effect_anchor().ChildCount(), 0);
   EXPECT_EQ(game.battle().effects().PooledCount("Ani_Sprite_Slash_7"), 11);
   EXPECT_EQ(game.battle().effects().PooledCount("Ani_IceShot"), 1);
+}
+
+/// How many effects of that name are playing as children of the node.
+int Playing(const Node& parent, std::string_view name) {
+  return static_cast<int>(std::ranges::count_if(
+      parent.children(), [&](const auto& child) { return child->name() == name && child->IsShown(); }));
+}
+
+TEST(WarmUp, PlaysEachSlotAtTheAnchorAndGivesTheLastingEffectsBackAtOnce) {
+  BattleGame game({{UnitClass::ShieldSworder, {4, 7}}, {UnitClass::Hammerer, {1}}, {UnitClass::BlackMage, {6}}});
+  game.Wait(5);
+  const Node& anchor = game.battle().effect_anchor();
+  const Ani_Manager_Cntr& effects = game.battle().effects();
+
+  // Both shield skills show the same two effects, and the shield that stays is back in its pool each time.
+  PreLoadSkillEffect(game.Ally(kFront));
+  EXPECT_EQ(Playing(anchor, "Ani_NanoShield"), 2);
+  EXPECT_EQ(Playing(anchor, "Ani_ProtectShield"), 0);
+  EXPECT_EQ(effects.PooledCount("Ani_ProtectShield"), 1);
+
+  Unit_Cntr& hammerer = game.Ally(kMiddle);
+  hammerer.look.figure().skeleton().SetSlotColor("weapon_swordA", Color::Bytes(40, 200, 90));
+  PreLoadSkillEffect(hammerer);
+  const Node* swing = anchor.Find("Ani_Sprite_Slash_4");
+  ASSERT_NE(swing, nullptr);
+  EXPECT_EQ(swing->Child(0).color, Color::Bytes(40, 200, 90));
+
+  // The blood spear stands alone where the anchor is.
+  PreLoadSkillEffect(game.Ally(kBack));
+  EXPECT_EQ(Playing(anchor, "Ani_BloodSpear"), 0);
+  const Node* spear = game.scene().world().Find("Ani_BloodSpear");
+  ASSERT_NE(spear, nullptr);
+  EXPECT_EQ(spear->WorldPosition(), anchor.WorldPosition());
+}
+
+TEST(WarmUp, EveryEnemyRunsItsClassSetAsItIsMadeReservesIncluded) {
+  BattleGame game;
+  game.Wait(5);
+  const Node& anchor = game.battle().effect_anchor();
+  const Ani_Manager_Cntr& effects = game.battle().effects();
+  const auto make_gunner = [&](FormationPosition at) {
+    game.battle().enemy_manager().MakeBattlEnemy(
+        {.Position = at, .Tribe = UnitTribe::Dragon, .Class = UnitClass::Gunner});
+  };
+
+  make_gunner(kFront);
+  EXPECT_EQ(Playing(anchor, "Ani_Bullet_12"), 3);
+  EXPECT_EQ(Playing(anchor, "Ani_Hit_12"), 3);
+  EXPECT_EQ(Playing(anchor, "Ani_IceShot"), 0);
+  EXPECT_EQ(effects.PooledCount("Ani_IceShot"), 1);
+
+  make_gunner(FormationPosition::Ready);
+  EXPECT_EQ(Playing(anchor, "Ani_Bullet_12"), 6);
+  EXPECT_EQ(Playing(game.scene().world(), "Ani_TargetFloor"), 2);
+  EXPECT_EQ(effects.PooledCount("Ani_IceShot"), 1);
+  game.Wait(3);
+  EXPECT_EQ(effects.PooledCount("Ani_Bullet_12"), 6);
+  EXPECT_EQ(anchor.ChildCount(), 0);
 }
 
 }  // namespace

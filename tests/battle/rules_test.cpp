@@ -258,6 +258,20 @@ TEST(WarmUp, ListsFollowClassTribeAndSlots) {
   EXPECT_THAT(enemy_counts, ElementsAre(6, 7, 8, 10, 7, 9, 5, 6, 5, 5, 11, 5));
   EXPECT_THAT(list(UnitSkinType::Princess(UnitTribe::Human), Side::Player, {7, 9}), ElementsAre("Ani_WindBlade"));
   EXPECT_THAT(list({UnitTribe::Vampire, UnitClass::Sworder}, Side::Player, {9}), ElementsAre("Ani_Slash_Blue"));
+  // An enemy goes by its class and look alone, whatever its slots hold.
+  EXPECT_THAT(list(UnitSkinType::Princess(UnitTribe::Dragon), Side::Enemy, {6, 6, 6, 6, 6}),
+              ElementsAre("Ani_Sprite_Slash_1", "Ani_Sprite_Slash_7", "Ani_Sprite_Slash_1", "Ani_Sprite_Slash_1",
+                          "Ani_Sprite_Slash_7", "Ani_WindBlade"));
+  EXPECT_THAT(list({UnitTribe::Human, UnitClass::GreatSworder}, Side::Enemy),
+              ElementsAre("Ani_Sprite_Slash_7", "Ani_Attack_Up_Red", "Ani_Cyclone", "Ani_Sprite_Slash_7",
+                          "Ani_Sprite_Slash_7", "Ani_EarthQuake"));
+  const auto axer_circle = [](UnitTribe tribe) {
+    return SkillWarmUpList({.Tribe = tribe, .Class = UnitClass::Axer}, Side::Enemy).at(3);
+  };
+  EXPECT_EQ(axer_circle(UnitTribe::Undead).name, "Ani_Ground_Circle_2");
+  EXPECT_EQ(axer_circle(UnitTribe::Undead).color, kWhite);
+  EXPECT_EQ(axer_circle(UnitTribe::Vampire).name, "Ani_Transfer");
+  EXPECT_EQ(axer_circle(UnitTribe::Vampire).color, Color::Bytes(255, 0, 0, 200));
 
   std::set<std::string_view> flat_names;
   for (const WarmUpEffect& effect : FlatWarmUpList()) flat_names.insert(effect.name);
