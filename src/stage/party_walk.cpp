@@ -9,7 +9,6 @@ namespace tormalune {
 namespace {
 
 constexpr std::string_view kWalkRoutine = "IE_GoToWay";
-constexpr float kSecondsPerCell = 0.3f;
 constexpr int kLowWalkWarning = 50;
 constexpr float kRefusalSeconds = 2;
 

@@ -7,6 +7,9 @@
 
 namespace tormalune {
 
+/// How long the party takes over one step; a step's arrival falls due then.
+inline constexpr float kSecondsPerCell = 0.3f;
+
 /// Turns a tap on a tile into a walk, one paid step after another, and keeps the walk budget.
 class PartyWalk : public StageConcern {
  public:

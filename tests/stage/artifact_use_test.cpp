@@ -161,6 +161,29 @@ TEST_F(ArtifactUseTest, AnAimedArtifactIsSpentOnlyOnTheUnitThatIsTapped) {
   game.ExpectNothingMissing();
 }
 
+TEST_F(ArtifactUseTest, NothingIsUsedOnceAWalkHasRunIntoABattle) {
+  Put({0, 3}, kTestEnemy);
+  Give(HPPotion);
+  Member(0).HP = 1;
+  game.Tap("Tile/0_3");
+  game.Tap("Arti_1");
+  game.Wait(2);
+  game.Tap("Popup_ImgConfirm/Btn_Yes");
+  EXPECT_EQ(UsesOf(HPPotion), 1);
+  EXPECT_EQ(Member(0).HP, 1);
+}
+
+TEST_F(ArtifactUseTest, AWeaponBoxOpenedOnTheWayHaltsThePartyBeforeItsCard) {
+  Put({0, 5}, kTestEnemy);
+  game.Tap("Tile/0_5");
+  Use(FreezingWeaponBox);
+  game.Wait(2);
+  EXPECT_TRUE(game.CanTap("Btn_Get"));
+  EXPECT_EQ(stage().battle.Battle_Status, BattleStatus::None);
+  EXPECT_EQ(stage().Doll_Position, (MapCell{0, 1}));
+  EXPECT_EQ(UsesOf(FreezingWeaponBox), 0);
+}
+
 TEST_F(ArtifactUseTest, ABattleThatAWalkRunsIntoEndsTheAiming) {
   Put({0, 5}, kTestEnemy);
   game.Tap("Tile/0_5");
