@@ -99,7 +99,7 @@ void ArtifactUse::UseArtifact_Step_1(ArtifactCode code) {
   const KillReward* reward = KillRewardOf(code);
   if (reward && code == reward->weapon_box && stage_.walk.IsMoving()) {
     // The weapon's card would hide what the walk meets, so the party halts and the box opens once it stands.
-    stage_.walk.InitDollMove();
+    stage_.walk.StopAfterThisStep();
     return After(kSecondsPerCell, [this, code] { UseArtifact_Step_1(code); });
   }
   stage_.bars.ArtifactTwinkle(code);

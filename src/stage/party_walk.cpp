@@ -85,6 +85,10 @@ void PartyWalk::EndStep() {
   stage_.arrival.OnComplete_Move();
 }
 
+void PartyWalk::StopAfterThisStep() {
+  if (DollMoving_YN) Target_Tile_No = stage_.Doll_Position;
+}
+
 void PartyWalk::InitDollMove() {
   Stop(kWalkRoutine);
   if (DollMoving_YN) stage_.doll.Stand();

@@ -18,6 +18,8 @@ class PartyWalk : public StageConcern {
   void TileClick(MapCell tile);
   /// Ends the walk where the party is.
   void InitDollMove();
+  /// Ends the walk on the cell that the party is stepping onto, which it reaches as usual.
+  void StopAfterThisStep();
   bool IsMoving() const { return DollMoving_YN; }
 
   /// Adds a signed number of steps, up to the maximum. Whoever takes steps makes sure that there are enough.

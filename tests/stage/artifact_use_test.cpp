@@ -177,6 +177,7 @@ TEST_F(ArtifactUseTest, AWeaponBoxOpenedOnTheWayHaltsThePartyBeforeItsCard) {
   Put({0, 5}, kTestEnemy);
   game.Tap("Tile/0_5");
   Use(FreezingWeaponBox);
+  game.Tap("Tile/2_0");
   game.Wait(2);
   EXPECT_TRUE(game.CanTap("Btn_Get"));
   EXPECT_EQ(stage().battle.Battle_Status, BattleStatus::None);
