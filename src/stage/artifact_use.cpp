@@ -9,6 +9,7 @@
 #include "core/rules.h"
 #include "platform/random.h"
 #include "stage/artifact_bag.h"
+#include "stage/party_walk.h"
 #include "stage/stage_manager.h"
 
 namespace tormalune {
@@ -93,8 +94,14 @@ void ArtifactUse::Describe(ArtifactCode code) {
 }
 
 void ArtifactUse::UseArtifact_Step_1(ArtifactCode code) {
-  // A walk goes on under the question, and may have drunk the water bag meanwhile.
-  if (!stage_.artifacts.CheckArtifactCount(code)) return;
+  // A walk goes on under the question, and may have drunk the water bag or run into a battle meanwhile.
+  if (!stage_.artifacts.CheckArtifactCount(code) || stage_.views.IsBattleUnderWay()) return;
+  const KillReward* reward = KillRewardOf(code);
+  if (reward && code == reward->weapon_box && stage_.walk.IsMoving()) {
+    // The weapon's card would hide what the walk meets, so the party halts and the box opens once it stands.
+    stage_.walk.StopAfterThisStep();
+    return After(kSecondsPerCell, [this, code] { UseArtifact_Step_1(code); });
+  }
   stage_.bars.ArtifactTwinkle(code);
 
   if (IsAimed(code)) {
@@ -104,7 +111,7 @@ void ArtifactUse::UseArtifact_Step_1(ArtifactCode code) {
   }
   if (code != BloodBag && code != FullWaterBag) stage_.artifacts.ArtifactCountMinus(code);
 
-  if (const KillReward* reward = KillRewardOf(code)) {
+  if (reward) {
     const int kills = reward->kills().Get(store());
     return code == reward->gold_pocket ? OpenGoldPocket(kills)
                                        : stage_.boxes.OpenWeaponBoxByGrade(WeaponGradeForKills(kills));

@@ -9,7 +9,6 @@ namespace tormalune {
 namespace {
 
 constexpr std::string_view kWalkRoutine = "IE_GoToWay";
-constexpr float kSecondsPerCell = 0.3f;
 constexpr int kLowWalkWarning = 50;
 constexpr float kRefusalSeconds = 2;
 
@@ -84,6 +83,10 @@ void PartyWalk::EndStep() {
   stage_.doll.Settle();
   if (Target_Tile_No == stage_.Doll_Position) InitDollMove();
   stage_.arrival.OnComplete_Move();
+}
+
+void PartyWalk::StopAfterThisStep() {
+  if (DollMoving_YN) Target_Tile_No = stage_.Doll_Position;
 }
 
 void PartyWalk::InitDollMove() {

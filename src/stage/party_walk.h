@@ -7,6 +7,9 @@
 
 namespace tormalune {
 
+/// How long the party takes over one step; a step's arrival falls due then.
+inline constexpr float kSecondsPerCell = 0.3f;
+
 /// Turns a tap on a tile into a walk, one paid step after another, and keeps the walk budget.
 class PartyWalk : public StageConcern {
  public:
@@ -15,6 +18,8 @@ class PartyWalk : public StageConcern {
   void TileClick(MapCell tile);
   /// Ends the walk where the party is.
   void InitDollMove();
+  /// Ends the walk on the cell that the party is stepping onto, which it reaches as usual.
+  void StopAfterThisStep();
   bool IsMoving() const { return DollMoving_YN; }
 
   /// Adds a signed number of steps, up to the maximum. Whoever takes steps makes sure that there are enough.

@@ -2,6 +2,7 @@
 
 #include "content/colors.h"
 #include "core/unit_keys.h"
+#include "platform/widgets.h"
 
 namespace tormalune {
 namespace {
@@ -41,6 +42,47 @@ TEST_F(ArtifactUseTest, TheBarShowsUsesAndClosesUp) {
   game.Wait(0.4f);
   EXPECT_EQ(game.TextOf("Arti_1/Txt"), "3");
   EXPECT_FALSE(game.IsShown("Arti_2"));
+}
+
+TEST_F(ArtifactUseTest, TheBarRedrawsAfterTheFlashOrAtOnceInSafeMode) {
+  const auto icon = [this] { return dynamic_cast<Image&>(game.Shown("Arti_1")).sprite(); };
+  Give(Corn, 2);
+  game.Wait(0.4f);
+  stage().artifacts.ArtifactCountMinus(Corn);
+  EXPECT_EQ(game.TextOf("Arti_1/Txt"), "");
+  stage().artifacts.ArtifactCountMinus(Corn);
+  EXPECT_TRUE(game.IsShown("Arti_1"));
+  game.Wait(0.4f);
+  EXPECT_FALSE(game.IsShown("Arti_1"));
+
+  Give(Corn);
+  game.Wait(0.4f);
+  stage().artifacts.ChangeArtifact(Corn, Beet);
+  game.Wait(0.2f);
+  EXPECT_EQ(icon(), "Sprite/UI/Icon/Artifact/Artifact_Corn");
+  EXPECT_GT(game.Shown("Arti_1").scale.x, 1);
+  game.Wait(0.2f);
+  EXPECT_EQ(icon(), "Sprite/UI/Icon/Artifact/Artifact_Beet");
+
+  store.SetInt("SafeMode", 2);
+  stage().artifacts.ChangeArtifact(Beet, Onion);
+  EXPECT_EQ(icon(), "Sprite/UI/Icon/Artifact/Artifact_Onion");
+  game.Wait(0.2f);
+  EXPECT_FLOAT_EQ(game.Shown("Arti_1").scale.x, 0.8f);
+}
+
+TEST_F(ArtifactUseTest, BootsAndTheChestOfArtifactsRaiseTheirLimits) {
+  store.SetInt("Max_Walk_Count", 100);
+  EXPECT_EQ(game.TextOf("Artifact/Txt"), "0/16");
+  Give(BehaviorBoots);
+  Give(PlateBoots);
+  Give(ArtiBox);
+  EXPECT_EQ(stage().Max_Walk_Count, 120);
+  EXPECT_EQ(game.TextOf("Artifact/Txt"), "3/21");
+
+  stage().Walk_Count = 115;
+  stage().artifacts.RemoveArtifact(PlateBoots, 0);
+  EXPECT_EQ(game.TextOf("Walk/Txt"), "110/110");
 }
 
 TEST_F(ArtifactUseTest, CoinsShowAfterTheirFlashOrAtOnceInSafeMode) {
@@ -117,6 +159,30 @@ TEST_F(ArtifactUseTest, AnAimedArtifactIsSpentOnlyOnTheUnitThatIsTapped) {
   EXPECT_FALSE(stage().artifact_use.IsAiming());
   EXPECT_EQ(UsesOf(Pill), 1);
   game.ExpectNothingMissing();
+}
+
+TEST_F(ArtifactUseTest, NothingIsUsedOnceAWalkHasRunIntoABattle) {
+  Put({0, 3}, kTestEnemy);
+  Give(HPPotion);
+  Member(0).HP = 1;
+  game.Tap("Tile/0_3");
+  game.Tap("Arti_1");
+  game.Wait(2);
+  game.Tap("Popup_ImgConfirm/Btn_Yes");
+  EXPECT_EQ(UsesOf(HPPotion), 1);
+  EXPECT_EQ(Member(0).HP, 1);
+}
+
+TEST_F(ArtifactUseTest, AWeaponBoxOpenedOnTheWayHaltsThePartyBeforeItsCard) {
+  Put({0, 5}, kTestEnemy);
+  game.Tap("Tile/0_5");
+  Use(FreezingWeaponBox);
+  game.Tap("Tile/2_0");
+  game.Wait(2);
+  EXPECT_TRUE(game.CanTap("Btn_Get"));
+  EXPECT_EQ(stage().battle.Battle_Status, BattleStatus::None);
+  EXPECT_EQ(stage().Doll_Position, (MapCell{0, 1}));
+  EXPECT_EQ(UsesOf(FreezingWeaponBox), 0);
 }
 
 TEST_F(ArtifactUseTest, ABattleThatAWalkRunsIntoEndsTheAiming) {
