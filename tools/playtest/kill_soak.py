@@ -27,7 +27,8 @@ COUNTED = re.compile(
 # A weapon or armour piece in any slot: worn, in the inventory or in the overflow.
 PIECE = re.compile(r"^(Unit_\d+_Weapon_\d+|Inven_[A-Za-z]+_\d+|TempInven_\d+)_Code$")
 # Where the run stands, which a resume must not move.
-RUN = {"Dungeon_Floor", "StageData_MapDetail", "StageData_DollPosition", "StageData_UnitBuff", "StageData_ArtifactOffer"}
+RUN = {"Dungeon_Floor", "StageData_MapDetail", "StageData_DollPosition", "StageData_UnitBuff", "StageData_ArtifactOffer",
+       "StageData_ArtifactOfferLine", "StageData_FoundWeapon"}
 ARTIFACT = re.compile(r"^Artifact_(\d+)_Code$")
 # What the settlement of an event's battle changes.
 SETTLED = re.compile(r"^(DungeonCoin|Artifact_Have_Count|artifact .*)$")
