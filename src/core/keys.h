@@ -79,6 +79,10 @@ inline TextKey StageData_UnitBuff() { return TextKey("StageData_UnitBuff"); }
 inline TextKey RunEventCode() { return TextKey("RunEventCode"); }
 /// The artifact of an opened box, or of an event, while its offer waits for an answer.
 inline StoreKey<ArtifactCode> StageData_ArtifactOffer() { return StoreKey<ArtifactCode>("StageData_ArtifactOffer"); }
+/// The language key of the line that introduced that offer, or "" when nothing introduced it.
+inline TextKey StageData_ArtifactOfferLine() { return TextKey("StageData_ArtifactOfferLine"); }
+/// The stored place and code of a found weapon whose card waits for "take" or "sell", or "".
+inline TextKey StageData_FoundWeapon() { return TextKey("StageData_FoundWeapon"); }
 /// The stake or upgrade of an event's battle that is won or lost but not yet settled on the map.
 inline TextKey StageData_EventBattle() { return TextKey("StageData_EventBattle"); }
 inline IntKey Dungeon_Floor() { return IntKey("Dungeon_Floor"); }

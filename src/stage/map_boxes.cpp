@@ -3,6 +3,7 @@
 #include "content/colors.h"
 #include "core/artifact_checks.h"
 #include "core/keys.h"
+#include "platform/translations.h"
 #include "shell/items/item_texts.h"
 #include "stage/stage_manager.h"
 
@@ -22,20 +23,22 @@ MapBoxes::MapBoxes(Stage_Manager_Cntr& stage) : StageConcern(stage) {
   }
   system().OnConfirm(OpeningOf({MapBoxCode::ArtifactBox, 1}), [this] { OpenArtifactBox(); });
   system().OnConfirm(
-      "GetArtifact",
-      [this] {
-        keys::StageData_ArtifactOffer().Set(store(), ArtifactCode::None);
-        stage_.artifacts.GetArtifact(std::exchange(CurrentArtifactBoxCode, ArtifactCode::None));
-      },
-      [this] {
-        keys::StageData_ArtifactOffer().Set(store(), ArtifactCode::None);
-        CurrentArtifactBoxCode = ArtifactCode::None;
-      });
+      "GetArtifact", [this] { stage_.artifacts.GetArtifact(AnswerOffer()); }, [this] { AnswerOffer(); });
+}
+
+ArtifactCode MapBoxes::AnswerOffer() {
+  keys::StageData_ArtifactOffer().Set(store(), ArtifactCode::None);
+  keys::StageData_ArtifactOfferLine().Set(store(), "");
+  return std::exchange(CurrentArtifactBoxCode, ArtifactCode::None);
 }
 
 void MapBoxes::OfferLeftArtifact() {
   const ArtifactCode code = keys::StageData_ArtifactOffer().Get(store());
-  if (code != ArtifactCode::None) OfferArtifact(code);
+  if (code == ArtifactCode::None) return;
+  // The event that made the offer is gone with the restart, but the words it said with it are kept. An older save, or
+  // a key that no language has, offers the artifact alone, as a box does.
+  const std::string line_key = keys::StageData_ArtifactOfferLine().Get(store());
+  OfferArtifact(code, services().translations.Has(line_key) ? line_key : "");
 }
 
 void MapBoxes::Meet(const BoxDetail& box) {
@@ -87,15 +90,17 @@ void MapBoxes::OpenWeaponBoxByGrade(int BoxGrade) {
   stage_.weapon_card.OpenFoundWeapon(stage_.items.GetRandomWeaponByGrade(WeaponDraw::Any, BoxGrade));
 }
 
-void MapBoxes::OfferArtifact(ArtifactCode code, const std::string& first_line) {
-  // Whatever paid for it is already spent, so the offer is kept until it is answered.
+void MapBoxes::OfferArtifact(ArtifactCode code, std::string_view first_line_key) {
+  // Whatever paid for it is already spent, so the offer is kept until it is answered, with the words that made it.
   CurrentArtifactBoxCode = code;
   keys::StageData_ArtifactOffer().Set(store(), code);
+  keys::StageData_ArtifactOfferLine().Set(store(), std::string(first_line_key));
   const std::string question = "[" + lang().Format("System_Manager_8", ArtifactName(lang(), code)) + "]";
   const std::string offer = Common::TextColorTag(question, "Green") + "\n" + stage_.artifacts.ColoredDescription(code);
-  system().OpenImageConfirm("GetArtifact", {.title = getText("System_Manager_7"),
-                                            .message = first_line.empty() ? offer : first_line + "\n" + offer,
-                                            .sprite = ArtifactIconPath(code)});
+  system().OpenImageConfirm("GetArtifact",
+                            {.title = getText("System_Manager_7"),
+                             .message = first_line_key.empty() ? offer : getText(first_line_key) + "\n" + offer,
+                             .sprite = ArtifactIconPath(code)});
 }
 
 }  // namespace tormalune

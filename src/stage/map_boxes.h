@@ -15,8 +15,8 @@ class MapBoxes : public StageConcern {
 
   /// Makes a weapon of that grade, for the player to take or sell.
   void OpenWeaponBoxByGrade(int BoxGrade);
-  /// Asks whether to take an artifact, under `first_line` if there is one.
-  void OfferArtifact(ArtifactCode code, const std::string& first_line = {});
+  /// Asks whether to take an artifact, under the line of `first_line_key` if there is one.
+  void OfferArtifact(ArtifactCode code, std::string_view first_line_key = {});
   /// Offers again an artifact whose offer the game was left with.
   void OfferLeftArtifact();
 
@@ -25,6 +25,8 @@ class MapBoxes : public StageConcern {
   void MeetArtifactBox(const BoxDetail& box);
   void OpenWeaponBox(int grade);
   void OpenArtifactBox();
+  /// Ends the offer, whatever the answer, and gives what was offered.
+  ArtifactCode AnswerOffer();
 
   ArtifactCode CurrentArtifactBoxCode = ArtifactCode::None;
 };

@@ -51,8 +51,9 @@ void ResetStageData(Store& store) {
   keys::ReTry_YN().Set(store, false);
   keys::ArtifactUse(ArtifactCode::PassScroll).Set(store, false);
   keys::StageData_ArtifactOffer().Set(store, ArtifactCode::None);
-  for (const TextKey& text : {keys::RunEventCode(), keys::StageData_MapDetail(), keys::StageData_DollPosition(),
-                              keys::StageData_UnitBuff(), keys::StageData_EventBattle()}) {
+  for (const TextKey& text :
+       {keys::RunEventCode(), keys::StageData_MapDetail(), keys::StageData_DollPosition(), keys::StageData_UnitBuff(),
+        keys::StageData_EventBattle(), keys::StageData_ArtifactOfferLine(), keys::StageData_FoundWeapon()}) {
     text.Set(store, "");
   }
 }

@@ -99,7 +99,8 @@ void RunStart::ResumeRun() {
   PayForInterruption(keys::RunEventCode().Get(store()));
   keys::RunEventCode().Set(store(), "");
   if (stage_.Stage_End_YN) return;
-  // What the game was left with after something had been paid for: a box's artifact, a battle's stake.
+  // What the game was left with after something had been paid for: a box's weapon or artifact, a battle's stake.
+  stage_.weapon_card.OpenLeftWeapon();
   stage_.boxes.OfferLeftArtifact();
   stage_.rewards.ResumeEventBattle();
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "content/skills.h"
+#include "core/data_manager.h"
 #include "map/saved_fields.h"
 #include "platform/format.h"
 
@@ -101,6 +102,23 @@ SavedEventBattle ParseEventBattle(std::string_view text) {
                                        : std::nullopt,
           .Stake = std::max(fields.Int("Stake"), 0),
           .Artifact = ParseEnum<ArtifactCode>(fields.Text("Artifact"))};
+}
+
+std::string FoundWeaponText(const Weapon& weapon) {
+  return SavedFields::Join({{"FoundWeapon", weapon.Slot.name()}, {"Code", ToString(weapon.Code)}});
+}
+
+std::optional<SavedFoundWeapon> ParseFoundWeapon(std::string_view text) {
+  const SavedFields fields(text);
+  const WeaponCode code = WeaponCode::Parse(fields.Text("Code"));
+  const auto words = SplitAt(fields.Text("FoundWeapon"), '_');
+  const std::optional<int> slot_no = words.size() > 1 ? ParseInt(words.back()) : std::nullopt;
+  if (code.empty() || !slot_no || *slot_no < 1) return std::nullopt;
+  // Only where a find is put away: never a piece that a unit wears.
+  if (words.size() == 2 && words[0] == "TempInven") return SavedFoundWeapon{WeaponSlot::TempInven(*slot_no), code};
+  const auto type = words.size() == 3 && words[0] == "Inven" ? ParseEnum<WeaponType>(words[1]) : WeaponType::None;
+  if (type == WeaponType::None || *slot_no > Data_Manager_Cntr::Max_InvenSize) return std::nullopt;
+  return SavedFoundWeapon{WeaponSlot::Inven(type, *slot_no), code};
 }
 
 }  // namespace tormalune

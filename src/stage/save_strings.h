@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/battle_ports.h"
+#include "core/weapon.h"
 #include "map/cell_detail.h"
 
 // The texts that carry a floor over a restart. Every reader skips a record that it cannot use.
@@ -51,5 +52,16 @@ struct SavedEventBattle {
 std::string EventBattleText(const SavedEventBattle& battle);
 /// No code when the text names no event.
 SavedEventBattle ParseEventBattle(std::string_view text);
+
+/// A found weapon that is stored already, while its card waits for the player.
+struct SavedFoundWeapon {
+  WeaponSlot Slot;
+  WeaponCode Code;
+};
+
+/// "StageData_FoundWeapon".
+std::string FoundWeaponText(const Weapon& weapon);
+/// Nothing when the text names no inventory or overflow slot, or no code.
+std::optional<SavedFoundWeapon> ParseFoundWeapon(std::string_view text);
 
 }  // namespace tormalune

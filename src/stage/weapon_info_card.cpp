@@ -1,10 +1,12 @@
 #include "stage/weapon_info_card.h"
 
 #include "content/colors.h"
+#include "core/keys.h"
 #include "core/rules.h"
 #include "shell/items/set_info_screen.h"
 #include "shell/items/weapon_card.h"
 #include "shell/items/weapon_tile.h"
+#include "stage/save_strings.h"
 #include "stage/stage_manager.h"
 
 namespace tormalune {
@@ -22,14 +24,28 @@ void WeaponInfoCard::Build() {
 
 void WeaponInfoCard::OpenWeaponInfoDetail(const Weapon& weapon) {
   const MapEventCode event = stage_.events().DoingEventCode;
-  Open(weapon, event == MapEventCode::AttackMerchant_1 || event == MapEventCode::DefenceMerchant_1);
+  if (event == MapEventCode::AttackMerchant_1 || event == MapEventCode::DefenceMerchant_1) return Open(weapon, true);
+  OpenFoundWeapon(weapon);
+}
+
+void WeaponInfoCard::OpenFoundWeapon(const Weapon& weapon) {
+  // A find is the party's from the moment it is shown, so that neither leaving the game nor a second chest met under
+  // the card can lose it; selling takes it out again. Where it is stored brings the card back after a restart.
+  const Weapon stored = Weapon::Load(store(), stage_.items.GetWeapon(weapon, false));
+  keys::StageData_FoundWeapon().Set(store(), FoundWeaponText(stored));
+  Open(stored, false);
+}
+
+void WeaponInfoCard::OpenLeftWeapon() {
+  const std::optional<SavedFoundWeapon> left = ParseFoundWeapon(keys::StageData_FoundWeapon().Get(store()));
+  // A slot that holds something else now was emptied or filled again outside the run: the find is not there to show.
+  if (!left || left->Slot.Code().Get(store()) != left->Code) return ForgetFoundWeapon();
+  Open(Weapon::Load(store(), left->Slot), false);
 }
 
 void WeaponInfoCard::Open(const Weapon& weapon, bool preview) {
   if (!layout_) Build();
-  // A find is the party's from the moment it is shown, so that neither leaving the game nor a second chest met under
-  // the card can lose it; selling takes it out again.
-  Iteminfo_Weapon = preview ? weapon : Weapon::Load(store(), stage_.items.GetWeapon(weapon, false));
+  Iteminfo_Weapon = weapon;
   preview_ = preview;
   layout_->card->ShowPiece(weapon);
   CloseSetInfo();
@@ -52,6 +68,7 @@ void WeaponInfoCard::ClickItemInfoBtn() {
 void WeaponInfoCard::GetItemInfoWeapon() {
   PlaySound("EquipSkin");
   Iteminfo_Weapon.ResetInfo();
+  ForgetFoundWeapon();
   CloseItemInfoDetail();
 }
 
@@ -68,9 +85,12 @@ void WeaponInfoCard::SellItemInfoItem_Step_2() {
   if (preview_ || Iteminfo_Weapon.empty()) return CloseItemInfoDetail();
   Iteminfo_Weapon.DeleteWeapon(store());
   Common::GoldChange(store(), Iteminfo_Weapon.Price);
+  ForgetFoundWeapon();
   PlaySound("Coin");
   CloseItemInfoDetail();
 }
+
+void WeaponInfoCard::ForgetFoundWeapon() { keys::StageData_FoundWeapon().Set(store(), ""); }
 
 void WeaponInfoCard::CloseItemInfoDetail() {
   if (layout_) layout_->screen->Hide();

@@ -17,13 +17,17 @@ class WeaponInfoCard : public StageConcern {
   void OpenWeaponInfoDetail(const Weapon& weapon);
   /// For a weapon that is the party's, whatever event is in progress: it is stored at once, and leaves the inventory
   /// again only if it is sold.
-  void OpenFoundWeapon(const Weapon& weapon) { Open(weapon, false); }
+  void OpenFoundWeapon(const Weapon& weapon);
+  /// Shows again the card of a find that the game was left with, for the player to take or sell it.
+  void OpenLeftWeapon();
   /// Puts a weapon into the inventory, and closes the card.
   void GetWeapon(const Weapon& weapon);
 
  private:
   void Build();
   void Open(const Weapon& weapon, bool preview);
+  /// The find is answered: it stays where it is stored, or it is gone with its sale.
+  void ForgetFoundWeapon();
   void ClickItemInfoBtn();
   void GetItemInfoWeapon();
   void SellItemInfoItem_Step_1();

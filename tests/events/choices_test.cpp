@@ -284,6 +284,34 @@ TEST_F(EventChoices, WhatThievesTakeAndGiveSurvivesAResume) {
   for (const Unit_Cntr* unit : Party()) EXPECT_EQ(unit->Behavior, 0);
 }
 
+TEST_F(EventChoices, AnArtifactOfferedByAnEventComesBackWithTheEventsWordsAfterARestart) {
+  struct Offer {
+    MapEventCode code;
+    int button;
+    std::vector<A> bag;
+    std::string_view says;
+  };
+  for (const Offer& offer : {Offer{WanderingMerchant, 1, {}, "Event_Manager_130"},
+                             Offer{HungryDog, 1, {A::FreshMeat}, "Event_Manager_158"}}) {
+    SCOPED_TRACE(ToString(offer.code));
+    SetBag(offer.bag);
+    store.SetInt("DungeonCoin", 5);
+    Open(offer.code);
+    Choose(offer.button);
+    ASSERT_TRUE(game.IsShown("Popup_ImgConfirm"));
+    const std::string shown = game.TextOf("Popup_ImgConfirm/Txt_Message");
+    ASSERT_THAT(shown, testing::StartsWith(Wording(offer.says)));
+
+    Enter();
+    EXPECT_EQ(game.TextOf("Popup_ImgConfirm/Txt_Message"), shown);
+    // A save from before the words were kept offers the artifact alone.
+    store.SetString("StageData_ArtifactOfferLine", "");
+    Enter();
+    EXPECT_EQ(game.TextOf("Popup_ImgConfirm/Txt_Message"), shown.substr(Wording(offer.says).size() + 1));
+    game.Tap("Popup_ImgConfirm/Btn_No");
+  }
+}
+
 TEST_F(EventChoices, ABlessingReachesEverybodyAndSurvivesAResume) {
   const float critical = Party().back()->Critical_Percent;
   store.SetInt("DungeonCoin", 4);

@@ -15,6 +15,22 @@ class InterruptedRunTest : public RunTest {
              !store.GetString(key).empty();
     }));
   }
+  std::vector<std::string> CardTexts() {
+    std::vector<std::string> texts;
+    for (const char* path : {"ItemInfo/Txt_Name", "ItemInfo/Txt_Value", "ItemInfo/Txt_Price", "Option/Txt_1"}) {
+      texts.push_back(game.TextOf(path));
+    }
+    return texts;
+  }
+  long long PriceOfStoredWeapons() {
+    long long price = 0;
+    for (const std::string& key : store.Keys()) {
+      const bool stored = (key.starts_with("Inven_") || key.starts_with("TempInven_")) && key.ends_with("_Code") &&
+                          !store.GetString(key).empty();
+      if (stored) price += store.GetInt(key.substr(0, key.size() - 4) + "Price");
+    }
+    return price;
+  }
   /// Wins a battle against a map enemy fought for `code`, and waits until its end has been saved twice.
   void WinEventBattle(MapEventCode code) {
     for (Unit_Cntr* unit : stage().battle.party().Units()) UnitKeys(unit->UnitNo).LV().Set(store, 30);
@@ -41,6 +57,38 @@ TEST_F(InterruptedRunTest, AWeaponFromABoxIsKeptWhenTheGameClosesUnderItsCard) {
 
   Enter();
   EXPECT_EQ(Stored("WeaponKey_3_Count"), 0);
+  EXPECT_EQ(WeaponsStored(), weapons + 1);
+}
+
+TEST_F(InterruptedRunTest, AFoundWeaponsCardComesBackAfterARestartUntilItIsTakenOrSold) {
+  EnterEmptyFloor();
+  store.SetInt("WeaponKey_3_Count", 2);
+  const int weapons = WeaponsStored();
+  for (const bool sold : {false, true}) {
+    SCOPED_TRACE(sold);
+    Meet(BoxDetail{MapBoxCode::WeaponBox, 3});
+    game.Tap("Popup_Confirm/Btn_Yes");
+    ASSERT_TRUE(game.IsShown("Screen_ItemInfo"));
+    const std::vector<std::string> card = CardTexts();
+
+    Enter();
+    ASSERT_TRUE(game.IsShown("Screen_ItemInfo"));
+    EXPECT_EQ(CardTexts(), card);
+    const long long worth = PriceOfStoredWeapons();
+    const int gold = Stored("Gold");
+    if (sold) {
+      game.Tap("Btn_Sell");
+      game.Tap("Popup_Confirm/Btn_Yes");
+    } else {
+      game.Tap("Btn_Get");
+    }
+    EXPECT_FALSE(game.IsShown("Screen_ItemInfo"));
+    // A sale pays exactly what it takes out of the inventory.
+    EXPECT_EQ(Stored("Gold") - gold, worth - PriceOfStoredWeapons());
+
+    Enter();
+    EXPECT_FALSE(game.IsShown("Screen_ItemInfo"));
+  }
   EXPECT_EQ(WeaponsStored(), weapons + 1);
 }
 

@@ -55,5 +55,24 @@ TEST(SaveStrings, AnEventBattleKeepsItsStakeAndDamageReadsAsNothing) {
             SavedEventBattle{.Code = MapEventCode::OneVsOne});
 }
 
+TEST(SaveStrings, AFoundWeaponIsFoundOnlyWhereFindsAreStored) {
+  Weapon robe;
+  robe.Code = {WeaponType::ArmorCloth, 1};
+  for (const WeaponSlot& slot : {WeaponSlot::Inven(WeaponType::ArmorCloth, 24), WeaponSlot::TempInven(3)}) {
+    robe.Slot = slot;
+    const auto found = ParseFoundWeapon(FoundWeaponText(robe));
+    ASSERT_TRUE(found) << slot.name();
+    EXPECT_EQ(found->Slot, slot);
+    EXPECT_EQ(found->Code, robe.Code);
+  }
+  // A unit's own piece must never come up for sale.
+  for (const char* text :
+       {"", "FoundWeapon:Unit_1_Weapon_3^Code:ArmorCloth_1^", "FoundWeapon:Inven_ArmorCloth_25^Code:ArmorCloth_1^",
+        "FoundWeapon:Inven_Nope_1^Code:ArmorCloth_1^", "FoundWeapon:TempInven_0^Code:ArmorCloth_1^",
+        "FoundWeapon:Inven_ArmorCloth_1^Code:^", "FoundWeapon:Inven_ArmorCloth_1^"}) {
+    EXPECT_FALSE(ParseFoundWeapon(text)) << text;
+  }
+}
+
 }  // namespace
 }  // namespace tormalune

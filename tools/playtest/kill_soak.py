@@ -27,7 +27,8 @@ COUNTED = re.compile(
 # A weapon or armour piece in any slot: worn, in the inventory or in the overflow.
 PIECE = re.compile(r"^(Unit_\d+_Weapon_\d+|Inven_[A-Za-z]+_\d+|TempInven_\d+)_Code$")
 # Where the run stands, which a resume must not move.
-RUN = {"Dungeon_Floor", "StageData_MapDetail", "StageData_DollPosition", "StageData_UnitBuff", "StageData_ArtifactOffer"}
+RUN = {"Dungeon_Floor", "StageData_MapDetail", "StageData_DollPosition", "StageData_UnitBuff", "StageData_ArtifactOffer",
+       "StageData_ArtifactOfferLine", "StageData_FoundWeapon"}
 ARTIFACT = re.compile(r"^Artifact_(\d+)_Code$")
 # What the settlement of an event's battle changes.
 SETTLED = re.compile(r"^(DungeonCoin|Artifact_Have_Count|artifact .*)$")
@@ -102,15 +103,25 @@ def main():
             lost = left_store.get("RunEventCode") == "ReTry" or float(left_store.get(f"Unit_{leader}_HP", "0")) <= 0
             before = {key: value for key, value in before.items() if key.startswith("piece") or not lost}
             after = {key: value for key, value in after.items() if key.startswith("piece") or not lost}
+        repaid = int(left_store.get("PendingEntryGold", "0") or 0)
+        if not in_run and repaid > 0:
+            # Killed between paying for the dungeon and the run's first save: the lobby pays the entry back.
+            before["Gold"] = str(int(before.get("Gold", "0") or 0) + repaid)
+            before["Dungeon_Floor"] = "1"
         if left_store.get("StageData_EventBattle"):
             # The stake or upgrade of an event's battle that was left unsettled is settled by the resume.
             before = {key: value for key, value in before.items() if not SETTLED.match(key)}
             after = {key: value for key, value in after.items() if not SETTLED.match(key)}
         changed = sorted(set(before.items()) ^ set(after.items()))
+        waiting = [what for key, what in (("StageData_FoundWeapon", "a found weapon"),
+                                          ("StageData_ArtifactOffer", "an artifact offer"),
+                                          ("StageData_EventBattle", "an event battle")) if left_store.get(key)]
         wrong_scene = stats["scene"] != ("Stage" if in_run else "Home")
         print(f"round {round_no}: {'in a run on' if in_run else 'in the lobby after'} floor "
               f"{store.get('Dungeon_Floor', '')}, resumed in {stats['scene']}, "
-              f"errors {stats['errors']}, {'the lost run ended, ' if ended else ''}{sum(1 for key in after if key.startswith('piece'))} kinds of piece"
+              f"errors {stats['errors']}, {'the lost run ended, ' if ended else ''}"
+              f"{'left with ' + ' and '.join(waiting) + ', ' if waiting else ''}"
+              f"{sum(1 for key in after if key.startswith('piece'))} kinds of piece"
               + (f", CHANGED {changed}" if changed else ""), flush=True)
         if changed or stats["errors"] or wrong_scene:
             faults += 1

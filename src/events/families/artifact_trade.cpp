@@ -161,7 +161,7 @@ class WanderingMerchant : public MapEvent {
     const ArtifactCode code = events_.GetRandomArtiCode(kCommonArtifactPool);
     if (code == ArtifactCode::None) return LeaveEmptyHanded();
     Pay(price);
-    stage_.boxes.OfferArtifact(code, getText(first_key));
+    stage_.boxes.OfferArtifact(code, first_key);
     return WayOut::Close;
   }
 };

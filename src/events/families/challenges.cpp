@@ -125,7 +125,7 @@ class HungryDog : public HungryBeast {
     }
     stage_.bars.ArtifactTwinkle(meat);
     stage_.artifacts.RemoveArtifact(meat, kIconFlashSeconds);
-    stage_.boxes.OfferArtifact(find, getText(story_key));
+    stage_.boxes.OfferArtifact(find, story_key);
     return Settle();
   }
 };
