@@ -60,7 +60,7 @@ TEST_F(Books, TheLobbySpeaksTheLanguageChosenInIt) {
   EXPECT_EQ(game.TextOf("Max_Floor/Txt_Value"), "기록 없음");
   game.Back();
   Tap("Btn_DungeonList");
-  EXPECT_EQ(game.TextOf("Txt_Floor"), "최고 기록 : 1층");
+  EXPECT_EQ(game.TextOf("Txt_Floor"), "최고 기록: 1층");
 }
 
 }  // namespace
