@@ -2,6 +2,10 @@
 
 #include "lobby_fixture.h"
 #include "pieces.h"
+#include "platform/assets.h"
+#include "platform/image.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/draw_order.h"
 
 namespace tormalune {
 namespace {
@@ -77,6 +81,32 @@ TEST_F(WayIn, ThePartyIsChangedByTapsOnPortraitsAndTheRoster) {
   game.Back();
   Tap("Btn_DungeonList");
   EXPECT_EQ(game.TextOf("Txt_Page"), "2/7");
+}
+
+TEST_F(WayIn, AGunnersGunShowsWholeInTheFormation) {
+  constexpr UnitTribe kTribes[] = {UnitTribe::Human, UnitTribe::Vampire, UnitTribe::Undead, UnitTribe::Dragon};
+  for (const int position : {1, 3}) {
+    for (const UnitTribe tribe : kTribes) {
+      Unit::Newcomer(position, {tribe, UnitClass::Gunner}, 1, "Gunner").Save(store);
+      EnterLobby();
+      Tap("Btn_DungeonList");
+      Node* const shown_illust = &game.Shown(NumberedKey("Portrait_", position) + "/Mask/Illust/Img_Illust");
+      const auto placed = std::ranges::find(game.Screen(), shown_illust, &PlacedNode::node);
+      ASSERT_NE(placed, game.Screen().end());
+      const auto& illust = static_cast<const Image&>(*placed->node);
+      const Bitmap drawn = Rasterise(*game.services().assets.Find(illust.sprite()), 520, 440);
+      const PixelRect ink = drawn.InkedArea();
+      const Rect box = illust.Box();
+      const Vec2 scale{box.width / drawn.Size().x, box.height / drawn.Size().y};
+      const Rect inked{box.x + ink.x * scale.x, box.Max().y - (ink.y + ink.height) * scale.y, ink.width * scale.x,
+                       ink.height * scale.y};
+      // The card may cut the legs and the coat's tails, but not the gun held out to the right, nor the hat.
+      const Rect shown = placed->to_canvas.Bounds(inked);
+      EXPECT_LE(shown.Max().x, placed->clip.Max().x) << illust.sprite() << " in " << position;
+      EXPECT_LE(shown.Max().y, placed->clip.Max().y) << illust.sprite() << " in " << position;
+      game.Back();
+    }
+  }
 }
 
 TEST_F(WayIn, ADeeperStartIsAskedForAndPaid) {
