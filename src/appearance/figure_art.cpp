@@ -12,8 +12,12 @@
 namespace tormalune {
 namespace {
 
-/// Head and shoulders, in the figure's art pixels.
+/// Head and shoulders, in the figure's art pixels, of a figure whose hair and headgear end below its top.
 constexpr Rect kPortraitView{-76, -298, 164, 164};
+/// The room kept above a tall hat or plume.
+constexpr float kPortraitHeadroom = 4;
+/// How far the view may rise, giving up some of the shoulders, before it grows.
+constexpr float kPortraitRise = 12;
 
 /// The screens size an illustration from its view, so it is large whatever size it is drawn at.
 constexpr Rect kIllustrationView{-1300, -1100, 2600, 2200};
@@ -30,21 +34,21 @@ struct Framing {
 // clang-format off
 constexpr Framing kFramings[] = {
     // Human
-    {{40, -40}, 0.90f}, {{20, -10}, 1.08f}, {{-50, -70}, 0.93f}, {{50, -60}, 0.93f}, {{100, 70}, 0.98f},
-    {{80, 70}, 1.06f}, {{-10, 60}, 1.10f}, {{330, -10}, 0.99f}, {{160, -70}, 0.93f}, {{-330, -70}, 0.90f},
-    {{-50, -70}, 1.05f}, {{20, 10}, 1.09f}, {{10, -70}, 0.97f},
+    {{40, -40}, 0.90f}, {{20, -10}, 1.08f}, {{-50, -70}, 0.93f}, {{50, -60}, 0.93f}, {{-30, 115}, 0.92f},
+    {{0, 70}, 1.06f}, {{-110, 60}, 1.00f}, {{330, -10}, 0.99f}, {{160, -70}, 0.93f}, {{-330, -70}, 0.90f},
+    {{-50, -70}, 1.05f}, {{-50, 10}, 1.09f}, {{10, -70}, 0.97f},
     // Vampire
-    {{300, 10}, 1.10f}, {{20, -70}, 0.93f}, {{-210, 70}, 1.06f}, {{70, -70}, 0.95f}, {{60, -60}, 0.93f},
-    {{140, -10}, 1.07f}, {{20, 60}, 1.09f}, {{-10, 20}, 0.98f}, {{-130, 20}, 1.06f}, {{20, 70}, 0.98f},
+    {{300, 10}, 1.10f}, {{20, -70}, 0.93f}, {{-270, 70}, 1.06f}, {{70, -70}, 0.95f}, {{60, -60}, 0.93f},
+    {{50, -10}, 1.00f}, {{-135, 60}, 1.00f}, {{-10, 20}, 0.98f}, {{-130, 20}, 1.06f}, {{20, 70}, 0.98f},
     {{10, 10}, 0.98f}, {{-40, 30}, 0.92f}, {{-70, -70}, 0.93f},
     // Undead
     {{-330, 70}, 0.92f}, {{70, -70}, 1.06f}, {{0, -10}, 0.99f}, {{50, -60}, 0.93f}, {{100, -20}, 1.06f},
-    {{20, 10}, 1.10f}, {{-40, 60}, 0.99f}, {{180, -50}, 0.90f}, {{230, 50}, 0.90f}, {{-70, -10}, 1.07f},
+    {{20, 10}, 1.10f}, {{-250, 60}, 0.99f}, {{180, -50}, 0.90f}, {{230, 50}, 0.90f}, {{-70, -10}, 1.07f},
     {{0, -40}, 0.94f}, {{-90, 70}, 1.05f}, {{-50, -70}, 1.01f},
     // Dragon
     {{-170, 60}, 1.01f}, {{-160, 40}, 1.06f}, {{30, 40}, 1.01f}, {{40, -70}, 0.90f}, {{30, 60}, 1.08f},
-    {{50, 10}, 1.10f}, {{-380, 20}, 1.00f}, {{-10, 70}, 1.10f}, {{30, -70}, 0.93f}, {{-250, 70}, 1.10f},
-    {{90, 60}, 1.03f}, {{-10, 70}, 1.02f}, {{160, -30}, 0.90f},
+    {{50, 10}, 1.10f}, {{-560, 20}, 0.88f}, {{-105, 70}, 1.10f}, {{30, -70}, 0.93f}, {{-300, 70}, 1.10f},
+    {{90, 60}, 1.03f}, {{-110, 70}, 1.02f}, {{160, -30}, 0.90f},
 };
 // clang-format on
 static_assert(std::size(kFramings) == std::tuple_size_v<decltype(AllSkinTypes())>);
@@ -61,9 +65,40 @@ int ShowpieceNo(UnitSkinType skin_type) {
   }
 }
 
-Recipe Portrait(const SkeletonData& data, UnitSkinType skin_type) {
+/// Whether a part picture sits on top of the head, where the portrait must show it whole.
+bool IsHeadgear(std::string_view art) {
+  if (!art.starts_with(kPartPicturePrefix)) return false;
+  art.remove_prefix(kPartPicturePrefix.size());
+  const std::string_view slot = art.substr(0, art.find('/'));
+  return slot == "hat" || slot == "pin" || slot == "horn";
+}
+
+/// Raises the head-and-shoulders view a little, then grows it until the figure's highest part and its headgear fit: a
+/// tall hat or a plume shows whole, and the face shrinks no more than that needs.
+Rect PortraitView(Assets& assets, const Recipe& figure) {
+  float top = kPortraitView.y;
+  float left = kPortraitView.x;
+  float right = kPortraitView.Max().x;
+  for (const ArtLayer& layer : figure.layers) {
+    const Picture* shape = assets.FindShape(layer.art);
+    if (!shape) continue;
+    const Rect bounds = layer.transform.Bounds(shape->view);
+    top = std::min(top, bounds.y - kPortraitHeadroom);
+    if (IsHeadgear(layer.art)) {
+      left = std::min(left, bounds.x - kPortraitHeadroom);
+      right = std::max(right, bounds.Max().x + kPortraitHeadroom);
+    }
+  }
+  const float rise = std::min(kPortraitView.y - top, kPortraitRise);
+  const float size = std::max(kPortraitView.Max().y - rise - top, right - left);
+  const float x = std::clamp(kPortraitView.Centre().x - size / 2, right - size, left);
+  return {x, top, size, size};
+}
+
+Recipe Portrait(Assets& assets, UnitSkinType skin_type) {
+  const SkeletonData& data = FigureRig(assets);
   Recipe recipe = DrawSkeletonPicture(data, ComposeUnitSkin(data, ToString(skin_type), {}), "stand", 0);
-  recipe.view = kPortraitView;
+  recipe.view = PortraitView(assets, recipe);
   return recipe;
 }
 
@@ -108,7 +143,7 @@ void AddFigureArt(Assets& assets) {
   assets.AddRecipes("Sprite/Portrait/", [&assets](std::string_view name) -> std::optional<Recipe> {
     const UnitSkinType skin_type = UnitSkinType::Parse(name);
     if (skin_type.empty()) return std::nullopt;
-    return Portrait(FigureRig(assets), skin_type);
+    return Portrait(assets, skin_type);
   });
   assets.AddRecipes("Sprite/Illust/", [&assets](std::string_view name) -> std::optional<Recipe> {
     const auto all = AllSkinTypes();

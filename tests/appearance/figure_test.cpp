@@ -8,6 +8,7 @@
 #include "core/unit.h"
 #include "core/weapon_slot.h"
 #include "platform/assets.h"
+#include "platform/skeleton.h"
 #include "support/test_game.h"
 
 namespace tormalune {
@@ -57,6 +58,30 @@ TEST_F(FigureTest, EveryNamedPartHasItsPictures) {
   }
   game.services().assets.Find("Sprite/Portrait/EmptyUnit");
   game.ExpectNothingMissing();
+}
+
+TEST_F(FigureTest, APortraitShowsTheWholeHatAndKeepsABareHeadLarge) {
+  Assets& assets = game.services().assets;
+  const auto view_of = [&](UnitSkinType type) { return assets.Find("Sprite/Portrait/" + ToString(type))->view; };
+  for (const UnitSkinType type : AllSkinTypes()) {
+    const Rect view = view_of(type);
+    EXPECT_EQ(view.width, view.height) << ToString(type);
+    const Recipe figure =
+        DrawSkeletonPicture(FigureRig(assets), ComposeUnitSkin(FigureRig(assets), ToString(type), {}), "stand", 0);
+    for (const ArtLayer& layer : figure.layers) {
+      const Rect part = layer.transform.Bounds(assets.FindShape(layer.art)->view);
+      EXPECT_GE(part.y, view.y) << ToString(type) << " " << layer.art;
+      const bool on_top = layer.art.find("/hat/") != std::string::npos || layer.art.find("/horn/") != std::string::npos;
+      if (on_top) {
+        EXPECT_EQ(view.Union(part), view) << ToString(type) << " " << layer.art;
+      }
+    }
+  }
+  // A tall hat or a plume takes room from the face, and only there.
+  const Rect bare = view_of({UnitTribe::Human, UnitClass::Sworder});
+  EXPECT_GT(view_of({UnitTribe::Human, UnitClass::BlackMage}).width, bare.width);
+  EXPECT_GT(view_of({UnitTribe::Dragon, UnitClass::Gunner}).width, bare.width);
+  EXPECT_EQ(view_of({UnitTribe::Vampire, UnitClass::Archer}).width, bare.width);
 }
 
 TEST_F(FigureTest, EveryCostumeCoversTheBodyAndLeavesNoLimbOut) {

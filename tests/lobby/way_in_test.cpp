@@ -2,6 +2,10 @@
 
 #include "lobby_fixture.h"
 #include "pieces.h"
+#include "platform/assets.h"
+#include "platform/image.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/draw_order.h"
 
 namespace tormalune {
 namespace {
@@ -77,6 +81,36 @@ TEST_F(WayIn, ThePartyIsChangedByTapsOnPortraitsAndTheRoster) {
   game.Back();
   Tap("Btn_DungeonList");
   EXPECT_EQ(game.TextOf("Txt_Page"), "2/7");
+}
+
+TEST_F(WayIn, AGunOrAStaffHeldOutAndAHatShowWholeInTheFormation) {
+  // Fighters whose weapon or hat came within a few pixels of a card's edge. Longer blades are cut by design.
+  constexpr std::string_view kSkins[] = {"Human_Gunner",      "Vampire_Gunner", "Undead_Gunner",   "Dragon_Gunner",
+                                         "Human_WhiteMage",   "Human_Shaman",   "Human_BlackMage", "Vampire_Archer",
+                                         "Vampire_WhiteMage", "Dragon_Thief",   "Dragon_Spearer",  "Dragon_Shaman"};
+  for (const int position : {1, 3}) {
+    for (const std::string_view skin : kSkins) {
+      Unit::Newcomer(position, UnitSkinType::Parse(skin), 1, "Fighter").Save(store);
+      EnterLobby();
+      Tap("Btn_DungeonList");
+      Node* const shown_illust = &game.Shown(NumberedKey("Portrait_", position) + "/Mask/Illust/Img_Illust");
+      const auto placed = std::ranges::find(game.Screen(), shown_illust, &PlacedNode::node);
+      ASSERT_NE(placed, game.Screen().end());
+      const auto& illust = static_cast<const Image&>(*placed->node);
+      const Bitmap drawn = Rasterise(*game.services().assets.Find(illust.sprite()), 520, 440);
+      const PixelRect ink = drawn.InkedArea();
+      const Rect box = illust.Box();
+      const Vec2 scale{box.width / drawn.Size().x, box.height / drawn.Size().y};
+      const Rect inked{box.x + ink.x * scale.x, box.Max().y - (ink.y + ink.height) * scale.y, ink.width * scale.x,
+                       ink.height * scale.y};
+      // The card may cut the legs, a coat's tails and a wing behind, but not what is held out to the right, nor the
+      // hat.
+      const Rect shown = placed->to_canvas.Bounds(inked);
+      EXPECT_LE(shown.Max().x, placed->clip.Max().x) << skin << " in " << position;
+      EXPECT_LE(shown.Max().y, placed->clip.Max().y) << skin << " in " << position;
+      game.Back();
+    }
+  }
 }
 
 TEST_F(WayIn, ADeeperStartIsAskedForAndPaid) {
