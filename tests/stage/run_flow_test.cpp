@@ -232,6 +232,26 @@ TEST_F(RunFlowTest, TheScreenButtonLooksAtThePartyOnlyOutsideAFight) {
   EXPECT_EQ(ViewIcon(), "Sprite/UI/Icon/Team");
 }
 
+TEST_F(RunFlowTest, TheNextFloorOpensOnTheMapAfterALookAtThePartyOnTheWay) {
+  EnterEmptyFloor();
+  game.Tap("Tile/" + kExitCell.TileNo());
+  game.Wait(kStep);
+  game.Tap("Btn_Screen");
+  for (int step = 0; step < 10 * kStepsPerSecond && Question().empty(); ++step) game.Step();
+  ASSERT_EQ(Question(), "GoNextFloor");
+  game.Wait(1);
+  EXPECT_FALSE(game.IsShown("Screen_Map"));
+  EXPECT_EQ(ViewIcon(), "Sprite/UI/Icon/Map");
+
+  game.Tap("Popup_Confirm/Btn_Yes");
+  game.Wait(1.1f);
+  EXPECT_EQ(Stored("Dungeon_Floor"), 2);
+  EXPECT_TRUE(game.IsShown("Screen_Map"));
+  EXPECT_EQ(ViewIcon(), "Sprite/UI/Icon/Team");
+  if (game.CanTap("Btn_TouchLock")) Dismiss();
+  EXPECT_TRUE(game.CanTap("Tile/0_1"));
+}
+
 TEST(BattleMusic, ChangesEveryTenFloors) {
   EXPECT_EQ(BattleMusicName(10, false, false), "Battle_1");
   EXPECT_EQ(BattleMusicName(125, false, false), "Battle_0");
