@@ -75,7 +75,10 @@ void Event_Manager_Cntr::Follow(WayOut way_out) {
     case WayOut::Stay: return;
     case WayOut::Close: return CloseEventScreen();
     case WayOut::Renew: return OpenEventScreen(DoingEventCode, 0);
-    case WayOut::NextReward: CloseEventScreen(); return stage_.rewards.CheckBattleReward();
+    case WayOut::NextReward:
+      CloseEventScreen();
+      // The message that answers the choice is read before the next offer or result covers it.
+      return stage_.shell.system.AfterMessageTap([this] { stage_.rewards.CheckBattleReward(); });
   }
 }
 

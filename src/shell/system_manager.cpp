@@ -152,6 +152,7 @@ struct System_Manager_Cntr::Parts {
   bool message_awaits_tap = false;
   Ref<SpeechBubble> remark;
   std::optional<AfterCloseAction> after_close;
+  Action after_message_tap;
   std::string confirm_type;
   std::string picture_confirm_type;
   InputType input_type = InputType::Coupon;
@@ -218,6 +219,14 @@ void System_Manager_Cntr::CloseAllSystemMessage() {
   Stop(kAutoClose);
   parts_->HideMessages();
   parts_->EndRemark();
+}
+
+void System_Manager_Cntr::AfterMessageTap(Action action) {
+  if (parts_->message_awaits_tap) {
+    parts_->after_message_tap = std::move(action);
+  } else {
+    Run(std::move(action));
+  }
 }
 
 void System_Manager_Cntr::Remark(SpeechBubble& bubble, std::string_view text) {
@@ -351,6 +360,7 @@ void System_Manager_Cntr::ScreenTouchOff() {
     parts_->fade.Lower(action->fade == FadeKind::White ? kWhite : kBlack, action->duration);
     After(action->duration, [this, call = action->call] { Run(parts_->after_close_calls[call]); });
   }
+  Run(std::exchange(parts_->after_message_tap, nullptr));
 }
 
 bool System_Manager_Cntr::IsTouchLocked() const { return parts_->lock.visible(); }

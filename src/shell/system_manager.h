@@ -32,6 +32,8 @@ class System_Manager_Cntr : public Actor {
   void OpenSystemImgMessage(const PictureDialog& dialog);
   /// Hides the messages and ends the remark, but leaves the touch lock as it is.
   void CloseAllSystemMessage();
+  /// Runs `action` when the message that waits for a tap has gone and the lock is off; at once when none waits.
+  void AfterMessageTap(Action action);
   /// Makes a figure speak until the next tap.
   void Remark(SpeechBubble& bubble, std::string_view text);
 

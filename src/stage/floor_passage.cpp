@@ -46,6 +46,7 @@ Routine FloorPassage::IE_GoNextFloor() {
   RecordDeepestFloors();
   keys::MapTypeNo().Set(store(), 0);
   MakeStage();
+  stage_.views.ShowMapView();
   // Paid in the step that saves the floor, so that closing the game during the fade neither loses nor repeats it.
   const bool new_record = FirstFloorReward();
   system().BlackOnOff(false, kFloorFadeSeconds);

@@ -7,6 +7,7 @@ namespace tormalune {
 namespace {
 
 constexpr std::string_view kCountdownRoutine = "IE_GoBattle";
+constexpr std::string_view kViewRoutine = "IE_ChangeStageScreen";
 constexpr float kBattleFadeSeconds = 1;
 constexpr float kCountdownBeatSeconds = 1;
 constexpr float kViewFadeSeconds = 0.5f;
@@ -74,6 +75,8 @@ void StageViews::GoMap() {
   stage_.battle.skill_menu().CloseSkilMenu();
 }
 
+void StageViews::ChangeStageScreen(StageView view) { Start(kViewRoutine, IE_ChangeStageScreen(view)); }
+
 Routine StageViews::IE_ChangeStageScreen(StageView view) {
   system().ScreenTouchOn();
   system().BlackOnOff(true, kViewFadeSeconds);
@@ -98,6 +101,14 @@ void StageViews::ButtonClick_ChangeStageScreen() {
   StopAiming();
   ChangeStageScreen(StageView::Map);
   system().CloseAllSystemMessage();
+}
+
+void StageViews::ShowMapView() {
+  Stop(kViewRoutine);
+  StopAiming();
+  stage_.map.Screen_Map().Show();
+  stage_.bars.SetViewIcon(true);
+  stage_.battle.skill_menu().CloseSkilMenu();
 }
 
 void StageViews::StopAiming() {

@@ -22,8 +22,10 @@ class StageViews : public StageConcern {
   bool IsBattleUnderWay() const;
 
   /// Fades over to a view between battles, for a look at the party and back.
-  void ChangeStageScreen(StageView view) { Start(IE_ChangeStageScreen(view)); }
+  void ChangeStageScreen(StageView view);
   void ButtonClick_ChangeStageScreen();
+  /// Puts the map back at once, with its button and without a pending aim, for a floor seen afresh.
+  void ShowMapView();
 
  private:
   Routine IE_GoBattle();

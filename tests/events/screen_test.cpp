@@ -118,6 +118,7 @@ TEST_F(EventScreenTest, AWonDuelIsSettledAfterTheLevelUpsWithThePartyRestored) {
   while (IsOpen()) {
     game.TryTap("Btn_TouchLock");
     Choose(kLeaveButton);
+    Dismiss();
   }
   ExpectStored({{"DungeonCoin", coins + 2}, {"RunEventCode", ""}});
   EXPECT_THAT(Party(), ElementsAre(before[2], before[0], before[1]));
@@ -177,6 +178,26 @@ TEST_F(EventScreenTest, LevelUpsFollowEachOtherAndASkillRisesWithItsUnit) {
   EXPECT_EQ(stored.LV().Get(store), 3);
   EXPECT_EQ(stored.Skill_LV(slot.No).Get(store), 2);
   EXPECT_EQ(slot.Count, SkillValuesAt(slot.Code, 2).Count);
+}
+
+TEST_F(EventScreenTest, EachLevelUpIsAnsweredBeforeTheNextOfferOpens) {
+  Unit_Cntr& unit = *Party()[0];
+  const std::string skill = SkillName(stage().shell.lang, unit.skills.Slot(1).Code);
+  GiveExperience(unit, 480);
+  stage().rewards.CheckBattleReward();
+
+  Choose(kLeaveButton);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(Message(), Wording("Event_Manager_213"));
+  Dismiss();
+  ASSERT_TRUE(IsOpen());
+
+  Choose(1);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_THAT(Message(), HasSubstr(stage().shell.lang.Format("Event_Manager_214", skill)));
+  Dismiss();
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(UnitKeys(unit.UnitNo).LV().Get(store), 3);
 }
 
 TEST_F(EventScreenTest, ASkillAtItsMaximumCannotBeChosen) {

@@ -1,5 +1,6 @@
 #include "run_fixture.h"
 
+#include "platform/text.h"
 #include "stage/run_reset.h"
 
 namespace tormalune {
@@ -175,6 +176,53 @@ TEST_F(ArrivalTest, ATombBringsBackTheFallenButNobodyForAnEmptyPosition) {
   Meet(TombStone1);
   EXPECT_EQ(Said(), Format(Wording("Team_Manager_1"), 1));
   EXPECT_EQ(stage().battle.party().Units().size(), 2u);
+}
+
+TEST_F(ArrivalTest, ACampFireHealsEveryMemberThatIsThereAndSaysSo) {
+  store.SetInt("Position_3_UnitNo", 0);
+  EnterEmptyFloor();
+  Give(Artifact::FireSton);
+  Meet(PitCamp);
+  game.audio().ClearHistory();
+  game.Tap("Popup_ImgConfirm/Btn_Yes");
+
+  EXPECT_EQ(game.audio().TimesPlayed("Sound/Effect/Heal"), 2);
+  EXPECT_EQ(game.audio().TimesPlayed("Sound/Effect/CampFire"), 1);
+  EXPECT_EQ(Said(), Wording("Stage_Manager_80"));
+  std::vector<std::string> notices;
+  for (Node* text : game.AllShown("Screen_Map/DamageValue/Text_Damage_Value")) {
+    notices.push_back(dynamic_cast<Text&>(*text).text());
+  }
+  EXPECT_THAT(notices, ElementsAre("[" + Wording("Stage_Manager_28") + "]", "[" + Wording("Stage_Manager_81") + "]",
+                                   "[" + Wording("Stage_Manager_82") + "]"));
+}
+
+TEST_F(ArrivalTest, TheFallenReturnToTheLastFreeSlotWithTheHpOfTheirNecromancy) {
+  EnterEmptyFloor();
+  struct Case {
+    int position;
+    std::vector<Artifact> held;
+    float hp_share;
+  };
+  // Position 2 is a vampire, position 3 one of the undead, who need no necromancy.
+  for (const auto& [position, held, hp_share] :
+       {Case{2, {}, 0.2f}, Case{2, {Artifact::NecroBook}, 0.5f}, Case{2, {Artifact::NecroCup}, 0.7f},
+        Case{2, {Artifact::NecroBook, Artifact::NecroCup}, 1}, Case{3, {}, 1}}) {
+    SCOPED_TRACE(testing::Message() << position << " with " << held.size());
+    const int fallen = Stored(Format("Position_{0}_UnitNo", position));
+    store.SetFloat(Format("Unit_{0}_HP", fallen), 0);
+    store.SetFloat(Format("Unit_{0}_Stress", fallen), 50);
+    Enter();
+    for (const Artifact code : held) Give(code);
+
+    Meet(TombStone1);
+    Unit_Cntr& risen = Member(2);
+    EXPECT_EQ(risen.UnitNo, fallen);
+    EXPECT_EQ(risen.Position, FormationPosition::Back);
+    EXPECT_NEAR(store.GetFloat(Format("Unit_{0}_HP", fallen)), risen.Max_HP * hp_share, 1);
+    EXPECT_EQ(risen.Stress, 40);
+    for (const Artifact code : held) stage().artifacts.RemoveArtifact(code, 0);
+  }
 }
 
 TEST_F(ArrivalTest, AWeaponBoxTakesItsKeyOnlyWhenOpened) {

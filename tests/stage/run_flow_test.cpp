@@ -2,6 +2,8 @@
 
 #include "run_fixture.h"
 
+#include "content/artifacts.h"
+#include "platform/widgets.h"
 #include "stage/run_reset.h"
 
 namespace tormalune {
@@ -29,6 +31,13 @@ class RunFlowTest : public RunTest {
   }
   std::string UnitKey(std::size_t member, std::string_view field) {
     return Format("Unit_{0}_{1}", Member(member).UnitNo, field);
+  }
+  /// The icon over the button's own face.
+  std::string ViewIcon() { return std::string(dynamic_cast<Image&>(*game.AllShown("Btn_Screen/Img").back()).sprite()); }
+  bool OffersLevelUp() {
+    ports.calls.clear();
+    stage().rewards.CheckBattleReward();
+    return !ports.calls.empty();
   }
 };
 
@@ -199,6 +208,50 @@ TEST_F(RunFlowTest, TheSpoilsOfABattleAreSavedWithTheEnemysFall) {
   EXPECT_EQ(store.GetString("StageData_DollPosition"), "DollPosition:0:1^");
 }
 
+TEST_F(RunFlowTest, TheScreenButtonLooksAtThePartyOnlyOutsideAFight) {
+  EnterEmptyFloor();
+  game.Tap("Btn_Screen");
+  game.Wait(0.25f);
+  EXPECT_TRUE(game.IsShown("Screen_Map"));
+  EXPECT_FALSE(game.CanTap("Btn_Screen"));
+  game.Wait(0.8f);
+  EXPECT_FALSE(game.IsShown("Screen_Map"));
+  EXPECT_EQ(ViewIcon(), "Sprite/UI/Icon/Map");
+  game.Tap("Btn_Screen");
+  game.Wait(1.05f);
+  EXPECT_TRUE(game.IsShown("Screen_Map"));
+  EXPECT_EQ(ViewIcon(), "Sprite/UI/Icon/Team");
+
+  Meet(kTestEnemy);
+  StartFight();
+  ASSERT_TRUE(stage().battle.IsFighting());
+  game.Tap("Btn_Screen");
+  EXPECT_EQ(game.TextOf("Popup_Message/Txt_Message"), Wording("Stage_Manager_72"));
+  game.Wait(1.1f);
+  EXPECT_FALSE(game.IsShown("Screen_Map"));
+  EXPECT_EQ(ViewIcon(), "Sprite/UI/Icon/Team");
+}
+
+TEST_F(RunFlowTest, TheNextFloorOpensOnTheMapAfterALookAtThePartyOnTheWay) {
+  EnterEmptyFloor();
+  game.Tap("Tile/" + kExitCell.TileNo());
+  game.Wait(kStep);
+  game.Tap("Btn_Screen");
+  for (int step = 0; step < 10 * kStepsPerSecond && Question().empty(); ++step) game.Step();
+  ASSERT_EQ(Question(), "GoNextFloor");
+  game.Wait(1);
+  EXPECT_FALSE(game.IsShown("Screen_Map"));
+  EXPECT_EQ(ViewIcon(), "Sprite/UI/Icon/Map");
+
+  game.Tap("Popup_Confirm/Btn_Yes");
+  game.Wait(1.1f);
+  EXPECT_EQ(Stored("Dungeon_Floor"), 2);
+  EXPECT_TRUE(game.IsShown("Screen_Map"));
+  EXPECT_EQ(ViewIcon(), "Sprite/UI/Icon/Team");
+  if (game.CanTap("Btn_TouchLock")) Dismiss();
+  EXPECT_TRUE(game.CanTap("Tile/0_1"));
+}
+
 TEST(BattleMusic, ChangesEveryTenFloors) {
   EXPECT_EQ(BattleMusicName(10, false, false), "Battle_1");
   EXPECT_EQ(BattleMusicName(125, false, false), "Battle_0");
@@ -294,6 +347,45 @@ TEST_F(RunFlowTest, AnUpgradeIsAnnouncedOnlyWhenItHappened) {
     EXPECT_EQ(game.CanTap("Btn_TouchLock"), held);
     EXPECT_EQ(UsesOf(ExitUnderAttack2), held ? 3 : 0);
   }
+}
+
+TEST_F(RunFlowTest, LevelUpsStopAtTheCapThatOverLVRaises) {
+  EnterEmptyFloor();
+  store.SetFloat(UnitKey(0, "EXP"), 99999);
+  store.SetInt(UnitKey(0, "LV"), 30);
+  EXPECT_FALSE(OffersLevelUp());
+  Give(OverLV);
+  EXPECT_TRUE(OffersLevelUp());
+  store.SetInt(UnitKey(0, "LV"), 34);
+  EXPECT_TRUE(OffersLevelUp());
+  store.SetInt(UnitKey(0, "LV"), 35);
+  EXPECT_FALSE(OffersLevelUp());
+}
+
+TEST_F(RunFlowTest, AnEventBattleIsSettledOnceBackOnTheMap) {
+  EnterEmptyFloor();
+  Give(DangerHPPotion);
+  stage().Desc_Artifact_Code[0] = DangerHPPotion;
+  stage().EventBattleCode = MapEventCode::DangerHPPotionUpgrade;
+  stage().EventBattleResult = BattleResult::Loss;
+  stage().rewards.CheckBattleReward();
+  const Lang_Manager_Cntr& lang = stage().shell.lang;
+  EXPECT_THAT(game.TextOf("Popup_ImgMessage/Txt_Message"),
+              testing::HasSubstr(
+                  lang.Format("Stage_Manager_4", ArtifactName(lang, DangerHPPotion), ArtifactName(lang, HPPotion))));
+  EXPECT_EQ(UsesOf(DangerHPPotion), 0);
+  EXPECT_GT(UsesOf(HPPotion), 0);
+  EXPECT_EQ(stage().EventBattleCode, MapEventCode::None);
+  EXPECT_FALSE(stage().EventBattleResult);
+  Dismiss();
+
+  ports.DoingEventCode = MapEventCode::SurpriseAttack;
+  stage().EventBattleCode = MapEventCode::SurpriseAttack;
+  stage().EventBattleResult = BattleResult::Win;
+  stage().rewards.CheckBattleReward();
+  EXPECT_EQ(ports.DoingEventCode, MapEventCode::None);
+  EXPECT_EQ(stage().EventBattleCode, MapEventCode::None);
+  EXPECT_FALSE(game.CanTap("Btn_TouchLock"));
 }
 
 }  // namespace

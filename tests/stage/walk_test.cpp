@@ -7,7 +7,13 @@ using enum ArtifactCode;
 
 class WalkTest : public RunTest {
  protected:
+  static constexpr std::string_view kWarning = "Screen_Map/DamageValue/Text_Damage_Value";
+
   void SetSteps(int steps) { stage().walk.WalkChange(steps - stage().Walk_Count); }
+  float Facing() { return game.Shown("UnitForDoll/Body").scale.x; }
+  bool StandsUnder(MapCell cell) {
+    return game.IsShown("Y_" + std::to_string(cell.row) + "/X_" + std::to_string(cell.column) + "/Unit_Doll");
+  }
 };
 
 TEST_F(WalkTest, EachCellCostsAStepAndIsSaved) {
@@ -26,6 +32,44 @@ TEST_F(WalkTest, EachCellCostsAStepAndIsSaved) {
   EXPECT_THAT(game.TextOf("Walk/Txt"), testing::StartsWith("0/"));
   // Every step warns, in place of the step before.
   EXPECT_EQ(game.TextOf("Screen_Map/DamageValue/Text_Damage_Value"), "[" + Wording("Stage_Manager_9") + "]");
+}
+
+TEST_F(WalkTest, TheLastFiftyStepsAreWarnedOfAndTheBudgetHasACap) {
+  EnterEmptyFloor();
+  SetSteps(51);
+  WalkTo({0, 1});
+  EXPECT_EQ(stage().Walk_Count, 50);
+  EXPECT_FALSE(game.IsShown(kWarning));
+  WalkTo({0, 2});
+  EXPECT_EQ(stage().Walk_Count, 49);
+  EXPECT_EQ(game.TextOf(kWarning), "[" + Wording("Stage_Manager_9") + "]");
+
+  Give(UnlimitWalkBoots);
+  WalkTo({0, 3});
+  EXPECT_EQ(stage().Walk_Count, 49);
+  EXPECT_FALSE(game.IsShown(kWarning));
+
+  stage().walk.WalkChange(1000);
+  EXPECT_EQ(Stored("WalkCount"), stage().Max_Walk_Count);
+}
+
+TEST_F(WalkTest, TheFigureTurnsOnSidewaysStepsAndDropsIntoTheRowInFrontOnArrival) {
+  EnterEmptyFloor();
+  WalkTo({0, 2});
+  EXPECT_EQ(Facing(), 1);
+  WalkTo({0, 0});
+  EXPECT_EQ(Facing(), -1);
+  WalkTo({1, 0});
+  EXPECT_EQ(Facing(), -1);
+
+  game.Tap("Tile/2_0");
+  game.Step();
+  EXPECT_TRUE(StandsUnder({1, 0}));
+  game.Wait(kStep);
+  EXPECT_TRUE(StandsUnder({2, 0}));
+  game.Tap("Tile/1_0");
+  game.Step();
+  EXPECT_TRUE(StandsUnder({1, 0}));
 }
 
 TEST_F(WalkTest, StopsAtTheFirstThingInTheWay) {
