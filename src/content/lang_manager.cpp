@@ -40,6 +40,13 @@ std::string_view LangCodeOf(std::string_view locale) {
 
 const std::string& Lang_Manager_Cntr::Language() const { return translations_.Language(); }
 
+const NumberStyle& Lang_Manager_Cntr::Numbers() const {
+  for (const GameLanguage& language : kGameLanguages) {
+    if (Language() == language.locale) return language.numbers;
+  }
+  return kGameLanguages.front().numbers;
+}
+
 std::string Lang_Manager_Cntr::ChooseParticles(std::string text) const {
   if (Language() == "ko") return SelectKoreanParticles(text);
   return text;

@@ -110,7 +110,7 @@ void LeaderboardWindow::AddRow(int index, const BoardScore& score) {
   ui::AddText(row, "Txt_Score",
               {.at = {340, 0},
                .size = {160, 40},
-               .text = ui::Grouped(score.score),
+               .text = ui::Grouped(*this, score.score),
                .style = ui::kHeading,
                .align = Align::Right,
                .color = ui::kGold});
