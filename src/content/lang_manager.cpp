@@ -25,6 +25,10 @@ std::string Lang_Manager_Cntr::getText(std::string_view WordCode) const {
   return translations_.Get(WordCode);
 }
 
+const std::string& Lang_Manager_Cntr::getTextIn(std::string_view locale, std::string_view WordCode) const {
+  return translations_.GetIn(locale, WordCode);
+}
+
 void Lang_Manager_Cntr::SetLanguage(std::string_view code) {
   for (const GameLanguage& language : kGameLanguages) {
     if (code == language.code || code == language.locale) translations_.SetLanguage(language.locale);

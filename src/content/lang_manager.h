@@ -54,6 +54,9 @@ class Lang_Manager_Cntr {
   /// With all the decimals that it has.
   std::string Number(float value) const { return FormatList("{0}", {value}, Numbers()); }
 
+  /// The text in a language given by its locale, whichever is current; "" where it has none.
+  const std::string& getTextIn(std::string_view locale, std::string_view WordCode) const;
+
   /// By its stored code ("JP") or its locale ("ja"). Any other text leaves the language as it is.
   void SetLanguage(std::string_view code);
   const std::string& Language() const;
