@@ -45,7 +45,8 @@ TEST(WeaponTile, RoundsUpInSinglePrecisionAndColoursItsUpgrades) {
   EXPECT_EQ(tile.picture().sprite(), "Sprite/Weapon/Sword/Sword_7");
 }
 
-TEST(WeaponCard, WordsAPieceAsItsPlaceRequires) {
+/// Upgraded once, with a rune in its first socket and an empty one in its second.
+Weapon RunedPiece() {
   Weapon piece = Piece("Sword_3");
   piece.Value = 120;
   piece.UpgradeValue = 3.5f;
@@ -54,6 +55,11 @@ TEST(WeaponCard, WordsAPieceAsItsPlaceRequires) {
   piece.OptionValue[5] = 12.34f;
   piece.Rune_Code = {1, 2, 0, 0, 0};
   piece.Rune_Grade = {2, 0, 5, 0, 0};
+  return piece;
+}
+
+TEST(WeaponCard, WordsAPieceAsItsPlaceRequires) {
+  const Weapon piece = RunedPiece();
   const struct {
     WeaponCardKind kind;
     std::string upgrade_mark, rune_amount;
@@ -79,13 +85,7 @@ TEST(WeaponCard, WordsAPieceAsItsPlaceRequires) {
 }
 
 TEST(WeaponCard, WritesItsNumbersAsTheLanguageDoes) {
-  Weapon piece = Piece("Sword_3");
-  piece.Value = 120;
-  piece.UpgradeValue = 3.5f;
-  piece.Option[5] = Stat::Critical_Percent;
-  piece.OptionValue[5] = 12.34f;
-  piece.Rune_Code = {1, 0, 0, 0, 0};
-  piece.Rune_Grade = {2, 0, 0, 0, 0};
+  const Weapon piece = RunedPiece();
   const struct {
     const char* language;
     const char* strength;
