@@ -147,7 +147,8 @@ std::string Faults(const Recording& recording, const Measures& measures) {
   if (measures.last > Decibels(kClickLevel)) faults.emplace_back(recording.seam ? "" : "ends with a click");
   if (recording.seam > 0 && measures.seam_step > measures.usual_step) faults.emplace_back("clicks at its seam");
   if (measures.dc > -40) faults.emplace_back("off centre");
-  if (measures.lead_ms > 30) faults.emplace_back("starts late");
+  // A swell takes a while to be heard at all; a tenth of a second of nothing is a wait.
+  if (measures.lead_ms > 100) faults.emplace_back("starts late");
   // The loudness is held to its recipe's level, unless the peak limit had to give way.
   if (recording.asked != 0 && measures.loudness < recording.asked - 1.5f) faults.emplace_back("quieter than asked");
   std::erase(faults, "");
