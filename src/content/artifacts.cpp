@@ -66,7 +66,7 @@ std::string Beneficiaries(const Lang_Manager_Cntr& lang, const ArtifactBonus& bo
 }
 
 std::string BonusLine(const Lang_Manager_Cntr& lang, const ArtifactBonus& bonus, const ArtifactCounters& counters) {
-  std::string gain = Format("{0} +{1}%", Common::GetOptionName(lang, bonus.stat), bonus.amount);
+  std::string gain = Common::GetOptionName(lang, bonus.stat) + " +" + lang.Number(bonus.amount) + "%";
   if (bonus.per != BonusFactor::None) {
     gain = lang.Format("ArtifactBonus_" + ToString(bonus.per), gain, bonus.AmountNow(counters));
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/lang_manager.h"
 #include "content/vocabulary.h"
 #include "platform/format.h"
 
@@ -75,8 +76,8 @@ std::string Common::TextColorTag(std::string_view Str, std::string_view ColorTyp
   return Format("<Color={0}>{1}</Color>", ColorType, Str);
 }
 
-std::string Common::ShowChangeValue(float Value) {
-  const std::string change = DecimalText(Value, 1);
+std::string Common::ShowChangeValue(const Lang_Manager_Cntr& lang, float Value) {
+  const std::string change = lang.Decimal(Value, 1);
   if (change == "0") return {};
   return Value > 0 ? TextColorTag("(+" + change + ")", "Green") : TextColorTag("(" + change + ")", "Red");
 }

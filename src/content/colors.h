@@ -7,6 +7,8 @@
 
 namespace tormalune {
 
+class Lang_Manager_Cntr;
+
 /// What a tint or a floating number stands for.
 enum class ColorKind { White, Fire, Elec, Die, Stun, Bleeding, Poison, Freezing, Stress, Heal, Artifact, Behavior };
 
@@ -28,7 +30,7 @@ std::string GetColorCode(int grade);
 std::string TextColorTag(std::string_view Str, std::string_view ColorType);
 
 /// "(+1.5)" in green, "(-2)" in red, or "" when the change rounds to nothing.
-std::string ShowChangeValue(float Value);
+std::string ShowChangeValue(const Lang_Manager_Cntr& lang, float Value);
 
 }  // namespace Common
 }  // namespace tormalune

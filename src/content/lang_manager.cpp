@@ -25,6 +25,10 @@ std::string Lang_Manager_Cntr::getText(std::string_view WordCode) const {
   return translations_.Get(WordCode);
 }
 
+const std::string& Lang_Manager_Cntr::getTextIn(std::string_view locale, std::string_view WordCode) const {
+  return translations_.GetIn(locale, WordCode);
+}
+
 void Lang_Manager_Cntr::SetLanguage(std::string_view code) {
   for (const GameLanguage& language : kGameLanguages) {
     if (code == language.code || code == language.locale) translations_.SetLanguage(language.locale);
@@ -39,6 +43,13 @@ std::string_view LangCodeOf(std::string_view locale) {
 }
 
 const std::string& Lang_Manager_Cntr::Language() const { return translations_.Language(); }
+
+const NumberStyle& Lang_Manager_Cntr::Numbers() const {
+  for (const GameLanguage& language : kGameLanguages) {
+    if (Language() == language.locale) return language.numbers;
+  }
+  return kGameLanguages.front().numbers;
+}
 
 std::string Lang_Manager_Cntr::ChooseParticles(std::string text) const {
   if (Language() == "ko") return SelectKoreanParticles(text);

@@ -17,16 +17,17 @@ struct GameLanguage {
   std::string_view code;  ///< As stored under "Lang".
   std::string_view locale;
   std::string_view name;  ///< In the language itself, so that anybody can find theirs.
+  NumberStyle numbers;
 };
 
 inline constexpr std::array<GameLanguage, 7> kGameLanguages = {{
-    {"EN", "en-US", "English"},
-    {"KO", "ko", "한국어"},
-    {"JP", "ja", "日本語"},
-    {"CH1", "zh-CN", "简体中文"},
-    {"CH2", "zh-TW", "繁體中文"},
-    {"RU", "ru", "Русский"},
-    {"VI", "vi", "Tiếng Việt"},
+    {"EN", "en-US", "English", {}},
+    {"KO", "ko", "한국어", {}},
+    {"JP", "ja", "日本語", {}},
+    {"CH1", "zh-CN", "简体中文", {}},
+    {"CH2", "zh-TW", "繁體中文", {}},
+    {"RU", "ru", "Русский", {",", "\xC2\xA0"}},  // Its digits are grouped by a space that never breaks a line.
+    {"VI", "vi", "Tiếng Việt", {",", "."}},
 }};
 
 /// The stored code of a locale; that of English for one that the game does not have.
@@ -43,8 +44,18 @@ class Lang_Manager_Cntr {
   /// The text with its numbered placeholders filled and, in Korean, its particles chosen.
   template <typename... Arguments>
   std::string Format(std::string_view WordCode, const Arguments&... arguments) const {
-    return ChooseParticles(tormalune::Format(getText(WordCode), arguments...));
+    return ChooseParticles(FormatList(getText(WordCode), {FormatArgument(arguments)...}, Numbers()));
   }
+
+  /// How the current language writes numbers. Every number that a player reads is printed in it.
+  const NumberStyle& Numbers() const;
+  /// A number with at most `decimals` decimals, as the language writes it: "2.5", or "2,5" in Russian.
+  std::string Decimal(float value, int decimals) const { return DecimalText(value, decimals, Numbers()); }
+  /// With all the decimals that it has.
+  std::string Number(float value) const { return FormatList("{0}", {value}, Numbers()); }
+
+  /// The text in a language given by its locale, whichever is current; "" where it has none.
+  const std::string& getTextIn(std::string_view locale, std::string_view WordCode) const;
 
   /// By its stored code ("JP") or its locale ("ja"). Any other text leaves the language as it is.
   void SetLanguage(std::string_view code);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include "content/lang_manager.h"
 #include "core/item_manager.h"
@@ -11,6 +12,7 @@
 #include "core/rules.h"
 #include "core/unit.h"
 #include "platform/random.h"
+#include "platform/string_map.h"
 
 namespace tormalune {
 namespace {
@@ -82,6 +84,7 @@ void Data_Manager_Cntr::Start(std::string_view system_language, int game_version
   // The formation, not unit 1, marks a game that has begun: the player may have fired that unit.
   if (!keys::PositionUnitNo(1).Exists(store_)) MakeFirstParty();
   RepairRoster();
+  NameUnitsInLanguage();
 
   keys::Game_Version_Obs().Set(store_, NumberText(game_version));
 }
@@ -96,6 +99,29 @@ void Data_Manager_Cntr::MakeRandomCharacterData() {
 
 void Data_Manager_Cntr::MakeServerID() {
   keys::SERVER_ID().Set(store_, NumberText(random_.Range(kLowestServerId, kHighestServerId + 1)));
+}
+
+// A fighter joins with the name of its skin type in the language of the day. Only names written in another language
+// are looked up, in every language, for a save may have changed languages before it kept track.
+void Data_Manager_Cntr::NameUnitsInLanguage() {
+  const std::string& language = lang_.Language();
+  if (keys::UnitNames_Lang().Get(store_) == language) return;
+
+  StringMap<UnitSkinType> given_names;
+  for (const UnitSkinType skin_type : AllSkinTypes()) {
+    for (const GameLanguage& other : kGameLanguages) {
+      const std::string& name = lang_.getTextIn(other.locale, ToString(skin_type));
+      if (!name.empty()) given_names.emplace(name, skin_type);
+    }
+  }
+  const auto rename = [&](int unit_no) {
+    const TextKey name = UnitKeys(unit_no).Name();
+    const auto given = given_names.find(name.Get(store_));
+    if (given != given_names.end()) name.Set(store_, Common::GetSkinTypeName(lang_, given->second));
+  };
+  for (int unit_no = 1; unit_no <= Max_UnitCount; ++unit_no) rename(unit_no);
+  for (int unit_no = FirstRecruitNo; UnitKeys(unit_no).InUse(store_); ++unit_no) rename(unit_no);
+  keys::UnitNames_Lang().Set(store_, language);
 }
 
 void Data_Manager_Cntr::RepairRoster() {
@@ -115,6 +141,11 @@ void Data_Manager_Cntr::RepairRoster() {
 }
 
 void Data_Manager_Cntr::MakeFirstParty() {
+  // A new game's names are all of this language.
+  if (std::ranges::none_of(std::views::iota(1, Max_UnitCount + 1),
+                           [this](int no) { return UnitKeys(no).InUse(store_); })) {
+    keys::UnitNames_Lang().Set(store_, lang_.Language());
+  }
   Item_Manager_Cntr items(store_, random_);
   int unit_no = 0;
   for (const UnitSkinType skin_type : kFirstUnits) {

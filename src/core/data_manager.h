@@ -62,7 +62,8 @@ class Data_Manager_Cntr {
       : store_(store), random_(random), lang_(lang) {}
 
   /// The first thing that every scene does: gives each missing key its default, brings the units' and the
-  /// formation's damaged stored values back into range, switches to the stored language and records the version.
+  /// formation's damaged stored values back into range, switches to the stored language, in which it renames the
+  /// fighters that still have the name they joined with, and records the version.
   void Start(std::string_view system_language, int game_version);
 
   /// Rolls the whole character pool anew. Its cursor is the caller's.
@@ -73,6 +74,7 @@ class Data_Manager_Cntr {
  private:
   void MakeFirstParty();
   void RepairRoster();
+  void NameUnitsInLanguage();
 
   Store& store_;
   Random& random_;

@@ -48,6 +48,8 @@ inline TextKey UsedCouponCode() { return TextKey("UsedCouponCode"); }
 inline TextKey FreeReward() { return TextKey("FreeReward"); }
 inline TextKey Game_Version_Obs() { return TextKey("Game_Version_Obs"); }
 inline TextKey Lang() { return TextKey("Lang"); }
+/// The locale that the fighters' own names were last written in; unset when they may be in any.
+inline TextKey UnitNames_Lang() { return TextKey("UnitNames_Lang"); }
 inline TextKey InvenSortType() { return TextKey("InvenSortType"); }
 inline FlagKey Review_YN() { return FlagKey("Review_YN"); }
 inline FlagKey WeaponSellGrade(int grade) { return FlagKey(NumberedKey("WeaponSellGrade_", grade, "_YN")); }

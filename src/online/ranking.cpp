@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "content/lang_manager.h"
 #include "core/keys.h"
 #include "core/unit_keys.h"
 #include "platform/split.h"
@@ -32,6 +33,11 @@ const RankSlot* TargetSlot(const Ranking& ranking, const std::string& id) {
 }
 
 }  // namespace
+
+std::string PlayerName(const Lang_Manager_Cntr& lang, std::string_view id, std::string_view given_name) {
+  if (!given_name.empty() && given_name != id) return std::string(given_name);
+  return lang.Format("Online_PlayerNo", id);
+}
 
 std::string RankSlot::ToJson() const {
   Json json{{"CODE", CODE}, {"FLOOR", FLOOR}, {"ID", ID}, {"Name", Name}};

@@ -10,6 +10,7 @@
 
 namespace tormalune {
 
+class Lang_Manager_Cntr;
 class Store;
 
 inline constexpr int kRankSlotCount = 50;
@@ -31,6 +32,10 @@ struct RankSlot {
 
   std::string ToJson() const;
 };
+
+/// What a board calls a player: the name they gave or, when there is none, "Player N" in the current language. A
+/// ranking post without a team name carries the player's id in its place.
+std::string PlayerName(const Lang_Manager_Cntr& lang, std::string_view id, std::string_view given_name);
 
 /// Deepest first.
 using Ranking = std::vector<RankSlot>;

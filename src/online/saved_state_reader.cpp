@@ -83,6 +83,8 @@ void Write(Store& store, const std::vector<Entry>& entries) {
       store.SetString(key, EncodeUtf8(DecodeUtf8(std::get<std::string_view>(value))));
     }
   }
+  // The fighters' names that came in may be in any language.
+  keys::UnitNames_Lang().Delete(store);
 }
 
 }  // namespace

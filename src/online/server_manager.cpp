@@ -151,7 +151,7 @@ CloudHandler<CloudUser> Server_Manager_Cntr::SignInHandler(std::string operation
     if (answer.status == CloudStatus::Canceled) return LogError(operation + " was canceled.");
     if (!answer.ok()) return LogError(operation + " encountered an error: " + answer.error);
     User = answer.value;
-    LogInfo(Format("User signed in successfully: {0} ({1})", User->display_name, User->id));
+    LogInfo(Format("User signed in successfully: account {0}", User->id));
   });
 }
 

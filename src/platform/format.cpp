@@ -64,7 +64,7 @@ void AddOne(std::string& digits) {
   digits.insert(0, 1, '1');
 }
 
-std::string Print(Digits number, const DigitPicture& picture) {
+std::string Print(Digits number, const DigitPicture& picture, const NumberStyle& style) {
   auto& [negative, digits, decimals] = number;
   const std::size_t width = decimals + picture.min_whole;
   if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
@@ -80,18 +80,22 @@ std::string Print(Digits number, const DigitPicture& picture) {
   for (; decimals < picture.min_decimals; ++decimals) digits += '0';
 
   const bool zero = digits.find_first_not_of('0') == std::string::npos;
-  if (decimals > 0) digits.insert(digits.size() - decimals, 1, '.');
+  if (decimals > 0) digits.insert(digits.size() - decimals, style.decimal_sign);
   return negative && !zero ? "-" + digits : digits;
 }
 
-std::string FloatText(float value, const std::optional<DigitPicture>& picture) {
-  return picture && std::isfinite(value) ? Print(DigitsOf(value), *picture) : NumberText(value);
+std::string FloatText(float value, const std::optional<DigitPicture>& picture, const NumberStyle& style) {
+  if (picture && std::isfinite(value)) return Print(DigitsOf(value), *picture, style);
+  std::string text = NumberText(value);
+  if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, style.decimal_sign);
+  return text;
 }
 
-std::string ArgumentText(const FormatArgument& argument, const std::optional<DigitPicture>& picture) {
+std::string ArgumentText(const FormatArgument& argument, const std::optional<DigitPicture>& picture,
+                         const NumberStyle& style) {
   if (const auto* text = std::get_if<std::string_view>(&argument.value)) return std::string(*text);
-  if (const auto* real = std::get_if<float>(&argument.value)) return FloatText(*real, picture);
-  return Print(DigitsOf(std::get<std::int64_t>(argument.value)), picture.value_or(DigitPicture{}));
+  if (const auto* real = std::get_if<float>(&argument.value)) return FloatText(*real, picture, style);
+  return Print(DigitsOf(std::get<std::int64_t>(argument.value)), picture.value_or(DigitPicture{}), style);
 }
 
 template <typename Number>
@@ -103,12 +107,13 @@ std::optional<Number> ParseWhole(std::string_view text) {
 }
 
 /// The text for what stands between a pair of braces; nothing when that is no placeholder or has no argument.
-std::optional<std::string> Fill(std::string_view inside, std::initializer_list<FormatArgument> arguments) {
+std::optional<std::string> Fill(std::string_view inside, std::initializer_list<FormatArgument> arguments,
+                                const NumberStyle& style) {
   const std::size_t colon = inside.find(':');
   const auto index = ParseWhole<std::size_t>(inside.substr(0, colon));
   if (!index || *index >= arguments.size()) return std::nullopt;
   const std::string_view picture = colon == std::string_view::npos ? "" : inside.substr(colon + 1);
-  return ArgumentText(arguments.begin()[*index], ParsePicture(picture));
+  return ArgumentText(arguments.begin()[*index], ParsePicture(picture), style);
 }
 
 /// Drops what std::from_chars does not take: white space around the number, and a plus sign.
@@ -138,8 +143,17 @@ std::string NumberText(float value) {
   return {buffer, end};
 }
 
-std::string DecimalText(float value, int decimals) {
-  return FloatText(value, DigitPicture{.max_decimals = static_cast<std::size_t>(std::max(decimals, 0))});
+std::string DecimalText(float value, int decimals, const NumberStyle& style) {
+  return FloatText(value, DigitPicture{.max_decimals = static_cast<std::size_t>(std::max(decimals, 0))}, style);
+}
+
+std::string GroupedText(long long value, const NumberStyle& style) {
+  std::string digits = std::to_string(value);
+  const std::ptrdiff_t first_digit = value < 0 ? 1 : 0;
+  for (std::ptrdiff_t at = std::ssize(digits) - 3; at > first_digit; at -= 3) {
+    digits.insert(static_cast<std::size_t>(at), style.group_sign);
+  }
+  return digits;
 }
 
 std::optional<int> ParseInt(std::string_view text) { return ParseWhole<int>(BareNumber(text)); }
@@ -149,12 +163,14 @@ std::optional<float> ParseFloat(std::string_view text) {
   return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
-std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
+std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments,
+                       const NumberStyle& style) {
   std::string result;
   for (std::size_t close; (close = pattern.find('}')) != std::string_view::npos; pattern.remove_prefix(close + 1)) {
     const std::size_t open = pattern.rfind('{', close);
-    const auto filled =
-        open == std::string_view::npos ? std::nullopt : Fill(pattern.substr(open + 1, close - open - 1), arguments);
+    const auto filled = open == std::string_view::npos
+                            ? std::nullopt
+                            : Fill(pattern.substr(open + 1, close - open - 1), arguments, style);
     result += pattern.substr(0, filled ? open : close + 1);
     if (filled) result += *filled;
   }

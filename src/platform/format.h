@@ -8,9 +8,15 @@
 #include <string_view>
 #include <variant>
 
-// Numbers as text and back. Nothing here depends on the locale.
+// Numbers as text and back. Nothing here depends on the locale: a language's way of writing numbers is passed in.
 
 namespace tormalune {
+
+/// How a language writes numbers: the sign before the decimals, and the one between groups of three digits.
+struct NumberStyle {
+  std::string_view decimal_sign = ".";
+  std::string_view group_sign = ",";
+};
 
 /// The nearest integer; an exact half goes to the even neighbour. These three saturate, and give 0 for a NaN.
 int RoundToNearest(float value);
@@ -25,7 +31,10 @@ std::string NumberText(Integer value) {
 }
 
 /// At most `decimals` decimals, halves away from zero, no trailing zeros and never "-0": what `{0:0.#}` prints.
-std::string DecimalText(float value, int decimals);
+std::string DecimalText(float value, int decimals, const NumberStyle& style = {});
+
+/// A whole number with its digits grouped in threes: "12,345".
+std::string GroupedText(long long value, const NumberStyle& style = {});
 
 /// A whole text as a number, with an optional sign and white space around it; nothing when it is not one, does not
 /// fit or is not finite.
@@ -45,7 +54,9 @@ struct FormatArgument {
   std::variant<std::int64_t, float, std::string_view> value;
 };
 
-std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
+/// Floats are written in the style given; integers never have a decimal or group sign.
+std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments,
+                       const NumberStyle& style = {});
 
 /// Fills the numbered placeholders of a pattern: `{0}`, or `{0:0.#}` with a picture of digits in which "0" is always
 /// printed and "#" only when needed (`0`, `00`, `0.0`, `0.##`). A placeholder with no argument stays as it is, and

@@ -41,6 +41,12 @@ struct Translations::State {
   StringMap<TextTable> tables;
   std::string language;
   const TextTable* texts = nullptr;
+
+  /// Reads a language the first time that it is asked for.
+  const TextTable& Table(const std::string& code) {
+    if (!tables.contains(code)) tables.emplace(code, ReadLanguage(assets_root + "/lang/" + code));
+    return tables.at(code);
+  }
 };
 
 Translations::Translations(std::string assets_root, Diagnostics& diagnostics)
@@ -53,10 +59,7 @@ Translations::~Translations() = default;
 void Translations::SetLanguage(std::string_view code) {
   const bool known = std::ranges::find(kLanguageCodes, code) != kLanguageCodes.end();
   const std::string language(known ? code : kLanguageCodes.front());
-  if (!state_->tables.contains(language)) {
-    state_->tables.emplace(language, ReadLanguage(state_->assets_root + "/lang/" + language));
-  }
-  state_->texts = &state_->tables.at(language);
+  state_->texts = &state_->Table(language);
   state_->language = language;
 }
 
@@ -70,6 +73,13 @@ const std::string& Translations::Get(std::string_view key) const {
 }
 
 bool Translations::Has(std::string_view key) const { return state_->texts->contains(key); }
+
+const std::string& Translations::GetIn(std::string_view language, std::string_view key) const {
+  if (std::ranges::find(kLanguageCodes, language) == kLanguageCodes.end()) return state_->no_text;
+  const TextTable& texts = state_->Table(std::string(language));
+  const auto found = texts.find(key);
+  return found != texts.end() ? found->second : state_->no_text;
+}
 
 std::string LanguageOfLocale(std::string_view locale) {
   const std::string_view language = locale.substr(0, locale.find_first_of("_-.@"));

@@ -29,6 +29,8 @@ class Translations {
   /// The reference lasts as long as this object, whatever language is chosen later.
   const std::string& Get(std::string_view key) const;
   bool Has(std::string_view key) const;
+  /// The text in one of kLanguageCodes, whichever is chosen; empty, and not reported, where that language has none.
+  const std::string& GetIn(std::string_view language, std::string_view key) const;
 
  private:
   struct State;

@@ -68,10 +68,12 @@ OptionLayout::OptionLayout(Scene& scene, Action on_close, Action on_close_langua
                      {.at = {127, -238}, .size = kHalfButton, .style = ButtonStyle::Danger, .key = "Options_GiveUp"});
 
   for (std::size_t i = 0; i < kGameLanguages.size(); ++i) {
-    const auto& [code, locale, name] = kGameLanguages[i];
-    language_buttons[i] = &ui::AddButton(
-        languages.panel(), "Btn_" + std::string(code),
-        {.at = kLanguages.At(static_cast<int>(i)) - Vec2{0, 10}, .size = {252, 62}, .text = name, .font_size = 24});
+    const GameLanguage& language = kGameLanguages[i];
+    language_buttons[i] = &ui::AddButton(languages.panel(), "Btn_" + std::string(language.code),
+                                         {.at = kLanguages.At(static_cast<int>(i)) - Vec2{0, 10},
+                                          .size = {252, 62},
+                                          .text = language.name,
+                                          .font_size = 24});
   }
   language_buttons.back()->position.x = 0;
   languages.BringToFront();

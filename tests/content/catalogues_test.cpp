@@ -1,11 +1,15 @@
+#include <regex>
 #include <set>
 
 #include "content/armor_sets.h"
 #include "content/artifacts.h"
+#include "content/colors.h"
 #include "content/cosmetics.h"
 #include "content/lang_manager.h"
 #include "content/skills.h"
 #include "platform/assets.h"
+#include "platform/json_file.h"
+#include "platform/paths.h"
 #include "platform/translations.h"
 #include "support/test_game.h"
 
@@ -126,6 +130,50 @@ TEST_F(Catalogues, WriteAFloorAsTheLanguageDoes) {
   for (const auto& [language, floor] : kCases) {
     lang_.SetLanguage(language);
     EXPECT_EQ(Common::FloorText(lang_, 35), floor);
+  }
+}
+
+TEST_F(Catalogues, WriteNumbersAsTheLanguageDoes) {
+  const struct {
+    std::string_view language, skill, seconds, change, grouped;
+  } kCases[] = {
+      {"en-US", "16.5%", "5.5 s", "(+1.3)", "284,650"}, {"ko", "16.5%", "5.5초", "(+1.3)", "284,650"},
+      {"ja", "16.5%", "5.5秒", "(+1.3)", "284,650"},    {"zh-CN", "16.5%", "5.5秒", "(+1.3)", "284,650"},
+      {"zh-TW", "16.5%", "5.5秒", "(+1.3)", "284,650"}, {"ru", "16,5%", "5,5 с", "(+1,3)", "284\u00A0650"},
+      {"vi", "16,5%", "5,5 giây", "(+1,3)", "284.650"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.language);
+    lang_.SetLanguage(c.language);
+    EXPECT_THAT(SkillDesc(lang_, SkillCode::GreatSworder_FindStun, 1), HasSubstr(c.skill));
+    EXPECT_EQ(lang_.Format("Battle_Seconds", 5.5f), c.seconds);
+    EXPECT_EQ(Common::ShowChangeValue(lang_, 1.25f), "<Color=Green>" + std::string(c.change) + "</Color>");
+    EXPECT_EQ(GroupedText(284650, lang_.Numbers()), c.grouped);
+    // Whole numbers have no decimal sign, and nothing else of a text changes.
+    EXPECT_EQ(lang_.Format("Battle_Seconds", 12), Format(lang_.getText("Battle_Seconds"), 12));
+  }
+  lang_.SetLanguage("ru");
+  EXPECT_EQ(Common::ShowChangeValue(lang_, -2), "<Color=Red>(-2)</Color>");
+  EXPECT_EQ(Common::ShowChangeValue(lang_, -0.04f), "");
+  EXPECT_EQ(GroupedText(-2147483647, lang_.Numbers()), "-2\u00A0147\u00A0483\u00A0647");
+  EXPECT_EQ(lang_.Number(0.125f), "0,125");
+}
+
+// A number written into a text by hand must look like the ones that the game fills in beside it.
+TEST(ShippedTexts, WriteDecimalsWithTheLanguagesSign) {
+  const std::regex kDecimal(R"(\d([.,])\d)");
+  for (const GameLanguage& language : kGameLanguages) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(DataFolder() + "/assets/lang/" + std::string(language.locale))) {
+      const nlohmann::json texts = ReadJsonObject(file.path());
+      for (auto text = texts.begin(); text != texts.end(); ++text) {
+        const std::string written = text->get<std::string>();
+        for (std::sregex_iterator found(written.begin(), written.end(), kDecimal), end; found != end; ++found) {
+          EXPECT_EQ((*found)[1].str(), language.numbers.decimal_sign)
+              << language.locale << " " << text.key() << ": " << written;
+        }
+      }
+    }
   }
 }
 

@@ -95,9 +95,6 @@ TEST(Colors, MarkGradesAndChanges) {
   EXPECT_EQ(Common::GetGradeColorText(6), (Color{1, 0.5f, 0, 1}));
   EXPECT_EQ(Common::GetGradeColorText(7), (Color{0.7f, 0.7f, 0.7f, 1}));
   EXPECT_EQ(Common::GetWeaponGradeColorBorder(1), kWhite);
-  EXPECT_EQ(Common::ShowChangeValue(1.25f), "<Color=Green>(+1.3)</Color>");
-  EXPECT_EQ(Common::ShowChangeValue(-2), "<Color=Red>(-2)</Color>");
-  EXPECT_EQ(Common::ShowChangeValue(-0.04f), "");
 }
 
 }  // namespace

@@ -64,6 +64,37 @@ TEST_F(GameData, LaterStartsChangeNothing) {
   EXPECT_EQ(lang_.Language(), "ru");
 }
 
+TEST_F(GameData, FightersKeepingTheirFirstNameAreCalledInTheLanguageOfTheDay) {
+  const struct {
+    const char* code;
+    const char* fencer;
+    const char* archer;
+  } kCases[] = {
+      {"EN", "Human Fencer", "Vampire Archer"},
+      {"KO", "인간 검사", "뱀파이어 궁수"},
+      {"JP", "人間の剣士", "ヴァンパイアの弓使い"},
+      {"CH1", "人类剑士", "吸血鬼弓箭手"},
+      {"CH2", "人類劍士", "吸血鬼弓箭手"},
+      {"RU", "Мечница людей", "Лучница вампиров"},
+      {"VI", "Kiếm sĩ loài người", "Cung thủ ma cà rồng"},
+  };
+  data_.Start("en", 70);
+  UnitKeys(3).Name().Set(store_, "Morgana");
+  UnitKeys(4).Name().Set(store_, "");
+  // An older save: its language was changed after unit 2 joined, and the names' language was not kept.
+  UnitKeys(2).Name().Set(store_, "Лучница вампиров");
+  keys::UnitNames_Lang().Delete(store_);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.code);
+    keys::Lang().Set(store_, c.code);
+    data_.Start("en", 70);
+    EXPECT_EQ(Unit::Load(store_, 1).Name, c.fencer);
+    EXPECT_EQ(Unit::Load(store_, 2).Name, c.archer);
+    EXPECT_EQ(Unit::Load(store_, 3).Name, "Morgana");
+    EXPECT_EQ(Unit::Load(store_, 4).Name, "");
+  }
+}
+
 TEST_F(GameData, StartsBringDamagedUnitFieldsBackIntoRange) {
   data_.Start("en", 70);
   store_.SetInt("Unit_2_Class", 7);

@@ -206,6 +206,50 @@ TEST_F(OnlineFlow, TheRankScreenAsksForANameAndDrawsStrangersSafely) {
   EXPECT_EQ(player.Message(), "");
 }
 
+TEST(OnlineBoards, CallThePlayerByTheTeamNameAndOthersInTheLanguageOfTheDay) {
+  const struct {
+    const char* code;
+    const char* stranger;
+    const char* first_place;
+  } kCases[] = {
+      {"EN", "Player 9", "Rank 1"},     {"KO", "플레이어 9", "1위"}, {"JP", "プレイヤー9", "1位"},
+      {"CH1", "玩家9", "第1名"},        {"CH2", "玩家9", "第1名"},   {"RU", "Игрок 9", "1-е место"},
+      {"VI", "Người chơi 9", "Hạng 1"},
+  };
+  TestCloud cloud;
+  const std::string other(64, 'b');
+  const auto backend = cloud.Connect();
+  const std::string other_account = backend->Register(other).id;
+  backend->ReportScore(other, "DeepestFloor", 80);
+  // A stranger who posted without a name, and an old post of the player's, under the team's former name.
+  cloud.SetNode(Server_Manager_Cntr::getRankServerName() + "/Data9", RankSlot{"Data9", 500, "9", "9"}.ToJson());
+  cloud.SetNode(Server_Manager_Cntr::getRankServerName() + "/Data8",
+                RankSlot{"Data8", 40, "123456789", "Old"}.ToJson());
+  const AccountProfile profile;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.code);
+    Player player(cloud, profile.options());
+    keys::Lang().Set(player.store(), c.code);
+    keys::SERVER_ID().Set(player.store(), "123456789");
+    keys::Team_Name().Set(player.store(), "Us");
+    player.EnterLobby();
+    player.Tap("Btn_Ranking");
+    player.Wait(1.5f);
+    EXPECT_EQ(player.TextOf("Slot_1/Txt_TeamName"), c.stranger);
+    EXPECT_EQ(player.TextOf("Slot_1/Txt_Rank"), c.first_place);
+    EXPECT_EQ(player.TextOf("Slot_2/Txt_TeamName"), "Us");
+    player.Back();
+
+    player.online().game_service.SendBoardScore("DeepestFloor", 12);
+    player.TapOption("Btn_LeaderBoard");
+    player.Wait(1);
+    const std::string other_name = std::string(c.stranger).replace(std::string(c.stranger).find('9'), 1, other_account);
+    EXPECT_EQ(player.TextOf("Score_1/Txt_Player"), other_name);
+    EXPECT_EQ(player.TextOf("Score_2/Txt_Player"), "Us");
+    player.ExpectNothingMissing();
+  }
+}
+
 TEST(Adverts, ShowBetweenFloorsOnlyInTheFreeEditionPastTheFirstFloorOnceLoaded) {
   struct Case {
     bool free;

@@ -50,8 +50,11 @@ TEST(SavedState, CarriesEveryLastingKeyOfARealGame) {
   ApplySavedState(copy, BuildSavedState(game.store()));
   for (const std::string& key : game.store().Keys()) {
     if (key == "Dungeon_Floor" || key.ends_with("_Star_EXP") || key.ends_with("_LV_Limit")) continue;
+    // Names that come in are looked at afresh.
+    if (key == "UnitNames_Lang") continue;
     EXPECT_EQ(copy.GetAsText(key), game.store().GetAsText(key)) << key;
   }
+  EXPECT_FALSE(copy.HasKey("UnitNames_Lang"));
 }
 
 TEST(SavedState, WritesSevenDigitsAndNoSeparatorsInValues) {
@@ -85,8 +88,10 @@ TEST(SavedState, ARestoreReplacesTheRecruitsAndKeepsTheArtifactCount) {
   EXPECT_FALSE(RestoreSavedState(store, "no saved game"));
   EXPECT_TRUE(UnitKeys(1003).InUse(store));
 
+  keys::UnitNames_Lang().Set(store, "ko");
   EXPECT_TRUE(RestoreSavedState(store, kText));
   EXPECT_EQ(store.GetString("Unit_1001_SkinType"), "Dragon_Axer");
+  EXPECT_FALSE(keys::UnitNames_Lang().Exists(store));
   EXPECT_FALSE(UnitKeys(1002).InUse(store) || UnitKeys(1003).InUse(store));
   EXPECT_EQ(keys::Artifact_Have_Count().Get(store), 2);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "failure_matcher.h"
 #include "platform/diagnostics.h"
@@ -174,7 +175,7 @@ TEST_F(AudioDeviceTest, WithoutADeviceTheGamePlaysOn) {
   EXPECT_EQ(diagnostics_.errors(), 0);
 }
 
-TEST(ShippedSoundsTest, EveryClipIsAudibleUnclippedAndEndsWithoutAClick) {
+TEST(ShippedSoundsTest, EveryClipIsAudibleUnclippedCentredAndEndsWithoutAClick) {
   const SoundLibrary library(ShippedAssets());
   ASSERT_FALSE(library.ClipPaths().empty());
   for (const std::string& path : library.ClipPaths()) {
@@ -182,6 +183,8 @@ TEST(ShippedSoundsTest, EveryClipIsAudibleUnclippedAndEndsWithoutAClick) {
     if (!clip.wav_file.empty()) continue;
     const std::vector<float> samples = SynthesiseClip(clip.recipe);
     EXPECT_THAT(Peak(samples), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.75f))) << path;
+    const double offset = std::accumulate(samples.begin(), samples.end(), 0.0) / double(samples.size());
+    EXPECT_LT(std::abs(offset), 0.002) << path;
     if (clip.recipe.loop == 0) {
       EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 0.002f) << path;
     }

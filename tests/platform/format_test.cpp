@@ -52,6 +52,13 @@ TEST(FormatTest, OnlyThePatternsOwnPlaceholdersAreFilled) {
   EXPECT_EQ(Format("} {2} {x} {} {-1} { {0} {", 5), "} {2} {x} {} {-1} { 5 {");
 }
 
+TEST(FormatTest, GroupingSeparatesThousands) {
+  EXPECT_EQ(GroupedText(999), "999");
+  EXPECT_EQ(GroupedText(-284650), "-284,650");
+  EXPECT_EQ(GroupedText(2147483647), "2,147,483,647");
+  EXPECT_EQ(GroupedText(-1000, {",", "."}), "-1.000");
+}
+
 TEST(FormatTest, ParsingTakesAWholeNumberOrNothing) {
   EXPECT_EQ(ParseInt(" +42\n"), 42);
   EXPECT_EQ(ParseInt("-2147483648"), INT_MIN);

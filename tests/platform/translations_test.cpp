@@ -22,6 +22,8 @@ TEST(TranslationsTest, TextsComeFromEveryAreaOfTheChosenLanguage) {
   Diagnostics diagnostics;
   Translations texts(root.path(), diagnostics);
   const std::string& english = texts.Get("Yes");
+  EXPECT_EQ(texts.GetIn("ru", "No") + texts.GetIn("ru", "Maybe") + texts.GetIn("../ru", "No"), "Нет");
+  EXPECT_EQ(texts.Language(), "en-US");
 
   texts.SetLanguage("ru");
   EXPECT_EQ(texts.Get("Yes") + texts.Get("No"), "ДаНет");

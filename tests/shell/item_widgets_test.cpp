@@ -1,6 +1,7 @@
 #include "content/colors.h"
 #include "core/weapon.h"
 #include "platform/text.h"
+#include "platform/translations.h"
 #include "shell/items/set_info_screen.h"
 #include "shell/items/weapon_card.h"
 #include "shell/items/weapon_tile.h"
@@ -44,7 +45,8 @@ TEST(WeaponTile, RoundsUpInSinglePrecisionAndColoursItsUpgrades) {
   EXPECT_EQ(tile.picture().sprite(), "Sprite/Weapon/Sword/Sword_7");
 }
 
-TEST(WeaponCard, WordsAPieceAsItsPlaceRequires) {
+/// Upgraded once, with a rune in its first socket and an empty one in its second.
+Weapon RunedPiece() {
   Weapon piece = Piece("Sword_3");
   piece.Value = 120;
   piece.UpgradeValue = 3.5f;
@@ -53,6 +55,11 @@ TEST(WeaponCard, WordsAPieceAsItsPlaceRequires) {
   piece.OptionValue[5] = 12.34f;
   piece.Rune_Code = {1, 2, 0, 0, 0};
   piece.Rune_Grade = {2, 0, 5, 0, 0};
+  return piece;
+}
+
+TEST(WeaponCard, WordsAPieceAsItsPlaceRequires) {
+  const Weapon piece = RunedPiece();
   const struct {
     WeaponCardKind kind;
     std::string upgrade_mark, rune_amount;
@@ -74,6 +81,31 @@ TEST(WeaponCard, WordsAPieceAsItsPlaceRequires) {
     }
     card.ShowPiece(piece, UnitTribe::Dragon);
     EXPECT_EQ(game.Shown("Txt_RaceBonus").color, kWhite);
+  }
+}
+
+TEST(WeaponCard, WritesItsNumbersAsTheLanguageDoes) {
+  const Weapon piece = RunedPiece();
+  const struct {
+    const char* language;
+    const char* strength;
+    const char* rune;
+    const char* tile;
+  } cases[] = {{"en-US", "123.5(120<color=#31FF00>+3.5</color>)", "+17.28%", "123.5"},
+               {"ja", "123.5(120<color=#31FF00>+3.5</color>)", "+17.28%", "123.5"},
+               {"ru", "123,5(120<color=#31FF00>+3,5</color>)", "+17,28%", "123,5"},
+               {"vi", "123,5(120<color=#31FF00>+3,5</color>)", "+17,28%", "123,5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    TestGame game;
+    game.services().translations.SetLanguage(c.language);
+    auto& card = game.scene().canvas().Add<WeaponCard>("Info", WeaponCardSpec{.kind = WeaponCardKind::Equipment});
+    card.ShowPiece(piece);
+    EXPECT_EQ(card.Find<Text>("ItemInfo/Txt_Value")->text(), c.strength);
+    EXPECT_THAT(game.TextOf("Txt_Rune_1"), EndsWith(c.rune));
+    auto& tile = game.scene().canvas().Add<WeaponTile>("Tile", ui::ItemFrameSpec{});
+    tile.ShowPiece(piece, {.value = TileValue::OneDecimal});
+    EXPECT_EQ(game.TextOf("Tile/Img_Weapon/Txt_Value"), c.tile);
   }
 }
 

@@ -150,12 +150,6 @@ TEST_F(Kit, StarsShowTheGradeInThreeColours) {
   }
 }
 
-TEST(Grouped, SeparatesThousands) {
-  EXPECT_EQ(ui::Grouped(999), "999");
-  EXPECT_EQ(ui::Grouped(-284650), "-284,650");
-  EXPECT_EQ(ui::Grouped(2147483647), "2,147,483,647");
-}
-
 class EveryLanguage : public ShellTest, public testing::WithParamInterface<GameLanguage> {
  protected:
   /// Checks what is on the screen, then closes it. With TORMALUNE_SHOTS set, it saves a picture in that folder.

@@ -97,7 +97,8 @@ void SkillCard::ShowReadiness(const SkillSlot& slot, const Unit_Cntr& unit) {
     tween::Kill(*cooldown_);
     tween::FadeTo(*cooldown_, cooling ? kCooldownAlpha : 0, kCooldownFadeSeconds);
   }
-  cooldown_text_->SetText(cooling ? Format("{0:0.#}", slot.CoolTime - slot.CoolTime * slot.FillAmount) : "");
+  const float cooling_for = slot.CoolTime - slot.CoolTime * slot.FillAmount;
+  cooldown_text_->SetText(cooling ? Lang_Manager_Cntr(services().translations).Decimal(cooling_for, 1) : "");
   const float cost = static_cast<float>(slot.NeedBehavior);
   cost_bar_->SetValue(cost > 0 ? static_cast<float>(unit.Behavior) / cost : 1);
 

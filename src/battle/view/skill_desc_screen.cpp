@@ -54,8 +54,8 @@ void SkillDescScreen::Fill(const Row& row, const SkillSlot& slot) const {
   row.labels->SetText(lang.getText(passive ? "Battle_Passive" : "Battle_SkillFacts"));
   if (passive) return;
   const std::string uses = slot.Count == kUnlimitedUses ? "∞" : Format("{0}/{1}", slot.Count, slot.MaxCount);
-  row.values->SetText(Format("{0}\n{1}\n{2}", slot.NeedBehavior,
-                             lang.Format("Battle_Seconds", Format("{0:0.#}", slot.CoolTime)), uses));
+  row.values->SetText(
+      Format("{0}\n{1}\n{2}", slot.NeedBehavior, lang.Format("Battle_Seconds", lang.Decimal(slot.CoolTime, 1)), uses));
 }
 
 void SkillDescScreen::OpenSkillDescScreen(const Unit_Cntr& unit) {

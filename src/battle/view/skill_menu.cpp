@@ -129,7 +129,7 @@ void SkillMenu::FillExperience(const Unit_Cntr& unit, bool animate) {
   const int level_start = Common::GetMaxEXPValue(unit.LV);
   const int needed = Common::GetMaxEXPValue(unit.LV + 1) - level_start;
   const float gained = unit.EXP - static_cast<float>(level_start);
-  view_.experience->SetText(Format("{0} : {1:0.#} / {2}", lang.getText("Exp"), gained, needed));
+  view_.experience->SetText(Format("{0} : {1} / {2}", lang.getText("Exp"), lang.Decimal(gained, 1), needed));
   const float share = gained / static_cast<float>(needed);
   if (animate) {
     tween::Value(

@@ -104,7 +104,7 @@ class LevelUp : public MapEvent {
   /// One side of the comparison. Both sides have the rows that the present level calls for.
   std::string Column(const Skill& skill, const Skill& now) const {
     const auto row = [this](std::string_view key, const std::string& value) { return getText(key) + " : " + value; };
-    const auto seconds = [this](float time) { return NumberText(time) + getText("Menu_Manager_13"); };
+    const auto seconds = [this](float time) { return lang().Number(time) + getText("Menu_Manager_13"); };
     const bool passive = now.APType == SkillKind::Passive;
 
     std::string text = Format("{0}(LV. {1})\n", skill.Name(lang()), skill.LV);

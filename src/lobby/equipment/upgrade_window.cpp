@@ -89,8 +89,8 @@ void UpgradeWindow::OpenWeaponUpgrade() {
   chance_->SetText(at_maximum ? "" : Format("({0} : {1}%)", lang().getText("Menu_Manager_142"), UpgradeChance(piece)));
   const std::string label =
       lang().getText(Common::IsAttackWeapon(piece.Type) ? "Menu_Manager_149" : "Menu_Manager_150");
-  strength_->SetText(Format(at_maximum ? "{0} : {1:0.#}" : "{0} : {1:0.#} ▶ {2:0.#}", label, piece.Strength(),
-                            piece.Strength() + UpgradeGain(piece)));
+  strength_->SetText(FormatList(at_maximum ? "{0} : {1:0.#}" : "{0} : {1:0.#} ▶ {2:0.#}",
+                                {label, piece.Strength(), piece.Strength() + UpgradeGain(piece)}, lang().Numbers()));
 
   ShowNeed(gold_, keys::Gold().Get(store()), UpgradeCost(piece));
   ShowNeed(stone_, keys::UpgradeRockCount(piece.Grade).Get(store()), 1);

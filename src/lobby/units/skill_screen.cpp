@@ -140,7 +140,7 @@ void SkillScreen::ShowSkillNumbers(const Skill& skill) {
   const std::string none = lang().getText("Menu_Manager_7");
   show(*layout_.desc.cost, "Menu_Manager_6", IsLimited(skill.Need_Behavior) ? NumberText(skill.Need_Behavior) : none);
   show(*layout_.desc.cool_time, "Menu_Manager_8",
-       IsLimited(skill.CoolTime) ? NumberText(skill.CoolTime) + lang().getText("Menu_Manager_13") : none);
+       IsLimited(skill.CoolTime) ? lang().Number(skill.CoolTime) + lang().getText("Menu_Manager_13") : none);
   show(*layout_.desc.uses, "Menu_Manager_9",
        IsLimited(skill.Count) ? NumberText(skill.Count) : lang().getText("Menu_Manager_10"));
 }

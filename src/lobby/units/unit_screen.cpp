@@ -86,7 +86,7 @@ void UnitScreen::ShowInfo(const Unit& unit) {
   layout_.max_floor->SetText(unit.Max_Floor == 0 ? lang().getText("Units_NoRecord")
                                                  : Common::FloorText(lang(), unit.Max_Floor));
   for (std::size_t i = 0; i < kUnitScreenStats.size(); ++i) {
-    layout_.stats[i]->SetText(DecimalText(unit.StatValue(kUnitScreenStats[i]), 1));
+    layout_.stats[i]->SetText(lang().Decimal(unit.StatValue(kUnitScreenStats[i]), 1));
   }
   for (std::size_t i = 0; i < unit.SetSkill_No.size(); ++i) {
     const SkillCode code = SkillCodeOf(unit.Tribe, unit.Class, unit.SetSkill_No[i], unit.SkinType.princess);

@@ -31,12 +31,12 @@ constexpr std::string_view kValueTags = "</color><right>";
 
 }  // namespace
 
-std::string StatLines::Value(Stat stat) const { return DecimalText(now_.StatValue(stat), 1); }
+std::string StatLines::Value(Stat stat) const { return lang_.Decimal(now_.StatValue(stat), 1); }
 
 std::string StatLines::FirstValue(Stat stat) const { return std::string(kValueTags) + Value(stat); }
 
 std::string StatLines::Mark(Stat stat) const {
-  return Common::ShowChangeValue(now_.StatValue(stat) - before_->StatValue(stat));
+  return Common::ShowChangeValue(lang_, now_.StatValue(stat) - before_->StatValue(stat));
 }
 
 std::string StatLines::Line(Stat stat) const {

@@ -75,13 +75,17 @@ void RankScreen::DrawRow(const RankRowLayout& row, int rank) {
   row.shine->color = color.WithAlpha(has_medal ? 0.3f : 0);
   row.laurels->SetSprite(has_medal ? NumberedKey("Sprite/Online/Laurels_", rank) : "Sprite/Online/Laurels");
   row.place->SetText(NumberText(rank));
-  row.rank->SetText(Format("Rank {0}", rank));
+  const Lang_Manager_Cntr lang(services().translations);
+  row.rank->SetText(lang.Format("Online_RankNo", rank));
   row.rank->color = color;
-  row.team_name->SetPlainText(slot.Name);
+  // The player's own entry goes by the team's name of the moment.
+  const bool own = !slot.ID.empty() && slot.ID == keys::SERVER_ID().Get(store());
+  const std::string own_name = own ? keys::Team_Name().Get(store()) : "";
+  row.team_name->SetPlainText(vacant ? "" : PlayerName(lang, slot.ID, own_name.empty() ? slot.Name : own_name));
   row.vacant->SetVisible(vacant);
   row.floor->SetText(FloorText(slot.FLOOR));
   row.floor->parent()->opacity = vacant ? 0.4f : 1;
-  row.own_mark->SetVisible(!slot.ID.empty() && slot.ID == keys::SERVER_ID().Get(store()));
+  row.own_mark->SetVisible(own);
   for (int i = 0; i < kPartySize; ++i) {
     row.units[i].portrait->SetSprite(PortraitPath(slot.units[i].SkinType));
     row.units[i].stars->SetGrade(std::clamp(slot.units[i].Grade, 0, kMaxUnitGrade));

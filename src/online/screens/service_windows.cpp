@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "content/lang_manager.h"
+#include "core/keys.h"
 #include "core/store_key.h"
+#include "online/ranking.h"
 #include "platform/format.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -44,8 +47,12 @@ ServiceWindow::ServiceWindow(Scene& scene, std::string name, std::string_view ti
                          {.at = {-350, kFooterY}, .size = {420, 36}, .style = ui::kCaption, .align = Align::Left});
 }
 
+std::string ServiceWindow::NameOf(const CloudUser& player, bool own) const {
+  return PlayerName(Lang_Manager_Cntr(services().translations), player.id, own ? keys::Team_Name().Get(store()) : "");
+}
+
 void ServiceWindow::ShowPlayer(const CloudUser& player) {
-  player_->SetPlainText(Format(ui::TextOf(*this, "Online_SignedInAs"), player.display_name));
+  player_->SetPlainText(Format(ui::TextOf(*this, "Online_SignedInAs"), NameOf(player, true)));
 }
 
 void ServiceWindow::ShowNotice(std::string_view key) { ShowNoticeText(key.empty() ? "" : ui::TextOf(*this, key)); }
@@ -92,12 +99,8 @@ void LeaderboardWindow::AddRow(int index, const BoardScore& score) {
   Image& row = ui::AddPanel(list_, NumberedKey("Score_", index + 1),
                             {.at = kRows.At(index), .size = {720, 66}, .style = ui::PanelStyle::Card});
   ui::AddText(row, "Txt_Place", {.at = {-318, 0}, .text = NumberText(score.place), .style = ui::kDisplay});
-  ui::AddText(row, "Txt_Player",
-              {.at = {-276, 0},
-               .size = {220, 40},
-               .text = score.player.display_name,
-               .style = ui::kValue,
-               .align = Align::Left});
+  ui::AddText(row, "Txt_Player", {.at = {-276, 0}, .size = {220, 40}, .style = ui::kValue, .align = Align::Left})
+      .SetPlainText(NameOf(score.player, score.player.id == player_id_));
   // A board that the game does not know by name goes by its id.
   const std::string board_key = "Online_Board_" + score.board_id;
   const bool named = services().translations.Has(board_key);
@@ -110,7 +113,7 @@ void LeaderboardWindow::AddRow(int index, const BoardScore& score) {
   ui::AddText(row, "Txt_Score",
               {.at = {340, 0},
                .size = {160, 40},
-               .text = ui::Grouped(score.score),
+               .text = ui::Grouped(*this, score.score),
                .style = ui::kHeading,
                .align = Align::Right,
                .color = ui::kGold});

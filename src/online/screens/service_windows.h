@@ -17,6 +17,8 @@ class ServiceWindow : public ui::Window {
   ServiceWindow(Scene& scene, std::string name, std::string_view title_key, std::string_view emblem);
 
   void ShowPlayer(const CloudUser& player);
+  /// The signed-in player goes by the team's name.
+  std::string NameOf(const CloudUser& player, bool own) const;
   /// An empty key hides the notice.
   void ShowNotice(std::string_view key);
   void ShowNoticeText(std::string_view text);

@@ -5,7 +5,7 @@
 
 namespace tormalune {
 
-CloudUser UserOfAccount(const std::string& account_no) { return {account_no, "Player " + account_no}; }
+CloudUser UserOfAccount(const std::string& account_no) { return {account_no}; }
 
 std::unique_ptr<CloudBackend> MakeCloudBackend(const std::string& location, const std::optional<std::string>& profile) {
   // Even a mistyped connection string must not become a file's name, for it may hold a password.

@@ -8,9 +8,9 @@
 
 namespace tormalune {
 
+/// An account, known by its number. The game names its players itself, in its own language.
 struct CloudUser {
   std::string id;
-  std::string display_name;
 };
 
 /// A saved game as it stood when it was opened.

@@ -186,6 +186,20 @@ void AddRoom(Samples& clip, float amount) {
   for (std::size_t i = 0; i < clip.size(); ++i) clip[i] += amount * wet[i] * Release(float(i) / float(clip.size()));
 }
 
+/// Takes out the offset that drive leaves on a lopsided wave, with a high-pass far below hearing. A loop goes through
+/// the filter twice, so that it is settled where the clip wraps round.
+void RemoveOffset(Samples& clip, bool loops) {
+  constexpr float kKeep = 1 - 2 * kPi * 5.0f / kSampleRate;
+  float previous = 0, held = 0;
+  const auto filter = [&](float sample) {
+    held = sample - previous + kKeep * held;
+    previous = sample;
+    return held;
+  };
+  if (loops) std::ranges::for_each(clip, filter);
+  for (float& sample : clip) sample = filter(sample);
+}
+
 /// The root mean square of the loudest tenth of a second, which is about how loud a short sound seems.
 float Loudness(const Samples& clip) {
   const std::size_t window = SampleCount(0.1f);
@@ -205,6 +219,7 @@ std::vector<float> SynthesiseClip(const ClipRecipe& recipe) {
   std::minstd_rand random;
   for (const ClipLayer& layer : recipe.layers) AddLayer(clip, layer, random);
   if (recipe.room > 0) AddRoom(clip, recipe.room);
+  RemoveOffset(clip, recipe.loop > 0);
   const float gain = std::min(std::pow(10.0f, recipe.level / 20) / Loudness(clip), kClipPeakLimit / Peak(clip));
   for (float& sample : clip) sample *= gain;
   return clip;

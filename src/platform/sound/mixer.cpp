@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kBufferFrames = 1024;
 constexpr int kStopFadeMs = 40;
+/// A loop begins where its own tail rings over its head, which would click without a fade.
+constexpr int kLoopFadeInMs = 15;
 /// Copies of a clip that start closer together than this add up to one loud sound, so only the first is played.
 constexpr std::uint64_t kSameStartMs = 25;
 /// The share of a volume change that the music follows at each sample; a sudden change would click.
@@ -60,7 +62,11 @@ void Mixer::Play(SoundId sound, const SoundLibrary::Clip& clip, SoundOptions opt
   channels_[channel] = {sound, &clip, now, options.loop};
   Mix_HaltChannel(channel);
   Mix_Volume(channel, MixerVolume(options.volume));
-  Mix_PlayChannel(channel, chunk, options.loop ? -1 : 0);
+  if (options.loop) {
+    Mix_FadeInChannel(channel, chunk, -1, kLoopFadeInMs);
+  } else {
+    Mix_PlayChannel(channel, chunk, 0);
+  }
 }
 
 void Mixer::Stop(SoundId sound) {

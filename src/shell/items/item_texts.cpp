@@ -8,7 +8,7 @@ namespace tormalune {
 namespace {
 
 std::string BonusText(const Lang_Manager_Cntr& lang, const ArmorSetBonus& bonus) {
-  return OptionText(lang, bonus.option, DecimalText(bonus.value, 1));
+  return OptionText(lang, bonus.option, lang.Decimal(bonus.value, 1));
 }
 
 }  // namespace
@@ -17,9 +17,10 @@ std::string OptionText(const Lang_Manager_Cntr& lang, Stat option, std::string_v
   return Format("{0} <right>+{1}{2}", Common::GetOptionName(lang, option), amount, Common::PercentCheck(option));
 }
 
-std::string StrengthText(const Weapon& piece) {
-  if (piece.UpgradeValue <= 0) return DecimalText(piece.Value, 1);
-  return Format("{0:0.#}({1:0.#}<color=#31FF00>+{2:0.#}</color>)", piece.Strength(), piece.Value, piece.UpgradeValue);
+std::string StrengthText(const Lang_Manager_Cntr& lang, const Weapon& piece) {
+  if (piece.UpgradeValue <= 0) return lang.Decimal(piece.Value, 1);
+  return FormatList("{0:0.#}({1:0.#}<color=#31FF00>+{2:0.#}</color>)",
+                    {piece.Strength(), piece.Value, piece.UpgradeValue}, lang.Numbers());
 }
 
 std::string EarnedSetBonusText(const Lang_Manager_Cntr& lang, std::span<const ArmorSetCode> worn) {

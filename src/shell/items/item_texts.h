@@ -16,7 +16,7 @@ struct Weapon;
 std::string OptionText(const Lang_Manager_Cntr& lang, Stat option, std::string_view amount);
 
 /// The piece's strength; for an upgraded one, followed by its base and its gain: "12.3(12+0.3)".
-std::string StrengthText(const Weapon& piece);
+std::string StrengthText(const Lang_Manager_Cntr& lang, const Weapon& piece);
 
 /// One line for each bonus that worn pieces earn: "[C5 2-piece] Attack +51".
 std::string EarnedSetBonusText(const Lang_Manager_Cntr& lang, std::span<const ArmorSetCode> worn);

@@ -168,7 +168,7 @@ void WeaponCard::ShowFacts(const Weapon& piece, UnitTribe wearer) {
   const Stat value_type = Common::getItemValueType(piece.Type);
   value_type_.text->SetText(Common::GetOptionName(lang, value_type));
   value_type_.icon->SetSprite(value_type == Stat::Damage ? ui::art::kAttack : ui::art::kDefence);
-  value_->SetText(StrengthText(piece));
+  value_->SetText(StrengthText(lang, piece));
   ui::Condense(*value_, kTextWidth - value_type_.text->Measure().x - 10);
   floor_limit_->SetText(
       Format("{0} : <right>{1}", lang.getText("Menu_Manager_16"), Common::FloorText(lang, piece.Floor_Limit)));
@@ -177,7 +177,7 @@ void WeaponCard::ShowFacts(const Weapon& piece, UnitTribe wearer) {
   const bool in_run = kind_ == WeaponCardKind::Run;
   const std::string tribe = Common::GetUnitTribeName(lang, piece.Race);
   race_bonus_->SetText(lang.Format(in_run ? "Stage_Manager_53" : "Menu_Manager_17", tribe) + " : " +
-                       OptionText(lang, piece.Race_Option, NumberText(piece.Race_Value)));
+                       OptionText(lang, piece.Race_Option, lang.Number(piece.Race_Value)));
   race_bonus_->color = in_run || wearer == piece.Race ? kWhite : kOtherTribe;
 
   SpreadLines(kFacts, {value_type_.text, floor_limit_, price_, race_bonus_});
@@ -185,8 +185,8 @@ void WeaponCard::ShowFacts(const Weapon& piece, UnitTribe wearer) {
 }
 
 std::string WeaponCard::OptionLine(Stat option, float amount) const {
-  return OptionText(Lang_Manager_Cntr(services().translations), option,
-                    kind_ == WeaponCardKind::Overflow ? NumberText(amount) : DecimalText(amount, 2));
+  const Lang_Manager_Cntr lang(services().translations);
+  return OptionText(lang, option, kind_ == WeaponCardKind::Overflow ? lang.Number(amount) : lang.Decimal(amount, 2));
 }
 
 void WeaponCard::ShowOptions(const Weapon& piece) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/colors.h"
+#include "content/lang_manager.h"
 #include "core/unit_keys.h"
 #include "core/weapon.h"
 #include "platform/format.h"
@@ -29,9 +30,9 @@ Image& AddCheck(Node& tile) {
   return veil;
 }
 
-std::string ValueText(const Weapon& piece, TileValue form) {
+std::string ValueText(const Lang_Manager_Cntr& lang, const Weapon& piece, TileValue form) {
   switch (form) {
-    case TileValue::OneDecimal: return DecimalText(piece.Strength(), 1);
+    case TileValue::OneDecimal: return lang.Decimal(piece.Strength(), 1);
     case TileValue::RoundedUp: return NumberText(CeilToInt(piece.Strength()));
     case TileValue::Hidden: break;
   }
@@ -107,7 +108,7 @@ void WeaponTile::ShowPiece(const Weapon& piece, const TileMarks& marks) {
   star_.position = star_beside ? Vec2{8 - size.x / 2, 0} : Vec2{14, 14} - size / 2;
   picture().position.x = star_beside ? kRoomForStar : 0;
   lock_.SetVisible(marks.lock && piece.Lock_YN);
-  value_.Show(ValueText(piece, marks.value), size.x);
+  value_.Show(ValueText(Lang_Manager_Cntr(services().translations), piece, marks.value), size.x);
 
   const bool upgraded = marks.upgrade && piece.UpgradeCount > 0;
   const float taken = upgrade_.Show(upgraded ? "+" + NumberText(piece.UpgradeCount) : "", size.x * kUpgradeShare);

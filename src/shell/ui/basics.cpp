@@ -1,5 +1,6 @@
 #include "shell/ui/basics.h"
 
+#include "content/lang_manager.h"
 #include "platform/translations.h"
 #include "platform/tween.h"
 
@@ -119,13 +120,8 @@ std::string_view TextOf(const Actor& actor, std::string_view key, std::string_vi
   return key.empty() ? text : actor.services().translations.Get(key);
 }
 
-std::string Grouped(long long number) {
-  std::string digits = std::to_string(number);
-  const int first_digit = number < 0 ? 1 : 0;
-  for (int at = static_cast<int>(digits.size()) - 3; at > first_digit; at -= 3) {
-    digits.insert(static_cast<std::size_t>(at), 1, ',');
-  }
-  return digits;
+std::string Grouped(const Actor& actor, long long number) {
+  return GroupedText(number, Lang_Manager_Cntr(actor.services().translations).Numbers());
 }
 
 void PopIn(Node& node) {

@@ -96,8 +96,8 @@ constexpr float Spaced(int index, int count, float step) {
   return (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * step;
 }
 
-/// "284,650".
-std::string Grouped(long long number);
+/// "284,650", as the actor's language groups digits.
+std::string Grouped(const Actor& actor, long long number);
 
 /// Springs a node up to its full size and opacity. Like all motion of the kit, it runs while the game is paused.
 void PopIn(Node& node);

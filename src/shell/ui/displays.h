@@ -106,7 +106,7 @@ class Counter : public Image {
  public:
   Counter(Scene& scene, std::string name, const CounterSpec& spec);
 
-  void SetValue(long long value) { label_.SetText(Grouped(value)); }
+  void SetValue(long long value) { label_.SetText(Grouped(*this, value)); }
   Image& icon() const { return icon_; }
   Text& label() const { return label_; }
 
