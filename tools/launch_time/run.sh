@@ -22,11 +22,13 @@ program=("$@")
 work=$(mktemp -d)
 trap 'kill "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 cc -O2 -shared -fPIC -o "$work/probe.so" tools/launch_time/probe.c $(sdl2-config --cflags) -ldl
-Xvfb :93 -screen 0 2400x1200x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display itself, so that several timings can run side by side.
+Xvfb -displayfd 3 -screen 0 2400x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 server=$!
-sleep 1
+until [[ -s $work/display ]]; do sleep 0.1; done
+sleep 0.5
 
-export DISPLAY=:93 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+export DISPLAY=:$(cat "$work/display") SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 for ((i = 0; i < launches; ++i)); do
   folder=${profile:-$(mktemp -d -p "$work")}
   LAUNCH_START=$(date +%s%N) LD_PRELOAD="$work/probe.so" "${program[@]}" --profile "$folder" 2>&1 >/dev/null |
