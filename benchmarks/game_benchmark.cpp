@@ -195,10 +195,14 @@ void ThousandFloors(benchmark::State& state) {
     const auto start = Time::now();
     Playtest game;
     game.LoadScene("Title");
+    // The store's keys are the player's own items, which `play` keeps until its inventories are full.
+    const auto store_keys = [&game] { return static_cast<double>(game.services().store.Keys().size()); };
     PlayFloors(game, 100);
     state.counters["heap_mb_100"] = heap_megabytes();
+    state.counters["store_keys_100"] = store_keys();
     PlayFloors(game, 900);
     state.counters["heap_mb_1000"] = heap_megabytes();
+    state.counters["store_keys_1000"] = store_keys();
     state.counters["times_real_time"] = game.clock().RealSeconds() * 1000 / MillisecondsSince(start);
   }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +28,8 @@ struct AtlasRegion {
 struct MadePicture {
   const Picture* picture;
   float density;
-  Bitmap bitmap;  ///< Empty until made, and for a picture that cannot be drawn.
+  Bitmap bitmap;                            ///< Empty until made, and for a picture that cannot be drawn.
+  std::shared_ptr<const std::string> text;  ///< The picture's elements, taken on the main thread; none for a PNG.
 };
 
 /// Rasterises them all, on all cores.
@@ -58,6 +61,10 @@ class Atlas {
     float density;
     AtlasRegion region;
   };
+  struct Known {
+    float largest_side = 0;  ///< In pixels.
+    std::vector<Raster> rasters;
+  };
   struct Wanted {
     MadePicture made;
     std::size_t raster;
@@ -77,7 +84,7 @@ class Atlas {
   RenderTarget& target_;
   Fonts& fonts_;
   int face_ = 0;
-  std::unordered_map<const Picture*, std::vector<Raster>> pictures_;
+  std::unordered_map<const Picture*, Known> pictures_;
   std::unordered_map<std::uint64_t, AtlasRegion> letters_;
   std::vector<Wanted> wanted_;
   std::vector<MadePicture> made_ahead_;
