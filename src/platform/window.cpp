@@ -177,6 +177,8 @@ void Window::Run(Engine& engine) {
     for (; !first && next_step <= now; next_step += kStep) engine.Step();
     state_->FollowFocus(engine);
     if (!state_->IsHidden()) renderer.Draw(engine.scene(), engine.viewport());
+    // Starting the audio takes milliseconds that the first frame need not wait for.
+    if (first) engine.services().audio.OpenDevice();
     std::this_thread::sleep_until(next_step);
   }
 }
