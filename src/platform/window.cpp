@@ -167,6 +167,9 @@ void Window::Run(Engine& engine) {
   state_->window.reset(OpenWindow(title_, size_));
   state_->target.emplace(state_->window.get());
   Renderer renderer(*state_->target, fonts);
+  // The title's pictures fill about two pages, which are made while the other cores finish the pictures.
+  constexpr int kFirstPages = 2;
+  renderer.AddPagesAhead(kFirstPages);
   renderer.Adopt(first_pictures.get());
   for (bool first = true; !quitting_; first = false) {
     engine.Resize(state_->target->PixelSize());

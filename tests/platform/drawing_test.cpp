@@ -120,6 +120,29 @@ TEST_F(DrawingTest, APictureWhoseTextWasLetGoIsMadeAgainTheSame) {
   EXPECT_EQ(drawn.At(4, 4), kRed);
 }
 
+TEST_F(DrawingTest, PagesMadeAheadAreFilledBeforeAnyOtherIsMade) {
+  struct CountedPages : MemoryTarget {
+    void AddPage(int width, int height) override {
+      ++made;
+      MemoryTarget::AddPage(width, height);
+    }
+    int made = 0;
+  } target;
+  Atlas atlas(target, game.services().fonts);
+  const Picture& framed = *assets.Find("Test/Framed");
+  const auto page_of_framed = [&] {
+    atlas.ForPicture(framed, 1);
+    atlas.MakeWanted();
+    return atlas.ForPicture(framed, 1).page;
+  };
+  atlas.AddPagesAhead(2);
+  EXPECT_EQ(page_of_framed(), 0);
+  EXPECT_EQ(target.made, 2);
+  atlas.Clear();
+  EXPECT_EQ(page_of_framed(), 0) << "a fresh start forgets the pages that it dropped";
+  EXPECT_EQ(target.made, 3);
+}
+
 TEST_F(DrawingTest, BandsOfAPictureJoinIntoTheWholePicture) {
   const Picture& logo = *assets.Find("Sprite/Title/Logo");
   const Bitmap whole = Rasterise(logo, 925, 168);

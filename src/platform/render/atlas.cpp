@@ -61,6 +61,7 @@ void Atlas::Clear() {
   wanted_.clear();
   letters_.clear();
   shelves_.clear();
+  pages_ahead_.clear();
   page_count_ = 0;
   open_page_ = kNoPage;
   page_pixels_ = 0;
@@ -230,11 +231,22 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   }
   const int shelf_height = (height * 9 / 8 + 7) / 8 * 8;
   if (open_page_ == kNoPage || open_page_used_ + shelf_height > kPageHeight) {
-    open_page_ = AddPage(kPageWidth, kPageHeight);
+    open_page_ = TakeSharedPage();
     open_page_used_ = 0;
   }
   return shelves_.emplace_back(
       Shelf{open_page_, std::exchange(open_page_used_, open_page_used_ + shelf_height), shelf_height});
+}
+
+void Atlas::AddPagesAhead(int count) {
+  while (count-- > 0) pages_ahead_.push_back(AddPage(kPageWidth, kPageHeight));
+}
+
+int Atlas::TakeSharedPage() {
+  if (pages_ahead_.empty()) return AddPage(kPageWidth, kPageHeight);
+  const int page = pages_ahead_.front();
+  pages_ahead_.erase(pages_ahead_.begin());
+  return page;
 }
 
 int Atlas::AddPage(int width, int height) {

@@ -55,6 +55,9 @@ class Atlas {
   /// density instead of making them again. Those not wanted then are dropped.
   void Adopt(std::vector<MadePicture> made) { made_ahead_ = std::move(made); }
   const AtlasRegion& ForLetter(char32_t letter, int size, float outline);
+  /// Makes that many shared pages before they are needed, such as while a first frame's pictures are being made: a
+  /// software renderer takes milliseconds to clear each.
+  void AddPagesAhead(int count);
 
  private:
   struct Raster {
@@ -80,6 +83,7 @@ class Atlas {
   AtlasRegion Insert(const Bitmap& bitmap, const PixelRect& part, const Rect& area);
   Shelf& ShelfFor(int width, int height);
   int AddPage(int width, int height);
+  int TakeSharedPage();
 
   RenderTarget& target_;
   Fonts& fonts_;
@@ -89,6 +93,7 @@ class Atlas {
   std::vector<Wanted> wanted_;
   std::vector<MadePicture> made_ahead_;
   std::vector<Shelf> shelves_;
+  std::vector<int> pages_ahead_;
   int page_count_ = 0;
   int open_page_ = kNoPage;
   int open_page_used_ = 0;
