@@ -1,6 +1,6 @@
 #!/bin/bash
 # Times the launch of the game to the end of its first drawn frame, as a player's desktop would start it, and prints
-# the median of several launches. Needs Xvfb and a C compiler.
+# the median of several launches. Needs Xvfb and a C compiler. See probe.c for LAUNCH_STAGES and LAUNCH_SHOT.
 #   tools/launch_time/run.sh [--profile DIR] [--launches N] [-- PROGRAM ARGUMENTS...]
 # Without --profile each launch gets a fresh one. The default program is build/tormalune.
 set -euo pipefail
@@ -31,6 +31,8 @@ sleep 0.5
 export DISPLAY=:$(cat "$work/display") SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 for ((i = 0; i < launches; ++i)); do
   folder=${profile:-$(mktemp -d -p "$work")}
+  # With LAUNCH_STAGES the stages go to standard error as they come.
   LAUNCH_START=$(date +%s%N) LD_PRELOAD="$work/probe.so" "${program[@]}" --profile "$folder" 2>&1 >/dev/null |
+    if [[ -n ${LAUNCH_STAGES:-} ]]; then tee /dev/stderr; else cat; fi |
     sed -n 's/^launched in \([0-9.]*\) ms$/\1/p'
 done | sort -n | awk '{ms[NR] = $1} END {printf "median %.0f ms of %d launches (fastest %.0f, slowest %.0f)\n", ms[int((NR + 1) / 2)], NR, ms[1], ms[NR]}'
