@@ -24,7 +24,7 @@ struct Picture {
   std::string png_file;  ///< or the file of a bitmap.
   /// Of a picture that Assets finished, which keeps its elements only while they are in use or among the latest made.
   PictureTexts* texts = nullptr;
-  mutable std::weak_ptr<const std::string> text;
+  mutable std::weak_ptr<const std::string> text;  ///< Its elements, while anything holds them.
 
   /// The elements inside the svg element, made again from the path if they were let go. For the main thread.
   std::shared_ptr<const std::string> Text() const;
