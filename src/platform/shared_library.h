@@ -24,6 +24,14 @@ class SharedLibrary {
   std::string what_;
 };
 
+/// A table of functions from a library, made on the first call and kept. A failure throws, and is tried again at the
+/// next call.
+template <typename Table>
+const Table& Loaded() {
+  static const Table table;
+  return table;
+}
+
 // One pointer of a table of functions, found in the library that the table's member `library` opened before it.
 #define TORMALUNE_LIBRARY_FUNCTION(name) decltype(&::name) name = library.Find<decltype(&::name)>(#name);
 

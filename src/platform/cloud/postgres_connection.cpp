@@ -41,10 +41,7 @@ struct ClientLibrary {
 };
 
 // Loaded once and kept: a failure is tried again at the next connection.
-const ClientLibrary& Pq() {
-  static const ClientLibrary functions;
-  return functions;
-}
+const ClientLibrary& Pq() { return Loaded<ClientLibrary>(); }
 
 constexpr int kLongestSilenceMs = 8000;
 constexpr int kBinaryFormat = 1;

@@ -33,10 +33,7 @@ struct MixerLibrary {
   TORMALUNE_MIX_FUNCTIONS(TORMALUNE_LIBRARY_FUNCTION)
 };
 
-const MixerLibrary& Mix() {
-  static const MixerLibrary functions;
-  return functions;
-}
+const MixerLibrary& Mix() { return Loaded<MixerLibrary>(); }
 
 constexpr int kBufferFrames = 1024;
 constexpr int kStopFadeMs = 40;

@@ -34,10 +34,7 @@ struct SynthLibrary {
   TORMALUNE_FLUID_FUNCTIONS(TORMALUNE_LIBRARY_FUNCTION)
 };
 
-const SynthLibrary& Fluid() {
-  static const SynthLibrary functions;
-  return functions;
-}
+const SynthLibrary& Fluid() { return Loaded<SynthLibrary>(); }
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr float kBaseGain = 0.5f;
