@@ -84,10 +84,12 @@ FIRST_OPENING(TempInven);
 FIRST_OPENING(Tip);
 FIRST_OPENING(GoDungeon);
 
-// A run's first floor, from the hall: the scene, its first half second and its first frame.
+// A run's first floor, from the hall: the scene, its first half second and its first frame. With the argument 1 the
+// title has been drawn first, as it always is in the game, and its floor, which the battle's backdrop shares, is made.
 void FirstOpeningOfTheRun(benchmark::State& state) {
   for (auto _ : state) {
     WatchedGame game;
+    if (state.range(0) == 1) game.DrawFrame();
     game.LoadScene("Home");
     game.Wait(1);
     game.DrawFrame();
@@ -98,7 +100,7 @@ void FirstOpeningOfTheRun(benchmark::State& state) {
     state.SetIterationTime(MillisecondsSince(start) / 1000);
   }
 }
-BENCHMARK(FirstOpeningOfTheRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(FirstOpeningOfTheRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // The screens, popups and panels of the lobby and of a run, by the names of their roots.
 constexpr auto kScreens = std::to_array<std::string_view>({
@@ -195,10 +197,14 @@ void ThousandFloors(benchmark::State& state) {
     const auto start = Time::now();
     Playtest game;
     game.LoadScene("Title");
+    // The store's keys are the player's own items, which `play` keeps until its inventories are full.
+    const auto store_keys = [&game] { return static_cast<double>(game.services().store.Keys().size()); };
     PlayFloors(game, 100);
     state.counters["heap_mb_100"] = heap_megabytes();
+    state.counters["store_keys_100"] = store_keys();
     PlayFloors(game, 900);
     state.counters["heap_mb_1000"] = heap_megabytes();
+    state.counters["store_keys_1000"] = store_keys();
     state.counters["times_real_time"] = game.clock().RealSeconds() * 1000 / MillisecondsSince(start);
   }
 }

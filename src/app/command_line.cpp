@@ -28,7 +28,7 @@ std::optional<CommandLine> ParseCommandLine(Program program, int argc, char** ar
   const bool is_game = program == Program::Game;
   CommandLine line;
   line.options.seed = is_game ? std::random_device()() : 1;
-  line.options.audio = is_game ? AudioOutput::Device : AudioOutput::Silent;
+  line.options.audio = is_game ? AudioOutput::DeviceLater : AudioOutput::Silent;
   std::string size = "1280x720";
   std::string settings_file;
 

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <deque>
 #include <fstream>
 #include <stdexcept>
 #include <typeindex>
+#include <utility>
 
 #include "platform/diagnostics.h"
 #include "platform/files.h"
@@ -22,7 +24,43 @@ bool StaysInsideRoot(std::string_view path) {
          path.find_first_of(std::string_view("\\\0", 2)) == std::string_view::npos;
 }
 
+// The elements of the pictures made last are kept, so that a picture that the atlas wants at another size soon after is
+// not made again. Those of all the others would add up, over a long game, to megabytes that are seldom read again.
+constexpr std::size_t kLatestTextBytes = 1 << 20;
+
 }  // namespace
+
+class PictureTexts {
+ public:
+  explicit PictureTexts(std::function<std::string(std::string_view path)> make) : make_(std::move(make)) {}
+
+  std::shared_ptr<const std::string> Keep(const Picture& picture, std::string elements) {
+    auto text = std::make_shared<const std::string>(std::move(elements));
+    picture.text = text;
+    latest_bytes_ += text->size();
+    latest_.push_back(text);
+    while (latest_bytes_ > kLatestTextBytes && latest_.size() > 1) {
+      latest_bytes_ -= latest_.front()->size();
+      latest_.pop_front();
+    }
+    return text;
+  }
+
+  std::shared_ptr<const std::string> Of(const Picture& picture) {
+    if (auto text = picture.text.lock()) return text;
+    return Keep(picture, make_(picture.path));
+  }
+
+ private:
+  std::function<std::string(std::string_view path)> make_;
+  std::deque<std::shared_ptr<const std::string>> latest_;
+  std::size_t latest_bytes_ = 0;
+};
+
+std::shared_ptr<const std::string> Picture::Text() const {
+  if (texts) return texts->Of(*this);
+  return {std::shared_ptr<const std::string>(), &svg};
+}
 
 struct Assets::Library {
   struct Source {
@@ -38,6 +76,15 @@ struct Assets::Library {
   StringMap<std::optional<Picture>> shapes;    // What recipes draw from; paints may still be open.
   StringMap<std::optional<Picture>> pictures;  // What the game draws.
   std::unordered_map<std::type_index, std::shared_ptr<void>> shared;
+  PictureTexts texts{[this](std::string_view path) {
+    // The picture was made from the same path before, so only a file that has gone since can fail here.
+    try {
+      if (std::optional<Picture> picture = Make(path)) return FinishPaints(picture->svg);
+    } catch (const std::runtime_error& error) {
+      diagnostics.Error(fmt::format("The picture {} is broken: {}", path, error.what()));
+    }
+    return std::string();
+  }};
 
   const Picture* Finished(std::string_view path) {
     auto known = pictures.find(path);
@@ -52,6 +99,10 @@ struct Assets::Library {
         picture.reset();
       }
       known = pictures.emplace(path, std::move(picture)).first;
+      if (known->second && known->second->png_file.empty()) {
+        known->second->texts = &texts;
+        texts.Keep(*known->second, std::exchange(known->second->svg, {}));
+      }
     }
     return known->second ? &*known->second : nullptr;
   }

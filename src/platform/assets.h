@@ -13,14 +13,21 @@
 namespace tormalune {
 
 class Diagnostics;
+class PictureTexts;
 
 /// A picture that is ready to be drawn at any size. It lives as long as the Assets that made it.
 struct Picture {
   std::string path;
   Rect view;  ///< In pixels, y down; (0, 0) is the pivot of sprites and skeleton attachments.
   Insets border;
-  std::string svg;       ///< The elements inside the svg element,
+  std::string svg;       ///< The elements inside the svg element, of a shape or a picture made by hand,
   std::string png_file;  ///< or the file of a bitmap.
+  /// Of a picture that Assets finished, which keeps its elements only while they are in use or among the latest made.
+  PictureTexts* texts = nullptr;
+  mutable std::weak_ptr<const std::string> text;  ///< Its elements, while anything holds them.
+
+  /// The elements inside the svg element, made again from the path if they were let go. For the main thread.
+  std::shared_ptr<const std::string> Text() const;
 };
 
 /// Pictures by resource path, made on first use. A file at the path under the root (.svg or .png) wins; otherwise the

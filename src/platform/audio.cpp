@@ -45,7 +45,12 @@ struct Audio::State {
 
 Audio::Audio(std::string assets_root, Diagnostics& diagnostics, AudioOutput output)
     : state_(std::make_unique<State>(assets_root, diagnostics)) {
-  if (output == AudioOutput::Device) state_->mixer.emplace(state_->music_volume);
+  if (output != AudioOutput::Silent) state_->mixer.emplace(state_->music_volume);
+  if (output == AudioOutput::Device) OpenDevice();
+}
+
+void Audio::OpenDevice() {
+  if (state_->mixer) state_->mixer->Open();
 }
 
 Audio::~Audio() = default;

@@ -25,7 +25,9 @@ struct PlayedSound {
   float volume = 1;
 };
 
-enum class AudioOutput { Device, Silent };
+/// `DeviceLater` opens the device at OpenDevice, so that starting the audio costs the launch nothing; what is asked for
+/// before is heard then.
+enum class AudioOutput { Device, DeviceLater, Silent };
 
 /// Sound effects and music by resource path ("Sound/Effect/Coin", "Sound/BGM/Dungeon"). No call waits for the device
 /// or for a sound to be made. Without a device everything behaves the same, but nothing is heard.
@@ -36,6 +38,9 @@ class Audio {
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
+
+  /// Opens the device of `DeviceLater`, on the main thread; otherwise does nothing.
+  void OpenDevice();
 
   /// Starts a clip. A missing one is reported, plays nothing and gives SoundId::None.
   SoundId Play(std::string_view path, SoundOptions options = {});

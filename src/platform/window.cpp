@@ -167,6 +167,9 @@ void Window::Run(Engine& engine) {
   state_->window.reset(OpenWindow(title_, size_));
   state_->target.emplace(state_->window.get());
   Renderer renderer(*state_->target, fonts);
+  // The title's pictures fill about two pages, which are made while the other cores finish the pictures.
+  constexpr int kFirstPages = 2;
+  renderer.AddPagesAhead(kFirstPages);
   renderer.Adopt(first_pictures.get());
   for (bool first = true; !quitting_; first = false) {
     engine.Resize(state_->target->PixelSize());
@@ -177,6 +180,8 @@ void Window::Run(Engine& engine) {
     for (; !first && next_step <= now; next_step += kStep) engine.Step();
     state_->FollowFocus(engine);
     if (!state_->IsHidden()) renderer.Draw(engine.scene(), engine.viewport());
+    // Starting the audio takes milliseconds that the first frame need not wait for.
+    if (first) engine.services().audio.OpenDevice();
     std::this_thread::sleep_until(next_step);
   }
 }

@@ -21,11 +21,11 @@ TEST(GearArtTest, EveryItemAndHatHasAPictureOfItsOwn) {
   for (int no = 1; no <= kHatCount; ++no) paths.push_back(HatPath(no));
 
   TestGame game;
-  std::set<std::string_view> seen;
+  std::set<std::string> seen;
   for (const std::string& path : paths) {
     const Picture* picture = game.services().assets.Find(path);
     ASSERT_NE(picture, nullptr) << path;
-    EXPECT_TRUE(seen.insert(picture->svg).second) << path << " repeats another picture";
+    EXPECT_TRUE(seen.insert(*picture->Text()).second) << path << " repeats another picture";
   }
 }
 

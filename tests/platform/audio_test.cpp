@@ -164,6 +164,16 @@ TEST_F(AudioDeviceTest, SoundsAndMusicReachTheDeviceAndAPileOfThemDoesNotClip) {
   EXPECT_TRUE(ComesToPeakBetween(0, 0));
 }
 
+TEST_F(AudioDeviceTest, ADeviceOpenedLaterPlaysWhatWasAskedForBefore) {
+  Audio audio(assets_.path(), diagnostics_, AudioOutput::DeviceLater);
+  audio.PlayMusic("Sound/BGM/Air");
+  audio.Play("Sound/Effect/Tone", {.volume = 0.25f, .loop = true});
+  usleep(100'000);
+  EXPECT_TRUE(Output().empty()) << "the device opened before it was asked to";
+  audio.OpenDevice();
+  EXPECT_TRUE(ComesToPeakBetween(0.1f, 1));
+}
+
 TEST_F(AudioDeviceTest, WithoutADeviceTheGamePlaysOn) {
   setenv("SDL_DISKAUDIOFILE", assets_.File("no/such/folder").c_str(), 1);
   for (const char* driver : {"disk", "no-such-driver"}) {

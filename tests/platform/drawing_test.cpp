@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <map>
+
 #include "platform/assets.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/fonts.h"
@@ -95,12 +99,57 @@ TEST_F(DrawingTest, AClippedPictureShowsTheRightPart) {
   EXPECT_EQ(At(-390, 0), kBlue);
 }
 
+TEST_F(DrawingTest, APictureWhoseTextWasLetGoIsMadeAgainTheSame) {
+  // Each picture is a red square padded to a quarter of a megabyte, so that a few push the first one's text out.
+  std::map<std::string, int> made;
+  assets.AddRecipes("Padded/", [&made](std::string_view name) {
+    ++made[std::string(name)];
+    std::string art = R"(<rect x="-5" y="-5" width="10" height="10" fill="#FF0000"/>)";
+    for (int i = 0; i < 60'000; ++i) art += "<g/>";
+    return Recipe{.layers = {{.art = art}}, .view = {-5, -5, 10, 10}};
+  });
+  const Picture& first = *assets.Find("Padded/0");
+  const std::string text = *first.Text();
+  const Bitmap drawn = Rasterise(first, 8, 8);
+  for (int i = 1; i <= 5; ++i) assets.Find(fmt::format("Padded/{}", i));
+  EXPECT_TRUE(first.text.expired());
+
+  EXPECT_EQ(*first.Text(), text);
+  EXPECT_EQ(Rasterise(first, 8, 8).pixels, drawn.pixels);
+  EXPECT_EQ(made["0"], 2);
+  EXPECT_EQ(drawn.At(4, 4), kRed);
+}
+
+TEST_F(DrawingTest, PagesMadeAheadAreFilledBeforeAnyOtherIsMade) {
+  struct CountedPages : MemoryTarget {
+    void AddPage(int width, int height) override {
+      ++made;
+      MemoryTarget::AddPage(width, height);
+    }
+    int made = 0;
+  } target;
+  Atlas atlas(target, game.services().fonts);
+  const Picture& framed = *assets.Find("Test/Framed");
+  const auto page_of_framed = [&] {
+    atlas.ForPicture(framed, 1);
+    atlas.MakeWanted();
+    return atlas.ForPicture(framed, 1).page;
+  };
+  atlas.AddPagesAhead(2);
+  EXPECT_EQ(page_of_framed(), 0);
+  EXPECT_EQ(target.made, 2);
+  atlas.Clear();
+  EXPECT_EQ(page_of_framed(), 0) << "a fresh start forgets the pages that it dropped";
+  EXPECT_EQ(target.made, 3);
+}
+
 TEST_F(DrawingTest, BandsOfAPictureJoinIntoTheWholePicture) {
   const Picture& logo = *assets.Find("Sprite/Title/Logo");
   const Bitmap whole = Rasterise(logo, 925, 168);
   Bitmap banded(925, 168);
+  const std::shared_ptr<const std::string> text = logo.Text();
   for (int row = 0; row < banded.height; row += 37) {
-    ASSERT_TRUE(RasteriseRows(logo, row, std::min(37, banded.height - row), banded));
+    ASSERT_TRUE(RasteriseRows(logo, *text, row, std::min(37, banded.height - row), banded));
   }
   // Where rounding tips over, an edge pixel may take another of its few samples. A band one row out of place would
   // change a sixth of the pixels.

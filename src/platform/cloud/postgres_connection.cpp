@@ -1,11 +1,12 @@
 #include "platform/cloud/postgres_connection.h"
 
-#include <dlfcn.h>
 #include <libpq-fe.h>
 #include <poll.h>
 
 #include <cerrno>
 #include <stdexcept>
+
+#include "platform/shared_library.h"
 
 namespace tormalune {
 namespace {
@@ -35,29 +36,12 @@ namespace {
   X(PQstatus)
 
 struct ClientLibrary {
-#define TORMALUNE_PQ_POINTER(name) decltype(&::name) name = nullptr;
-  TORMALUNE_PQ_FUNCTIONS(TORMALUNE_PQ_POINTER)
-#undef TORMALUNE_PQ_POINTER
+  SharedLibrary library{"libpq.so.5", "the PostgreSQL client library"};
+  TORMALUNE_PQ_FUNCTIONS(TORMALUNE_LIBRARY_FUNCTION)
 };
 
-ClientLibrary LoadClientLibrary() {
-  constexpr const char* kLibrary = "libpq.so.5";
-  void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-  if (!library) throw std::runtime_error(std::string("the PostgreSQL client library cannot be loaded: ") + dlerror());
-  ClientLibrary functions;
-#define TORMALUNE_PQ_LOAD(name)                                                \
-  functions.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
-  if (!functions.name) throw std::runtime_error("the PostgreSQL client library lacks " #name);
-  TORMALUNE_PQ_FUNCTIONS(TORMALUNE_PQ_LOAD)
-#undef TORMALUNE_PQ_LOAD
-  return functions;
-}
-
 // Loaded once and kept: a failure is tried again at the next connection.
-const ClientLibrary& Pq() {
-  static const ClientLibrary functions = LoadClientLibrary();
-  return functions;
-}
+const ClientLibrary& Pq() { return Loaded<ClientLibrary>(); }
 
 constexpr int kLongestSilenceMs = 8000;
 constexpr int kBinaryFormat = 1;

@@ -22,9 +22,8 @@ constexpr float kOutlineSteps = 4;  // To the pixel.
 constexpr int kBandPixels = 1 << 16;  // A larger picture is drawn in bands of rows, on several cores.
 
 // A glow, a vignette or a fade is all gradients without an edge to keep sharp, and the costliest kind to draw.
-bool IsSoft(const Picture& picture) {
+bool IsSoft(std::string_view svg) {
   constexpr std::size_t kLongestSoftPicture = 800;
-  const std::string_view svg = picture.svg;
   const auto has = [svg](std::string_view word) { return svg.find(word) != std::string_view::npos; };
   if (svg.size() >= kLongestSoftPicture || !has("Gradient")) return false;
   // Stroke attributes that only say how lines would join, as an SVG element passes down to all, draw nothing.
@@ -42,9 +41,9 @@ float Pixels(const MadePicture& made) {
   return made.picture->view.width * made.picture->view.height * made.density * made.density;
 }
 
-float LargestSide(const Picture& picture) {
+float LargestSide(std::string_view svg) {
   constexpr float kLargestSoftSide = 320;
-  return IsSoft(picture) ? kLargestSoftSide : kLargestSide;
+  return IsSoft(svg) ? kLargestSoftSide : kLargestSide;
 }
 
 }  // namespace
@@ -62,6 +61,7 @@ void Atlas::Clear() {
   wanted_.clear();
   letters_.clear();
   shelves_.clear();
+  pages_ahead_.clear();
   page_count_ = 0;
   open_page_ = kNoPage;
   page_pixels_ = 0;
@@ -70,10 +70,17 @@ void Atlas::Clear() {
 AtlasRegion Atlas::ForPicture(const Picture& picture, float density) {
   const Rect& view = picture.view;
   if (view.IsEmpty() || !(density > 0)) return {};
-  density = picture.png_file.empty() ? std::min(density, LargestSide(picture) / std::max(view.width, view.height)) : 1;
+  const auto [known, is_new] = pictures_.try_emplace(&picture);
+  std::shared_ptr<const std::string> text;
+  if (is_new && picture.png_file.empty()) {
+    text = picture.Text();
+    known->second.largest_side = LargestSide(*text);
+  }
+  density =
+      picture.png_file.empty() ? std::min(density, known->second.largest_side / std::max(view.width, view.height)) : 1;
 
   // A picture that has been wanted at several sizes is probably growing, so it gets more slack.
-  std::vector<Raster>& rasters = pictures_[&picture];
+  std::vector<Raster>& rasters = known->second.rasters;
   const bool restless = rasters.size() >= 3;
   const Raster* best = nullptr;
   for (const Raster& raster : rasters) {
@@ -83,7 +90,8 @@ AtlasRegion Atlas::ForPicture(const Picture& picture, float density) {
   }
   if (best) return best->region;
 
-  wanted_.push_back({{&picture, density}, rasters.size()});
+  if (!text && picture.png_file.empty()) text = picture.Text();
+  wanted_.push_back({{&picture, density, {}, std::move(text)}, rasters.size()});
   rasters.push_back({density});
   return {};
 }
@@ -122,7 +130,7 @@ void RasteriseAll(std::span<MadePicture* const> pictures) {
       if (band.rows == 0) {
         made.bitmap = Rasterise(*made.picture, 0, 0);
       } else {
-        band.drawn = RasteriseRows(*made.picture, band.first_row, band.rows, made.bitmap);
+        band.drawn = RasteriseRows(*made.picture, *made.text, band.first_row, band.rows, made.bitmap);
       }
     }
   };
@@ -156,7 +164,8 @@ bool Atlas::MakeWanted() {
   made_ahead_.clear();
   RasteriseAll(to_make);
   for (const Wanted& wanted : std::exchange(wanted_, {})) {
-    pictures_[wanted.made.picture][wanted.raster].region = InsertPicture(wanted.made.bitmap, wanted.made.picture->view);
+    pictures_[wanted.made.picture].rasters[wanted.raster].region =
+        InsertPicture(wanted.made.bitmap, wanted.made.picture->view);
   }
   return true;
 }
@@ -222,11 +231,22 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   }
   const int shelf_height = (height * 9 / 8 + 7) / 8 * 8;
   if (open_page_ == kNoPage || open_page_used_ + shelf_height > kPageHeight) {
-    open_page_ = AddPage(kPageWidth, kPageHeight);
+    open_page_ = TakeSharedPage();
     open_page_used_ = 0;
   }
   return shelves_.emplace_back(
       Shelf{open_page_, std::exchange(open_page_used_, open_page_used_ + shelf_height), shelf_height});
+}
+
+void Atlas::AddPagesAhead(int count) {
+  while (count-- > 0) pages_ahead_.push_back(AddPage(kPageWidth, kPageHeight));
+}
+
+int Atlas::TakeSharedPage() {
+  if (pages_ahead_.empty()) return AddPage(kPageWidth, kPageHeight);
+  const int page = pages_ahead_.front();
+  pages_ahead_.erase(pages_ahead_.begin());
+  return page;
 }
 
 int Atlas::AddPage(int width, int height) {

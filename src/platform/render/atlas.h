@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +28,8 @@ struct AtlasRegion {
 struct MadePicture {
   const Picture* picture;
   float density;
-  Bitmap bitmap;  ///< Empty until made, and for a picture that cannot be drawn.
+  Bitmap bitmap;                            ///< Empty until made, and for a picture that cannot be drawn.
+  std::shared_ptr<const std::string> text;  ///< The picture's elements, taken on the main thread; none for a PNG.
 };
 
 /// Rasterises them all, on all cores.
@@ -52,11 +55,18 @@ class Atlas {
   /// density instead of making them again. Those not wanted then are dropped.
   void Adopt(std::vector<MadePicture> made) { made_ahead_ = std::move(made); }
   const AtlasRegion& ForLetter(char32_t letter, int size, float outline);
+  /// Makes that many shared pages before they are needed, such as while a first frame's pictures are being made: a
+  /// software renderer takes milliseconds to clear each.
+  void AddPagesAhead(int count);
 
  private:
   struct Raster {
     float density;
     AtlasRegion region;
+  };
+  struct Known {
+    float largest_side = 0;  ///< In pixels.
+    std::vector<Raster> rasters;
   };
   struct Wanted {
     MadePicture made;
@@ -73,15 +83,17 @@ class Atlas {
   AtlasRegion Insert(const Bitmap& bitmap, const PixelRect& part, const Rect& area);
   Shelf& ShelfFor(int width, int height);
   int AddPage(int width, int height);
+  int TakeSharedPage();
 
   RenderTarget& target_;
   Fonts& fonts_;
   int face_ = 0;
-  std::unordered_map<const Picture*, std::vector<Raster>> pictures_;
+  std::unordered_map<const Picture*, Known> pictures_;
   std::unordered_map<std::uint64_t, AtlasRegion> letters_;
   std::vector<Wanted> wanted_;
   std::vector<MadePicture> made_ahead_;
   std::vector<Shelf> shelves_;
+  std::vector<int> pages_ahead_;
   int page_count_ = 0;
   int open_page_ = kNoPage;
   int open_page_used_ = 0;

@@ -75,17 +75,17 @@ Bitmap TakeSurface(SDL_Surface* surface) {
 Bitmap Rasterise(const Picture& picture, int width, int height) {
   if (!picture.png_file.empty()) return TakeSurface(IMG_Load(picture.png_file.c_str()));
   Bitmap bitmap(width, height);
-  return RasteriseRows(picture, 0, height, bitmap) ? bitmap : Bitmap();
+  return RasteriseRows(picture, *picture.Text(), 0, height, bitmap) ? bitmap : Bitmap();
 }
 
-bool RasteriseRows(const Picture& picture, int first_row, int rows, Bitmap& into) {
+bool RasteriseRows(const Picture& picture, std::string_view text, int first_row, int rows, Bitmap& into) {
   // The rows above the band are moved out of the drawing by whole pixels, so that a band's pixels are those of the
   // whole picture.
   const std::string document =
       fmt::format(R"svg(<svg width="{}" height="{}"><g transform="translate(0 {})">)svg"
                   R"svg(<g transform="scale({:.6f} {:.6f}) translate({:.3f} {:.3f})">{}</g></g></svg>)svg",
                   into.width, rows, -first_row, static_cast<float>(into.width) / picture.view.width,
-                  static_cast<float>(into.height) / picture.view.height, -picture.view.x, -picture.view.y, picture.svg);
+                  static_cast<float>(into.height) / picture.view.height, -picture.view.x, -picture.view.y, text);
   SDL_RWops* stream = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
   const Bitmap band = TakeSurface(IMG_LoadSVG_RW(stream));
   SDL_RWclose(stream);

@@ -55,12 +55,12 @@ struct Bitmap {
 /// Copies a surface and frees it. Null gives an empty bitmap.
 Bitmap TakeSurface(SDL_Surface* surface);
 
-/// Draws the whole view of a picture into that many pixels; a PNG keeps its own size.
+/// Draws the whole view of a picture into that many pixels; a PNG keeps its own size. For the main thread.
 Bitmap Rasterise(const Picture& picture, int width, int height);
-/// Draws `rows` rows of the picture at that size, from `first_row` down, into the same rows of `into`, which is
-/// `width` by `height`; false if the picture cannot be drawn. Bands of one picture may be drawn on several cores at
-/// once. Not for a PNG.
-bool RasteriseRows(const Picture& picture, int first_row, int rows, Bitmap& into);
+/// Draws `rows` rows of the picture, whose elements are `text`, at that size, from `first_row` down, into the same rows
+/// of `into`, which is `width` by `height`; false if the picture cannot be drawn. Bands of one picture may be drawn on
+/// several cores at once. Not for a PNG.
+bool RasteriseRows(const Picture& picture, std::string_view text, int first_row, int rows, Bitmap& into);
 
 /// These throw std::runtime_error.
 Bitmap LoadPng(const std::string& file);

@@ -20,6 +20,7 @@ class Renderer {
   static std::future<std::vector<MadePicture>> MakeAhead(const Scene& scene, const Viewport& viewport, Fonts& fonts);
   /// Pictures from MakeAhead, for the next frame.
   void Adopt(std::vector<MadePicture> made) { atlas_.Adopt(std::move(made)); }
+  void AddPagesAhead(int count) { atlas_.AddPagesAhead(count); }
 
   void Draw(const Scene& scene, const Viewport& viewport);
   /// For when the target has lost its pages.

@@ -5,11 +5,36 @@
 
 #include <stdexcept>
 
+#include "platform/shared_library.h"
 #include "platform/sound/clip_synth.h"
 #include "platform/sound/sound_table.h"
 
 namespace tormalune {
 namespace {
+
+// The mixer, with the decoders that it brings, is loaded when the device opens, on the mixer's thread.
+#define TORMALUNE_MIX_FUNCTIONS(X) \
+  X(Mix_AllocateChannels)          \
+  X(Mix_CloseAudio)                \
+  X(Mix_FadeInChannel)             \
+  X(Mix_FadeOutChannel)            \
+  X(Mix_FreeChunk)                 \
+  X(Mix_HaltChannel)               \
+  X(Mix_HookMusic)                 \
+  X(Mix_LoadWAV)                   \
+  X(Mix_OpenAudioDevice)           \
+  X(Mix_PlayChannel)               \
+  X(Mix_Playing)                   \
+  X(Mix_QuickLoad_RAW)             \
+  X(Mix_SetPostMix)                \
+  X(Mix_Volume)
+
+struct MixerLibrary {
+  SharedLibrary library{"libSDL2_mixer-2.0.so.0", "the sound mixer"};
+  TORMALUNE_MIX_FUNCTIONS(TORMALUNE_LIBRARY_FUNCTION)
+};
+
+const MixerLibrary& Mix() { return Loaded<MixerLibrary>(); }
 
 constexpr int kBufferFrames = 1024;
 constexpr int kStopFadeMs = 40;
@@ -31,23 +56,23 @@ std::span<float> SamplesOf(Uint8* stream, int bytes) {
 
 Mixer::Mixer(const std::atomic<float>& music_volume) : music_volume_(music_volume) {
   // Floats all the way, so that a loud sum reaches the limiter unclipped.
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+  if (Mix().Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) != 0) {
     throw std::runtime_error(Mix_GetError());
   }
-  Mix_AllocateChannels(kChannels);
-  Mix_HookMusic(
+  Mix().Mix_AllocateChannels(kChannels);
+  Mix().Mix_HookMusic(
       [](void* self, Uint8* stream, int bytes) { static_cast<Mixer*>(self)->RenderMusic(SamplesOf(stream, bytes)); },
       this);
-  Mix_SetPostMix([](void* limiter, Uint8* stream,
-                    int bytes) { static_cast<Limiter*>(limiter)->Process(SamplesOf(stream, bytes)); },
-                 &limiter_);
+  Mix().Mix_SetPostMix([](void* limiter, Uint8* stream,
+                          int bytes) { static_cast<Limiter*>(limiter)->Process(SamplesOf(stream, bytes)); },
+                       &limiter_);
 }
 
 Mixer::~Mixer() {
-  Mix_HookMusic(nullptr, nullptr);
-  Mix_SetPostMix(nullptr, nullptr);
+  Mix().Mix_HookMusic(nullptr, nullptr);
+  Mix().Mix_SetPostMix(nullptr, nullptr);
   loaded_.clear();
-  Mix_CloseAudio();
+  Mix().Mix_CloseAudio();
 }
 
 void Mixer::Play(SoundId sound, const SoundLibrary::Clip& clip, SoundOptions options) {
@@ -60,12 +85,12 @@ void Mixer::Play(SoundId sound, const SoundLibrary::Clip& clip, SoundOptions opt
 
   const int channel = FreeChannel();
   channels_[channel] = {sound, &clip, now, options.loop};
-  Mix_HaltChannel(channel);
-  Mix_Volume(channel, MixerVolume(options.volume));
+  Mix().Mix_HaltChannel(channel);
+  Mix().Mix_Volume(channel, MixerVolume(options.volume));
   if (options.loop) {
-    Mix_FadeInChannel(channel, chunk, -1, kLoopFadeInMs);
+    Mix().Mix_FadeInChannel(channel, chunk, -1, kLoopFadeInMs);
   } else {
-    Mix_PlayChannel(channel, chunk, 0);
+    Mix().Mix_PlayChannel(channel, chunk, 0);
   }
 }
 
@@ -74,18 +99,18 @@ void Mixer::Stop(SoundId sound) {
     if (channels_[channel].sound != sound) continue;
     channels_[channel] = {};
     // A channel at volume 0 refuses to fade.
-    if (Mix_FadeOutChannel(channel, kStopFadeMs) == 0) Mix_HaltChannel(channel);
+    if (Mix().Mix_FadeOutChannel(channel, kStopFadeMs) == 0) Mix().Mix_HaltChannel(channel);
   }
 }
 
 void Mixer::SetVolume(SoundId sound, float volume) {
   for (int channel = 0; channel < kChannels; ++channel) {
-    if (channels_[channel].sound == sound) Mix_Volume(channel, MixerVolume(volume));
+    if (channels_[channel].sound == sound) Mix().Mix_Volume(channel, MixerVolume(volume));
   }
 }
 
 void Mixer::StopSounds() {
-  Mix_HaltChannel(kAllChannels);
+  Mix().Mix_HaltChannel(kAllChannels);
   channels_ = {};
 }
 
@@ -97,13 +122,14 @@ void Mixer::PlayMusic(Score score, bool loop) {
 }
 
 Mix_Chunk* Mixer::ChunkOf(const SoundLibrary::Clip& clip) {
-  const auto [entry, added] = loaded_.try_emplace(&clip, LoadedClip{{}, {nullptr, Mix_FreeChunk}});
+  const auto [entry, added] = loaded_.try_emplace(&clip, LoadedClip{{}, {nullptr, Mix().Mix_FreeChunk}});
   auto& [stereo, chunk] = entry->second;
   if (added && !clip.wav_file.empty()) {
-    chunk.reset(Mix_LoadWAV(clip.wav_file.c_str()));
+    chunk.reset(Mix().Mix_LoadWAV(clip.wav_file.c_str()));
   } else if (added) {
     for (float sample : SynthesiseClip(clip.recipe)) stereo.insert(stereo.end(), 2, sample);
-    chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(stereo.data()), Uint32(stereo.size() * sizeof(float))));
+    chunk.reset(
+        Mix().Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(stereo.data()), Uint32(stereo.size() * sizeof(float))));
   }
   return chunk.get();
 }
@@ -111,7 +137,7 @@ Mix_Chunk* Mixer::ChunkOf(const SoundLibrary::Clip& clip) {
 /// An idle channel, or else the one whose one-shot began first.
 int Mixer::FreeChannel() const {
   for (int channel = 0; channel < kChannels; ++channel) {
-    if (!Mix_Playing(channel)) return channel;
+    if (!Mix().Mix_Playing(channel)) return channel;
   }
   const auto age = [](const Channel& channel) { return std::pair(channel.loops, channel.started_ms); };
   return static_cast<int>(std::ranges::min_element(channels_, {}, age) - channels_.begin());

@@ -25,16 +25,19 @@ void QuietenAlsa() {
 
 }  // namespace
 
-MixerThread::MixerThread(const std::atomic<float>& music_volume) {
+void MixerThread::Open() {
+  if (thread_.joinable() || closed_) return;
   QuietenAlsa();
   // SDL's subsystems may only be started and stopped on the main thread.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     LogSilence(SDL_GetError());
+    const std::lock_guard lock(mutex_);
     closed_ = true;
+    requests_.clear();
     return;
   }
-  thread_ = std::thread([this, &music_volume] {
-    Run(music_volume);
+  thread_ = std::thread([this] {
+    Run();
     SDL_TLSCleanup();  // SDL frees a thread's error text by itself only in threads that it started.
   });
 }
@@ -59,10 +62,10 @@ void MixerThread::Post(Request request) {
   wake_.notify_one();
 }
 
-void MixerThread::Run(const std::atomic<float>& music_volume) {
+void MixerThread::Run() {
   std::optional<Mixer> mixer;
   try {
-    mixer.emplace(music_volume);
+    mixer.emplace(music_volume_);
   } catch (const std::runtime_error& error) {
     LogSilence(error.what());
   }
