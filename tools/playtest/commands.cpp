@@ -144,12 +144,16 @@ void CommandRunner::PrintTree() {
 
 void CommandRunner::PrintStats() {
   game_.NoteClippedTexts();
+  Json ended_runs = Json::array();
+  for (const Tally::EndedRun& run : game_.tally().ended_runs)
+    ended_runs.push_back({{"floor", run.floor}, {"battles_won", run.battles_won}});
   const Diagnostics& diagnostics = game_.diagnostics();
   out_ << Line({{"scene", game_.scene().name()},
                 {"game_seconds", game_.clock().GameSeconds()},
                 {"floors", game_.tally().floors},
                 {"battles_won", game_.tally().battles_won},
                 {"runs_ended", game_.tally().runs_ended},
+                {"ended_runs", ended_runs},
                 {"errors", diagnostics.errors()},
                 {"missing_assets", diagnostics.missing_assets()},
                 {"missing_texts", diagnostics.missing_texts()},

@@ -17,7 +17,9 @@ void Tally::Watch(Scene& scene) {
   }
 
   if (floor > floor_) runs_since_a_floor = 0;
-  floors += std::max(0, floor - std::exchange(floor_, floor));
+  // The floor is set back to 1 in the step that ends a run.
+  const int last_floor = std::exchange(floor_, floor);
+  floors += std::max(0, floor - last_floor);
   if (std::exchange(fighting_, stage.battle.IsFighting()) && !fighting_ &&
       stage.battle.enemies().CheckAliveCount() == 0) {
     ++battles_won;
@@ -25,6 +27,8 @@ void Tally::Watch(Scene& scene) {
   if (!std::exchange(ended_, stage.Stage_End_YN) && ended_) {
     ++runs_ended;
     ++runs_since_a_floor;
+    ended_runs.push_back(
+        {.floor = last_floor, .battles_won = battles_won - std::exchange(battles_before_run_, battles_won)});
   }
 }
 
