@@ -62,6 +62,13 @@ std::string Common::GetUnitClassName(const Lang_Manager_Cntr& lang, UnitClass un
   return TextOfCode(lang, unit_class);
 }
 
+std::string Common::GetUnitTribeClassName(const Lang_Manager_Cntr& lang, UnitTribe tribe, UnitClass unit_class) {
+  const std::string tribe_key = ToString(tribe);
+  const std::string class_key = ToString(unit_class);
+  if (tribe_key.empty() || class_key.empty()) return GetUnitTribeName(lang, tribe) + GetUnitClassName(lang, unit_class);
+  return lang.getText(tribe_key + "_" + class_key);
+}
+
 std::string Common::GetSkinTypeName(const Lang_Manager_Cntr& lang, UnitSkinType skin_type) {
   return TextOfCode(lang, skin_type);
 }

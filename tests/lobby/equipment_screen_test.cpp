@@ -72,6 +72,16 @@ TEST_F(Equipment, EquippingSwapsThePiecesAndMarksTheChange) {
   EXPECT_THAT(Attack(), HasSubstr("(+"));
 }
 
+TEST_F(Equipment, TheTribeAndClassReadInTheWordOrderOfTheLanguage) {
+  for (const auto& [language, text] :
+       {std::pair{"EN", "Human Fencer"}, {"RU", "Мечница людей"}, {"VI", "Kiếm sĩ loài người"}, {"JP", "人間の剣士"}}) {
+    keys::Lang().Set(store, language);
+    EnterLobby();
+    Open(9);
+    EXPECT_EQ(game.TextOf("UnitInfo/Txt_TribeClass"), text) << language;
+  }
+}
+
 TEST_F(Equipment, RefusalsSayWhyAndLeaveTheCardOpen) {
   const std::string gear = menu().shell().lang.Format("Menu_Manager_63", TextOfKey("Sworder"));
   const struct {

@@ -39,8 +39,7 @@ void UnitInfoPanel::OpenUnitInfo(StatChanges changes) {
   const UnitStats before = unit;
   menu().LoadScreenUnit();
 
-  tribe_and_class_->SetText(Common::GetUnitTribeName(lang(), unit.Tribe) + " " +
-                            Common::GetUnitClassName(lang(), unit.Class));
+  tribe_and_class_->SetText(Common::GetUnitTribeClassName(lang(), unit.Tribe, unit.Class));
   portrait_->SetSprite("Sprite/Portrait/" + ToString(unit.SkinType));
   floor_->SetText(lang().Format("Menu_Manager_22", unit.Max_Floor));
 
