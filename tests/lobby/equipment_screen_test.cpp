@@ -217,6 +217,12 @@ TEST_F(Equipment, TheNextUnitStartsWithNothingChosenAndNoMarks) {
   EXPECT_THAT(Attack(), EndsWith(" "));
 }
 
+TEST_F(Equipment, AnEmptyOverflowShowsOnePage) {
+  Tap("Btn_TempInven");
+  EXPECT_EQ(game.TextOf("Txt_Page"), "1 / 1");
+  EXPECT_EQ(game.TextOf("Inven/Txt_Empty"), TextOfKey("Equipment_OverflowEmpty"));
+}
+
 TEST_F(Equipment, TheOverflowIsSoldAPageAtATimeAndKeepsItsGaps) {
   FillSwordInventory(store);
   keys::TempWeaponCount().Set(store, 92);

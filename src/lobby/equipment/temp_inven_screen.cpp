@@ -1,5 +1,7 @@
 #include "lobby/equipment/temp_inven_screen.h"
 
+#include <algorithm>
+
 #include "lobby/equipment/inventory_rules.h"
 #include "shell/items/set_info_screen.h"
 #include "shell/items/weapon_card.h"
@@ -84,7 +86,8 @@ void TempInvenScreen::OpenTempInven() {
     tiles_[i]->ShowPiece(piece, kMarks);
     any = true;
   }
-  pager_->SetPage(ShowingTempInvenPage, TempInvenPageCount(store()));
+  // An empty overflow still shows its one page, rather than "1 / 0".
+  pager_->SetPage(ShowingTempInvenPage, std::max(1, TempInvenPageCount(store())));
   pager_->prev().SetInteractable(CanTurn(-1));
   pager_->next().SetInteractable(CanTurn(1));
   // The gate stays shut for pieces on other pages too, so an empty page must not pass for an empty list.
