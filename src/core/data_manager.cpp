@@ -12,7 +12,6 @@
 #include "core/rules.h"
 #include "core/unit.h"
 #include "platform/random.h"
-#include "platform/string_map.h"
 
 namespace tormalune {
 namespace {
@@ -101,23 +100,20 @@ void Data_Manager_Cntr::MakeServerID() {
   keys::SERVER_ID().Set(store_, NumberText(random_.Range(kLowestServerId, kHighestServerId + 1)));
 }
 
-// A fighter joins with the name of its skin type in the language of the day. Only names written in another language
-// are looked up, in every language, for a save may have changed languages before it kept track.
+// A fighter joins with the name of its skin type in the language of the day. Only a name that is its own skin type's
+// in some language is renamed, for a save may have changed languages before it kept track: any other was typed.
 void Data_Manager_Cntr::NameUnitsInLanguage() {
   const std::string& language = lang_.Language();
   if (keys::UnitNames_Lang().Get(store_) == language) return;
 
-  StringMap<UnitSkinType> given_names;
-  for (const UnitSkinType skin_type : AllSkinTypes()) {
-    for (const GameLanguage& other : kGameLanguages) {
-      const std::string& name = lang_.getTextIn(other.locale, ToString(skin_type));
-      if (!name.empty()) given_names.emplace(name, skin_type);
-    }
-  }
   const auto rename = [&](int unit_no) {
-    const TextKey name = UnitKeys(unit_no).Name();
-    const auto given = given_names.find(name.Get(store_));
-    if (given != given_names.end()) name.Set(store_, Common::GetSkinTypeName(lang_, given->second));
+    const UnitKeys unit(unit_no);
+    const UnitSkinType skin_type = unit.SkinType().Get(store_);
+    const std::string name = unit.Name().Get(store_);
+    if (skin_type.empty() || name.empty()) return;
+    const std::string key = ToString(skin_type);
+    const auto given = [&](const GameLanguage& other) { return lang_.getTextIn(other.locale, key) == name; };
+    if (std::ranges::any_of(kGameLanguages, given)) unit.Name().Set(store_, Common::GetSkinTypeName(lang_, skin_type));
   };
   for (int unit_no = 1; unit_no <= Max_UnitCount; ++unit_no) rename(unit_no);
   for (int unit_no = FirstRecruitNo; UnitKeys(unit_no).InUse(store_); ++unit_no) rename(unit_no);

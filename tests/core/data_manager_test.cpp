@@ -81,6 +81,9 @@ TEST_F(GameData, FightersKeepingTheirFirstNameAreCalledInTheLanguageOfTheDay) {
   data_.Start("en", 70);
   UnitKeys(3).Name().Set(store_, "Morgana");
   UnitKeys(4).Name().Set(store_, "");
+  // Typed by the player, though it is what another fighter would be called.
+  UnitKeys(5).SkinType().Set(store_, UnitSkinType{UnitTribe::Human, UnitClass::Archer});
+  UnitKeys(5).Name().Set(store_, "Vampire Archer");
   // An older save: its language was changed after unit 2 joined, and the names' language was not kept.
   UnitKeys(2).Name().Set(store_, "Лучница вампиров");
   keys::UnitNames_Lang().Delete(store_);
@@ -92,6 +95,7 @@ TEST_F(GameData, FightersKeepingTheirFirstNameAreCalledInTheLanguageOfTheDay) {
     EXPECT_EQ(Unit::Load(store_, 2).Name, c.archer);
     EXPECT_EQ(Unit::Load(store_, 3).Name, "Morgana");
     EXPECT_EQ(Unit::Load(store_, 4).Name, "");
+    EXPECT_EQ(Unit::Load(store_, 5).Name, "Vampire Archer");
   }
 }
 
