@@ -85,9 +85,10 @@ TEST_F(WayIn, ThePartyIsChangedByTapsOnPortraitsAndTheRoster) {
 
 TEST_F(WayIn, AGunOrAStaffHeldOutAndAHatShowWholeInTheFormation) {
   // Fighters whose weapon or hat came within a few pixels of a card's edge. Longer blades are cut by design.
-  constexpr std::string_view kSkins[] = {"Human_Gunner",      "Vampire_Gunner", "Undead_Gunner",   "Dragon_Gunner",
-                                         "Human_WhiteMage",   "Human_Shaman",   "Human_BlackMage", "Vampire_Archer",
-                                         "Vampire_WhiteMage", "Dragon_Thief",   "Dragon_Spearer",  "Dragon_Shaman"};
+  constexpr std::string_view kSkins[] = {"Human_Gunner",     "Vampire_Gunner",    "Undead_Gunner", "Dragon_Gunner",
+                                         "Undead_BlackMage", "Human_WhiteMage",   "Human_Shaman",  "Human_BlackMage",
+                                         "Vampire_Archer",   "Vampire_WhiteMage", "Dragon_Thief",  "Dragon_Spearer",
+                                         "Dragon_Shaman"};
   for (const int position : {1, 3}) {
     for (const std::string_view skin : kSkins) {
       Unit::Newcomer(position, UnitSkinType::Parse(skin), 1, "Fighter").Save(store);
