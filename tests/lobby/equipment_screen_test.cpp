@@ -213,8 +213,32 @@ TEST_F(Equipment, TheNextUnitStartsWithNothingChosenAndNoMarks) {
   EXPECT_EQ(menu().Screen_Unit_UnitNo, 4);
   EXPECT_EQ(game.TextOf("Inven/Txt_Empty"), TextOfKey("Add_2"));
   EXPECT_FALSE(game.IsShown("Screen_Weapon/Visual/Slot_10"));
-  EXPECT_TRUE(game.IsShown("Btn_WeaponSkin/Img_Check"));
+  EXPECT_TRUE(game.IsShown("Btn_WeaponSkin/Img/Img_Check"));
   EXPECT_THAT(Attack(), EndsWith(" "));
+}
+
+TEST_F(Equipment, KeepLookIsABoxInsideItsButtonThatTicksAndClears) {
+  Open(9);
+  const auto window_rect = [this](std::string_view path) {
+    Node* const shown = &game.Shown(path);
+    const auto placed = std::ranges::find(game.Screen(), shown, &PlacedNode::node);
+    EXPECT_NE(placed, game.Screen().end()) << path;
+    return placed == game.Screen().end() ? Rect{} : game.WindowRect(*placed);
+  };
+  const Rect button = window_rect("Btn_WeaponSkin");
+  const Rect box = window_rect("Btn_WeaponSkin/Img/Box");
+  const Rect label = window_rect("Btn_WeaponSkin/Txt");
+  EXPECT_GE(box.x, button.x);
+  EXPECT_GE(box.y, button.y);
+  EXPECT_LE(box.Max().x, label.x);
+  EXPECT_LE(box.Max().y, button.Max().y);
+
+  EXPECT_FALSE(game.IsShown("Btn_WeaponSkin/Img/Img_Check"));
+  Tap("Btn_WeaponSkin");
+  EXPECT_EQ(TakeMessage(), TextOfKey("Menu_Manager_41"));
+  EXPECT_TRUE(game.IsShown("Btn_WeaponSkin/Img/Img_Check"));
+  Tap("Btn_WeaponSkin");
+  EXPECT_FALSE(game.IsShown("Btn_WeaponSkin/Img/Img_Check"));
 }
 
 TEST_F(Equipment, AnEmptyOverflowShowsOnePage) {

@@ -16,6 +16,7 @@ constexpr float kInnerWidth = UnitShowcase::kInnerWidth;
 constexpr Vec2 kButtonSize{134, 48};
 constexpr float kButtonX = (kInnerWidth - kButtonSize.x) / 2;
 constexpr float kButtonY = -280;
+constexpr float kCheckBoxSide = 24;
 
 }  // namespace
 
@@ -64,9 +65,13 @@ void WornPanel::BuildButtons(Node& panel) {
     menu().UnAutoEquip();
     screen().OpenWeaponScreen();
   });
-  Button& design = add_button(ui::AddGroup(panel, "WeaponSkin"), "Btn_WeaponSkin", kButtonX, ui::ButtonStyle::Neutral,
-                              "Equipment_FixDesign", [this] { WeaponSkinButtonClick(); });
-  design_check_ = &AddCheckBox(design, kButtonSize / 2 - Vec2{8, 4}, 22);
+  ui::PushButton& design =
+      add_button(ui::AddGroup(panel, "WeaponSkin"), "Btn_WeaponSkin", kButtonX, ui::ButtonStyle::Neutral,
+                 "Equipment_FixDesign", [this] { WeaponSkinButtonClick(); });
+  // The toggle's box stands in the place of the button's icon, left of its label.
+  design.SetIcon(ui::art::kRound);
+  design.icon().color = kClear;
+  design_check_ = &AddCheckBox(design.icon(), {}, kCheckBoxSide);
 }
 
 void WornPanel::ShowUnit() {
