@@ -1,6 +1,7 @@
 #include "shell/speech_bubble.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/tween.h"
 #include "shell/ui/basics.h"
@@ -18,8 +19,16 @@ constexpr float kEdgeGap = 6;
 /// Keeps a balloon over its speaker and inside the window, and ends it when the speaker has gone.
 class BalloonTether : public Behaviour {
  public:
-  BalloonTether(Node& balloon, Node& speaker, Node& body) : Behaviour(balloon), speaker_(speaker), body_(body) {
+  BalloonTether(Node& balloon, SpeechBubble& speaker, Node& body) : Behaviour(balloon), speaker_(speaker), body_(body) {
     Follow();
+  }
+
+  SpeechBubble* speaker() const { return speaker_.get(); }
+
+  /// Where the balloon's body stands on the canvas, at its full size.
+  Rect BodyArea() const {
+    const Vec2 centre = node().position + body_.position;
+    return {centre.x - body_.size.x / 2, centre.y - body_.size.y / 2, body_.size.x, body_.size.y};
   }
 
   void Update(float /*seconds*/) override {
@@ -41,7 +50,7 @@ class BalloonTether : public Behaviour {
     body_.position.x = std::clamp(mouth.x, -body_reach, body_reach) - node().position.x;
   }
 
-  Ref<Node> speaker_;
+  Ref<SpeechBubble> speaker_;
   Node& body_;
 };
 
@@ -69,8 +78,22 @@ void SpeechBubble::Say(std::string_view text) {
   body.position.y = kTailHeight + body.size.y / 2;
 
   tween::TypeText(words, said_, kSecondsPerLetter * static_cast<float>(words.LetterCount())).RealTime();
-  balloon.Attach<BalloonTether>(*this, body);
+  const BalloonTether& tether = balloon.Attach<BalloonTether>(*this, body);
+  CloseRemarksUnder(tether.BodyArea());
   ui::PopIn(balloon);
+}
+
+// The newest remark is the one that answers the player, so an older one that it would cover gives way to it.
+void SpeechBubble::CloseRemarksUnder(const Rect& area) {
+  std::vector<SpeechBubble*> covered;
+  for (const auto& balloon : scene().canvas().children()) {
+    const BalloonTether* other = balloon->Get<BalloonTether>();
+    SpeechBubble* speaker = other ? other->speaker() : nullptr;
+    // A balloon on its way out is no longer its speaker's remark.
+    if (!speaker || speaker == this || speaker->balloon_.get() != balloon.get()) continue;
+    if (!other->BodyArea().Intersection(area).IsEmpty()) covered.push_back(speaker);
+  }
+  for (SpeechBubble* speaker : covered) speaker->Say_End();
 }
 
 void SpeechBubble::Say(std::string_view text, float seconds) {

@@ -8,7 +8,8 @@
 namespace tormalune {
 
 /// The point from which a figure speaks: add it above the head, in the world or on the canvas. The bubble itself is
-/// drawn over the screens at its own size, never mirrored, and kept inside the window.
+/// drawn over the screens at its own size, never mirrored, and kept inside the window. A new remark closes the older
+/// ones that its balloon would cover.
 class SpeechBubble : public Node {
  public:
   SpeechBubble(Scene& scene, std::string name);
@@ -25,6 +26,7 @@ class SpeechBubble : public Node {
 
  private:
   void OnShownChanged(bool shown) override;
+  void CloseRemarksUnder(const Rect& area);
 
   std::string said_;
   Ref<Node> balloon_;

@@ -48,6 +48,43 @@ TEST(SkillUse, RefusalsAreSpokenInOrderAndAUseIsPaidAndStored) {
   EXPECT_NEAR(HpLost(game.Foe()), 106 * 1.1f, 0.01f) << "the second skill cuts the first off";
 }
 
+TEST(SkillUse, ARemarkStaysClearOfTheBarsAndClosesTheOlderRemarksItWouldCover) {
+  BattleGame game;
+  game.Arrange();
+  const auto rect_of = [&game](Node& node) {
+    const auto placed = std::ranges::find(game.Screen(), &node, &PlacedNode::node);
+    EXPECT_NE(placed, game.Screen().end()) << node.Path();
+    return placed == game.Screen().end() ? Rect{} : game.WindowRect(*placed);
+  };
+  const auto overlap = [](const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); };
+  Unit_Cntr* const line[] = {&game.Ally(kFront), &game.Ally(kMiddle), &game.Ally(kBack)};
+  const auto speaking = [](const Unit_Cntr* unit) { return unit->Find<SpeechBubble>("ChatBubble")->IsSpeaking(); };
+  const auto say = [&game](Unit_Cntr* unit) {
+    unit->look.Say("Add_115");
+    game.Wait(0.5f);  // Until the balloon has popped in.
+  };
+
+  // The front and the back stand far enough apart to speak at once, and their balloons cover no unit's bars.
+  say(line[0]);
+  say(line[2]);
+  EXPECT_TRUE(speaking(line[0]));
+  const std::vector<Node*> balloons = game.AllShown("Balloon/Body");
+  ASSERT_EQ(balloons.size(), 2);
+  for (Node* balloon : balloons) {
+    for (Unit_Cntr* unit : line) {
+      EXPECT_FALSE(overlap(rect_of(*balloon), rect_of(game.Shown(unit->name() + "/MainCanvas/Plate")))) << unit->name();
+    }
+  }
+
+  // The middle's balloon would cover both, so they give way to it; it too leaves its own bars clear.
+  say(line[1]);
+  EXPECT_FALSE(speaking(line[0]));
+  EXPECT_FALSE(speaking(line[2]));
+  EXPECT_TRUE(speaking(line[1]));
+  EXPECT_FALSE(
+      overlap(rect_of(game.Shown("Balloon/Body")), rect_of(game.Shown(line[1]->name() + "/MainCanvas/Plate"))));
+}
+
 TEST(SkillUse, ATargetedSkillAsksForItsTargetEveryTime) {
   BattleGame game({{}, {UnitClass::WhiteMage, {8}}, {}});
   game.Hold(ArtifactCode::NoSkillCoolRing);

@@ -18,7 +18,8 @@ constexpr std::string_view kProtectShield = "Ani_ProtectShield";
 constexpr Vec2 kBodyPoint{0, 3.5f};
 /// Above the real neck, so that texts come to rest clear of the face.
 constexpr Vec2 kNeckPoint{0, 5.4f};
-constexpr Vec2 kBubblePoint{0, 6.6f};
+/// Over the head, low enough that a balloon of one line ends below the unit's own bars.
+constexpr Vec2 kBubblePoint{0, 5.9f};
 constexpr float kSaySeconds = 2;
 constexpr float kFlashSeconds = 0.2f;
 
