@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <stdexcept>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "platform/diagnostics.h"
 #include "platform/files.h"
@@ -27,6 +29,37 @@ bool StaysInsideRoot(std::string_view path) {
 // The elements of the pictures made last are kept, so that a picture that the atlas wants at another size soon after is
 // not made again. Those of all the others would add up, over a long game, to megabytes that are seldom read again.
 constexpr std::size_t kLatestTextBytes = 1 << 20;
+
+// What is kept between scenes: the hall and a run each draw a few hundred pictures, from about as many shapes. The
+// figures' parts in all their costumes and the effects in all their colours come to thousands, most of them met once.
+constexpr std::size_t kKeptPictures = 1024;
+constexpr std::size_t kKeptShapeBytes = 1 << 20;
+
+// An entry of a table, with when it was last asked for.
+template <typename Value>
+struct Used {
+  Value value;
+  std::uint64_t last_use = 0;
+};
+
+// Drops the entries asked for longest ago until the others cost no more than the budget.
+template <typename Value, typename Cost>
+void KeepLatest(StringMap<Used<Value>>& table, std::size_t budget, Cost cost) {
+  using Entry = typename StringMap<Used<Value>>::iterator;
+  std::vector<Entry> latest_first;
+  latest_first.reserve(table.size());
+  for (auto entry = table.begin(); entry != table.end(); ++entry) latest_first.push_back(entry);
+  std::ranges::sort(latest_first, std::greater<>(), [](Entry entry) { return entry->second.last_use; });
+  std::size_t spent = 0;
+  for (const Entry entry : latest_first) {
+    spent += cost(entry->first, entry->second.value);
+    if (spent > budget) table.erase(entry);
+  }
+}
+
+std::size_t ShapeBytes(const std::string& path, const std::optional<Picture>& shape) {
+  return sizeof(Used<std::optional<Picture>>) + path.size() + (shape ? shape->svg.size() + shape->path.size() : 0);
+}
 
 }  // namespace
 
@@ -73,8 +106,10 @@ struct Assets::Library {
   Diagnostics& diagnostics;
   std::vector<Source> sources;
   std::optional<StringMap<std::string>> icon_outlines;
-  StringMap<std::optional<Picture>> shapes;    // What recipes draw from; paints may still be open.
-  StringMap<std::optional<Picture>> pictures;  // What the game draws.
+  StringMap<Used<std::optional<Picture>>> shapes;    // What recipes draw from; paints may still be open.
+  StringMap<Used<std::optional<Picture>>> pictures;  // What the game draws.
+  std::uint64_t uses = 0;
+  std::uint64_t pictures_made = 0;
   std::unordered_map<std::type_index, std::shared_ptr<void>> shared;
   PictureTexts texts{[this](std::string_view path) {
     // The picture was made from the same path before, so only a file that has gone since can fail here.
@@ -98,13 +133,16 @@ struct Assets::Library {
         diagnostics.Error(fmt::format("The picture {} is broken: {}", path, error.what()));
         picture.reset();
       }
-      known = pictures.emplace(path, std::move(picture)).first;
-      if (known->second && known->second->png_file.empty()) {
-        known->second->texts = &texts;
-        texts.Keep(*known->second, std::exchange(known->second->svg, {}));
+      if (picture) picture->serial = ++pictures_made;
+      known = pictures.emplace(path, Used{std::move(picture)}).first;
+      std::optional<Picture>& made = known->second.value;
+      if (made && made->png_file.empty()) {
+        made->texts = &texts;
+        texts.Keep(*made, std::exchange(made->svg, {}));
       }
     }
-    return known->second ? &*known->second : nullptr;
+    known->second.last_use = ++uses;
+    return known->second.value ? &*known->second.value : nullptr;
   }
 
   std::optional<Picture> Make(std::string_view path) {
@@ -155,13 +193,14 @@ struct Assets::Library {
     auto known = shapes.find(path);
     if (known == shapes.end()) {
       try {
-        known = shapes.emplace(path, Make(path)).first;
+        known = shapes.emplace(path, Used{Make(path)}).first;
       } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
       }
     }
-    if (!known->second) diagnostics.MissingAsset(path);
-    return known->second ? &*known->second : nullptr;
+    known->second.last_use = ++uses;
+    if (!known->second.value) diagnostics.MissingAsset(path);
+    return known->second.value ? &*known->second.value : nullptr;
   }
 };
 
@@ -194,6 +233,11 @@ const Picture* Assets::Find(std::string_view path) {
 const Picture* Assets::FindShape(std::string_view path) { return library_->Shape(path); }
 
 bool Assets::Exists(std::string_view path) { return !path.empty() && library_->Finished(path); }
+
+void Assets::ForgetUnused() {
+  KeepLatest(library_->pictures, kKeptPictures, [](const std::string&, const std::optional<Picture>&) { return 1; });
+  KeepLatest(library_->shapes, kKeptShapeBytes, ShapeBytes);
+}
 
 std::shared_ptr<void>& Assets::SharedSlot(const std::type_info& type) { return library_->shared[type]; }
 
