@@ -1,5 +1,7 @@
 #include "platform/skeleton_data.h"
 
+#include <algorithm>
+
 namespace tormalune {
 namespace {
 
@@ -8,6 +10,10 @@ std::optional<int> IndexOf(const std::vector<Named>& items, std::string_view nam
   const auto found = std::ranges::find(items, name, &Named::name);
   return found == items.end() ? std::nullopt : std::optional(static_cast<int>(found - items.begin()));
 }
+
+// A figure wears a skin of each of its parts and weapons. Those of every costume and weapon met in a long game come to
+// more than a thousand, most of them met once.
+constexpr std::size_t kKeptSkins = 512;
 
 }  // namespace
 
@@ -39,8 +45,20 @@ const Animation* SkeletonData::FindAnimation(std::string_view name) const {
 
 const Skin* SkeletonData::FindSkin(std::string_view name) const {
   auto known = skins_.find(name);
-  if (known == skins_.end()) known = skins_.emplace(name, make_skin ? make_skin(name) : std::nullopt).first;
-  return known->second ? &*known->second : nullptr;
+  if (known == skins_.end()) {
+    if (skins_.size() >= kKeptSkins) {
+      // The oldest quarter goes at once, so that this happens seldom.
+      std::vector<std::uint64_t> uses;
+      uses.reserve(skins_.size());
+      for (const auto& [skin_name, kept] : skins_) uses.push_back(kept.last_use);
+      const auto oldest_kept = uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 4);
+      std::ranges::nth_element(uses, oldest_kept);
+      std::erase_if(skins_, [&](const auto& entry) { return entry.second.last_use < *oldest_kept; });
+    }
+    known = skins_.emplace(name, KnownSkin{make_skin ? make_skin(name) : std::nullopt}).first;
+  }
+  known->second.last_use = ++skin_uses_;
+  return known->second.skin ? &*known->second.skin : nullptr;
 }
 
 }  // namespace tormalune

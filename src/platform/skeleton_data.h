@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -103,10 +104,17 @@ class SkeletonData {
   std::optional<int> FindBone(std::string_view name) const;
   std::optional<int> FindSlot(std::string_view name) const;
   const Animation* FindAnimation(std::string_view name) const;
+  /// The skin lasts until the next call: the skins used longest ago are forgotten, and made again when asked for.
   const Skin* FindSkin(std::string_view name) const;
 
  private:
-  mutable StringMap<std::optional<Skin>> skins_;
+  struct KnownSkin {
+    std::optional<Skin> skin;
+    std::uint64_t last_use = 0;
+  };
+
+  mutable StringMap<KnownSkin> skins_;
+  mutable std::uint64_t skin_uses_ = 0;
 };
 
 }  // namespace tormalune

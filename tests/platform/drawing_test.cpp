@@ -143,6 +143,28 @@ TEST_F(DrawingTest, PicturesUsedLongAgoAreForgottenBetweenScenesAndMadeAgainTheS
   EXPECT_EQ(At(60, 0), kEmpty);
 }
 
+TEST_F(DrawingTest, SkinsUsedLongAgoAreForgottenAndMadeAgainTheSame) {
+  std::map<std::string, int> made;
+  SkeletonData data;
+  data.make_skin = [&made](std::string_view name) -> std::optional<Skin> {
+    if (name == "none") return std::nullopt;
+    ++made[std::string(name)];
+    Skin skin{std::string(name)};
+    skin.Set({.name = "body", .picture = std::string(name)});
+    return skin;
+  };
+  EXPECT_EQ(data.FindSkin("none"), nullptr);
+  data.FindSkin("first");
+  for (int i = 0; i < 2000; ++i) {
+    ASSERT_EQ(data.FindSkin("busy")->attachments()[0].picture, "busy");
+    data.FindSkin(fmt::format("once/{}", i));
+  }
+  EXPECT_EQ(made["busy"], 1) << "one in use is kept";
+  EXPECT_EQ(made["once/1999"], 1);
+  EXPECT_EQ(data.FindSkin("first")->attachments()[0].picture, "first");
+  EXPECT_EQ(made["first"], 2);
+}
+
 // A picture that the assets forgot may leave its address to another, which must not be drawn with its rasters.
 TEST_F(DrawingTest, APictureAtTheAddressOfAForgottenOneIsMadeAnew) {
   MemoryTarget target;
