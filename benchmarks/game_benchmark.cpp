@@ -11,6 +11,7 @@
 
 #include "app/stage_scene.h"
 #include "counting_target.h"
+#include "online/saved_state.h"
 #include "platform/format.h"
 #include "platform/render/renderer.h"
 #include "platform/storage/change_log.h"
@@ -205,7 +206,7 @@ double StoreMegabytes(const Store& store) {
 }
 
 /// The heap after 100 and 1,000 floors and, in a longer game, at its end; `own` leaves out the store, whose keys are
-/// the player's own items, which `play` keeps until its inventories are full.
+/// the player's own items, which `play` keeps until its inventories are full. The cloud save keeps a copy of them.
 void ThousandFloors(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = Time::now();
@@ -216,6 +217,8 @@ void ThousandFloors(benchmark::State& state) {
       if (floors <= played) continue;
       PlayFloors(game, floors - played);
       played = floors;
+      // On the title, so that the figures and effects of whatever fight is on do not count; the run resumes from there.
+      game.LoadScene("Title");
       const Store& store = game.services().store;
       const double heap = HeapMegabytes();
       const double store_heap = StoreMegabytes(store);
@@ -223,6 +226,8 @@ void ThousandFloors(benchmark::State& state) {
       state.counters[fmt::format("own_mb_{}", floors)] = heap - store_heap;
       state.counters[fmt::format("store_mb_{}", floors)] = store_heap;
       state.counters[fmt::format("store_keys_{}", floors)] = static_cast<double>(store.Keys().size());
+      // The text of the store that the cloud save keeps, as the embedded back end's database does.
+      state.counters[fmt::format("saved_mb_{}", floors)] = static_cast<double>(BuildSavedState(store).size()) / 1e6;
     }
     state.counters["times_real_time"] = game.clock().RealSeconds() * 1000 / MillisecondsSince(start);
   }
