@@ -2,13 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <stdexcept>
 #include <typeindex>
 #include <utility>
-#include <vector>
 
 #include "platform/diagnostics.h"
 #include "platform/files.h"
@@ -35,30 +33,8 @@ constexpr std::size_t kLatestTextBytes = 1 << 20;
 constexpr std::size_t kKeptPictures = 1024;
 constexpr std::size_t kKeptShapeBytes = 1 << 20;
 
-// An entry of a table, with when it was last asked for.
-template <typename Value>
-struct Used {
-  Value value;
-  std::uint64_t last_use = 0;
-};
-
-// Drops the entries asked for longest ago until the others cost no more than the budget.
-template <typename Value, typename Cost>
-void KeepLatest(StringMap<Used<Value>>& table, std::size_t budget, Cost cost) {
-  using Entry = typename StringMap<Used<Value>>::iterator;
-  std::vector<Entry> latest_first;
-  latest_first.reserve(table.size());
-  for (auto entry = table.begin(); entry != table.end(); ++entry) latest_first.push_back(entry);
-  std::ranges::sort(latest_first, std::greater<>(), [](Entry entry) { return entry->second.last_use; });
-  std::size_t spent = 0;
-  for (const Entry entry : latest_first) {
-    spent += cost(entry->first, entry->second.value);
-    if (spent > budget) table.erase(entry);
-  }
-}
-
 std::size_t ShapeBytes(const std::string& path, const std::optional<Picture>& shape) {
-  return sizeof(Used<std::optional<Picture>>) + path.size() + (shape ? shape->svg.size() + shape->path.size() : 0);
+  return sizeof(UsedEntry<std::optional<Picture>>) + path.size() + (shape ? shape->svg.size() + shape->path.size() : 0);
 }
 
 }  // namespace
@@ -106,8 +82,8 @@ struct Assets::Library {
   Diagnostics& diagnostics;
   std::vector<Source> sources;
   std::optional<StringMap<std::string>> icon_outlines;
-  StringMap<Used<std::optional<Picture>>> shapes;    // What recipes draw from; paints may still be open.
-  StringMap<Used<std::optional<Picture>>> pictures;  // What the game draws.
+  StringMap<UsedEntry<std::optional<Picture>>> shapes;    // What recipes draw from; paints may still be open.
+  StringMap<UsedEntry<std::optional<Picture>>> pictures;  // What the game draws.
   std::uint64_t uses = 0;
   std::uint64_t pictures_made = 0;
   std::unordered_map<std::type_index, std::shared_ptr<void>> shared;
@@ -134,7 +110,7 @@ struct Assets::Library {
         picture.reset();
       }
       if (picture) picture->serial = ++pictures_made;
-      known = pictures.emplace(path, Used{std::move(picture)}).first;
+      known = pictures.emplace(path, UsedEntry{std::move(picture)}).first;
       std::optional<Picture>& made = known->second.value;
       if (made && made->png_file.empty()) {
         made->texts = &texts;
@@ -193,7 +169,7 @@ struct Assets::Library {
     auto known = shapes.find(path);
     if (known == shapes.end()) {
       try {
-        known = shapes.emplace(path, Used{Make(path)}).first;
+        known = shapes.emplace(path, UsedEntry{Make(path)}).first;
       } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
       }
@@ -235,7 +211,7 @@ const Picture* Assets::FindShape(std::string_view path) { return library_->Shape
 bool Assets::Exists(std::string_view path) { return !path.empty() && library_->Finished(path); }
 
 void Assets::ForgetUnused() {
-  KeepLatest(library_->pictures, kKeptPictures, [](const std::string&, const std::optional<Picture>&) { return 1; });
+  KeepLatest(library_->pictures, kKeptPictures);
   KeepLatest(library_->shapes, kKeptShapeBytes, ShapeBytes);
 }
 

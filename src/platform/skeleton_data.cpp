@@ -1,7 +1,5 @@
 #include "platform/skeleton_data.h"
 
-#include <algorithm>
-
 namespace tormalune {
 namespace {
 
@@ -46,19 +44,12 @@ const Animation* SkeletonData::FindAnimation(std::string_view name) const {
 const Skin* SkeletonData::FindSkin(std::string_view name) const {
   auto known = skins_.find(name);
   if (known == skins_.end()) {
-    if (skins_.size() >= kKeptSkins) {
-      // The oldest quarter goes at once, so that this happens seldom.
-      std::vector<std::uint64_t> uses;
-      uses.reserve(skins_.size());
-      for (const auto& [skin_name, kept] : skins_) uses.push_back(kept.last_use);
-      const auto oldest_kept = uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 4);
-      std::ranges::nth_element(uses, oldest_kept);
-      std::erase_if(skins_, [&](const auto& entry) { return entry.second.last_use < *oldest_kept; });
-    }
-    known = skins_.emplace(name, KnownSkin{make_skin ? make_skin(name) : std::nullopt}).first;
+    // The oldest quarter goes at once, so that this happens seldom.
+    if (skins_.size() >= kKeptSkins) KeepLatest(skins_, kKeptSkins * 3 / 4);
+    known = skins_.emplace(name, UsedEntry{make_skin ? make_skin(name) : std::nullopt}).first;
   }
   known->second.last_use = ++skin_uses_;
-  return known->second.skin ? &*known->second.skin : nullptr;
+  return known->second.value ? &*known->second.value : nullptr;
 }
 
 }  // namespace tormalune

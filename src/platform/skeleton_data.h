@@ -108,12 +108,7 @@ class SkeletonData {
   const Skin* FindSkin(std::string_view name) const;
 
  private:
-  struct KnownSkin {
-    std::optional<Skin> skin;
-    std::uint64_t last_use = 0;
-  };
-
-  mutable StringMap<KnownSkin> skins_;
+  mutable StringMap<UsedEntry<std::optional<Skin>>> skins_;
   mutable std::uint64_t skin_uses_ = 0;
 };
 
