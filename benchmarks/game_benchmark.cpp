@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <malloc.h>
 #include <time.h>
 
@@ -10,8 +11,10 @@
 
 #include "app/stage_scene.h"
 #include "counting_target.h"
+#include "online/saved_state.h"
 #include "platform/format.h"
 #include "platform/render/renderer.h"
+#include "platform/storage/change_log.h"
 #include "platform/store.h"
 #include "playtest/player/player.h"
 
@@ -191,24 +194,45 @@ void BusiestBattleFrames(benchmark::State& state) {
 }
 BENCHMARK(BusiestBattleFrames)->Unit(benchmark::kSecond)->Iterations(1);
 
+double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1e6; }
+
+/// What the store's table of that many keys and values takes, measured by the heap of a copy of it.
+double StoreMegabytes(const Store& store) {
+  const std::vector<std::string> keys = store.Keys();
+  const double before = HeapMegabytes();
+  StoredValues copy;
+  for (const std::string& key : keys) copy.emplace(key, store.GetAsText(key));
+  return HeapMegabytes() - before;
+}
+
+/// The heap after 100 and 1,000 floors and, in a longer game, at its end; `own` leaves out the store, whose keys are
+/// the player's own items, which `play` keeps until its inventories are full. The cloud save keeps a copy of them.
 void ThousandFloors(benchmark::State& state) {
-  const auto heap_megabytes = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1e6; };
   for (auto _ : state) {
     const auto start = Time::now();
     Playtest game;
     game.LoadScene("Title");
-    // The store's keys are the player's own items, which `play` keeps until its inventories are full.
-    const auto store_keys = [&game] { return static_cast<double>(game.services().store.Keys().size()); };
-    PlayFloors(game, 100);
-    state.counters["heap_mb_100"] = heap_megabytes();
-    state.counters["store_keys_100"] = store_keys();
-    PlayFloors(game, 900);
-    state.counters["heap_mb_1000"] = heap_megabytes();
-    state.counters["store_keys_1000"] = store_keys();
+    int played = 0;
+    for (const int floors : {100, 1000, static_cast<int>(state.range(0))}) {
+      if (floors <= played) continue;
+      PlayFloors(game, floors - played);
+      played = floors;
+      // On the title, so that the figures and effects of whatever fight is on do not count; the run resumes from there.
+      game.LoadScene("Title");
+      const Store& store = game.services().store;
+      const double heap = HeapMegabytes();
+      const double store_heap = StoreMegabytes(store);
+      state.counters[fmt::format("heap_mb_{}", floors)] = heap;
+      state.counters[fmt::format("own_mb_{}", floors)] = heap - store_heap;
+      state.counters[fmt::format("store_mb_{}", floors)] = store_heap;
+      state.counters[fmt::format("store_keys_{}", floors)] = static_cast<double>(store.Keys().size());
+      // The text of the store that the cloud save keeps, as the embedded back end's database does.
+      state.counters[fmt::format("saved_mb_{}", floors)] = static_cast<double>(BuildSavedState(store).size()) / 1e6;
+    }
     state.counters["times_real_time"] = game.clock().RealSeconds() * 1000 / MillisecondsSince(start);
   }
 }
-BENCHMARK(ThousandFloors)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(ThousandFloors)->Arg(1000)->Arg(3000)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace tormalune

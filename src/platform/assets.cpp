@@ -28,6 +28,15 @@ bool StaysInsideRoot(std::string_view path) {
 // not made again. Those of all the others would add up, over a long game, to megabytes that are seldom read again.
 constexpr std::size_t kLatestTextBytes = 1 << 20;
 
+// What is kept between scenes: the hall and a run each draw a few hundred pictures, from about as many shapes. The
+// figures' parts in all their costumes and the effects in all their colours come to thousands, most of them met once.
+constexpr std::size_t kKeptPictures = 1024;
+constexpr std::size_t kKeptShapeBytes = 1 << 20;
+
+std::size_t ShapeBytes(const std::string& path, const std::optional<Picture>& shape) {
+  return sizeof(UsedEntry<std::optional<Picture>>) + path.size() + (shape ? shape->svg.size() + shape->path.size() : 0);
+}
+
 }  // namespace
 
 class PictureTexts {
@@ -73,8 +82,10 @@ struct Assets::Library {
   Diagnostics& diagnostics;
   std::vector<Source> sources;
   std::optional<StringMap<std::string>> icon_outlines;
-  StringMap<std::optional<Picture>> shapes;    // What recipes draw from; paints may still be open.
-  StringMap<std::optional<Picture>> pictures;  // What the game draws.
+  StringMap<UsedEntry<std::optional<Picture>>> shapes;    // What recipes draw from; paints may still be open.
+  StringMap<UsedEntry<std::optional<Picture>>> pictures;  // What the game draws.
+  std::uint64_t uses = 0;
+  std::uint64_t pictures_made = 0;
   std::unordered_map<std::type_index, std::shared_ptr<void>> shared;
   PictureTexts texts{[this](std::string_view path) {
     // The picture was made from the same path before, so only a file that has gone since can fail here.
@@ -98,13 +109,16 @@ struct Assets::Library {
         diagnostics.Error(fmt::format("The picture {} is broken: {}", path, error.what()));
         picture.reset();
       }
-      known = pictures.emplace(path, std::move(picture)).first;
-      if (known->second && known->second->png_file.empty()) {
-        known->second->texts = &texts;
-        texts.Keep(*known->second, std::exchange(known->second->svg, {}));
+      if (picture) picture->serial = ++pictures_made;
+      known = pictures.emplace(path, UsedEntry{std::move(picture)}).first;
+      std::optional<Picture>& made = known->second.value;
+      if (made && made->png_file.empty()) {
+        made->texts = &texts;
+        texts.Keep(*made, std::exchange(made->svg, {}));
       }
     }
-    return known->second ? &*known->second : nullptr;
+    known->second.last_use = ++uses;
+    return known->second.value ? &*known->second.value : nullptr;
   }
 
   std::optional<Picture> Make(std::string_view path) {
@@ -155,13 +169,14 @@ struct Assets::Library {
     auto known = shapes.find(path);
     if (known == shapes.end()) {
       try {
-        known = shapes.emplace(path, Make(path)).first;
+        known = shapes.emplace(path, UsedEntry{Make(path)}).first;
       } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
       }
     }
-    if (!known->second) diagnostics.MissingAsset(path);
-    return known->second ? &*known->second : nullptr;
+    known->second.last_use = ++uses;
+    if (!known->second.value) diagnostics.MissingAsset(path);
+    return known->second.value ? &*known->second.value : nullptr;
   }
 };
 
@@ -194,6 +209,11 @@ const Picture* Assets::Find(std::string_view path) {
 const Picture* Assets::FindShape(std::string_view path) { return library_->Shape(path); }
 
 bool Assets::Exists(std::string_view path) { return !path.empty() && library_->Finished(path); }
+
+void Assets::ForgetUnused() {
+  KeepLatest(library_->pictures, kKeptPictures);
+  KeepLatest(library_->shapes, kKeptShapeBytes, ShapeBytes);
+}
 
 std::shared_ptr<void>& Assets::SharedSlot(const std::type_info& type) { return library_->shared[type]; }
 

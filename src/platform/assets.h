@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,13 +26,15 @@ struct Picture {
   /// Of a picture that Assets finished, which keeps its elements only while they are in use or among the latest made.
   PictureTexts* texts = nullptr;
   mutable std::weak_ptr<const std::string> text;  ///< Its elements, while anything holds them.
+  /// Tells apart two pictures that came to lie at the same address, one after the other: see Assets::ForgetUnused.
+  std::uint64_t serial = 0;
 
   /// The elements inside the svg element, made again from the path if they were let go. For the main thread.
   std::shared_ptr<const std::string> Text() const;
 };
 
-/// Pictures by resource path, made on first use. A file at the path under the root (.svg or .png) wins; otherwise the
-/// recipes are asked. A path that leaves the root is refused.
+/// Pictures by resource path, made on first use and kept while they are among those used last. A file at the path under
+/// the root (.svg or .png) wins; otherwise the recipes are asked. A path that leaves the root is refused.
 class Assets {
  public:
   /// Gets the rest of the path after the prefix; answers nothing for a name that it does not know.
@@ -53,6 +56,9 @@ class Assets {
   const Picture* FindShape(std::string_view path);
   /// Asks without counting a miss.
   bool Exists(std::string_view path);
+  /// Between scenes, when nothing holds a picture: forgets the pictures and shapes used longest ago, beyond a fixed
+  /// number of each, so that those met once in a long game do not add up. A forgotten one is made again if asked for.
+  void ForgetUnused();
 
   /// The one T of this game, made by `make` on first use: for data that is costly to build, such as a rig.
   template <typename T, typename Make>

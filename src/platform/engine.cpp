@@ -97,6 +97,7 @@ void Engine::UnloadScene() {
   if (scene_) scene_->End();
   scene_ = std::make_unique<Scene>(parts_->services, "");
   scene_->margin_ = viewport_.Margin();
+  parts_->services.assets.ForgetUnused();
   parts_->audio.StopSounds();
   parts_->clock.SetTimeScale(1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -103,10 +104,12 @@ class SkeletonData {
   std::optional<int> FindBone(std::string_view name) const;
   std::optional<int> FindSlot(std::string_view name) const;
   const Animation* FindAnimation(std::string_view name) const;
+  /// The skin lasts until the next call: the skins used longest ago are forgotten, and made again when asked for.
   const Skin* FindSkin(std::string_view name) const;
 
  private:
-  mutable StringMap<std::optional<Skin>> skins_;
+  mutable StringMap<UsedEntry<std::optional<Skin>>> skins_;
+  mutable std::uint64_t skin_uses_ = 0;
 };
 
 }  // namespace tormalune

@@ -120,6 +120,71 @@ TEST_F(DrawingTest, APictureWhoseTextWasLetGoIsMadeAgainTheSame) {
   EXPECT_EQ(drawn.At(4, 4), kRed);
 }
 
+TEST_F(DrawingTest, PicturesUsedLongAgoAreForgottenBetweenScenesAndMadeAgainTheSame) {
+  std::map<std::string, int> made;
+  assets.AddRecipes("Many/", [&made](std::string_view name) {
+    ++made[std::string(name)];
+    return Recipe{.layers = {{.art = R"(<rect x="-5" y="-5" width="10" height="10" fill="#FF0000"/>)"}},
+                  .view = {-5, -5, 10, 10}};
+  });
+  auto& image = game.scene().canvas().Add<Image>("Image", "Many/0");
+  image.size = {100, 100};
+  EXPECT_EQ(At(0, 0), kRed);
+  for (int i = 1; i <= 2000; ++i) assets.Find(fmt::format("Many/{}", i));
+  EXPECT_EQ(made["0"], 1) << "nothing is forgotten while a scene may hold it";
+
+  game.Load<Scene>("Next");
+  game.scene().background = kBlack;
+  EXPECT_NE(assets.Find("Many/2000"), nullptr);
+  EXPECT_EQ(made["2000"], 1) << "the latest are kept";
+  game.scene().canvas().Add<Image>("Image", "Many/0").size = {100, 100};
+  EXPECT_EQ(made["0"], 2);
+  EXPECT_EQ(At(0, 0), kRed);
+  EXPECT_EQ(At(60, 0), kEmpty);
+}
+
+TEST_F(DrawingTest, SkinsUsedLongAgoAreForgottenAndMadeAgainTheSame) {
+  std::map<std::string, int> made;
+  SkeletonData data;
+  data.make_skin = [&made](std::string_view name) -> std::optional<Skin> {
+    if (name == "none") return std::nullopt;
+    ++made[std::string(name)];
+    Skin skin{std::string(name)};
+    skin.Set({.name = "body", .picture = std::string(name)});
+    return skin;
+  };
+  EXPECT_EQ(data.FindSkin("none"), nullptr);
+  data.FindSkin("first");
+  for (int i = 0; i < 2000; ++i) {
+    ASSERT_EQ(data.FindSkin("busy")->attachments()[0].picture, "busy");
+    data.FindSkin(fmt::format("once/{}", i));
+  }
+  EXPECT_EQ(made["busy"], 1) << "one in use is kept";
+  EXPECT_EQ(made["once/1999"], 1);
+  EXPECT_EQ(data.FindSkin("first")->attachments()[0].picture, "first");
+  EXPECT_EQ(made["first"], 2);
+}
+
+// A picture that the assets forgot may leave its address to another, which must not be drawn with its rasters.
+TEST_F(DrawingTest, APictureAtTheAddressOfAForgottenOneIsMadeAnew) {
+  MemoryTarget target;
+  Atlas atlas(target, game.services().fonts);
+  Picture picture{
+      .view = {-5, -5, 10, 10}, .svg = R"(<rect x="-5" y="-5" width="10" height="10" fill="#FF0000"/>)", .serial = 1};
+  atlas.ForPicture(picture, 1);
+  atlas.MakeWanted();
+  const AtlasRegion red = atlas.ForPicture(picture, 1);
+  ASSERT_NE(red.page, kNoPage);
+
+  picture = {
+      .view = picture.view, .svg = R"(<rect x="-5" y="-5" width="10" height="10" fill="#0000FF"/>)", .serial = 2};
+  EXPECT_EQ(atlas.ForPicture(picture, 1).page, kNoPage) << "wanted, not yet made";
+  atlas.MakeWanted();
+  const AtlasRegion blue = atlas.ForPicture(picture, 1);
+  ASSERT_NE(blue.page, kNoPage);
+  EXPECT_NE(blue.uv.x, red.uv.x);
+}
+
 TEST_F(DrawingTest, PagesMadeAheadAreFilledBeforeAnyOtherIsMade) {
   struct CountedPages : MemoryTarget {
     void AddPage(int width, int height) override {

@@ -70,7 +70,12 @@ void Atlas::Clear() {
 AtlasRegion Atlas::ForPicture(const Picture& picture, float density) {
   const Rect& view = picture.view;
   if (view.IsEmpty() || !(density > 0)) return {};
-  const auto [known, is_new] = pictures_.try_emplace(&picture);
+  auto [known, is_new] = pictures_.try_emplace(&picture);
+  if (known->second.serial != picture.serial) {
+    // A picture that the assets forgot lay here before; its rasters stay on their pages until the atlas starts afresh.
+    known->second = {.serial = picture.serial};
+    is_new = true;
+  }
   std::shared_ptr<const std::string> text;
   if (is_new && picture.png_file.empty()) {
     text = picture.Text();

@@ -65,7 +65,8 @@ class Atlas {
     AtlasRegion region;
   };
   struct Known {
-    float largest_side = 0;  ///< In pixels.
+    std::uint64_t serial = 0;  ///< Of the picture at that address when it was met.
+    float largest_side = 0;    ///< In pixels.
     std::vector<Raster> rasters;
   };
   struct Wanted {
