@@ -63,6 +63,7 @@ struct Engine::Parts {
 
 Engine::Engine(EngineOptions options, Host& host) : viewport_{options.window_size} {
   parts_ = std::make_unique<Parts>(std::move(options), host, DataFolder());
+  parts_->pointer.SetReach(viewport_.ThumbReach());
   UnloadScene();
 }
 
@@ -73,6 +74,7 @@ const Services& Engine::services() const { return parts_->services; }
 void Engine::Resize(Vec2 pixels) {
   viewport_.pixels = pixels;
   scene_->margin_ = viewport_.Margin();
+  parts_->pointer.SetReach(viewport_.ThumbReach());
 }
 
 void Engine::AddScene(std::string_view name, SceneFactory make) { parts_->scenes.emplace(name, std::move(make)); }

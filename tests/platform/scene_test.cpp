@@ -78,6 +78,60 @@ TEST_F(SceneTest, ATapGoesToTheTopmostOfOverlappingLayers) {
   EXPECT_EQ(TapAt(kWindowCentre), "");
 }
 
+// At 1024 x 768 the canvas is drawn at 0.8: a 46 px button is 36.8 px in the window, and takes taps over 46.
+TEST_F(SceneTest, ASmallButtonTakesTapsJustOutsideItsDrawnBox) {
+  constexpr Vec2 kCentre{512, 384};
+  const auto window = [kCentre](float x, float y) { return kCentre + Vec2{x, -y} * 0.8f; };
+  game.engine().Resize({1024, 768});
+  AddButton(canvas, "small", {46, 46}, {-300, 0});
+  EXPECT_EQ(TapAt(window(-300 + 23, 0) + Vec2{3, 0}), "small");
+  EXPECT_EQ(TapAt(window(-300, -23) + Vec2{0, 3}), "small");
+  EXPECT_EQ(TapAt(window(-300 + 23, 0) + Vec2{6, 0}), "") << "beyond a thumb's print";
+
+  // 12 px apart, so that their widened boxes overlap by 5.5 px.
+  AddButton(canvas, "left", {40, 40}, {-26, 0});
+  AddButton(canvas, "right", {40, 40}, {26, 0});
+  EXPECT_EQ(TapAt(window(-2, 0)), "left");
+  EXPECT_EQ(TapAt(window(2, 0)), "right");
+
+  // What is drawn and tappable, or switched off, keeps its taps.
+  AddButton(canvas, "wide", {200, 60}, {0, -58});
+  EXPECT_EQ(TapAt(window(0, -28.5f)), "wide");
+  Button& off = AddButton(canvas, "off", {60, 60}, {0, 100});
+  off.SetInteractable(false);
+  AddButton(canvas, "beside_off", {30, 30}, {-45, 100});
+  EXPECT_EQ(TapAt(window(-29, 100)), "");
+
+  // A popup's panel and its shade cover what lies behind; its own buttons still reach over the shade.
+  Node& shade = canvas.Add("Shade");
+  shade.size = kCanvasSize;
+  shade.blocks_taps = true;
+  AddButton(shade, "close", {40, 40}, {300, 0});
+  EXPECT_EQ(TapAt(window(-300 + 23, 0) + Vec2{3, 0}), "");
+  EXPECT_EQ(TapAt(window(300 + 20, 0) + Vec2{3, 0}), "close");
+  shade.Hide();
+  Node& card = canvas.Add("Card");
+  card.size = {100, 100};
+  card.position = {-300 + 23 + 50 + 1, 0};
+  card.blocks_taps = true;
+  EXPECT_EQ(TapAt(window(-300 + 23 + 3, 0)), "");
+  EXPECT_EQ(TapAt(window(-300 + 23 + 0.5f, 0)), "small");
+
+  game.engine().Resize(kCanvasSize);
+  card.Hide();
+  EXPECT_EQ(TapAt({640 - 300 + 23 + 3, 360}), "") << "46 px in the window already";
+}
+
+TEST_F(SceneTest, AWidenedButtonInAListReachesNoFurtherThanTheList) {
+  game.engine().Resize({1024, 768});
+  auto& area = canvas.Add<ScrollArea>("List", Vec2{200, 200});
+  area.content().size = {200, 500};
+  AddButton(area.content(), "row", {200, 30}, {100, -15});
+  const Vec2 top_edge = Vec2{512, 384} - Vec2{0, 100 * 0.8f};
+  EXPECT_EQ(TapAt(top_edge + Vec2{0, 30 * 0.8f + 3}), "row");
+  EXPECT_EQ(TapAt(top_edge - Vec2{0, 2}), "") << "outside the list";
+}
+
 TEST_F(SceneTest, AnchoredObjectsKeepToTheEdgesOfAnyWindow) {
   AddButton(canvas, "corner", {40, 40}, {620, 340}).anchor = {1, 1};
   for (const Vec2 window : {Vec2{1024, 768}, Vec2{2340, 1080}}) {

@@ -76,7 +76,8 @@ void Playtest::Tap(Node& node) {
   if (TryTap(node)) return;
   if (!node.IsShown()) throw PlaytestFailure(node.Path() + " is hidden");
   if (IsSwitchedOff(node)) throw PlaytestFailure(node.Path() + " is switched off");
-  const Node* cover = HitTest(Screen(), scene().ToCanvas(node).Apply(node.Box().Centre()));
+  const Vec2 centre = scene().ToCanvas(node).Apply(node.Box().Centre());
+  const Node* cover = HitTest(Screen(), centre, engine().viewport().ThumbReach());
   throw PlaytestFailure(node.Path() + (cover ? " is covered by " + cover->Path() : " takes no taps or is off screen"));
 }
 
@@ -100,11 +101,12 @@ std::optional<Vec2> Playtest::ReachablePoint(Node& node) {
   const std::vector<PlacedNode>& screen = Screen();
   const Affine to_canvas = scene().ToCanvas(node);
   const Rect box = node.Box();
+  const Viewport& viewport = engine().viewport();
   // The middle first; a backdrop is reached at its edge.
   for (const float down : {0.5f, 0.25f, 0.75f, 0.02f, 0.98f}) {
     for (const float across : {0.5f, 0.25f, 0.75f, 0.02f, 0.98f}) {
       const Vec2 point = to_canvas.Apply(box.Min() + box.Size() * Vec2{across, down});
-      if (Reaches(HitTest(screen, point), node)) return engine().viewport().CanvasToWindow().Apply(point);
+      if (Reaches(HitTest(screen, point, viewport.ThumbReach()), node)) return viewport.CanvasToWindow().Apply(point);
     }
   }
   return std::nullopt;
