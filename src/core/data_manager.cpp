@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <ranges>
+#include <vector>
 
 #include "content/lang_manager.h"
 #include "core/item_manager.h"
@@ -58,6 +59,16 @@ void KeepZoom(Store& store) {
   if (!std::isfinite(zoom) || zoom <= 0) keys::ZoomVolume().Set(store, kFirstZoom);
 }
 
+// A purse or stock never goes below nothing; a damaged store may hold one that does, and it is emptied.
+void KeepStocksFromBelowZero(Store& store) {
+  std::vector<IntKey> stocks = {keys::Gold(),          keys::Diamond(),        keys::SoulStone(),  keys::OptionTicket(),
+                                keys::Floor10Ticket(), keys::Floor100Ticket(), keys::DungeonCoin()};
+  for (int grade = 1; grade <= kMaxItemGrade; ++grade) stocks.push_back(keys::UpgradeRockCount(grade));
+  for (const IntKey& stock : stocks) {
+    if (stock.Get(store) < 0) stock.Set(store, 0);
+  }
+}
+
 void WritePlainDefaults(Store& store) {
   SetIfMissing(store, keys::Gold(), kFirstGold);
   SetIfMissing(store, keys::Diamond(), kFirstDiamonds);
@@ -70,6 +81,7 @@ void WritePlainDefaults(Store& store) {
   KeepVolume(store, keys::EffectVolume(), kFirstEffectVolume);
   KeepZoom(store);
   SetIfMissing(store, keys::ReTry_YN(), false);
+  KeepStocksFromBelowZero(store);
 }
 
 }  // namespace
