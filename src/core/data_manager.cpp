@@ -63,7 +63,11 @@ void KeepZoom(Store& store) {
 void KeepStocksFromBelowZero(Store& store) {
   std::vector<IntKey> stocks = {keys::Gold(),          keys::Diamond(),        keys::SoulStone(),  keys::OptionTicket(),
                                 keys::Floor10Ticket(), keys::Floor100Ticket(), keys::DungeonCoin()};
-  for (int grade = 1; grade <= kMaxItemGrade; ++grade) stocks.push_back(keys::UpgradeRockCount(grade));
+  stocks.push_back(keys::ArtifactKey_1_Count());
+  for (int grade = 1; grade <= kMaxItemGrade; ++grade) {
+    stocks.push_back(keys::UpgradeRockCount(grade));
+    stocks.push_back(keys::WeaponKeyCount(grade));
+  }
   for (const IntKey& stock : stocks) {
     if (stock.Get(store) < 0) stock.Set(store, 0);
   }
