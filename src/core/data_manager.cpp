@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <ranges>
+#include <vector>
 
 #include "content/lang_manager.h"
 #include "core/item_manager.h"
@@ -57,6 +58,20 @@ void KeepZoom(Store& store) {
   if (!std::isfinite(zoom) || zoom <= 0) keys::ZoomVolume().Set(store, kFirstZoom);
 }
 
+// A purse or stock never goes below nothing; a damaged store may hold one that does, and it is emptied.
+void KeepStocksFromBelowZero(Store& store) {
+  std::vector<IntKey> stocks = {keys::Gold(),          keys::Diamond(),        keys::SoulStone(),  keys::OptionTicket(),
+                                keys::Floor10Ticket(), keys::Floor100Ticket(), keys::DungeonCoin()};
+  stocks.push_back(keys::ArtifactKey_1_Count());
+  for (int grade = 1; grade <= kMaxItemGrade; ++grade) {
+    stocks.push_back(keys::UpgradeRockCount(grade));
+    stocks.push_back(keys::WeaponKeyCount(grade));
+  }
+  for (const IntKey& stock : stocks) {
+    if (stock.Get(store) < 0) stock.Set(store, 0);
+  }
+}
+
 void WritePlainDefaults(Store& store) {
   SetIfMissing(store, keys::Gold(), kFirstGold);
   SetIfMissing(store, keys::Diamond(), kFirstDiamonds);
@@ -69,6 +84,7 @@ void WritePlainDefaults(Store& store) {
   KeepVolume(store, keys::EffectVolume(), kFirstEffectVolume);
   KeepZoom(store);
   SetIfMissing(store, keys::ReTry_YN(), false);
+  KeepStocksFromBelowZero(store);
 }
 
 }  // namespace

@@ -193,7 +193,15 @@ void Unit::AddUnitStat(const Store& store) {
 }
 
 void Unit::Repair(Store& store, int unit_no) {
-  if (!UnitKeys(unit_no).InUse(store)) return;
+  const UnitKeys keys(unit_no);
+  // A dismissed fighter loses its skin type's key; one whose key is only damaged is still there, and is rebuilt from
+  // its tribe and class so that it keeps what it wears.
+  if (keys.SkinType().Exists(store) && !keys.InUse(store)) {
+    const UnitTribe tribe = keys.Tribe().Get(store);
+    const UnitClass unit_class = keys.Class().Get(store);
+    if (tribe != UnitTribe::None && unit_class != UnitClass::None) keys.SkinType().Set(store, {tribe, unit_class});
+  }
+  if (!keys.InUse(store)) return;
   Unit stored{.UnitNo = unit_no};
   ForEachStoredField(stored, [&store](const auto& key, auto& field) { field = key.Get(store); });
   Unit sound = stored;

@@ -114,7 +114,12 @@ void Menu_Manager_Cntr::clickMenuObject(MenuType type) {
 
 void Menu_Manager_Cntr::OpenUnitScreen() { Built(unit_screen_).OpenUnitScreen(); }
 
-void Menu_Manager_Cntr::LoadScreenUnit() { ScreenUnitClass = Unit::Load(store(), Screen_Unit_UnitNo); }
+void Menu_Manager_Cntr::LoadScreenUnit() {
+  // A damaged profile may have lost the fighter shown last: the screen goes on to the next one there is.
+  if (!UnitKeys(Screen_Unit_UnitNo).InUse(store()))
+    Screen_Unit_UnitNo = NeighbourUnitNo(store(), Screen_Unit_UnitNo, 1);
+  ScreenUnitClass = Unit::Load(store(), Screen_Unit_UnitNo);
+}
 
 void Menu_Manager_Cntr::OpenUnitDetailScreen() { Built(stat_detail_).OpenStatDetailScreen(); }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
+#include "core/data_manager.h"
 #include "core/keys.h"
 #include "core/unit_keys.h"
 #include "shell/behaviours.h"
@@ -32,9 +34,17 @@ constexpr auto kStory = std::to_array<StoryLine>({
 constexpr std::string_view kKeeperPortrait = "Sprite/Portrait/Vampire_WhiteMage";
 constexpr float kSecondsPerLetter = 0.025f;
 
-UnitKeys PartyLeader(const Store& store) {
-  const UnitKeys leader(keys::PositionUnitNo(1).Get(store));
-  return leader.InUse(store) ? leader : UnitKeys(1);
+// The first fighter of the party speaks for it; with the party empty, the first of the roster, and nobody with no
+// fighter at all.
+std::optional<UnitKeys> PartyLeader(const Store& store) {
+  for (int position = 1; position <= kPartySize; ++position) {
+    const UnitKeys member(keys::PositionUnitNo(position).Get(store));
+    if (member.InUse(store)) return member;
+  }
+  for (int unit_no = 1; unit_no <= Data_Manager_Cntr::Max_UnitCount; ++unit_no) {
+    if (UnitKeys(unit_no).InUse(store)) return UnitKeys(unit_no);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -72,9 +82,10 @@ void StoryBox::Tell(const StoryLine& line, Action on_typed) {
     portrait_->SetSprite(kKeeperPortrait);
     speaker_->SetText(ui::TextOf(*this, "Story_Keeper"));
   } else {
-    const UnitKeys leader = PartyLeader(store());
-    portrait_->SetSprite("Sprite/Portrait/" + ToString(leader.SkinType().Get(store())));
-    speaker_->SetPlainText(leader.Name().Get(store()));
+    const std::optional<UnitKeys> leader = PartyLeader(store());
+    portrait_->SetSprite("Sprite/Portrait/" +
+                         (leader ? ToString(leader->SkinType().Get(store())) : std::string("EmptyUnit")));
+    speaker_->SetPlainText(leader ? leader->Name().Get(store()) : "");
   }
   ui::PopIn(*portrait_);
 

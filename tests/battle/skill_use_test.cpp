@@ -214,6 +214,15 @@ TEST(SkillMenu, ShowsTheUnitUntilItFalls) {
   EXPECT_FALSE(game.IsShown("Screen_UnitSkill"));
 }
 
+TEST(SkillMenu, FitsTheLongestNameThatCanBeTyped) {
+  BattleGame game;
+  game.Arrange();
+  game.Ally().unitClass.Name = "龍龍龍龍龍龍龍龍龍龍龍龍龍龍龍";
+  game.Tap("Unit_1/Btn_Unit");
+  game.Wait(0.2f);
+  game.ExpectNothingMissing();
+}
+
 TEST(SkillMenu, LosingTheMarksGivesUpAnAimedArtifact) {
   BattleGame game;
   game.Arrange();

@@ -14,6 +14,7 @@
 #include "core/rules.h"
 #include "core/skill.h"
 #include "core/unit.h"
+#include "core/unit_keys.h"
 #include "core/weapon.h"
 #include "platform/random.h"
 
@@ -105,6 +106,19 @@ TEST_F(DamagedStore, UnitFieldsLoadAsTheirNearestSoundValue) {
       EXPECT_TRUE(std::isfinite(stat));
     }
   }
+}
+
+TEST_F(DamagedStore, AFighterWithADamagedSkinTypeIsRebuiltFromItsTribeAndClass) {
+  for (const Write& damage : {Int(-1), Text(""), Text("Dragon_Nobody")}) {
+    damage(store_, "Unit_1_SkinType");
+    Unit::Repair(store_, 1);
+    EXPECT_EQ(UnitKeys(1).SkinType().Get(store_), (UnitSkinType{UnitTribe::Human, UnitClass::Sworder}));
+    EXPECT_FALSE(Weapon::Load(store_, WeaponSlot::Worn(1, 9)).empty());
+  }
+
+  UnitKeys(1).SkinType().Delete(store_);
+  Unit::Repair(store_, 1);
+  EXPECT_FALSE(UnitKeys(1).InUse(store_)) << "a dismissed fighter stays dismissed";
 }
 
 TEST_F(DamagedStore, AnOverlongNameIsCutAtACharacter) {

@@ -166,6 +166,20 @@ TEST_F(GameData, StartsMendDamagedSettings) {
   }
 }
 
+TEST_F(GameData, StartsEmptyAPurseOrStockBelowNothing) {
+  store_.SetInt("Diamond", INT_MIN);
+  store_.SetInt("DungeonCoin", -1);
+  store_.SetInt("Upgrade_Rock_Grade_5_Count", -7);
+  store_.SetInt("WeaponKey_5_Count", INT_MIN);
+  store_.SetInt("Gold", 12);
+  data_.Start("en", 70);
+  EXPECT_EQ(store_.GetInt("Diamond"), 0);
+  EXPECT_EQ(store_.GetInt("DungeonCoin"), 0);
+  EXPECT_EQ(store_.GetInt("Upgrade_Rock_Grade_5_Count"), 0);
+  EXPECT_EQ(store_.GetInt("WeaponKey_5_Count"), 0);
+  EXPECT_EQ(store_.GetInt("Gold"), 12);
+}
+
 TEST_F(GameData, ServerIdHasNineDigits) {
   for (const double extreme : {0.0, 2e9}) {
     game_.random().Script({extreme});

@@ -45,6 +45,15 @@ TEST_F(UnitScreens, ShowsTheChosenUnitAndRenamesIt) {
   EXPECT_EQ(game.TextOf("Unit_5/Txt_Name"), "Fighter 5 II");
 }
 
+TEST_F(UnitScreens, OpenOnTheNextFighterWhenTheFirstIsLostToDamage) {
+  store.SetString("Unit_1_SkinType", "Nope");
+  store.SetString("Unit_1_Tribe", "Nope");
+  Tap("Btn_UnitManage");
+  ASSERT_TRUE(UnitKeys(2).InUse(store));
+  EXPECT_EQ(game.TextOf("Visual/Txt_Name"), NameOf(2));
+  game.ExpectNothingMissing();
+}
+
 TEST_F(UnitScreens, AnUnknownSkinTypeHasNoIllustration) {
   Image& image = game.scene().world().Add<Image>("Img");
   PlaceIllustration(image, UnitSkinType::Parse("Dragon_Spearer"), kViewerIllusts);

@@ -1,4 +1,7 @@
+#include "core/data_manager.h"
 #include "core/keys.h"
+#include "core/unit_keys.h"
+#include "platform/widgets.h"
 #include "shell/shell_fixture.h"
 
 namespace tormalune {
@@ -80,6 +83,27 @@ TEST_F(Story, IsToldInTheLobbyOnceADayUnlessItWasCutShort) {
   for (int line = 0; line < 3; ++line) game.Tap("Btn_TouchLock");
   EXPECT_FALSE(starts_on_day(1));
   EXPECT_TRUE(starts_on_day(2));
+}
+
+TEST_F(Story, IsSpokenByTheFirstFighterLeftWhenTheLeaderIsGone) {
+  UnitKeys(1).SkinType().Delete(game.store());
+  game.store().SetString("Unit_2_SkinType", "Vampire_Archer");
+  UnitKeys(2).Name().Set(game.store(), "Bea");
+  keys::PositionUnitNo(1).Set(game.store(), 0);
+  keys::PositionUnitNo(2).Set(game.store(), 2);
+  keys::Day().Set(game.store(), 1);
+  shell().chat.ChatStart();
+  game.Tap("Btn_TouchLock");
+  EXPECT_EQ(game.TextOf("Story/Panel/Txt_Name"), "Bea");
+  EXPECT_EQ(dynamic_cast<Image&>(game.Shown("Img_Portrait")).sprite(), "Sprite/Portrait/Vampire_Archer");
+
+  for (int unit_no = 1; unit_no <= Data_Manager_Cntr::Max_UnitCount; ++unit_no) {
+    UnitKeys(unit_no).SkinType().Delete(game.store());
+  }
+  Enter("Home");
+  shell().chat.ChatStart();
+  game.Tap("Btn_TouchLock");
+  EXPECT_EQ(dynamic_cast<Image&>(game.Shown("Img_Portrait")).sprite(), "Sprite/Portrait/EmptyUnit");
 }
 
 TEST_F(Story, SurvivesAMessageBeforeItAndOneInTheMiddle) {

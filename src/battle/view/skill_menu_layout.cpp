@@ -31,9 +31,10 @@ void AddPortrait(Node& screen, SkillMenuLayout& layout) {
 void AddUnitInfo(Node& screen, SkillMenuLayout& layout) {
   constexpr float kLeft = -499;
   constexpr float kWidth = 212;
-  layout.name =
-      &ui::AddText(screen, "Txt_Name",
-                   {.at = {kLeft, kRowY + 33}, .size = {kWidth, 32}, .style = ui::kHeading, .align = Align::Left});
+  // A name may be as long as the longest that the player can type: fifteen wide letters.
+  constexpr TextStyle kName{.size = ui::kHeading.size, .color = ui::kHeading.color, .min_size = 13};
+  layout.name = &ui::AddText(screen, "Txt_Name",
+                             {.at = {kLeft, kRowY + 33}, .size = {kWidth, 32}, .style = kName, .align = Align::Left});
   layout.action_points = ActionPointGauge::Build(screen, 36, 26);
   layout.action_points.root->position = {kLeft + 17, kRowY};
   layout.experience_bar =
