@@ -282,6 +282,21 @@ TEST_F(UnitScreens, ACosmeticIsBoughtForTheWholeSkinType) {
   EXPECT_TRUE(game.IsShown("Btn_Purchase"));
 }
 
+TEST_F(UnitScreens, TheLookAlreadyWornIsMarkedAndCannotBeWornAgain) {
+  ShowUnit(1);
+  Tap("Btn_Hat");
+  EXPECT_EQ(game.TextOf("Item/Btn_Equip/Txt"), Worded("Cosmetics_Worn"));
+  EXPECT_FALSE(game.CanTap("Item/Btn_Equip"));
+
+  store.SetString("Human_Sworder_Hat_1_YN", "Y");
+  game.Back();
+  Tap("Btn_Hat");
+  Tap("Screen_Hat/Visual/Btn_Next");
+  EXPECT_EQ(game.TextOf("Item/Btn_Equip/Txt"), Worded("Cosmetics_Wear"));
+  Tap("Item/Btn_Equip");
+  EXPECT_EQ(UnitKeys(1).HatNo().Get(store), 1);
+}
+
 TEST_F(UnitScreens, AccessoriesAreFreeForThoseTheySuit) {
   const struct {
     const char* skin_type;

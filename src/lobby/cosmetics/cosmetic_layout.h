@@ -32,7 +32,7 @@ struct CosmeticLayout {
   Node* card;
   Text* name;
   Text* desc;
-  Button* equip;
+  ui::PushButton* equip;
   Button* purchase;
   Text* price;
 

@@ -103,7 +103,10 @@ void CosmeticScreen::Preview(int step) {
 
   const CosmeticInfo item = GetCosmeticInfo(lang(), descriptor_.kind, SkinType(), preview_no_);
   const bool owned = preview_no_ == 0 || keys::CosmeticOwned(descriptor_.kind, SkinType(), preview_no_).Get(store());
+  const bool worn = preview_no_ == (UnitKeys(unit_no()).*descriptor_.key)().Get(store());
   layout_.equip->SetVisible(owned);
+  layout_.equip->SetInteractable(!worn);
+  layout_.equip->SetLabel(lang().getText(worn ? "Cosmetics_Worn" : "Cosmetics_Wear"));
   layout_.purchase->SetVisible(!owned);
   layout_.price->SetText(NumberText(item.Price));
   layout_.name->SetText(item.Name);
