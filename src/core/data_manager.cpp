@@ -117,7 +117,8 @@ void Data_Manager_Cntr::MakeServerID() {
 }
 
 // A fighter joins with the name of its skin type in the language of the day. Only a name that is its own skin type's
-// in some language is renamed, for a save may have changed languages before it kept track: any other was typed.
+// in some language is renamed, for a save may have changed languages before it kept track: any other was typed. So was
+// one that the player typed last, though it is the skin type's own; older saves did not mark it.
 void Data_Manager_Cntr::NameUnitsInLanguage() {
   const std::string& language = lang_.Language();
   if (keys::UnitNames_Lang().Get(store_) == language) return;
@@ -126,7 +127,7 @@ void Data_Manager_Cntr::NameUnitsInLanguage() {
     const UnitKeys unit(unit_no);
     const UnitSkinType skin_type = unit.SkinType().Get(store_);
     const std::string name = unit.Name().Get(store_);
-    if (skin_type.empty() || name.empty()) return;
+    if (skin_type.empty() || name.empty() || name == unit.TypedName().Get(store_)) return;
     const std::string key = ToString(skin_type);
     const auto given = [&](const GameLanguage& other) { return lang_.getTextIn(other.locale, key) == name; };
     if (std::ranges::any_of(kGameLanguages, given)) unit.Name().Set(store_, Common::GetSkinTypeName(lang_, skin_type));

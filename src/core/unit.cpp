@@ -56,6 +56,7 @@ void ForEachStoredField(Record& unit, Visit visit) {
   const UnitKeys keys(unit.UnitNo);
   visit(keys.SkinType(), unit.SkinType);
   visit(keys.Name(), unit.Name);
+  visit(keys.TypedName(), unit.TypedName);
   visit(keys.Tribe(), unit.Tribe);
   visit(keys.Class(), unit.Class);
   visit(keys.HatNo(), unit.HatNo);

@@ -54,6 +54,8 @@ struct Unit : UnitStats {
   /// Empty when the number is free.
   UnitSkinType SkinType;
   std::string Name;
+  /// The name as the player last typed it. While the name is still that, it stays as it is in every language.
+  std::string TypedName;
   UnitTribe Tribe = UnitTribe::None;
   UnitClass Class = UnitClass::None;
   int HatNo = 0;

@@ -17,6 +17,7 @@ class UnitKeys {
 
   StoreKey<UnitSkinType> SkinType() const { return StoreKey<UnitSkinType>(prefix_ + "SkinType"); }
   TextKey Name() const { return TextKey(prefix_ + "Name"); }
+  TextKey TypedName() const { return TextKey(prefix_ + "TypedName"); }
   StoreKey<UnitTribe> Tribe() const { return StoreKey<UnitTribe>(prefix_ + "Tribe"); }
   StoreKey<UnitClass> Class() const { return StoreKey<UnitClass>(prefix_ + "Class"); }
   IntKey HatNo() const { return IntKey(prefix_ + "HatNo"); }

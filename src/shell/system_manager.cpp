@@ -156,7 +156,8 @@ struct System_Manager_Cntr::Parts {
   std::string confirm_type;
   std::string picture_confirm_type;
   InputType input_type = InputType::Coupon;
-  std::optional<TextKey> name_key;  // Where the name being typed is kept.
+  std::optional<TextKey> name_key;        // Where the name being typed is kept.
+  std::optional<TextKey> typed_name_key;  // Where a fighter's name is marked as the player's own.
 
   std::unordered_map<std::string, Answers> answers;
   std::unordered_map<InputType, std::function<void(const std::string&)>> input_handlers;
@@ -293,7 +294,9 @@ void System_Manager_Cntr::OpenPopupInput(InputType Type, int unit_no) {
   const InputRule rule = RuleOf(Type);
   parts_->input_type = Type;
   parts_->name_key.reset();
+  parts_->typed_name_key.reset();
   if (rule.is_name) parts_->name_key = Type == InputType::UnitName ? UnitKeys(unit_no).Name() : keys::Team_Name();
+  if (Type == InputType::UnitName) parts_->typed_name_key = UnitKeys(unit_no).TypedName();
 
   InputWindow& window = parts_->input.Get();
   window.field().max_length = rule.max_length;
@@ -313,6 +316,7 @@ void System_Manager_Cntr::ConfirmPopupInput(bool yes) {
   if (parts_->name_key) {
     if (IsBlank(text)) return ShowMessage("System_Manager_10");
     parts_->name_key->Set(store(), text);
+    if (parts_->typed_name_key) parts_->typed_name_key->Set(store(), text);
     if (parts_->input_type == InputType::UnitName) ShowMessage("Add_101");
   }
   if (const auto entered = parts_->input_handlers[parts_->input_type]) entered(text);

@@ -12,6 +12,14 @@ constexpr float kKeyWidth = 80;
 
 constexpr float kSlotSize = 46;
 constexpr float kSlotPitch = 48;
+/// A damaged profile may hold counts of ten digits, which shrink to one line of their box rather than wrap.
+constexpr TextStyle kCountStyle = [] {
+  TextStyle style = ui::kOnArt;
+  style.wrap = false;
+  style.min_size = 6;
+  return style;
+}();
+
 /// The artifacts hang in two wings, which leave the middle to the floor's flag and the battle clock.
 constexpr int kSlotsPerWing = 11;
 
@@ -43,7 +51,7 @@ StatusCounter AddCounter(Node& bar, std::string name, BarSpan span, std::string_
       ui::AddImage(button, "Img", {.at = {17 - span.width / 2, 0}, .size = {icon_box, icon_box}, .sprite = sprite});
   icon.scale = {pulse.rest, pulse.rest};
   Text& amount =
-      ui::AddText(button, "Txt", {.at = {14, 0}, .size = {span.width - 40, kPillHeight}, .style = ui::kOnArt});
+      ui::AddText(button, "Txt", {.at = {14, 0}, .size = {span.width - 40, kPillHeight}, .style = kCountStyle});
   return {&button, &icon, &amount};
 }
 

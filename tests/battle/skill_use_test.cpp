@@ -48,41 +48,90 @@ TEST(SkillUse, RefusalsAreSpokenInOrderAndAUseIsPaidAndStored) {
   EXPECT_NEAR(HpLost(game.Foe()), 106 * 1.1f, 0.01f) << "the second skill cuts the first off";
 }
 
-TEST(SkillUse, ARemarkStaysClearOfTheBarsAndClosesTheOlderRemarksItWouldCover) {
-  BattleGame game;
-  game.Arrange();
-  const auto rect_of = [&game](Node& node) {
-    const auto placed = std::ranges::find(game.Screen(), &node, &PlacedNode::node);
-    EXPECT_NE(placed, game.Screen().end()) << node.Path();
-    return placed == game.Screen().end() ? Rect{} : game.WindowRect(*placed);
-  };
-  const auto overlap = [](const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); };
-  Unit_Cntr* const line[] = {&game.Ally(kFront), &game.Ally(kMiddle), &game.Ally(kBack)};
-  const auto speaking = [](const Unit_Cntr* unit) { return unit->Find<SpeechBubble>("ChatBubble")->IsSpeaking(); };
-  const auto say = [&game](Unit_Cntr* unit) {
-    unit->look.Say("Add_115");
-    game.Wait(0.5f);  // Until the balloon has popped in.
-  };
+// The window rects of a battle's shown objects, and whether a remark leaves every fighter's bars uncovered.
+class RemarkLook {
+ public:
+  explicit RemarkLook(BattleGame& game) : game_(game) {}
 
-  // The front and the back stand far enough apart to speak at once, and their balloons cover no unit's bars.
-  say(line[0]);
-  say(line[2]);
-  EXPECT_TRUE(speaking(line[0]));
-  const std::vector<Node*> balloons = game.AllShown("Balloon/Body");
-  ASSERT_EQ(balloons.size(), 2);
-  for (Node* balloon : balloons) {
-    for (Unit_Cntr* unit : line) {
-      EXPECT_FALSE(overlap(rect_of(*balloon), rect_of(game.Shown(unit->name() + "/MainCanvas/Plate")))) << unit->name();
-    }
+  Rect RectOf(Node& node) {
+    const auto placed = std::ranges::find(game_.Screen(), &node, &PlacedNode::node);
+    EXPECT_NE(placed, game_.Screen().end()) << node.Path();
+    return placed == game_.Screen().end() ? Rect{} : game_.WindowRect(*placed);
   }
 
-  // The middle's balloon would cover both, so they give way to it; it too leaves its own bars clear.
-  say(line[1]);
-  EXPECT_FALSE(speaking(line[0]));
-  EXPECT_FALSE(speaking(line[2]));
-  EXPECT_TRUE(speaking(line[1]));
-  EXPECT_FALSE(
-      overlap(rect_of(game.Shown("Balloon/Body")), rect_of(game.Shown(line[1]->name() + "/MainCanvas/Plate"))));
+  /// The plate and the action-point gauge of every fighter on both sides that the balloons cover.
+  std::vector<std::string> CoveredBars() {
+    std::vector<std::string> covered;
+    for (Node* balloon : game_.AllShown("Balloon")) {
+      for (const char* part : {"Body", "Tail"}) {
+        const Rect drawn = RectOf(*balloon->Find(part));
+        for (const BattleSide* side : {&game_.battle().party(), &game_.battle().enemies()}) {
+          for (const Unit_Cntr* unit : side->Units()) {
+            for (const char* bars : {"MainCanvas/Plate", "MainCanvas/Slider_Behavior"}) {
+              const std::string path = unit->name() + "/" + bars;
+              if (!drawn.Intersection(RectOf(game_.Shown(path))).IsEmpty()) covered.push_back(path);
+            }
+          }
+        }
+      }
+    }
+    return covered;
+  }
+
+ private:
+  BattleGame& game_;
+};
+
+bool IsSpeaking(const Unit_Cntr& unit) { return unit.Find<SpeechBubble>("ChatBubble")->IsSpeaking(); }
+
+TEST(SkillUse, ARemarkOfAnyLengthLeavesEveryFightersBarsUncoveredAndStaysByItsSpeaker) {
+  // One line, a line that wraps, and three lines.
+  const char* const kRemarks[] = {"Add_115", "Battle_Manager_2", "ArtifactDesc_AllSkillScroll", "Battle_SkillFacts"};
+  for (const char* language : {"en-US", "ru"}) {
+    for (const FormationPosition slot : kFormationSlots) {
+      for (const char* remark : kRemarks) {
+        SCOPED_TRACE(testing::Message() << language << " slot " << static_cast<int>(slot) << " " << remark);
+        BattleGame game;
+        game.services().translations.SetLanguage(language);
+        game.Arrange();
+        RemarkLook look(game);
+        Unit_Cntr& speaker = game.Ally(slot);
+        speaker.look.Say(remark);
+        game.Wait(0.5f);  // Until the balloon has popped in.
+        ASSERT_TRUE(IsSpeaking(speaker));
+        EXPECT_THAT(look.CoveredBars(), testing::IsEmpty());
+        // It still points at its own speaker's head.
+        const Rect tail = look.RectOf(game.Shown("Balloon/Tail"));
+        const Rect figure = look.RectOf(game.Shown(speaker.name() + "/Btn_Unit"));
+        EXPECT_TRUE(figure.Contains(tail.Centre())) << "tail " << tail.Centre().x << "," << tail.Centre().y;
+        game.ExpectNothingMissing();
+      }
+    }
+  }
+}
+
+TEST(SkillUse, ANewRemarkClosesTheOlderRemarksItWouldCover) {
+  BattleGame game;
+  game.Arrange();
+  RemarkLook look(game);
+  const auto say = [&game](Unit_Cntr& unit) {
+    unit.look.Say("Add_115");
+    game.Wait(0.5f);
+  };
+
+  // The front and the back stand far enough apart to speak at once.
+  say(game.Ally(kFront));
+  say(game.Ally(kBack));
+  EXPECT_TRUE(IsSpeaking(game.Ally(kFront)));
+  EXPECT_EQ(game.AllShown("Balloon/Body").size(), 2);
+  EXPECT_THAT(look.CoveredBars(), testing::IsEmpty());
+
+  // The middle's balloon would cover both, so they give way to it.
+  say(game.Ally(kMiddle));
+  EXPECT_FALSE(IsSpeaking(game.Ally(kFront)));
+  EXPECT_FALSE(IsSpeaking(game.Ally(kBack)));
+  EXPECT_TRUE(IsSpeaking(game.Ally(kMiddle)));
+  EXPECT_THAT(look.CoveredBars(), testing::IsEmpty());
 }
 
 TEST(SkillUse, ATargetedSkillAsksForItsTargetEveryTime) {

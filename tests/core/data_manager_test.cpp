@@ -84,6 +84,14 @@ TEST_F(GameData, FightersKeepingTheirFirstNameAreCalledInTheLanguageOfTheDay) {
   // Typed by the player, though it is what another fighter would be called.
   UnitKeys(5).SkinType().Set(store_, UnitSkinType{UnitTribe::Human, UnitClass::Archer});
   UnitKeys(5).Name().Set(store_, "Vampire Archer");
+  // Typed by the player, and just what the game would call it in Korean.
+  UnitKeys(6).SkinType().Set(store_, UnitSkinType{UnitTribe::Human, UnitClass::Sworder});
+  UnitKeys(6).Name().Set(store_, "인간 검사");
+  UnitKeys(6).TypedName().Set(store_, "인간 검사");
+  // Once typed, and since called in the language of the day.
+  UnitKeys(7).SkinType().Set(store_, UnitSkinType{UnitTribe::Human, UnitClass::Sworder});
+  UnitKeys(7).Name().Set(store_, "Human Fencer");
+  UnitKeys(7).TypedName().Set(store_, "Ser Ivo");
   // An older save: its language was changed after unit 2 joined, and the names' language was not kept.
   UnitKeys(2).Name().Set(store_, "Лучница вампиров");
   keys::UnitNames_Lang().Delete(store_);
@@ -96,6 +104,8 @@ TEST_F(GameData, FightersKeepingTheirFirstNameAreCalledInTheLanguageOfTheDay) {
     EXPECT_EQ(Unit::Load(store_, 3).Name, "Morgana");
     EXPECT_EQ(Unit::Load(store_, 4).Name, "");
     EXPECT_EQ(Unit::Load(store_, 5).Name, "Vampire Archer");
+    EXPECT_EQ(Unit::Load(store_, 6).Name, "인간 검사");
+    EXPECT_EQ(Unit::Load(store_, 7).Name, c.fencer);
   }
 }
 

@@ -149,11 +149,12 @@ TEST_F(UnitRecord, IsCappedBySide) {
   EXPECT_EQ(enemy.Behavior, 20);
 }
 
-TEST_F(UnitRecord, LivesUnderItsFortyOneKeys) {
-  EXPECT_EQ(store_.Keys().size(), 41);
+TEST_F(UnitRecord, LivesUnderItsFortyTwoKeys) {
+  EXPECT_EQ(store_.Keys().size(), 42);
   EXPECT_EQ(store_.GetString("Unit_1_SkinType"), "Human_Sworder");
   EXPECT_EQ(store_.GetInt("Unit_1_SetSkill_5_No"), 5);
   EXPECT_EQ(store_.GetInt("Unit_1_Skill_12_LV"), 1);
+  EXPECT_TRUE(store_.HasKey("Unit_1_TypedName"));
 }
 
 TEST_F(UnitRecord, LoadsEmptyOnceDeleted) {

@@ -5,6 +5,8 @@
 #include "lobby/equipment/inventory_rules.h"
 #include "lobby_fixture.h"
 #include "pieces.h"
+#include "platform/text.h"
+#include "platform/translations.h"
 
 namespace tormalune {
 namespace {
@@ -240,6 +242,39 @@ TEST_F(Equipment, KeepLookIsABoxInsideItsButtonThatTicksAndClears) {
   Tap("Btn_WeaponSkin");
   EXPECT_FALSE(game.IsShown("Btn_WeaponSkin/Img/Img_Check"));
 }
+
+class KeepLookLabel : public LobbyTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(KeepLookLabel, StaysOnOneLineAndNoButtonOfTheRowOverlapsAnother) {
+  game.services().translations.SetLanguage(GetParam());
+  menu().LoadScreenUnit();
+  menu().equipment().ClickUnitWeaponSlot(9);
+  game.Wait(0.4f);
+  const auto window_rect = [this](std::string_view path) {
+    Node* const shown = &game.Shown(path);
+    const auto placed = std::ranges::find(game.Screen(), shown, &PlacedNode::node);
+    EXPECT_NE(placed, game.Screen().end()) << path;
+    return placed == game.Screen().end() ? Rect{} : game.WindowRect(*placed);
+  };
+  const auto& label = dynamic_cast<const Text&>(game.Shown("Btn_WeaponSkin/Txt"));
+  EXPECT_LT(label.Measure().y, 1.5f * label.style().size) << label.text();
+  EXPECT_FALSE(label.IsClipped()) << label.text();
+  const Rect box = window_rect("Btn_WeaponSkin/Img/Box");
+  EXPECT_LE(box.Max().x, window_rect("Btn_WeaponSkin/Txt").x);
+
+  const Rect panel = window_rect("Screen_Weapon/Visual");
+  Rect last{panel.x, 0, 0, 0};
+  for (const char* button : {"Btn_AutoEquip", "Btn_UnAutoEquip", "Btn_WeaponSkin"}) {
+    const Rect drawn = window_rect(button);
+    EXPECT_GE(drawn.x, last.Max().x) << button;
+    EXPECT_LE(drawn.Max().x, panel.Max().x) << button;
+    EXPECT_FALSE(dynamic_cast<const Text&>(game.Shown(std::string(button) + "/Txt")).IsClipped()) << button;
+    last = drawn;
+  }
+  game.ExpectNothingMissing();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KeepLookLabel, testing::Values("en-US", "ko", "ja", "zh-CN", "zh-TW", "ru", "vi"));
 
 TEST_F(Equipment, AnEmptyOverflowShowsOnePage) {
   Tap("Btn_TempInven");

@@ -249,6 +249,7 @@ TEST_F(SystemManager, AUnitIsRenamedUnlessTheNameIsBlankOrTheInputCancelled) {
   game.Type("Wren");
   game.Tap("Btn_Yes");
   EXPECT_EQ(name.Get(game.store()), "Wren");
+  EXPECT_EQ(UnitKeys(2).TypedName().Get(game.store()), "Wren") << "so that it stays in every language";
   EXPECT_EQ(game.TextOf("Txt_Message"), TextFor("Add_101"));
 }
 

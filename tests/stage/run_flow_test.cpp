@@ -132,6 +132,23 @@ TEST_F(RunFlowTest, DamagedRunDataStillGivesAFloorToWalk) {
   }
 }
 
+TEST_F(RunFlowTest, CountsOfAnyLengthFitOnOneLineOfTheStatusBar) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  Enter();
+  store.SetInt("DungeonCoin", kLargest);
+  for (const BoxKeyType key : AllOf<BoxKeyType>()) store.SetInt(ToString(key) + "_Count", kLargest);
+  stage().Max_Walk_Count = kLargest;
+  stage().Walk_Count = kLargest;
+  stage().bars.UpdateStageStatus();
+  for (const std::string counter : {"DungeonCoin", "Walk", "WeaponKey_1", "ArtifactKey_1"}) {
+    const std::string path = "Screen_Status/" + counter + "/Txt";
+    EXPECT_THAT(game.TextOf(path), testing::StartsWith("2147483647")) << counter;
+    EXPECT_FALSE(dynamic_cast<Text&>(game.Shown(path)).IsClipped()) << counter;
+  }
+  game.NoteClippedTexts();
+  game.ExpectNothingMissing();
+}
+
 TEST_F(RunFlowTest, TheExitLeadsDownAndPaysForANewRecord) {
   EnterEmptyFloor(9);
   store.SetInt("Diamond_Floor", 9);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "battle/view/damage_value_manager.h"
@@ -42,6 +43,8 @@ class UnitBars {
   void ArtifactDamageValue(ArtifactCode code);
 
   Node& buff_row() const { return *view_.buff_row; }
+  /// The plate of bars and the action-point gauge that stands out of it, which remarks leave uncovered.
+  std::array<Node*, 2> Bars() const { return {view_.plate, view_.action_points.root}; }
 
  private:
   void Draw(int hp, int max_hp);

@@ -1,5 +1,9 @@
 #include "battle/unit/unit_look.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "appearance/figure.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/unit/unit_cntr.h"
@@ -18,7 +22,7 @@ constexpr std::string_view kProtectShield = "Ani_ProtectShield";
 constexpr Vec2 kBodyPoint{0, 3.5f};
 /// Above the real neck, so that texts come to rest clear of the face.
 constexpr Vec2 kNeckPoint{0, 5.4f};
-/// Over the head, low enough that a balloon of one line ends below the unit's own bars.
+/// Over the head, below the unit's own bars; a balloon that would reach any unit's bars hangs lower.
 constexpr Vec2 kBubblePoint{0, 5.9f};
 constexpr float kSaySeconds = 2;
 constexpr float kFlashSeconds = 0.2f;
@@ -127,6 +131,11 @@ void UnitLook::Say(std::string_view text_key) {
     bubble_ = &unit_.Add<SpeechBubble>("ChatBubble");
     bubble_->position = kBubblePoint;
   }
+  std::vector<Ref<Node>> bars;
+  for (const BattleSide* side : {&unit_.battle().party(), &unit_.battle().enemies()}) {
+    for (const Unit_Cntr* unit : side->Units()) std::ranges::copy(unit->bars.Bars(), std::back_inserter(bars));
+  }
+  bubble_->KeepClearOf(std::move(bars));
   bubble_->Say(unit_.services().translations.Get(text_key), kSaySeconds);
 }
 

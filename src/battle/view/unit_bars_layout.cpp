@@ -31,7 +31,7 @@ Node& AddGroundRing(Node& unit, std::string name, Color color) {
 
 void AddPlate(Node& canvas, UnitBarsLayout& layout) {
   constexpr float kCentreX = 10;
-  ui::AddImage(
+  layout.plate = &ui::AddImage(
       canvas, "Plate",
       {.at = {kCentreX, kPlateY}, .size = kPlateSize, .sprite = ui::art::kRound, .color = ui::kEdge.WithAlpha(0.72f)});
   layout.hp = &ui::AddBar(canvas, "Slider_HP", {.at = {20, kPlateY + 11}, .size = {140, 25}, .trail = true});

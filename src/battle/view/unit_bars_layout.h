@@ -25,6 +25,7 @@ struct UnitBarsLayout {
   /// Holds the bars, buffs, intent and target mark, but not the numbers.
   Node* canvas = nullptr;
   Node* target_mark = nullptr;
+  Node* plate = nullptr;
   ui::ProgressBar* hp = nullptr;
   Text* hp_text = nullptr;
   ui::ProgressBar* stress = nullptr;

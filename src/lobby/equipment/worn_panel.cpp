@@ -13,10 +13,14 @@ namespace tormalune {
 namespace {
 
 constexpr float kInnerWidth = UnitShowcase::kInnerWidth;
-constexpr Vec2 kButtonSize{134, 48};
-constexpr float kButtonX = (kInnerWidth - kButtonSize.x) / 2;
 constexpr float kButtonY = -280;
+constexpr float kButtonHeight = 48;
+constexpr float kButtonGap = 6;
+/// The toggle's box takes room from its label, so its button is the widest, and its label never wraps.
+constexpr float kPlainButtonWidth = 126;
+constexpr float kToggleButtonWidth = kInnerWidth - 2 * (kPlainButtonWidth + kButtonGap);
 constexpr float kCheckBoxSide = 24;
+constexpr float kLeastLabelSize = 12;
 
 }  // namespace
 
@@ -47,27 +51,34 @@ void WornPanel::BuildArrows(Node& panel) {
 }
 
 void WornPanel::BuildButtons(Node& panel) {
-  const auto add_button = [](Node& parent, std::string name, float x, ui::ButtonStyle style, std::string_view key,
-                             Action on_tap) -> ui::PushButton& {
-    return ui::AddButton(parent, std::move(name),
-                         {.at = {x, kButtonY},
-                          .size = kButtonSize,
-                          .style = style,
-                          .key = key,
-                          .font_size = 19,
-                          .on_tap = std::move(on_tap)});
+  float left = -kInnerWidth / 2;
+  const auto add_button = [&left](Node& parent, std::string name, float width, ui::ButtonStyle style,
+                                  std::string_view key, Action on_tap) -> ui::PushButton& {
+    ui::PushButton& button = ui::AddButton(parent, std::move(name),
+                                           {.at = {left + width / 2, kButtonY},
+                                            .size = {width, kButtonHeight},
+                                            .style = style,
+                                            .key = key,
+                                            .font_size = 19,
+                                            .on_tap = std::move(on_tap)});
+    left += width + kButtonGap;
+    return button;
   };
-  add_button(panel, "Btn_AutoEquip", -kButtonX, ui::ButtonStyle::Action, "Equipment_AutoEquip", [this] {
+  add_button(panel, "Btn_AutoEquip", kPlainButtonWidth, ui::ButtonStyle::Action, "Equipment_AutoEquip", [this] {
     menu().AutoEquip();
     screen().OpenWeaponScreen();
   });
-  add_button(panel, "Btn_UnAutoEquip", 0, ui::ButtonStyle::Neutral, "Equipment_UnequipAll", [this] {
+  add_button(panel, "Btn_UnAutoEquip", kPlainButtonWidth, ui::ButtonStyle::Neutral, "Equipment_UnequipAll", [this] {
     menu().UnAutoEquip();
     screen().OpenWeaponScreen();
   });
   ui::PushButton& design =
-      add_button(ui::AddGroup(panel, "WeaponSkin"), "Btn_WeaponSkin", kButtonX, ui::ButtonStyle::Neutral,
+      add_button(ui::AddGroup(panel, "WeaponSkin"), "Btn_WeaponSkin", kToggleButtonWidth, ui::ButtonStyle::Neutral,
                  "Equipment_FixDesign", [this] { WeaponSkinButtonClick(); });
+  TextStyle one_line = design.label().style();
+  one_line.wrap = false;
+  one_line.min_size = kLeastLabelSize;
+  design.label().SetStyle(one_line);
   // The toggle's box stands in the place of the button's icon, left of its label.
   design.SetIcon(ui::art::kRound);
   design.icon().color = kClear;
