@@ -82,6 +82,12 @@ class LobbyLooks : public LobbyTest, public testing::WithParamInterface<Tour> {
   int count_ = 0;
 };
 
+TEST_P(LobbyLooks, NoScreenIsMirroredUpsideDown) {
+  Tap("Btn_DungeonList");
+  EXPECT_THAT(UpsideDownObjects(game.scene().world()), testing::IsEmpty());
+  EXPECT_THAT(UpsideDownObjects(game.scene().canvas()), testing::IsEmpty());
+}
+
 TEST_P(LobbyLooks, NothingIsMissingOrClipped) {
   keys::Lang().Set(store, GetParam().language);
   EnterLobby();

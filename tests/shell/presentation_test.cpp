@@ -5,6 +5,7 @@
 #include "shell/behaviours.h"
 #include "shell/shell_fixture.h"
 #include "shell/speech_bubble.h"
+#include "shell/ui/backdrop.h"
 #include "shell/ui/kit.h"
 
 namespace tormalune {
@@ -148,6 +149,10 @@ TEST_F(Kit, StarsShowTheGradeInThreeColours) {
     }
     EXPECT_EQ(shown, expected);
   }
+}
+
+TEST_F(Kit, AHallShadesItsFloorWithoutMirroringAnything) {
+  EXPECT_THAT(UpsideDownObjects(ui::AddHall(game.scene().world(), "Hall")), testing::IsEmpty());
 }
 
 class EveryLanguage : public ShellTest, public testing::WithParamInterface<GameLanguage> {

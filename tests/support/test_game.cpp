@@ -11,4 +11,14 @@ void TestGame::ExpectNothingMissing() {
   EXPECT_THAT(diagnostics().clipped_texts(), testing::IsEmpty());
 }
 
+std::vector<std::string> UpsideDownObjects(const Node& root) {
+  std::vector<std::string> paths;
+  if (root.scale.y < 0) paths.push_back(root.Path());
+  for (const auto& child : root.children()) {
+    std::vector<std::string> below = UpsideDownObjects(*child);
+    paths.insert(paths.end(), below.begin(), below.end());
+  }
+  return paths;
+}
+
 }  // namespace tormalune

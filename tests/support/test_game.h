@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/diagnostics.h"
+#include "platform/node.h"
 #include "platform/random.h"
 #include "platform/store.h"
 #include "playtest/playtest.h"
@@ -24,5 +25,9 @@ class TestGame : public Playtest {
  private:
   int expected_errors_ = 0;
 };
+
+/// The paths of the objects under `root`, itself included, that are mirrored upside down. The window's software
+/// drawing gets such a picture wrong, so none should be.
+std::vector<std::string> UpsideDownObjects(const Node& root);
 
 }  // namespace tormalune

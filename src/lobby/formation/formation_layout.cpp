@@ -27,13 +27,14 @@ PositionPortrait AddPortrait(Node& area, int position) {
   Node& stand = ui::AddGroup(mask, "Illust", {.at = {-6, -22}});
   stand.scale = {0.86f, 0.86f};
   portrait.illust = &ui::AddImage(stand, "Img_Illust", {});
+  // Turned rather than mirrored: the window's software drawing gets a picture flipped upside down wrong.
   ui::AddImage(mask, "Shade",
                {.at = {0, 40 - view.y / 2},
                 .size = {view.x, 80},
                 .sprite = ui::art::kFade,
                 .color = ui::kEdge,
                 .fit = Fit::Stretch})
-      .scale.y = -1;
+      .rotation = 180;
   portrait.name = &ui::AddText(card, "Txt_Name", {.at = {0, -140}, .size = {244, 56}, .style = ui::kOnArt});
 
   portrait.hint = &ui::AddGroup(card, "Hint");

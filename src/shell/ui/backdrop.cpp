@@ -42,7 +42,8 @@ void AddGloom(Node& hall, float from, float to, float darkness) {
                           .sprite = art::kFade,
                           .color = kGloom.WithAlpha(darkness),
                           .fit = Fit::Stretch});
-  fade.scale.y = side;
+  // Turned rather than mirrored: the window's software drawing gets a picture flipped upside down wrong.
+  if (side < 0) fade.rotation = 180;
   Node& beyond = hall.Add<ColorFill>("Gloom", fade.color);
   beyond.size = {kHallSize.x, kHallSize.y / 2 - from * side};
   beyond.position.y = from + beyond.size.y / 2 * side;
