@@ -51,7 +51,7 @@ enum class Layer {
   Fade = 1000,
 };
 
-inline constexpr float kTopBarHeight = 58;
+inline constexpr float kTopBarHeight = 64;
 
 // Anchors: the edge of the window that a node keeps its distance to.
 inline constexpr Vec2 kTop{0, 1};
