@@ -5,7 +5,7 @@
 namespace tormalune {
 namespace {
 
-constexpr float kCounterHeight = 48;
+constexpr float kCounterHeight = 58;
 constexpr float kPillHeight = 36;
 constexpr float kIconSize = 42;
 constexpr float kKeyWidth = 80;
@@ -107,11 +107,11 @@ StatusLayout BuildStatusScreen(Scene& scene) {
   AddArtifactBar(bar, layout);
 
   layout.view_button = &ui::AddButton(
-      bar, "Btn_Screen", {.at = {534, 0}, .size = {72, 46}, .style = ui::ButtonStyle::Action, .anchor = ui::kRight});
+      bar, "Btn_Screen", {.at = {530, 0}, .size = {72, 58}, .style = ui::ButtonStyle::Action, .anchor = ui::kRight});
   layout.view_icon =
       &ui::AddImage(*layout.view_button, "Img", {.at = {0, 3}, .size = {38, 38}, .sprite = kPartyViewIcon});
   layout.option_button = &ui::AddButton(
-      bar, "Btn_Option", {.at = {604, 0}, .size = {52, 46}, .icon = ui::art::kCog, .anchor = ui::kRight});
+      bar, "Btn_Option", {.at = {604, 0}, .size = {60, 58}, .icon = ui::art::kCog, .anchor = ui::kRight});
   return layout;
 }
 

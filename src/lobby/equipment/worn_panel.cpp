@@ -13,9 +13,9 @@ namespace tormalune {
 namespace {
 
 constexpr float kInnerWidth = UnitShowcase::kInnerWidth;
-constexpr Vec2 kButtonSize{134, 48};
+constexpr Vec2 kButtonSize{134, 58};
 constexpr float kButtonX = (kInnerWidth - kButtonSize.x) / 2;
-constexpr float kButtonY = -280;
+constexpr float kButtonY = -282;
 constexpr float kCheckBoxSide = 24;
 
 }  // namespace
@@ -25,7 +25,7 @@ WornPanel::WornPanel(EquipmentScreen& screen)
       panel_(ui::AddPanel(screen.root(), "Visual", {.at = {kWornX, kColumnY}, .size = UnitShowcase::kPanelSize})),
       showcase_(panel_, [&screen](int slot_no) { screen.ClickUnitWeaponSlot(slot_no); }) {
   Image& sets =
-      ui::AddPanel(panel_, "SetOption", {.at = {0, -203}, .size = {kInnerWidth, 96}, .style = ui::PanelStyle::Inset});
+      ui::AddPanel(panel_, "SetOption", {.at = {0, -200}, .size = {kInnerWidth, 94}, .style = ui::PanelStyle::Inset});
   const Vec2 text_size = sets.size - Vec2{16, 2};
   set_bonuses_ = &ui::AddText(
       sets, "Txt_SetOption_Value",
@@ -40,7 +40,7 @@ void WornPanel::BuildArrows(Node& panel) {
   for (const int step : {-1, 1}) {
     ui::AddButton(panel, step < 0 ? "Btn_Prev" : "Btn_Next",
                   {.at = {static_cast<float>(step) * (kInnerWidth / 2 - 29), 273},
-                   .size = {58, 54},
+                   .size = {58, 58},
                    .icon = step < 0 ? ui::art::kPrev : ui::art::kNext,
                    .on_tap = [this, step] { screen().WeaponScreenNextOrPrev(step); }});
   }

@@ -14,7 +14,7 @@ namespace {
 
 // The card is laid out downwards from the middle of its top edge.
 constexpr float kBodyHeight = 514;
-constexpr float kBottomMargin = 14;
+constexpr float kBottomMargin = 6;
 constexpr float kLeftEdge = -WeaponCard::kInnerWidth / 2;
 constexpr float kTextLeft = kLeftEdge + 36;
 constexpr float kTextRight = -kLeftEdge - 10;
@@ -62,7 +62,7 @@ std::string RuneSpritePath(int rune_no) { return NumberedKey("Sprite/Rune/Rune_"
 
 WeaponCard::WeaponCard(Scene& scene, std::string name, const WeaponCardSpec& spec)
     : Node(scene, std::move(name)), kind_(spec.kind) {
-  const float foot_height = kind_ == WeaponCardKind::Equipment ? 108 : 60;
+  const float foot_height = kind_ == WeaponCardKind::Equipment ? 116 : 68;
   position = spec.at;
   size = {kWidth, kBodyHeight + foot_height + kBottomMargin};
   ui::AddPanel(*this, "Panel", {.size = size});
@@ -96,7 +96,7 @@ void WeaponCard::BuildHeader(Node& top, const WeaponCardSpec& spec) {
   tile_ = &top.Add<WeaponTile>("Img_Item", ui::ItemFrameSpec{.at = {kLeftEdge + 40, -54}, .size = 84});
   name_ = &ui::AddText(top, "Txt_Name",
                        {.at = {kBesideTile, -42},
-                        .size = {spec.on_close ? 242.f : 290.f, 54},
+                        .size = {spec.on_close ? 232.f : 290.f, 54},
                         .style = ui::kOnArt,
                         .align = Align::Left,
                         .font_size = 26});
@@ -106,7 +106,7 @@ void WeaponCard::BuildHeader(Node& top, const WeaponCardSpec& spec) {
                    {.at = {-kLeftEdge - 4, kCaptionY}, .align = Align::Right, .color = ui::kSky, .font_size = 18});
   if (spec.on_close) {
     ui::AddButton(top, "Btn_Close",
-                  {.at = {-kLeftEdge - 23, -37}, .size = {46, 46}, .icon = ui::art::kClose, .on_tap = spec.on_close});
+                  {.at = {-kLeftEdge - 29, -33}, .size = {58, 58}, .icon = ui::art::kClose, .on_tap = spec.on_close});
   }
 
   AddWell(top, "Facts", kFacts);
