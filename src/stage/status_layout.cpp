@@ -10,10 +10,11 @@ constexpr float kPillHeight = 36;
 constexpr float kIconSize = 42;
 constexpr float kKeyWidth = 80;
 
-constexpr float kSlotSize = 46;
-constexpr float kSlotPitch = 48;
+/// A thumb's print where the canvas is drawn at 0.8.
+constexpr float kSlotSize = 58;
+constexpr float kSlotPitch = 60;
 /// The artifacts hang in two wings, which leave the middle to the floor's flag and the battle clock.
-constexpr int kSlotsPerWing = 11;
+constexpr int kSlotsPerWing = 9;
 
 /// A stretch of the bar, from the left edge of the canvas.
 struct BarSpan {
@@ -70,18 +71,19 @@ void AddArtifactBar(Node& bar, StatusLayout& layout) {
     const int wing = index / kSlotsPerWing;
     const bool on_the_left = wing % 2 == 0;
     const ui::Grid wing_grid{
-        .first = {on_the_left ? -608.0f : 128.0f, -58}, .step = {kSlotPitch, kSlotPitch}, .columns = kSlotsPerWing};
+        .first = {on_the_left ? -608.0f : 128.0f, -60}, .step = {kSlotPitch, kSlotPitch}, .columns = kSlotsPerWing};
     const Vec2 at = wing_grid.At(wing / 2 * kSlotsPerWing + index % kSlotsPerWing);
     const Vec2 anchor = on_the_left ? ui::kLeft : ui::kRight;
     const std::string number = std::to_string(++index);
 
-    slot.frame = &ui::AddImage(frames, "Frame_" + number,
-                               {.at = at, .sprite = "Sprite/Map/Floor/ArtifactSlot", .anchor = anchor});
+    slot.frame = &ui::AddImage(
+        frames, "Frame_" + number,
+        {.at = at, .size = {kSlotSize, kSlotSize}, .sprite = "Sprite/Map/Floor/ArtifactSlot", .anchor = anchor});
     const float box = kSlotSize / kArtifactPulse.rest;
     slot.icon = &ui::AddTapArea(icons, "Arti_" + number, {.at = at, .size = {box, box}, .anchor = anchor});
     slot.icon->scale = {kArtifactPulse.rest, kArtifactPulse.rest};
     slot.uses =
-        &ui::AddText(*slot.icon, "Txt", {.at = {27, -16}, .style = ui::kTag, .align = Align::Right, .font_size = 25});
+        &ui::AddText(*slot.icon, "Txt", {.at = {34, -20}, .style = ui::kTag, .align = Align::Right, .font_size = 25});
   }
 }
 

@@ -9,8 +9,6 @@ namespace {
 
 /// Where a thumb-sized button finds no room, the button is drawn smaller; its touch area is still a thumb's print.
 constexpr auto kNoRoomForAThumb = std::to_array<std::string_view>({
-    // 28 artifacts in two wings that leave the middle to the floor's flag and the battle clock.
-    "Screen_Status/Arti/Arti_",
     // The socket row of a piece's card: its wells are full, and the card fills the height of the screen.
     "Info/Rune/Slot_",
     "Info/Btn_SetOption",
