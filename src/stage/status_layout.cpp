@@ -10,9 +10,8 @@ constexpr float kPillHeight = 36;
 constexpr float kIconSize = 42;
 constexpr float kKeyWidth = 80;
 
-/// A thumb's print where the canvas is drawn at 0.8.
-constexpr float kSlotSize = 58;
-constexpr float kSlotPitch = 60;
+constexpr float kSlotSize = ui::kThumbSide;
+constexpr float kSlotPitch = kSlotSize + 2;
 /// The artifacts hang in two wings, which leave the middle to the floor's flag and the battle clock.
 constexpr int kSlotsPerWing = 9;
 

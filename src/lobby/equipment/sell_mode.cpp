@@ -13,16 +13,14 @@ namespace tormalune {
 namespace {
 
 constexpr float kRowHeight = 48;
-constexpr float kButtonHeight = 58;
 constexpr float kGap = 6;
 constexpr float kToggleGap = 3;
 /// Below this the caption of the toggles could not be read, so narrow rows keep small toggles.
 constexpr float kLeastCaption = 100;
 
-/// A thumb's print where the canvas is drawn at 0.8, if the row leaves the caption room.
+/// A thumb's print, if the row leaves the caption room.
 float ToggleSide(float grades_width) {
-  constexpr float kThumbSide = 58;
-  return grades_width - kMaxItemGrade * (kThumbSide + kToggleGap) >= kLeastCaption ? kThumbSide : kRowHeight;
+  return grades_width - kMaxItemGrade * (ui::kThumbSide + kToggleGap) >= kLeastCaption ? ui::kThumbSide : kRowHeight;
 }
 
 }  // namespace
@@ -43,7 +41,7 @@ SellMode::SellMode(Menu_Manager_Cntr& menu, Node& panel, SellModeSpec spec)
                               Action on_tap) {
     return &ui::AddButton(panel, std::move(name),
                           {.at = spec_.buttons_at + Vec2{side * (spec_.row_width + kGap) / 4, 0},
-                           .size = {(spec_.row_width - kGap) / 2, kButtonHeight},
+                           .size = {(spec_.row_width - kGap) / 2, ui::kThumbSide},
                            .style = style,
                            .key = key,
                            .font_size = 20,
