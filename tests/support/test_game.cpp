@@ -9,9 +9,6 @@ namespace {
 
 /// Where a thumb-sized button finds no room, the button is drawn smaller; its touch area is still a thumb's print.
 constexpr auto kNoRoomForAThumb = std::to_array<std::string_view>({
-    // The socket row of a piece's card: its wells are full, and the card fills the height of the screen.
-    "Info/Rune/Slot_",
-    "Info/Btn_SetOption",
     // Five grade toggles beside their caption, in the width of the inventory.
     "Screen_Weapon/Inven/SellAll/Btn_WeaponGrade_",
     // A dragon's eleven tails in one row, under the costume's card.
