@@ -11,8 +11,6 @@ namespace {
 constexpr auto kNoRoomForAThumb = std::to_array<std::string_view>({
     // Five grade toggles beside their caption, in the width of the inventory.
     "Screen_Weapon/Inven/SellAll/Btn_WeaponGrade_",
-    // A dragon's eleven tails in one row, under the costume's card.
-    "Screen_Skin/Tail/Btn_",
 });
 
 bool HasNoRoom(std::string_view button) {
