@@ -131,7 +131,7 @@ ui::PanelSpec CardSpec(int index, int count) {
 ui::PushButton& AddCardButton(Node& card, std::string_view icon, Action on_tap) {
   return ui::AddButton(card, "Btn",
                        {.at = {0, -64},
-                        .size = {card.size.x - 20, 50},
+                        .size = {card.size.x - 20, 58},
                         .style = ui::ButtonStyle::Primary,
                         .icon = icon,
                         .on_tap = std::move(on_tap)});
@@ -222,12 +222,12 @@ EventScreenLayout BuildEventScreen(Scene& scene, const EventScreenTaps& taps) {
 
   layout.leave = &ui::AddButton(screen, "Btn",
                                 {.at = {kContentWidth / 2 - 176, kFootY},
-                                 .size = {352, 56},
+                                 .size = {352, 58},
                                  .key = "Shell_Close",
                                  .on_tap = Numbered(taps.choose, kLeaveButton)});
   layout.renew = &ui::AddButton(screen, "Btn_2",
                                 {.at = {266 - kContentWidth / 2, kFootY},
-                                 .size = {532, 56},
+                                 .size = {532, 58},
                                  .style = ui::ButtonStyle::Action,
                                  .icon = "Sprite/UI/Icon/btn_icon_refresh",
                                  .on_tap = Numbered(taps.choose, kRenewButton)});

@@ -77,7 +77,7 @@ void Menu_Manager_Cntr::BuildTopBar() {
   ui::AddText(bar, "Txt_Title",
               {.at = {-616, 0}, .key = "Lobby_Title", .style = ui::kTitle, .align = Align::Left, .anchor = ui::kLeft});
   ui::AddButton(bar, "Btn_Option",
-                {.at = {604, 0}, .size = {52, 46}, .icon = ui::art::kCog, .anchor = ui::kRight, .on_tap = [this] {
+                {.at = {604, 0}, .size = {60, 58}, .icon = ui::art::kCog, .anchor = ui::kRight, .on_tap = [this] {
                    shell_.options.OpenOptionScreen();
                  }});
   AddWallet(bar, 76);

@@ -21,7 +21,7 @@ Slider* AddSliderRow(Node& column, std::string name, float y, std::string_view i
 ui::TabRow* AddModeRow(Node& column, const std::string& mode, float y, int count) {
   const std::string key = "Options_" + mode;
   ui::AddSection(column, "Section_" + mode, {.at = {0, y}, .width = kColumnWidth, .key = key});
-  ui::TabsSpec spec{.at = {0, y - 46}, .size = {kColumnWidth, 52}};
+  ui::TabsSpec spec{.at = {0, y - 48}, .size = {kColumnWidth, 58}};
   for (int i = 0; i < count; ++i) spec.tabs.push_back({"Btn_" + std::to_string(i), key + "_" + std::to_string(i)});
   return &ui::AddTabs(column, mode, spec);
 }
@@ -53,7 +53,7 @@ OptionLayout::OptionLayout(Scene& scene, Action on_close, Action on_close_langua
   id = &ui::AddText(well, "Txt_ServerID",
                     {.at = {kLeft + 18, -13}, .size = {290, 34}, .style = ui::kHeading, .align = Align::Left});
   copy_id =
-      &ui::AddButton(well, "Btn_Copy", {.at = {156, 0}, .size = {164, 52}, .key = "Options_Copy", .font_size = 20});
+      &ui::AddButton(well, "Btn_Copy", {.at = {156, 0}, .size = {164, 58}, .key = "Options_Copy", .font_size = 20});
   actions = &ui::AddGroup(account, "Actions");
   glossary = &ui::AddButton(account, "Btn_Glossary",
                             {.at = {-127, -238}, .size = kHalfButton, .key = "Glossary_Title", .font_size = 20});

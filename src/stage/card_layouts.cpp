@@ -31,7 +31,7 @@ WeaponInfoLayout BuildWeaponInfoScreen(Scene& scene, Action on_set_info) {
   ui::AddText(found, "Txt_Hint", {.at = {0, -190}, .size = {420, 72}, .key = "Stage_FoundHint", .style = ui::kOnArt});
 
   auto& card = screen.Add<WeaponCard>("Info", WeaponCardSpec{.on_set_info = std::move(on_set_info)});
-  constexpr Vec2 kButtonSize{WeaponCard::kInnerWidth / 2 - 4, 56};
+  constexpr Vec2 kButtonSize{WeaponCard::kInnerWidth / 2 - 4, 58};
   constexpr float kButtonX = WeaponCard::kInnerWidth / 4 + 2;
   return {
       .screen = &screen,

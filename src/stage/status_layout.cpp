@@ -5,13 +5,13 @@
 namespace tormalune {
 namespace {
 
-constexpr float kCounterHeight = 48;
+constexpr float kCounterHeight = 58;
 constexpr float kPillHeight = 36;
 constexpr float kIconSize = 42;
 constexpr float kKeyWidth = 80;
 
-constexpr float kSlotSize = 46;
-constexpr float kSlotPitch = 48;
+constexpr float kSlotSize = ui::kThumbSide;
+constexpr float kSlotPitch = kSlotSize + 2;
 /// A damaged profile may hold counts of ten digits, which shrink to one line of their box rather than wrap.
 constexpr TextStyle kCountStyle = [] {
   TextStyle style = ui::kOnArt;
@@ -21,7 +21,7 @@ constexpr TextStyle kCountStyle = [] {
 }();
 
 /// The artifacts hang in two wings, which leave the middle to the floor's flag and the battle clock.
-constexpr int kSlotsPerWing = 11;
+constexpr int kSlotsPerWing = 9;
 
 /// A stretch of the bar, from the left edge of the canvas.
 struct BarSpan {
@@ -78,18 +78,19 @@ void AddArtifactBar(Node& bar, StatusLayout& layout) {
     const int wing = index / kSlotsPerWing;
     const bool on_the_left = wing % 2 == 0;
     const ui::Grid wing_grid{
-        .first = {on_the_left ? -608.0f : 128.0f, -58}, .step = {kSlotPitch, kSlotPitch}, .columns = kSlotsPerWing};
+        .first = {on_the_left ? -608.0f : 128.0f, -60}, .step = {kSlotPitch, kSlotPitch}, .columns = kSlotsPerWing};
     const Vec2 at = wing_grid.At(wing / 2 * kSlotsPerWing + index % kSlotsPerWing);
     const Vec2 anchor = on_the_left ? ui::kLeft : ui::kRight;
     const std::string number = std::to_string(++index);
 
-    slot.frame = &ui::AddImage(frames, "Frame_" + number,
-                               {.at = at, .sprite = "Sprite/Map/Floor/ArtifactSlot", .anchor = anchor});
+    slot.frame = &ui::AddImage(
+        frames, "Frame_" + number,
+        {.at = at, .size = {kSlotSize, kSlotSize}, .sprite = "Sprite/Map/Floor/ArtifactSlot", .anchor = anchor});
     const float box = kSlotSize / kArtifactPulse.rest;
     slot.icon = &ui::AddTapArea(icons, "Arti_" + number, {.at = at, .size = {box, box}, .anchor = anchor});
     slot.icon->scale = {kArtifactPulse.rest, kArtifactPulse.rest};
     slot.uses =
-        &ui::AddText(*slot.icon, "Txt", {.at = {27, -16}, .style = ui::kTag, .align = Align::Right, .font_size = 25});
+        &ui::AddText(*slot.icon, "Txt", {.at = {34, -20}, .style = ui::kTag, .align = Align::Right, .font_size = 25});
   }
 }
 
@@ -115,11 +116,11 @@ StatusLayout BuildStatusScreen(Scene& scene) {
   AddArtifactBar(bar, layout);
 
   layout.view_button = &ui::AddButton(
-      bar, "Btn_Screen", {.at = {534, 0}, .size = {72, 46}, .style = ui::ButtonStyle::Action, .anchor = ui::kRight});
+      bar, "Btn_Screen", {.at = {530, 0}, .size = {72, 58}, .style = ui::ButtonStyle::Action, .anchor = ui::kRight});
   layout.view_icon =
       &ui::AddImage(*layout.view_button, "Img", {.at = {0, 3}, .size = {38, 38}, .sprite = kPartyViewIcon});
   layout.option_button = &ui::AddButton(
-      bar, "Btn_Option", {.at = {604, 0}, .size = {52, 46}, .icon = ui::art::kCog, .anchor = ui::kRight});
+      bar, "Btn_Option", {.at = {604, 0}, .size = {60, 58}, .icon = ui::art::kCog, .anchor = ui::kRight});
   return layout;
 }
 

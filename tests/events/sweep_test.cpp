@@ -68,6 +68,7 @@ class EventSweepSoak : public EventTest {
 
   void CheckTexts() {
     game.NoteClippedTexts();
+    game.NoteSmallButtons();
     for (const PlacedNode& placed : game.Screen()) {
       if (const auto* text = dynamic_cast<const Text*>(placed.node)) {
         EXPECT_THAT(StripMarkup(text->text()),

@@ -69,6 +69,7 @@ class LobbyLooks : public LobbyTest, public testing::WithParamInterface<Tour> {
   void Look(const std::string& name) {
     game.Wait(0.2f);
     game.NoteClippedTexts();
+    game.NoteSmallButtons();
     if (const char* folder = std::getenv("TORMALUNE_SHOTS"))
       game.Shot(Format("{0}/{1}_{2}.png", folder, GetParam().language, name));
   }

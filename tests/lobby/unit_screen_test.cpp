@@ -78,7 +78,7 @@ TEST_F(UnitScreens, ASwapExchangesRecordsEquipmentAndWeaponLooks) {
 
   ShowUnit(7);
   MoveTo(7);
-  EXPECT_TRUE(game.IsShown("Visual/Btn_Cancel")) << "its own place leaves the mode on";
+  EXPECT_TRUE(game.IsShown("Manage/Btn_Cancel")) << "its own place leaves the mode on";
   Tap("In/Unit_2");
   EXPECT_EQ(TakeMessage(), Worded("Menu_Manager_170"));
 

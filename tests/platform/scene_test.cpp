@@ -122,6 +122,24 @@ TEST_F(SceneTest, ASmallButtonTakesTapsJustOutsideItsDrawnBox) {
   EXPECT_EQ(TapAt({640 - 300 + 23 + 3, 360}), "") << "46 px in the window already";
 }
 
+// A player sees the drawn button, so at 1024 x 768 it is drawn at least 46 px: 57.5 px of the canvas.
+TEST_F(SceneTest, ButtonsDrawnUnderAThumbsPrintAtTheNarrowestWindowAreNoted) {
+  AddButton(canvas, "thumb", {58, 58}, {-300, 0});
+  AddButton(canvas, "flat", {200, 50}, {0, 0});
+  AddButton(canvas, "thin", {30, 120}, {300, 0});
+  AddButton(canvas, "halved", {40, 40}, {0, 200}).scale = {0.5f, 0.5f};
+  AddButton(canvas, "off", {30, 30}, {0, -200}).SetInteractable(false);
+  Node& cover = canvas.Add("Cover");
+  cover.size = {100, 100};
+  cover.position = {-300, -200};
+  cover.blocks_taps = true;
+  AddButton(canvas, "covered", {30, 30}, {-300, -200}).SetSiblingIndex(0);
+
+  game.NoteSmallButtons();
+  EXPECT_THAT(game.small_buttons(), testing::ElementsAre("Canvas/flat 160 x 40", "Canvas/halved 16 x 16",
+                                                         "Canvas/off 24 x 24", "Canvas/thin 24 x 96"));
+}
+
 TEST_F(SceneTest, AWidenedButtonInAListReachesNoFurtherThanTheList) {
   game.engine().Resize({1024, 768});
   auto& area = canvas.Add<ScrollArea>("List", Vec2{200, 200});

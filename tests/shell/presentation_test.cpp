@@ -161,6 +161,7 @@ class EveryLanguage : public ShellTest, public testing::WithParamInterface<GameL
   void Inspect(const std::string& name) {
     game.Wait(0.6f);
     game.NoteClippedTexts();
+    game.NoteSmallButtons();
     if (const char* folder = std::getenv("TORMALUNE_SHOTS")) {
       game.Shot(Format("{0}/{1}_{2}.png", folder, GetParam().code, name));
     }

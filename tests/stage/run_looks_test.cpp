@@ -20,6 +20,7 @@ class RunLooks : public RunTest, public testing::WithParamInterface<const char*>
       game.Shot(Format("{0}/{1}_run_{2}.png", folder, GetParam(), sight));
     }
     game.NoteClippedTexts();
+    game.NoteSmallButtons();
   }
   void LookAndLeave(std::string_view sight = {}) {
     Look(sight);

@@ -19,7 +19,8 @@ class TestGame : public Playtest {
 
   /// For a test that provokes errors on purpose.
   void ExpectErrors(int count) { expected_errors_ = count; }
-  /// Fails the test if any picture, sound or text has been missing, or any text has been seen clipped.
+  /// Fails the test if any picture, sound or text has been missing, any text has been seen clipped, or any button
+  /// been seen drawn smaller than a thumb's print in a 1024 x 768 window.
   void ExpectNothingMissing();
 
  private:

@@ -104,6 +104,7 @@ void CommandRunner::Run(std::string_view line) {
     throw PlaytestFailure("there is no such command");
   }
   game_.NoteClippedTexts();
+  game_.NoteSmallButtons();
   out_.flush();
 }
 
@@ -144,6 +145,7 @@ void CommandRunner::PrintTree() {
 
 void CommandRunner::PrintStats() {
   game_.NoteClippedTexts();
+  game_.NoteSmallButtons();
   Json ended_runs = Json::array();
   for (const Tally::EndedRun& run : game_.tally().ended_runs)
     ended_runs.push_back({{"floor", run.floor}, {"battles_won", run.battles_won}});
@@ -157,7 +159,8 @@ void CommandRunner::PrintStats() {
                 {"errors", diagnostics.errors()},
                 {"missing_assets", diagnostics.missing_assets()},
                 {"missing_texts", diagnostics.missing_texts()},
-                {"clipped_texts", diagnostics.clipped_texts()}})
+                {"clipped_texts", diagnostics.clipped_texts()},
+                {"small_buttons", game_.small_buttons()}})
        << '\n';
 }
 

@@ -7,6 +7,7 @@
 #include "platform/pointer.h"
 #include "platform/render/memory_target.h"
 #include "platform/render/renderer.h"
+#include "platform/render/viewport.h"
 #include "platform/widgets.h"
 
 namespace tormalune {
@@ -156,6 +157,20 @@ void Playtest::NoteClippedTexts() {
   for (const PlacedNode& placed : Screen()) {
     const auto* text = dynamic_cast<const Text*>(placed.node);
     if (text && text->IsClipped()) diagnostics().ClippedText(text->Path() + ": " + StripMarkup(text->text()));
+  }
+}
+
+void Playtest::NoteSmallButtons() {
+  const std::vector<PlacedNode>& screen = Screen();
+  for (const PlacedNode& placed : screen) {
+    const Node& node = *placed.node;
+    if (!node.IsTappable() && !dynamic_cast<const Button*>(&node)) continue;
+    // At rest: a popup that is still popping in is measured as it will stand.
+    const Vec2 drawn = node.Box().Size() * placed.rest_scale * kNarrowWindowScale;
+    if (drawn.x >= kThumbPixels - 0.01f && drawn.y >= kThumbPixels - 0.01f) continue;
+    const Vec2 centre = placed.to_canvas.Bounds(node.Box()).Centre();
+    if (!placed.clip.Contains(centre) || !Reaches(HitTest(screen, centre, 0), node)) continue;
+    small_buttons_.insert(Format("{0} {1} x {2}", node.Path(), RoundToNearest(drawn.x), RoundToNearest(drawn.y)));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@
 namespace tormalune {
 
 struct Bitmap;
+
+/// The canvas's scale in a 1024 x 768 window, the narrowest for which the screens are laid out.
+inline constexpr float kNarrowWindowScale = 0.8f;
 
 /// A command could not be carried out; the text says why.
 class PlaytestFailure : public std::runtime_error {
@@ -91,6 +95,10 @@ class Playtest {
 
   /// Notes every shown text that overflows its box in the diagnostics.
   void NoteClippedTexts();
+  /// Notes every button that a finger can reach but that would be drawn under a thumb's print, on either side, in a
+  /// 1024 x 768 window, as "PATH W x H" in that window's pixels.
+  void NoteSmallButtons();
+  const std::set<std::string, std::less<>>& small_buttons() const { return small_buttons_; }
   const Bitmap& Draw();
   void Shot(const std::string& png_file);
 
@@ -105,6 +113,7 @@ class Playtest {
   Tally tally_;
   DrawOrder order_;
   std::unique_ptr<Eye> eye_;
+  std::set<std::string, std::less<>> small_buttons_;
 };
 
 }  // namespace tormalune

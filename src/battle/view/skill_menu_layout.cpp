@@ -45,11 +45,11 @@ void AddUnitInfo(Node& screen, SkillMenuLayout& layout) {
 
 void AddAiming(Node& screen, SkillMenuLayout& layout) {
   layout.aiming =
-      &ui::AddPanel(screen, "Aiming", {.at = {0, kRowY + 82}, .size = {420, 56}, .style = ui::PanelStyle::Pill});
+      &ui::AddPanel(screen, "Aiming", {.at = {0, kRowY + 82}, .size = {420, 64}, .style = ui::PanelStyle::Pill});
   layout.aiming_text = &ui::AddText(*layout.aiming, "Txt", {.at = {-70, 0}, .size = {240, 40}, .style = ui::kValue});
   layout.cancel =
       &ui::AddButton(*layout.aiming, "Btn_SkillCancel",
-                     {.at = {130, 0}, .size = {140, 46}, .style = ui::ButtonStyle::Danger, .key = "Shell_Cancel"});
+                     {.at = {130, 0}, .size = {140, 58}, .style = ui::ButtonStyle::Danger, .key = "Shell_Cancel"});
   layout.aiming->Hide();
 }
 
@@ -82,7 +82,7 @@ SkillMenuLayout SkillMenuLayout::Build(Node& canvas) {
     card->position = kCards.At(index++);
   }
   layout.describe =
-      &ui::AddButton(screen, "Btn_SkillDesc", {.at = {562, kRowY + 82}, .size = {60, 48}, .icon = ui::art::kInfo});
+      &ui::AddButton(screen, "Btn_SkillDesc", {.at = {562, kRowY + 82}, .size = {62, 58}, .icon = ui::art::kInfo});
   AddAiming(screen, layout);
   return layout;
 }

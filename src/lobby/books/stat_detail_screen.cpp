@@ -64,8 +64,8 @@ struct StatGroup {
 constexpr StatGroup kGroups[] = {
     {"Basic", "Stats_Basic", kBasic}, {"Offence", "Equipment_Offence", kOffence}, {"Defence", "Defence", kDefence}};
 
-constexpr Vec2 kLabelSize{252, 54};
-constexpr float kRowStep = 58;
+constexpr Vec2 kLabelSize{252, 58};
+constexpr float kRowStep = 61;
 constexpr float kColumnStep = 262;
 constexpr Vec2 kExplanationSize{400, 560};
 
@@ -106,12 +106,12 @@ void StatDetailScreen::AddLabel(Node& group, const StatTopic& topic, int row) {
   const std::string name(topic.name);
   Button& button = ui::AddPanelButton(
       group, "Btn_" + name,
-      {.at = {0, -50 - kRowStep * static_cast<float>(row)}, .size = kLabelSize, .style = ui::PanelStyle::Card},
+      {.at = {0, -46 - kRowStep * static_cast<float>(row)}, .size = kLabelSize, .style = ui::PanelStyle::Card},
       [this, &topic] { ShowStatDesc(&topic); });
   ui::AddImage(button, "Img", {.at = {kLeftEdge + 28, 1}, .size = {34, 34}, .sprite = topic.icon});
   Text& text = ui::AddText(
       button, "Txt_" + name,
-      {.at = {kLeftEdge + 52, 1}, .size = {194, 50}, .key = TextKeyOf(topic.name_text), .align = Align::Left});
+      {.at = {kLeftEdge + 52, 1}, .size = {194, 54}, .key = TextKeyOf(topic.name_text), .align = Align::Left});
   labels_.push_back({.topic = &topic, .text = &text, .ring = &ui::AddSelectionRing(button)});
 }
 

@@ -73,7 +73,8 @@ void CosmeticLayout::AddAccessoryRow(std::string_view accessory, int count, int 
   const float step = kInnerWidth / static_cast<float>(columns);
   const ui::Grid grid{
       .first = {ui::Spaced(0, columns, step), height / 2 - 75}, .step = {step, kLineHeight}, .columns = columns};
-  const Vec2 size = grid.step - Vec2{5, 6};
+  // A long row closes its gaps rather than draw its buttons under a thumb's print.
+  const Vec2 size{std::max(step - 5, std::min(step - 1, ui::kThumbSide)), grid.step.y - 6};
   for (int no = 0; no <= count; ++no) {
     Button& button = ui::AddPanelButton(*row.panel, NumberedKey("Btn_", no),
                                         {.at = grid.At(no), .size = size, .style = PanelStyle::Card});

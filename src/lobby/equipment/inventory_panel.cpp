@@ -14,10 +14,10 @@ namespace {
 constexpr int kSlotCount = Data_Manager_Cntr::Max_InvenSize;
 constexpr float kWidth = 374;
 constexpr float kInnerWidth = 346;
-constexpr ui::Grid kTiles{.first = {-132, 176}, .step = {88, 77.5f}, .columns = 4};
+constexpr ui::Grid kTiles{.first = {-132, 174}, .step = {88, 77}, .columns = 4};
 constexpr float kTitleY = 288;
-constexpr float kUpperRowY = 243;
-constexpr float kLowerRowY = -280;
+constexpr float kUpperRowY = 244;
+constexpr float kLowerRowY = -282;
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void InventoryPanel::BuildControls() {
       &ui::AddText(panel_, "Txt_Empty", {.at = {0, -18}, .size = {330, 200}, .style = ui::kOnArt, .font_size = 20});
   type_button_ = &ui::AddButton(panel_, "Btn_WeaponType",
                                 {.at = {0, kUpperRowY},
-                                 .size = {kInnerWidth, 48},
+                                 .size = {kInnerWidth, 58},
                                  .key = "Equipment_ChooseType",
                                  .icon = ui::art::kDown,
                                  .font_size = 20,
@@ -79,7 +79,7 @@ void InventoryPanel::BuildControls() {
   new_mark_ = &AddNewDot(*type_button_, type_button_->size / 2 - Vec2{8, 6});
   sort_button_ = &ui::AddButton(
       panel_, "Btn_Sort",
-      {.at = {-88, kLowerRowY}, .size = {170, 48}, .key = "Equipment_Sort", .font_size = 20, .on_tap = [this] {
+      {.at = {-88, kLowerRowY}, .size = {170, 58}, .key = "Equipment_Sort", .font_size = 20, .on_tap = [this] {
          sort_window_.OpenSortType();
        }});
 }

@@ -14,7 +14,7 @@ constexpr float kGap = 6;
 constexpr float kLeftEdge = -600;
 constexpr float kTopEdge = 214;
 constexpr Vec2 kWeaponEntry{199, 76.6f};
-constexpr Vec2 kArmorEntry{254, 56};
+constexpr Vec2 kArmorEntry{254, 58};
 constexpr float kColumnGap = 11;
 /// A picture that shows each type's shape in plain steel.
 constexpr int kSampleHandWeapon = 19;
@@ -94,7 +94,7 @@ SortWindow::SortWindow(Scene& scene, std::string name, const std::function<void(
   for (const InventoryOrder order : AllOf<InventoryOrder>()) {
     buttons_.push_back(&ui::AddButton(panel(), "Btn_" + ToString(order),
                                       {.at = {0, y},
-                                       .size = {316, 56},
+                                       .size = {316, 58},
                                        .key = "Equipment_Sort_" + ToString(order),
                                        .on_tap = [this, on_choice, order] {
                                          CloseSortType();

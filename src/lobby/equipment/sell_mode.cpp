@@ -14,16 +14,25 @@ namespace {
 
 constexpr float kRowHeight = 48;
 constexpr float kGap = 6;
-constexpr float kToggleStep = kRowHeight + 3;
+constexpr float kToggleGap = 3;
+/// Below this the caption of the toggles could not be read, so narrow rows keep small toggles.
+constexpr float kLeastCaption = 100;
+
+/// A thumb's print, if the row leaves the caption room.
+float ToggleSide(float grades_width) {
+  return grades_width - kMaxItemGrade * (ui::kThumbSide + kToggleGap) >= kLeastCaption ? ui::kThumbSide : kRowHeight;
+}
 
 }  // namespace
 
 SellMode::SellMode(Menu_Manager_Cntr& menu, Node& panel, SellModeSpec spec)
     : LobbyScreen(menu), spec_(std::move(spec)), grades_(ui::AddGroup(panel, "SellAll", {.at = spec_.grades_at})) {
-  for (int grade = 1; grade <= kMaxItemGrade; ++grade) AddGradeToggle(grade);
+  if (spec_.grades_width <= 0) spec_.grades_width = spec_.row_width;
+  const float side = ToggleSide(spec_.grades_width);
+  for (int grade = 1; grade <= kMaxItemGrade; ++grade) AddGradeToggle(grade, side);
   ui::AddText(grades_, "Txt",
-              {.at = {-spec_.row_width / 2, 0},
-               .size = {spec_.row_width - kMaxItemGrade * kToggleStep, kRowHeight},
+              {.at = {-spec_.grades_width / 2, 0},
+               .size = {spec_.grades_width - kMaxItemGrade * (side + kToggleGap), side},
                .key = "Equipment_WholeGrades",
                .style = ui::kCaption,
                .align = Align::Left});
@@ -32,7 +41,7 @@ SellMode::SellMode(Menu_Manager_Cntr& menu, Node& panel, SellModeSpec spec)
                               Action on_tap) {
     return &ui::AddButton(panel, std::move(name),
                           {.at = spec_.buttons_at + Vec2{side * (spec_.row_width + kGap) / 4, 0},
-                           .size = {(spec_.row_width - kGap) / 2, kRowHeight},
+                           .size = {(spec_.row_width - kGap) / 2, ui::kThumbSide},
                            .style = style,
                            .key = key,
                            .font_size = 20,
@@ -43,11 +52,11 @@ SellMode::SellMode(Menu_Manager_Cntr& menu, Node& panel, SellModeSpec spec)
   confirm_ = add_button("Btn_Confirm", 1, ui::ButtonStyle::Danger, "Equipment_Sell", [this] { SellSelect_Confirm(); });
 }
 
-void SellMode::AddGradeToggle(int grade) {
-  const float x = (spec_.row_width - kRowHeight) / 2 - kToggleStep * static_cast<float>(kMaxItemGrade - grade);
+void SellMode::AddGradeToggle(int grade, float side) {
+  const float x = (spec_.grades_width - side) / 2 - (side + kToggleGap) * static_cast<float>(kMaxItemGrade - grade);
   ui::ItemFrame& toggle =
       ui::AddItemFrame(grades_, NumberedKey("Btn_WeaponGrade_", grade),
-                       {.at = {x, 0}, .size = kRowHeight, .on_tap = [this, grade] { SelectWeaponSellGrade(grade); }});
+                       {.at = {x, 0}, .size = side, .on_tap = [this, grade] { SelectWeaponSellGrade(grade); }});
   toggle.SetItem({}, grade);
   grade_checks_.push_back(&AddCheckBox(toggle, {}, 24));
 }

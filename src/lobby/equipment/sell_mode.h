@@ -15,6 +15,7 @@ struct SellModeSpec {
   Vec2 grades_at;   ///< The row of the five grade toggles.
   Vec2 buttons_at;  ///< The row of cancel and confirm. "Btn_SelectSell" takes the place of confirm outside the mode.
   float row_width = 346;
+  float grades_width = 0;  ///< Of the toggles and their caption; 0 for as wide as the row.
   /// What is said when a grade has been marked, given the grade's name.
   std::function<std::string(const std::string&)> grade_notice;
   /// The slots in which marked grades are sold.
@@ -41,7 +42,7 @@ class SellMode : public LobbyScreen {
     WeaponTile* tile;
   };
 
-  void AddGradeToggle(int grade);
+  void AddGradeToggle(int grade, float side);
   void Switch(bool on);
   void SellSelect();
   void SelectWeaponSellGrade(int grade);

@@ -31,8 +31,9 @@ TempInvenScreen::TempInvenScreen(Menu_Manager_Cntr& menu)
 }
 
 SellModeSpec TempInvenScreen::SellingSpec() {
-  return {.grades_at = {70, kFootY},
+  return {.grades_at = {40, kFootY},
           .buttons_at = {440, kFootY},
+          .grades_width = 420,
           .grade_notice = [this](const std::string& grade) { return lang().Format("Menu_Manager_193", grade); },
           .slots_on_show = [this] { return TempInvenPageSlots(ShowingTempInvenPage); },
           .on_switched =
@@ -66,12 +67,12 @@ void TempInvenScreen::BuildCard() {
                              .on_close = [this] { CloseTempWeaponInfo(); }});
   ui::AddButton(
       card_->foot(), "Btn_Sell",
-      {.at = {-114, 0}, .size = {160, 56}, .style = ui::ButtonStyle::Danger, .key = "Equipment_Sell", .on_tap = [this] {
+      {.at = {-114, 0}, .size = {160, 58}, .style = ui::ButtonStyle::Danger, .key = "Equipment_Sell", .on_tap = [this] {
          SellTempWeapon_Step_1();
        }});
   ui::AddButton(
       card_->foot(), "Btn_Get",
-      {.at = {84, 0}, .size = {220, 56}, .style = ui::ButtonStyle::Primary, .key = "Equipment_Take", .on_tap = [this] {
+      {.at = {84, 0}, .size = {220, 58}, .style = ui::ButtonStyle::Primary, .key = "Equipment_Take", .on_tap = [this] {
          GetTempInvenWeapon();
        }});
 }

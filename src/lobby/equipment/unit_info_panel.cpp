@@ -26,10 +26,10 @@ void UnitInfoPanel::BuildHeader(Node& panel) {
   portrait_ = &ui::AddImage(ui::AddGroup(frame, "Mask"), "Img", {.size = {74, 74}});
   tribe_and_class_ =
       &ui::AddText(panel, "Txt_TribeClass",
-                   {.at = {kBesidePortrait, 277}, .size = {246, 50}, .style = ui::kHeading, .align = Align::Left});
+                   {.at = {kBesidePortrait, 277}, .size = {238, 50}, .style = ui::kHeading, .align = Align::Left});
   floor_ = &ui::AddText(panel, "Txt_Floor", {.at = {kBesidePortrait, 238}, .align = Align::Left, .color = ui::kGold});
   ui::AddButton(panel, "Btn_Detail",
-                {.at = {-kLeftEdge - 23, 279}, .size = {46, 46}, .icon = ui::art::kInfo, .on_tap = [this] {
+                {.at = {-kLeftEdge - 29, 276}, .size = {58, 58}, .icon = ui::art::kInfo, .on_tap = [this] {
                    menu().OpenUnitDetailScreen();
                  }});
 }

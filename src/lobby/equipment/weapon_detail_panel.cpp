@@ -31,17 +31,17 @@ WeaponDetailPanel::WeaponDetailPanel(EquipmentScreen& screen)
 }
 
 void WeaponDetailPanel::BuildButtons() {
-  constexpr float kUpperY = 29;
-  constexpr float kLowerY = -27;
+  constexpr float kUpperY = 30;
+  constexpr float kLowerY = -30;
   Node& foot = card_.foot();
   ui::AddButton(foot, "Btn_Upgrade",
                 {.at = {-99, kUpperY},
-                 .size = {190, 50},
+                 .size = {190, 58},
                  .style = ui::ButtonStyle::Action,
                  .key = "Equipment_Upgrade",
                  .on_tap = [this] { screen().upgrade().OpenWeaponUpgrade(); }});
   Button& reroll = ui::AddButton(foot, "Btn_ChangeOption",
-                                 {.at = {99, kUpperY}, .size = {190, 50}, .key = "Equipment_Reroll", .on_tap = [this] {
+                                 {.at = {99, kUpperY}, .size = {190, 58}, .key = "Equipment_Reroll", .on_tap = [this] {
                                     WeaponOptionChange_Step_1();
                                   }});
   reroll.Find("Txt")->position.x = -22;
@@ -50,16 +50,16 @@ void WeaponDetailPanel::BuildButtons() {
 
   lock_ = &ui::AddButton(
       foot, "Btn_Lock",
-      {.at = {-166, kLowerY}, .size = {56, 54}, .icon = ui::art::kLock, .on_tap = [this] { LockWeapon(); }});
+      {.at = {-165, kLowerY}, .size = {58, 58}, .icon = ui::art::kLock, .on_tap = [this] { LockWeapon(); }});
   ui::AddButton(foot, "Btn_Sell",
-                {.at = {-67, kLowerY},
-                 .size = {126, 54},
+                {.at = {-66, kLowerY},
+                 .size = {124, 58},
                  .style = ui::ButtonStyle::Danger,
                  .key = "Equipment_Sell",
                  .on_tap = [this] { SellWeapon_Step_1(); }});
   equip_ = &ui::AddButton(
       foot, "Btn_Equip",
-      {.at = {99, kLowerY}, .size = {190, 54}, .style = ui::ButtonStyle::Primary, .font_size = 26, .on_tap = [this] {
+      {.at = {99, kLowerY}, .size = {190, 58}, .style = ui::ButtonStyle::Primary, .font_size = 26, .on_tap = [this] {
          EquipWeapon();
        }});
   selling_hint_ = &ui::AddText(card_, "Txt_Selling",

@@ -13,8 +13,8 @@ namespace tormalune {
 namespace {
 
 constexpr float kInnerWidth = UnitShowcase::kInnerWidth;
-constexpr float kButtonY = -280;
-constexpr float kButtonHeight = 48;
+constexpr float kButtonY = -282;
+constexpr float kButtonHeight = 58;
 constexpr float kButtonGap = 6;
 /// The toggle's box takes room from its label, so its button is the widest, and its label never wraps.
 constexpr float kPlainButtonWidth = 126;
@@ -29,7 +29,7 @@ WornPanel::WornPanel(EquipmentScreen& screen)
       panel_(ui::AddPanel(screen.root(), "Visual", {.at = {kWornX, kColumnY}, .size = UnitShowcase::kPanelSize})),
       showcase_(panel_, [&screen](int slot_no) { screen.ClickUnitWeaponSlot(slot_no); }) {
   Image& sets =
-      ui::AddPanel(panel_, "SetOption", {.at = {0, -203}, .size = {kInnerWidth, 96}, .style = ui::PanelStyle::Inset});
+      ui::AddPanel(panel_, "SetOption", {.at = {0, -200}, .size = {kInnerWidth, 94}, .style = ui::PanelStyle::Inset});
   const Vec2 text_size = sets.size - Vec2{16, 2};
   set_bonuses_ = &ui::AddText(
       sets, "Txt_SetOption_Value",
@@ -44,7 +44,7 @@ void WornPanel::BuildArrows(Node& panel) {
   for (const int step : {-1, 1}) {
     ui::AddButton(panel, step < 0 ? "Btn_Prev" : "Btn_Next",
                   {.at = {static_cast<float>(step) * (kInnerWidth / 2 - 29), 273},
-                   .size = {58, 54},
+                   .size = {58, 58},
                    .icon = step < 0 ? ui::art::kPrev : ui::art::kNext,
                    .on_tap = [this, step] { screen().WeaponScreenNextOrPrev(step); }});
   }

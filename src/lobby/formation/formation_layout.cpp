@@ -57,10 +57,10 @@ void AddSupplies(Node& menu, FormationLayout& layout) {
   int slot = 0;
   for (SupplyRow& row : layout.supplies) {
     const auto [code, diamonds, uses] = kSupplies[static_cast<std::size_t>(slot)];
-    const Vec2 at{0, 102 - 60 * static_cast<float>(slot)};
+    const Vec2 at{0, 104 - 62 * static_cast<float>(slot)};
     Image& well = ui::AddPanel(panel, NumberedKey("Supply_", ++slot),
-                               {.at = at, .size = {kMenuWidth - 28, 56}, .style = ui::PanelStyle::Inset});
-    row.picture = &ui::AddTapArea(well, "Img_Supply", {.at = {-149, 0}, .size = {50, 50}});
+                               {.at = at, .size = {kMenuWidth - 28, 60}, .style = ui::PanelStyle::Inset});
+    row.picture = &ui::AddTapArea(well, "Img_Supply", {.at = {-149, 0}, .size = {58, 58}});
     row.picture->SetSprite(ArtifactIconPath(code));
     if (uses > 1)
       ui::AddText(well, "Txt_Uses",
@@ -69,7 +69,7 @@ void AddSupplies(Node& menu, FormationLayout& layout) {
     ui::AddText(well, "Txt_Name",
                 {.at = {-118, 0}, .size = {176, 52}, .text = ArtifactName(lang, code), .align = Align::Left});
     row.purchase = &ui::AddButton(
-        well, "Btn_Purchase", {.at = {119, 0}, .size = {110, 48}, .style = ui::ButtonStyle::Action, .font_size = 20});
+        well, "Btn_Purchase", {.at = {119, 0}, .size = {110, 58}, .style = ui::ButtonStyle::Action, .font_size = 20});
   }
 }
 

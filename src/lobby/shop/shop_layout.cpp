@@ -48,15 +48,15 @@ ProductCard AddCard(Node& page, int number, const Product& product, Vec2 at, Vec
 
   const bool for_gold = product.currency == ShopCurrency::Gold;
   handles.buy = &ui::AddButton(card, "Btn",
-                               {.at = {0, 38 - size.y / 2},
-                                .size = {size.x - 20, 54},
+                               {.at = {0, 40 - size.y / 2},
+                                .size = {size.x - 20, 58},
                                 .style = for_gold ? ui::ButtonStyle::Primary : ui::ButtonStyle::Action,
                                 .icon = for_gold ? ui::art::kCoin : ui::art::kDiamond,
                                 .font_size = 26});
   handles.buy->label().SetName("Txt_Price");
   if (product.goods != Goods::GoldPack) {
     handles.info =
-        &ui::AddButton(card, "Btn_Info", {.at = size / 2 - Vec2{38, 80}, .size = {46, 46}, .icon = ui::art::kInfo});
+        &ui::AddButton(card, "Btn_Info", {.at = size / 2 - Vec2{42, 84}, .size = {58, 58}, .icon = ui::art::kInfo});
   }
   return handles;
 }

@@ -41,7 +41,7 @@ SkillSlotCell AddSlot(Node& panel, int index) {
   slot.uses = &ui::AddText(*slot.uses_mark, "Txt_Value", {.color = ui::kGold});
   slot.remove =
       &ui::AddButton(cell, "Btn_Remove",
-                     {.at = {52, 42}, .size = {46, 46}, .style = ui::ButtonStyle::Danger, .icon = ui::art::kClose});
+                     {.at = {54, 44}, .size = {58, 58}, .style = ui::ButtonStyle::Danger, .icon = ui::art::kClose});
   return slot;
 }
 

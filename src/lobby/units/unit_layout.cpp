@@ -12,30 +12,39 @@ using ui::ButtonStyle;
 using ui::PanelStyle;
 
 constexpr Vec2 kVisualAt{-407, -30};
-constexpr Vec2 kIllustAt{6, 107};
-constexpr Vec2 kIllustSize{364, 362};
 constexpr Vec2 kInfoAt{413, 107};
 constexpr Vec2 kInfoSize{430, 362};
+constexpr float kActionHeight = 58;
+constexpr float kActionGap = 5;
+/// The illustration and the row of buttons under it take the height of the info panel.
+constexpr Vec2 kIllustSize{364, kInfoSize.y - kActionHeight - kActionGap};
+constexpr Vec2 kIllustAt{6, kInfoAt.y + (kInfoSize.y - kIllustSize.y) / 2};
+constexpr Vec2 kManageAt{kIllustAt.x, kInfoAt.y - (kInfoSize.y - kActionHeight) / 2};
 constexpr float kInfoInnerWidth = 402;
 constexpr Vec2 kRosterAt{226, -216};
 constexpr Vec2 kRosterSize{804, 264};
 
 /// The point of the placement table that lies in the middle of the card.
-constexpr Vec2 kIllustCentre{152, -214};
+constexpr Vec2 kIllustCentre{152, -238};
 constexpr float kIllustZoom = 0.85f;
 
 constexpr std::string_view kStatIcons[kUnitScreenStats.size()] = {ui::art::kAttack, ui::art::kDefence, ui::art::kHeart,
                                                                   ui::art::kBolt};
 
-/// One of `count` equal buttons in row 0, 1 or 2 under the figure.
-ui::PushButton& AddAction(Node& visual, std::string name, int row, int index, int count, ui::ButtonSpec spec) {
-  constexpr float kGap = 5;
-  constexpr float kHeight = 50;
-  const float step = (UnitShowcase::kInnerWidth + kGap) / static_cast<float>(count);
-  spec.at = {ui::Spaced(index, count, step), -179 - (kHeight + 2) * static_cast<float>(row)};
-  spec.size = {step - kGap, kHeight};
+/// One of `count` equal buttons in a row of that width.
+ui::PushButton& AddAction(Node& parent, std::string name, Vec2 row_at, float row_width, int index, int count,
+                          ui::ButtonSpec spec) {
+  const float step = (row_width + kActionGap) / static_cast<float>(count);
+  spec.at = row_at + Vec2{ui::Spaced(index, count, step), 0};
+  spec.size = {step - kActionGap, kActionHeight};
   spec.font_size = 19;
-  return ui::AddButton(visual, std::move(name), spec);
+  return ui::AddButton(parent, std::move(name), spec);
+}
+
+/// One of `count` equal buttons in row 0 or 1 under the figure.
+ui::PushButton& AddAction(Node& visual, std::string name, int row, int index, int count, ui::ButtonSpec spec) {
+  const Vec2 row_at{0, -220 - (kActionHeight + 4) * static_cast<float>(row)};
+  return AddAction(visual, std::move(name), row_at, UnitShowcase::kInnerWidth, index, count, std::move(spec));
 }
 
 StockButton AddStockButton(Node& visual, std::string name, int index, std::string_view label, std::string_view icon) {
@@ -88,7 +97,7 @@ UnitLayout::UnitLayout(Scene& scene, const std::function<void(int)>& on_equipmen
 
 void UnitLayout::AddActions() {
   rename =
-      &ui::AddButton(visual, "Btn_Rename", {.at = {179, 274}, .size = {54, 52}, .icon = "Sprite/Lobby/Mark/Rename"});
+      &ui::AddButton(visual, "Btn_Rename", {.at = {178, 274}, .size = {58, 58}, .icon = "Sprite/Lobby/Mark/Rename"});
   auto_equip =
       &AddAction(visual, "Btn_AutoEquip", 0, 0, 2, {.style = ButtonStyle::Action, .key = "Equipment_AutoEquip"});
   unequip_all = &AddAction(visual, "Btn_UnAutoEquip", 0, 1, 2, {.key = "Equipment_UnequipAll"});
@@ -100,18 +109,21 @@ void UnitLayout::AddActions() {
                    {.style = ButtonStyle::Add, .key = "Cosmetics_" + code, .icon = "Sprite/Lobby/Mark/" + code});
     ++index;
   }
-  start_swap =
-      &AddAction(visual, "Btn_UnitNoChange", 2, 0, 2, {.key = "Units_Move", .icon = "Sprite/UI/Icon/btn_icon_refresh"});
-  ui::PushButton& cancel =
-      AddAction(visual, "Btn_Cancel", 2, 0, 2, {.style = ButtonStyle::Primary, .key = "Shell_Cancel"});
+
+  // Moving and dismissing act on the roster, so they stand between the illustration and the roster.
+  Node& manage = ui::AddGroup(screen, "Manage", {.at = kManageAt});
+  const auto add = [&manage](std::string name, int index, ui::ButtonSpec spec) -> ui::PushButton& {
+    return AddAction(manage, std::move(name), {}, kIllustSize.x, index, 2, std::move(spec));
+  };
+  start_swap = &add("Btn_UnitNoChange", 0, {.key = "Units_Move", .icon = "Sprite/UI/Icon/btn_icon_refresh"});
+  ui::PushButton& cancel = add("Btn_Cancel", 0, {.style = ButtonStyle::Primary, .key = "Shell_Cancel"});
   SetTwinkle(cancel.label(), true);
   cancel_swap = &cancel;
-  merge = &AddAction(visual, "Btn_Merge", 2, 1, 2, {.key = "Units_Merge"});
+  merge = &add("Btn_Merge", 1, {.key = "Units_Merge"});
   merge->Hide();
-  cancel_merge =
-      &AddAction(visual, "Btn_Merge_Cancel", 2, 1, 2, {.style = ButtonStyle::Primary, .key = "Shell_Cancel"});
+  cancel_merge = &add("Btn_Merge_Cancel", 1, {.style = ButtonStyle::Primary, .key = "Shell_Cancel"});
   cancel_merge->Hide();
-  dismiss = &AddAction(visual, "Btn_Fire", 2, 1, 2, {.style = ButtonStyle::Danger, .key = "Units_Dismiss"});
+  dismiss = &add("Btn_Fire", 1, {.style = ButtonStyle::Danger, .key = "Units_Dismiss"});
 }
 
 void UnitLayout::AddStockButtons() {

@@ -18,7 +18,7 @@ constexpr int kPageCount = (Data_Manager_Cntr::Max_UnitCount + kEntriesPerPage -
 /// How far the list is scrolled on each page. Each page's entries are laid out at its offset.
 constexpr std::array<float, kPageCount> kPageOffsets = {0, 264, 530, 793, 1035, 1279, 1520};
 constexpr float kTurnSeconds = 0.1f;
-constexpr float kPagerWidth = 58;
+constexpr float kPagerWidth = 60;
 constexpr float kGap = 6;
 /// A name keeps to one line down to this size; only a longer one takes two lines.
 constexpr float kOneLineNameSize = 15;
@@ -55,8 +55,9 @@ RosterList::RosterList(Scene& scene, std::string name, const RosterListSpec& spe
     AddEntry(i + 1, page_origin + grid.At(i % kEntriesPerPage), cell - Vec2{kGap, kGap}, spec.on_entry);
   }
 
-  const float x = (spec.width - kPagerWidth + kGap) / 2;
-  const Vec2 arrow{kPagerWidth - kGap, 90};
+  // The arrows stand at the right edge, 2 px from the entries' column.
+  const Vec2 arrow{kPagerWidth - 2, 90};
+  const float x = (spec.width - arrow.x) / 2;
   page_up_ = &ui::AddButton(*this, "Btn_PageUp",
                             {.at = {x, 70}, .size = arrow, .icon = ui::art::kUp, .on_tap = [this] { TurnPage(-1); }});
   page_down_ =

@@ -14,23 +14,26 @@ namespace {
 
 // The card is laid out downwards from the middle of its top edge.
 constexpr float kBodyHeight = 514;
-constexpr float kBottomMargin = 14;
+constexpr float kBottomMargin = 5;
 constexpr float kLeftEdge = -WeaponCard::kInnerWidth / 2;
 constexpr float kTextLeft = kLeftEdge + 36;
 constexpr float kTextRight = -kLeftEdge - 10;
 constexpr float kTextWidth = kTextRight - kTextLeft;
 constexpr float kLineHeight = 22;
-constexpr float kSocketRowY = -486;
+constexpr float kSocketRowY = -483;
+constexpr float kSocketSide = ui::kThumbSide;
+constexpr float kSocketPitch = kSocketSide + 2;
 constexpr Color kOtherTribe = Color::Bytes(255, 255, 255, 150);
 
 /// A dark well that holds lines of text.
 struct Well {
   float top;
   float height;
+  float padding = 4;  ///< Above the first line and below the last.
 };
 constexpr Well kFacts{-103, 122};
-constexpr Well kOptions{-230, 228};
-constexpr float kWellPadding = 4;
+/// Ten lines fill it, as tightly as leaves the sockets under it a thumb's print.
+constexpr Well kOptions{-230, 222, 1};
 constexpr float kWidestLineGap = 12;
 /// The piece's faint picture fills what the options leave of their well, if it can be this large.
 constexpr float kSmallestWatermark = 100;
@@ -45,10 +48,10 @@ void AddWell(Node& parent, std::string name, const Well& well) {
 /// Sets lines below each other, as far apart as their well allows. Returns the height that they leave free.
 float SpreadLines(const Well& well, const std::vector<Text*>& lines) {
   const auto height_of = [](const Text* line) { return std::max(kLineHeight, line->Measure().y - 1); };
-  float spare = well.height - 2 * kWellPadding;
+  float spare = well.height - 2 * well.padding;
   for (const Text* line : lines) spare -= height_of(line);
   const float gap = lines.empty() ? 0 : std::min(kWidestLineGap, spare / static_cast<float>(lines.size()));
-  float y = well.top - kWellPadding;
+  float y = well.top - well.padding;
   for (Text* line : lines) {
     line->position.y = y - (height_of(line) + gap) / 2;
     y -= height_of(line) + gap;
@@ -62,15 +65,17 @@ std::string RuneSpritePath(int rune_no) { return NumberedKey("Sprite/Rune/Rune_"
 
 WeaponCard::WeaponCard(Scene& scene, std::string name, const WeaponCardSpec& spec)
     : Node(scene, std::move(name)), kind_(spec.kind) {
-  const float foot_height = kind_ == WeaponCardKind::Equipment ? 108 : 60;
+  const float foot_height = kind_ == WeaponCardKind::Equipment ? 116 : 68;
   position = spec.at;
   size = {kWidth, kBodyHeight + foot_height + kBottomMargin};
   ui::AddPanel(*this, "Panel", {.size = size});
   BuildHeader(ui::AddGroup(*this, "ItemInfo", {.at = {0, size.y / 2}}), spec);
   BuildOptions(ui::AddGroup(*this, "Option", {.at = {0, size.y / 2}}), spec);
+  // It takes what the five sockets leave of their row.
+  const float set_width = kInnerWidth - kRuneSlotCount * kSocketPitch - 2;
   set_button_ = &ui::AddButton(*this, "Btn_SetOption",
-                               {.at = {-kLeftEdge - 66, size.y / 2 + kSocketRowY},
-                                .size = {132, 46},
+                               {.at = {-kLeftEdge - set_width / 2, size.y / 2 + kSocketRowY},
+                                .size = {set_width, kSocketSide},
                                 .key = "Items_SetInfo",
                                 .font_size = 18,
                                 .on_tap = spec.on_set_info});
@@ -96,7 +101,7 @@ void WeaponCard::BuildHeader(Node& top, const WeaponCardSpec& spec) {
   tile_ = &top.Add<WeaponTile>("Img_Item", ui::ItemFrameSpec{.at = {kLeftEdge + 40, -54}, .size = 84});
   name_ = &ui::AddText(top, "Txt_Name",
                        {.at = {kBesideTile, -42},
-                        .size = {spec.on_close ? 242.f : 290.f, 54},
+                        .size = {spec.on_close ? 232.f : 290.f, 54},
                         .style = ui::kOnArt,
                         .align = Align::Left,
                         .font_size = 26});
@@ -106,7 +111,7 @@ void WeaponCard::BuildHeader(Node& top, const WeaponCardSpec& spec) {
                    {.at = {-kLeftEdge - 4, kCaptionY}, .align = Align::Right, .color = ui::kSky, .font_size = 18});
   if (spec.on_close) {
     ui::AddButton(top, "Btn_Close",
-                  {.at = {-kLeftEdge - 23, -37}, .size = {46, 46}, .icon = ui::art::kClose, .on_tap = spec.on_close});
+                  {.at = {-kLeftEdge - 29, -33}, .size = {58, 58}, .icon = ui::art::kClose, .on_tap = spec.on_close});
   }
 
   AddWell(top, "Facts", kFacts);
@@ -129,17 +134,17 @@ void WeaponCard::BuildOptions(Node& top, const WeaponCardSpec& spec) {
     option = line.text;
   }
 
-  Node& row = ui::AddGroup(*this, "Rune", {.at = {kLeftEdge + 24, top.position.y + kSocketRowY}});
+  Node& row = ui::AddGroup(*this, "Rune", {.at = {kLeftEdge + kSocketSide / 2, top.position.y + kSocketRowY}});
   int socket_no = 0;
   for (Socket& socket : sockets_) {
-    const Vec2 at{static_cast<float>(socket_no++) * 51, 0};
+    const Vec2 at{static_cast<float>(socket_no++) * kSocketPitch, 0};
     socket.option = AddLine(top, NumberedKey("Txt_Rune_", socket_no), {});
     socket.vacancy = AddLine(top, NumberedKey("Txt_Vacant_", socket_no), {});
     socket.vacancy.text->SetText(ui::TextOf(*this, "Items_EmptySocket"));
     socket.vacancy.text->color = socket.vacancy.icon->color = ui::kDim.WithAlpha(0.7f);
     socket.button = &ui::AddPanelButton(row, NumberedKey("Slot_", socket_no),
-                                        {.at = at, .size = {48, 48}, .style = ui::PanelStyle::Card});
-    socket.rune = &ui::AddImage(*socket.button, "Img_Rune", {.size = {40, 40}});
+                                        {.at = at, .size = {kSocketSide, kSocketSide}, .style = ui::PanelStyle::Card});
+    socket.rune = &ui::AddImage(*socket.button, "Img_Rune", {.size = {48, 48}});
     socket.plus =
         &ui::AddImage(*socket.button, "Img_Plus", {.size = {20, 20}, .sprite = ui::art::kPlus, .color = ui::kDim});
     socket.button->SetInteractable(spec.on_socket != nullptr);

@@ -31,7 +31,7 @@ constexpr float kPadding = 9;
 constexpr float kGap = 7;
 constexpr float kCurrencySize = 26;
 constexpr float kTabGap = 5;
-constexpr Vec2 kPagerButton{58, 48};
+constexpr Vec2 kPagerButton{62, 58};
 
 void Restyle(Text& text, Color color, Color outline) {
   TextStyle style = text.style();
@@ -197,11 +197,11 @@ Pager& AddPager(Node& parent, std::string name, const PagerSpec& spec) {
 Slider& AddSlider(Node& parent, std::string name, const SliderSpec& spec) {
   Slider& slider = parent.Add<Slider>(std::move(name), spec.min, spec.max);
   slider.position = spec.at;
-  slider.size = {spec.width, 48};
+  slider.size = {spec.width, 58};
   KeepEndsRound(AddImage(slider, "Track", {.size = {spec.width + 5, 21}, .sprite = "Sprite/UI/Kit/BarTrack"}));
   Image& filled = AddImage(slider, "Fill", {.size = {spec.width, 16}, .sprite = "Sprite/UI/Kit/Bar_Gold"});
   KeepEndsRound(filled);
-  slider.SetParts(&filled, &AddImage(slider, "Handle", {.size = {38, 38}, .sprite = "Sprite/UI/Kit/Knob"}));
+  slider.SetParts(&filled, &AddImage(slider, "Handle", {.size = {44, 44}, .sprite = "Sprite/UI/Kit/Knob"}));
   slider.SetValue(spec.value);
   slider.on_change = spec.on_change;
   return slider;

@@ -19,7 +19,7 @@ enum class ButtonStyle {
 
 struct ButtonSpec {
   Vec2 at;
-  Vec2 size{180, 54};
+  Vec2 size{180, 58};
   ButtonStyle style = ButtonStyle::Neutral;
   std::string_view key;
   std::string_view text;

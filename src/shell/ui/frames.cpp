@@ -38,11 +38,11 @@ ScreenFrame::ScreenFrame(Scene& scene, std::string name, const ScreenSpec& spec)
   wall.color = kScreenWallTint;
   wall.blocks_taps = true;
   top_bar_ = &AddTopBar(*this, "TopBar");
-  back_ = &AddButton(*top_bar_, "Btn_Close", {.at = {-595, 0}, .size = {66, 48}, .icon = art::kBack, .anchor = kLeft});
+  back_ = &AddButton(*top_bar_, "Btn_Close", {.at = {-590, 0}, .size = {78, 58}, .icon = art::kBack, .anchor = kLeft});
   back_->on_tap = spec.on_back ? spec.on_back : [this] { Hide(); };
   title_ = &AddText(
       *top_bar_, "Txt_Title",
-      {.at = {-548, 1}, .size = {440, 44}, .key = spec.key, .style = kTitle, .align = Align::Left, .anchor = kLeft});
+      {.at = {-536, 1}, .size = {440, 44}, .key = spec.key, .style = kTitle, .align = Align::Left, .anchor = kLeft});
 }
 
 void ScreenFrame::OnShownChanged(bool shown) {
@@ -71,7 +71,7 @@ Window::Window(Scene& scene, std::string name, const WindowSpec& spec)
   frame_.blocks_taps = false;
   if (spec.on_close) {
     close_ = &AddButton(*this, "Btn_Close",
-                        {.size = {50, 50}, .style = ButtonStyle::Danger, .icon = art::kClose, .on_tap = spec.on_close});
+                        {.size = {58, 58}, .style = ButtonStyle::Danger, .icon = art::kClose, .on_tap = spec.on_close});
   }
   Resize(spec.size);
   SetTitle(TextOf(*this, spec.key));
@@ -91,7 +91,7 @@ void Window::Resize(Vec2 panel_size) {
   size = frame_.size = panel_size;
   title_.position.y = size.y / 2;
   ribbon_.position.y = size.y / 2 - 6;
-  if (close_) close_->position = size / 2 - Vec2{16, 16};
+  if (close_) close_->position = size / 2 - Vec2{20, 20};
 }
 
 void Window::OnShownChanged(bool shown) {

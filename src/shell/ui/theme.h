@@ -51,7 +51,10 @@ enum class Layer {
   Fade = 1000,
 };
 
-inline constexpr float kTopBarHeight = 58;
+/// The least side of a button as it is drawn: a thumb's print of 46 px even where a 1024 x 768 window draws the
+/// canvas at 0.8.
+inline constexpr float kThumbSide = 58;
+inline constexpr float kTopBarHeight = 64;
 
 // Anchors: the edge of the window that a node keeps its distance to.
 inline constexpr Vec2 kTop{0, 1};
