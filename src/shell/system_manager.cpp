@@ -315,8 +315,10 @@ void System_Manager_Cntr::ConfirmPopupInput(bool yes) {
   if (!yes) return;
   if (parts_->name_key) {
     if (IsBlank(text)) return ShowMessage("System_Manager_10");
+    // A name confirmed as it stood was not typed: one that the game gave goes on following the language.
+    const bool changed = text != parts_->name_key->Get(store());
     parts_->name_key->Set(store(), text);
-    if (parts_->typed_name_key) parts_->typed_name_key->Set(store(), text);
+    if (parts_->typed_name_key && changed) parts_->typed_name_key->Set(store(), text);
     if (parts_->input_type == InputType::UnitName) ShowMessage("Add_101");
   }
   if (const auto entered = parts_->input_handlers[parts_->input_type]) entered(text);

@@ -251,6 +251,13 @@ TEST_F(SystemManager, AUnitIsRenamedUnlessTheNameIsBlankOrTheInputCancelled) {
   EXPECT_EQ(name.Get(game.store()), "Wren");
   EXPECT_EQ(UnitKeys(2).TypedName().Get(game.store()), "Wren") << "so that it stays in every language";
   EXPECT_EQ(game.TextOf("Txt_Message"), TextFor("Add_101"));
+
+  // Confirmed as it stood, a name that the game gave is not taken for one that the player typed.
+  UnitKeys(3).Name().Set(game.store(), "Human Fencer");
+  system().OpenPopupInput(InputType::UnitName, 3);
+  game.Tap("Btn_Yes");
+  EXPECT_EQ(UnitKeys(3).Name().Get(game.store()), "Human Fencer");
+  EXPECT_EQ(UnitKeys(3).TypedName().Get(game.store()), "");
 }
 
 }  // namespace
