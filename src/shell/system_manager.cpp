@@ -158,6 +158,7 @@ struct System_Manager_Cntr::Parts {
   InputType input_type = InputType::Coupon;
   std::optional<TextKey> name_key;        // Where the name being typed is kept.
   std::optional<TextKey> typed_name_key;  // Where a fighter's name is marked as the player's own.
+  std::string opened_with;                // The field's text as it opened.
 
   std::unordered_map<std::string, Answers> answers;
   std::unordered_map<InputType, std::function<void(const std::string&)>> input_handlers;
@@ -302,6 +303,7 @@ void System_Manager_Cntr::OpenPopupInput(InputType Type, int unit_no) {
   window.field().max_length = rule.max_length;
   window.field().accepts = rule.is_name ? FitsInName : nullptr;
   window.field().SetText(parts_->name_key ? parts_->name_key->Get(store()) : "");
+  parts_->opened_with = window.field().text();
   std::string prompt(ui::TextOf(*this, rule.prompt_key));
   if (!rule.second_prompt_key.empty()) prompt.append("\n").append(ui::TextOf(*this, rule.second_prompt_key));
   window.Open(prompt);
@@ -310,13 +312,19 @@ void System_Manager_Cntr::OpenPopupInput(InputType Type, int unit_no) {
 
 void System_Manager_Cntr::ConfirmPopupInput(bool yes) {
   if (!parts_->input.IsOpen()) return;
-  const std::string text = parts_->input.Get().field().text();
+  std::string text = parts_->input.Get().field().text();
   parts_->input.Close();
   if (!yes) return;
   if (parts_->name_key) {
     if (IsBlank(text)) return ShowMessage("System_Manager_10");
-    parts_->name_key->Set(store(), text);
-    if (parts_->typed_name_key) parts_->typed_name_key->Set(store(), text);
+    // A name confirmed as it opened stays whole, though the game may give one longer than a player may type, and it was
+    // not typed: one that the game gave goes on following the language.
+    if (text == parts_->opened_with) {
+      text = parts_->name_key->Get(store());
+    } else {
+      parts_->name_key->Set(store(), text);
+      if (parts_->typed_name_key) parts_->typed_name_key->Set(store(), text);
+    }
     if (parts_->input_type == InputType::UnitName) ShowMessage("Add_101");
   }
   if (const auto entered = parts_->input_handlers[parts_->input_type]) entered(text);

@@ -251,6 +251,15 @@ TEST_F(SystemManager, AUnitIsRenamedUnlessTheNameIsBlankOrTheInputCancelled) {
   EXPECT_EQ(name.Get(game.store()), "Wren");
   EXPECT_EQ(UnitKeys(2).TypedName().Get(game.store()), "Wren") << "so that it stays in every language";
   EXPECT_EQ(game.TextOf("Txt_Message"), TextFor("Add_101"));
+
+  // Confirmed as it opened, a name that the game gave stays whole, though longer than one that may be typed, and is
+  // not taken for one that the player typed.
+  UnitKeys(3).Name().Set(game.store(), "Vampire White Mage");
+  system().OpenPopupInput(InputType::UnitName, 3);
+  game.Tap("Btn_Yes");
+  EXPECT_EQ(UnitKeys(3).Name().Get(game.store()), "Vampire White Mage");
+  EXPECT_EQ(UnitKeys(3).TypedName().Get(game.store()), "");
+  EXPECT_EQ(game.TextOf("Txt_Message"), TextFor("Add_101"));
 }
 
 }  // namespace
