@@ -172,6 +172,7 @@ bool Atlas::MakeWanted() {
     pictures_[wanted.made.picture].rasters[wanted.raster].region =
         InsertPicture(wanted.made.bitmap, wanted.made.picture->view);
   }
+  rimmed_ = {};
   return true;
 }
 
@@ -208,7 +209,8 @@ const AtlasRegion& Atlas::ForLetter(char32_t letter, int size, float outline) {
 
 AtlasRegion Atlas::Insert(const Bitmap& bitmap, const PixelRect& part, const Rect& area) {
   // The rim repeats the edge, so that filtering never reaches a neighbour.
-  const Bitmap rimmed = bitmap.Cut({part.x - 1, part.y - 1, part.width + 2, part.height + 2});
+  Bitmap& rimmed = rimmed_;
+  bitmap.Cut({part.x - 1, part.y - 1, part.width + 2, part.height + 2}, rimmed);
   int page = 0;
   int x = 0;
   int y = 0;

@@ -95,6 +95,7 @@ class Atlas {
   std::vector<MadePicture> made_ahead_;
   std::vector<Shelf> shelves_;
   std::vector<int> pages_ahead_;
+  Bitmap rimmed_;  // What is being inserted, with its rim; the largest come first.
   int page_count_ = 0;
   int open_page_ = kNoPage;
   int open_page_used_ = 0;

@@ -1,14 +1,29 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/render/render_target.h"
 
 namespace tormalune {
 
-/// Draws frames into a bitmap as a graphics card would, filtering included, with no window or driver.
+/// Draws frames into a bitmap as a graphics card would, filtering included, with no window or driver. A large frame is
+/// drawn in bands of rows, each on a core of its own.
 class MemoryTarget : public RenderTarget {
  public:
+  /// Where an upright picture of one colour is drawn.
+  enum class Placement {
+    Exact,
+    /// Its corner and its size cut to whole pixels of the target and of its page, and stretched from one to the
+    /// other, as a software renderer does: a frame then looks the same whichever drew it.
+    WholePixels,
+  };
+
+  explicit MemoryTarget(Placement placement = Placement::Exact);
+  MemoryTarget(const MemoryTarget&) = delete;
+  MemoryTarget& operator=(const MemoryTarget&) = delete;
+  ~MemoryTarget() override;
+
   void Resize(int width, int height) { bitmap_ = Bitmap(width, height); }
   const Bitmap& bitmap() const { return bitmap_; }
 
@@ -18,10 +33,34 @@ class MemoryTarget : public RenderTarget {
   void Draw(const DrawList& frame) override;
 
  private:
-  void DrawTriangle(const Batch& batch, Vertex top, Vertex middle, Vertex bottom);
+  class Crew;
 
+  /// A page is as clear as a new bitmap, but the system clears its memory only where it is first written: most of
+  /// what a page holds is written once, and some of it never.
+  struct Page {
+    Page(int columns, int rows);
+
+    Pixel& At(int x, int y) { return pixels.get()[static_cast<std::size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels.get()[static_cast<std::size_t>(y) * width + x]; }
+    Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+
+    int width;
+    int height;
+    std::unique_ptr<Pixel[], void (*)(void*)> pixels;
+  };
+
+  void DrawRows(const DrawList& frame, int first_row, int end_row);
+  void DrawTriangle(const Batch& batch, const PixelRect& clip, Vertex top, Vertex middle, Vertex bottom);
+  void DrawSnappedTriangle(const Batch& batch, const PixelRect& clip, const Vertex& first, const Vertex& second,
+                           const Vertex& third);
+  /// A quad whose sides are upright on the target and on its page, shaded at most from its top to its bottom.
+  void DrawUpright(const Batch& batch, const PixelRect& clip, const Vertex& corner, const Vertex& across,
+                   const Vertex& opposite);
+
+  Placement placement_;
   Bitmap bitmap_;
-  std::vector<Bitmap> pages_;
+  std::vector<Page> pages_;
+  std::unique_ptr<Crew> crew_;
 };
 
 }  // namespace tormalune
