@@ -11,11 +11,12 @@ namespace tormalune {
 /// drawn in bands of rows, each on a core of its own.
 class MemoryTarget : public RenderTarget {
  public:
-  /// Where an upright picture of one colour is drawn.
+  /// Where pictures are drawn, and how they are read.
   enum class Placement {
     Exact,
-    /// Its corner and its size cut to whole pixels of the target and of its page, and stretched from one to the
-    /// other, as a software renderer does: a frame then looks the same whichever drew it.
+    /// As a software renderer draws them: corners and sizes cut to whole pixels of the target and of the page, and
+    /// stretched, mirrored, turned, tinted and blended in its whole numbers, so that a frame looks the same whichever
+    /// drew it.
     WholePixels,
   };
 

@@ -49,7 +49,7 @@ void WindowTarget::DropPages() {
   if (memory_) {
     memory_->DropPages();
     // A lost device loses this texture with the rest.
-    SDL_DestroyTexture(std::exchange(shown_, nullptr));
+    if (shown_) SDL_DestroyTexture(std::exchange(shown_, nullptr));
   }
   for (SDL_Texture* page : std::exchange(pages_, {})) SDL_DestroyTexture(page);
 }
@@ -83,7 +83,7 @@ void WindowTarget::Draw(const DrawList& frame) {
 }
 
 void WindowTarget::MakeShown(int width, int height) {
-  SDL_DestroyTexture(shown_);
+  if (shown_) SDL_DestroyTexture(shown_);
   shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
   SDL_SetTextureBlendMode(shown_, SDL_BLENDMODE_NONE);
 }
