@@ -33,7 +33,7 @@ float TexelAt(float at, float length) { return std::clamp(at * length - 0.5f, 0.
 struct Axis {
   enum class Way {
     Filtered,   // At the texel under each pixel's centre, filtered.
-    Stretched,  // As a software renderer stretches a picture: filtered in 128ths, from the nearer texel down.
+    Stretched,  // As a software renderer stretches a picture: filtered in 128ths rounded down, rows before columns.
     Flipped,    // As a software renderer mirrors a picture: the nearest of one texel fewer than the picture has.
   };
   Way way = Way::Filtered;
@@ -542,7 +542,7 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, const 
         }
         texel = Spread(*high);
       } else {
-        const Pixel* low = high + page->width;
+        const Pixel* low = down.weight == 0 ? high : high + page->width;  // No row below the last is read.
         if ((high[0].a | high[1].a | low[0].a | low[1].a) == 0) continue;
         texel = rows.way == Axis::Way::Stretched ? Cut(Cut(Spread(high[0]), Spread(low[0]), down.weight),
                                                        Cut(Spread(high[1]), Spread(low[1]), down.weight), tap.weight)
