@@ -80,8 +80,18 @@ class Atlas {
     int used = 0;
   };
 
-  AtlasRegion InsertPicture(const Bitmap& bitmap, const Rect& view);
+  struct Place {
+    int page;
+    int x;
+    int y;
+    Vec2 page_size;
+  };
+
+  /// The region of a picture's inked part, placed on a page; its rimmed copy is still to be uploaded.
+  AtlasRegion PlacePicture(const Bitmap& bitmap, const PixelRect& ink, const Rect& view, Place& place);
   AtlasRegion Insert(const Bitmap& bitmap, const PixelRect& part, const Rect& area);
+  AtlasRegion PlacePart(const PixelRect& part, const Rect& area, Place& place);
+  void Upload(const Bitmap& bitmap, const PixelRect& part, const Place& place, Bitmap& rimmed);
   Shelf& ShelfFor(int width, int height);
   int AddPage(int width, int height);
   int TakeSharedPage();
@@ -95,7 +105,6 @@ class Atlas {
   std::vector<MadePicture> made_ahead_;
   std::vector<Shelf> shelves_;
   std::vector<int> pages_ahead_;
-  Bitmap rimmed_;  // What is being inserted, with its rim; the largest come first.
   int page_count_ = 0;
   int open_page_ = kNoPage;
   int open_page_used_ = 0;

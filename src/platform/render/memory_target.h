@@ -30,6 +30,7 @@ class MemoryTarget : public RenderTarget {
 
   void AddPage(int width, int height) override { pages_.emplace_back(width, height); }
   void Upload(int page, int x, int y, const Bitmap& bitmap) override;
+  bool TakesUploadsFromAnyThread() const override { return true; }
   void DropPages() override { pages_.clear(); }
   void Draw(const DrawList& frame) override;
 

@@ -26,6 +26,7 @@ class WindowTarget : public RenderTarget {
 
   void AddPage(int width, int height) override;
   void Upload(int page, int x, int y, const Bitmap& bitmap) override;
+  bool TakesUploadsFromAnyThread() const override { return memory_ != nullptr; }
   void DropPages() override;
   void Draw(const DrawList& frame) override;
 
