@@ -1,7 +1,8 @@
 // Loaded before SDL into the game: at the end of the first present it prints how long the launch took, counted from
 // the time in LAUNCH_START (nanoseconds since the epoch), and asks the game to quit as if its window were closed.
 // With LAUNCH_STAGES set it also prints when SDL's subsystems, the window, its renderer and each texture were made;
-// with LAUNCH_SHOT set to a file it writes there the first frame's pixels (ARGB, row by row), to compare two builds.
+// with LAUNCH_SHOT set to a file it writes there the first frame's pixels (ARGB, row by row), to compare two builds,
+// or those of a later frame with LAUNCH_SHOT_FRAME set to its number from 1, when it quits instead.
 #define _GNU_SOURCE
 #include <SDL.h>
 #include <dlfcn.h>
@@ -40,7 +41,8 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   static int presents;
   if (!present) present = (void (*)(SDL_Renderer*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
   const char* shot = getenv("LAUNCH_SHOT");
-  if (presents == 0 && shot) {
+  const int last = getenv("LAUNCH_SHOT_FRAME") ? atoi(getenv("LAUNCH_SHOT_FRAME")) : 1;
+  if (presents == last - 1 && shot) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -54,9 +56,11 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   }
   const double begun = Milliseconds();
   present(renderer);
-  if (presents++ > 0) return;
-  if (getenv("LAUNCH_STAGES")) fprintf(stderr, "first present %.1f to %.1f ms\n", begun, Milliseconds());
-  fprintf(stderr, "launched in %.1f ms\n", Milliseconds());
+  if (presents++ == 0) {
+    if (getenv("LAUNCH_STAGES")) fprintf(stderr, "first present %.1f to %.1f ms\n", begun, Milliseconds());
+    fprintf(stderr, "launched in %.1f ms\n", Milliseconds());
+  }
+  if (presents < last) return;
   SDL_Event quit = {.type = SDL_QUIT};
   SDL_PushEvent(&quit);
 }

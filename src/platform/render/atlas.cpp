@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 #include "platform/assets.h"
@@ -44,6 +45,26 @@ float Pixels(const MadePicture& made) {
 float LargestSide(std::string_view svg) {
   constexpr float kLargestSoftSide = 320;
   return IsSoft(svg) ? kLargestSoftSide : kLargestSide;
+}
+
+// Where a picture is copied with its rim, on the thread that uploads it: the largest come first, and the rest reuse its
+// memory.
+Bitmap& RimmedCopy() {
+  thread_local Bitmap rimmed;
+  return rimmed;
+}
+
+// Calls `work` with each number below `count`, on all cores.
+void OnAllCores(std::size_t count, const std::function<void(std::size_t)>& work) {
+  std::atomic<std::size_t> next = 0;
+  const auto take = [&] {
+    for (std::size_t i; (i = next++) < count;) work(i);
+  };
+  std::vector<std::jthread> workers;
+  while (workers.size() + 1 < std::min<std::size_t>(count, std::thread::hardware_concurrency())) {
+    workers.emplace_back(take);
+  }
+  take();
 }
 
 }  // namespace
@@ -127,24 +148,15 @@ void RasteriseAll(std::span<MadePicture* const> pictures) {
     }
   }
 
-  std::atomic<std::size_t> next = 0;
-  const auto work = [&bands, &next] {
-    for (std::size_t i; (i = next++) < bands.size();) {
-      Band& band = bands[i];
-      MadePicture& made = *band.made;
-      if (band.rows == 0) {
-        made.bitmap = Rasterise(*made.picture, 0, 0);
-      } else {
-        band.drawn = RasteriseRows(*made.picture, *made.text, band.first_row, band.rows, made.bitmap);
-      }
+  OnAllCores(bands.size(), [&bands](std::size_t i) {
+    Band& band = bands[i];
+    MadePicture& made = *band.made;
+    if (band.rows == 0) {
+      made.bitmap = Rasterise(*made.picture, 0, 0);
+    } else {
+      band.drawn = RasteriseRows(*made.picture, *made.text, band.first_row, band.rows, made.bitmap);
     }
-  };
-  std::vector<std::jthread> workers;
-  while (workers.size() + 1 < std::min<std::size_t>(bands.size(), std::thread::hardware_concurrency())) {
-    workers.emplace_back(work);
-  }
-  work();
-  workers.clear();
+  });
 
   for (const Band& band : bands) {
     if (!band.drawn) band.made->bitmap = {};
@@ -168,10 +180,27 @@ bool Atlas::MakeWanted() {
   }
   made_ahead_.clear();
   RasteriseAll(to_make);
-  for (const Wanted& wanted : std::exchange(wanted_, {})) {
-    pictures_[wanted.made.picture].rasters[wanted.raster].region =
-        InsertPicture(wanted.made.bitmap, wanted.made.picture->view);
+
+  // Where each picture goes is decided in order; finding its ink and copying it, most of the work, may be shared.
+  const std::vector<Wanted> wanted = std::exchange(wanted_, {});
+  const bool shared = target_.TakesUploadsFromAnyThread();
+  std::vector<PixelRect> inks(wanted.size());
+  OnAllCores(shared ? wanted.size() : 0, [&](std::size_t i) { inks[i] = wanted[i].made.bitmap.InkedArea(); });
+  std::vector<Place> places(wanted.size());
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    if (!shared) inks[i] = wanted[i].made.bitmap.InkedArea();
+    pictures_[wanted[i].made.picture].rasters[wanted[i].raster].region =
+        PlacePicture(wanted[i].made.bitmap, inks[i], wanted[i].made.picture->view, places[i]);
   }
+  const auto upload = [&](std::size_t i) {
+    if (inks[i].width > 0) Upload(wanted[i].made.bitmap, inks[i], places[i], RimmedCopy());
+  };
+  if (shared) {
+    OnAllCores(wanted.size(), upload);
+  } else {
+    for (std::size_t i = 0; i < wanted.size(); ++i) upload(i);
+  }
+  RimmedCopy() = {};
   return true;
 }
 
@@ -182,14 +211,13 @@ std::vector<MadePicture> Atlas::TakeWanted() {
   return wanted;
 }
 
-AtlasRegion Atlas::InsertPicture(const Bitmap& bitmap, const Rect& view) {
-  const PixelRect ink = bitmap.InkedArea();
+AtlasRegion Atlas::PlacePicture(const Bitmap& bitmap, const PixelRect& ink, const Rect& view, Place& place) {
   if (ink.width == 0) return {};
   const auto in_view = [&](int x, int y) {
     return view.Min() +
            view.Size() * Vec2{static_cast<float>(x) / bitmap.Size().x, static_cast<float>(y) / bitmap.Size().y};
   };
-  return Insert(bitmap, ink, Rect::Between(in_view(ink.x, ink.y), in_view(ink.x + ink.width, ink.y + ink.height)));
+  return PlacePart(ink, Rect::Between(in_view(ink.x, ink.y), in_view(ink.x + ink.width, ink.y + ink.height)), place);
 }
 
 const AtlasRegion& Atlas::ForLetter(char32_t letter, int size, float outline) {
@@ -207,26 +235,35 @@ const AtlasRegion& Atlas::ForLetter(char32_t letter, int size, float outline) {
 }
 
 AtlasRegion Atlas::Insert(const Bitmap& bitmap, const PixelRect& part, const Rect& area) {
+  Place place{};
+  const AtlasRegion region = PlacePart(part, area, place);
+  Upload(bitmap, part, place, RimmedCopy());
+  return region;
+}
+
+AtlasRegion Atlas::PlacePart(const PixelRect& part, const Rect& area, Place& place) {
   // The rim repeats the edge, so that filtering never reaches a neighbour.
-  const Bitmap rimmed = bitmap.Cut({part.x - 1, part.y - 1, part.width + 2, part.height + 2});
-  int page = 0;
-  int x = 0;
-  int y = 0;
-  Vec2 page_size{kPageWidth, kPageHeight};
-  if (rimmed.height > kLargestShared || rimmed.width > kPageWidth) {
-    page = AddPage(rimmed.width, rimmed.height);
-    page_size = rimmed.Size();
+  const int width = part.width + 2;
+  const int height = part.height + 2;
+  place = {.page_size = {kPageWidth, kPageHeight}};
+  if (height > kLargestShared || width > kPageWidth) {
+    place.page = AddPage(width, height);
+    place.page_size = {static_cast<float>(width), static_cast<float>(height)};
   } else {
-    Shelf& shelf = ShelfFor(rimmed.width, rimmed.height);
-    page = shelf.page;
-    x = std::exchange(shelf.used, shelf.used + rimmed.width);
-    y = shelf.y;
+    Shelf& shelf = ShelfFor(width, height);
+    place.page = shelf.page;
+    place.x = std::exchange(shelf.used, shelf.used + width);
+    place.y = shelf.y;
   }
-  target_.Upload(page, x, y, rimmed);
-  return {page,
+  return {place.page,
           area,
-          {static_cast<float>(x + 1) / page_size.x, static_cast<float>(y + 1) / page_size.y,
-           static_cast<float>(part.width) / page_size.x, static_cast<float>(part.height) / page_size.y}};
+          {static_cast<float>(place.x + 1) / place.page_size.x, static_cast<float>(place.y + 1) / place.page_size.y,
+           static_cast<float>(part.width) / place.page_size.x, static_cast<float>(part.height) / place.page_size.y}};
+}
+
+void Atlas::Upload(const Bitmap& bitmap, const PixelRect& part, const Place& place, Bitmap& rimmed) {
+  bitmap.Cut({part.x - 1, part.y - 1, part.width + 2, part.height + 2}, rimmed);
+  target_.Upload(place.page, place.x, place.y, rimmed);
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {

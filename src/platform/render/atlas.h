@@ -80,8 +80,18 @@ class Atlas {
     int used = 0;
   };
 
-  AtlasRegion InsertPicture(const Bitmap& bitmap, const Rect& view);
+  struct Place {
+    int page;
+    int x;
+    int y;
+    Vec2 page_size;
+  };
+
+  /// The region of a picture's inked part, placed on a page; its rimmed copy is still to be uploaded.
+  AtlasRegion PlacePicture(const Bitmap& bitmap, const PixelRect& ink, const Rect& view, Place& place);
   AtlasRegion Insert(const Bitmap& bitmap, const PixelRect& part, const Rect& area);
+  AtlasRegion PlacePart(const PixelRect& part, const Rect& area, Place& place);
+  void Upload(const Bitmap& bitmap, const PixelRect& part, const Place& place, Bitmap& rimmed);
   Shelf& ShelfFor(int width, int height);
   int AddPage(int width, int height);
   int TakeSharedPage();

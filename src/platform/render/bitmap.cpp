@@ -44,8 +44,10 @@ PixelRect Bitmap::InkedArea() const {
   return {left, top, std::min(right + 2, width) - left, std::min(bottom + 2, height) - top};
 }
 
-Bitmap Bitmap::Cut(const PixelRect& area) const {
-  Bitmap cut(area.width, area.height);
+void Bitmap::Cut(const PixelRect& area, Bitmap& cut) const {
+  cut.width = area.width;
+  cut.height = area.height;
+  cut.pixels.resize(static_cast<std::size_t>(area.width) * area.height);
   // The columns inside the bitmap are copied whole; only those beyond its edges repeat one.
   const int first_inside = std::clamp(-area.x, 0, area.width);
   const int end_inside = std::clamp(width - area.x, first_inside, area.width);
@@ -56,7 +58,6 @@ Bitmap Bitmap::Cut(const PixelRect& area) const {
     std::copy(row + area.x + first_inside, row + area.x + end_inside, into + first_inside);
     for (int x = end_inside; x < area.width; ++x) into[x] = row[std::clamp(area.x + x, 0, width - 1)];
   }
-  return cut;
 }
 
 Bitmap TakeSurface(SDL_Surface* surface) {

@@ -44,8 +44,9 @@ struct Bitmap {
 
   /// The area that holds all that is not clear, with one clear pixel around it where there is room.
   PixelRect InkedArea() const;
-  /// A copy of `area`; where it reaches beyond the bitmap, the edge is repeated.
-  Bitmap Cut(const PixelRect& area) const;
+  /// Copies `area` into `into`; where it reaches beyond the bitmap, the edge is repeated. `into` keeps its memory, so
+  /// that cutting many in a row takes it from the system once.
+  void Cut(const PixelRect& area, Bitmap& into) const;
 
   int width = 0;
   int height = 0;

@@ -1,18 +1,99 @@
 #include "platform/render/memory_target.h"
 
+#include <array>
+#include <atomic>
+#include <bit>
 #include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <new>
+#include <thread>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace tormalune {
 namespace {
+
+constexpr int kBandRows = 32;
+constexpr std::size_t kLeastPixelsToShare = 1 << 18;  // A smaller frame is drawn on the calling thread alone.
+constexpr unsigned kMostCores = 8;
 
 Color ToColor(Pixel pixel) {
   constexpr float kUnit = 1.0f / 255;
   return {pixel.r * kUnit, pixel.g * kUnit, pixel.b * kUnit, pixel.a * kUnit};
 }
 
-Color Sample(const Bitmap& page, Vec2 uv) {
-  const float x = std::clamp(uv.x * page.Size().x - 0.5f, 0.0f, page.Size().x - 1.001f);
-  const float y = std::clamp(uv.y * page.Size().y - 0.5f, 0.0f, page.Size().y - 1.001f);
+float TexelAt(float at, float length) { return std::clamp(at * length - 0.5f, 0.0f, length - 1.001f); }
+
+// How an upright quad reads its page along one of its sides.
+struct Axis {
+  enum class Way {
+    Filtered,   // At the texel under each pixel's centre, filtered.
+    Stretched,  // As a software renderer stretches a picture: filtered in 128ths rounded down, rows before columns.
+    Flipped,    // As a software renderer mirrors a picture: the nearest of one texel fewer than the picture has.
+  };
+  Way way = Way::Filtered;
+  int first = 0;  // Of the target's pixels that the quad covers within the clip.
+  int end = 0;
+  // Filtered: the texel under a pixel's centre, counted from the centre of the page's first, is `at_zero + pixel *
+  // per_pixel`, within `least` and `most`.
+  float at_zero = 0;
+  float per_pixel = 0;
+  float least = 0;
+  float most = 0;
+  // Otherwise: the quad's first pixel, its texels, and its steps from one pixel to the next in 65,536ths of a texel,
+  // from where the first pixel reads. A flipped picture is read back from the end, and down its rows in exact steps.
+  int start = 0;
+  int pixels = 0;
+  int first_texel = 0;
+  int texels = 0;
+  int last_texel = 0;
+  std::int64_t step = 0;
+  std::int64_t origin = 0;
+  bool reversed = false;
+  bool exact = false;
+};
+
+// The first texel of the two that filtering mixes, and how much of the second it takes, in 256ths.
+struct Tap {
+  int texel;
+  int weight;
+};
+
+Tap TapAt(const Axis& axis, int pixel) {
+  const std::int64_t steps = pixel - axis.start;
+  switch (axis.way) {
+    case Axis::Way::Filtered: {
+      const float texel = std::clamp(axis.at_zero + static_cast<float>(pixel) * axis.per_pixel, axis.least, axis.most);
+      const int whole = static_cast<int>(texel);
+      return {whole, static_cast<int>(std::lround((texel - static_cast<float>(whole)) * 256))};
+    }
+    case Axis::Way::Stretched: {
+      const std::int64_t at = axis.origin + steps * axis.step;
+      if (at < 0) return {axis.first_texel, 0};
+      const auto whole = static_cast<int>(at >> 16);
+      if (whole > axis.texels - 2) return {axis.last_texel, 0};
+      constexpr int kFractionBits = 7;
+      return {axis.first_texel + whole, static_cast<int>((at >> (16 - kFractionBits)) & 127) * 2};
+    }
+    case Axis::Way::Flipped: {
+      const auto whole = static_cast<int>(axis.exact ? (2 * steps + 1) * (axis.texels - 1) / (2 * axis.pixels)
+                                                     : (axis.step / 2 + steps * axis.step) >> 16);
+      const int counted = axis.reversed ? axis.first_texel + axis.texels - 2 - whole : axis.first_texel + whole;
+      return {std::clamp(counted, axis.first_texel, axis.last_texel), 0};
+    }
+  }
+  return {};
+}
+
+template <typename Page>
+Color Sample(const Page& page, Vec2 uv) {
+  const float x = TexelAt(uv.x, page.Size().x);
+  const float y = TexelAt(uv.y, page.Size().y);
   const int column = static_cast<int>(x);
   const int row = static_cast<int>(y);
   const Pixel* upper = &page.At(column, row);
@@ -31,6 +112,75 @@ void BlendOnto(Pixel& pixel, const Color& color, Blend blend) {
   pixel = {mix(pixel.r, color.r), mix(pixel.g, color.g), mix(pixel.b, color.b), 255};
 }
 
+int ToByte(float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+
+// The four channels of a pixel sixteen bits apart, so that one sum weighs them all: red, blue, green and alpha from the
+// lowest up.
+using Lanes = std::uint64_t;
+constexpr Lanes kLaneBytes = 0x00FF00FF00FF00FF;
+constexpr Lanes kLaneHalves = 0x0080008000800080;
+
+Lanes Spread(Pixel pixel) {
+  const auto packed = std::bit_cast<std::uint32_t>(pixel);
+  return (packed & 0x00FF00FFu) | (static_cast<Lanes>(packed & 0xFF00FF00u) << 24);
+}
+
+Pixel Gather(Lanes lanes) {
+  return std::bit_cast<Pixel>(static_cast<std::uint32_t>((lanes & 0x00FF00FFu) | ((lanes >> 24) & 0xFF00FF00u)));
+}
+
+// From `from` towards `to` by `weight` 256ths, rounded.
+Lanes Mix(Lanes from, Lanes to, int weight) {
+  return ((from * static_cast<Lanes>(256 - weight) + to * static_cast<Lanes>(weight) + kLaneHalves) >> 8) & kLaneBytes;
+}
+
+// The same without rounding, as a software renderer stretches a picture.
+Lanes Cut(Lanes from, Lanes to, int weight) {
+  return ((from * static_cast<Lanes>(256 - weight) + to * static_cast<Lanes>(weight)) >> 8) & kLaneBytes;
+}
+
+// Each lane, of at most 255 x 255, divided by 255 and rounded.
+Lanes DivideBy255(Lanes lanes) {
+  const Lanes halved = lanes + kLaneHalves;
+  return ((halved + ((halved >> 8) & kLaneBytes)) >> 8) & kLaneBytes;
+}
+
+// `above` at `alpha` over `below`, which comes out opaque.
+[[gnu::always_inline]] inline Lanes BlendLanes(Lanes below, Lanes above, int alpha, Blend blend) {
+  constexpr Lanes kOpaque = Lanes{255} << 48;
+  const auto weight = static_cast<Lanes>(alpha);
+  if (blend == Blend::Add) {
+    const Lanes sum = below + DivideBy255(above * weight);
+    const Lanes over = (sum >> 8) & 0x0001000100010001;  // A lane past 255 stays at 255.
+    return ((sum | (over * 255)) & kLaneBytes) | kOpaque;
+  }
+  return DivideBy255(above * weight + below * static_cast<Lanes>(255 - alpha)) | kOpaque;
+}
+
+// As a software renderer tints a texel and blends it, cutting each product to a whole number.
+void BlendAsSoftware(Pixel& below, Pixel above, Pixel tint, Blend blend) {
+  const int alpha = above.a * tint.a / 255;
+  const auto part = [alpha](std::uint8_t channel, std::uint8_t by) {
+    const int tinted = channel * by / 255;
+    return alpha < 255 ? tinted * alpha / 255 : tinted;
+  };
+  const auto onto = [alpha, blend](std::uint8_t& channel, int added) {
+    channel = static_cast<std::uint8_t>(blend == Blend::Add ? std::min(255, channel + added)
+                                                            : added + (255 - alpha) * channel / 255);
+  };
+  onto(below.r, part(above.r, tint.r));
+  onto(below.g, part(above.g, tint.g));
+  onto(below.b, part(above.b, tint.b));
+  below.a = 255;
+}
+
+Pixel Tinted(Pixel pixel, Pixel tint) {
+  const auto times = [](std::uint8_t channel, std::uint8_t by) {
+    return static_cast<std::uint8_t>((channel * by + 127) / 255);
+  };
+  return {times(pixel.r, tint.r), times(pixel.g, tint.g), times(pixel.b, tint.b), pixel.a};
+}
+
 // Two triangles that share an edge get the same crossing, so no pixel is missed or drawn twice.
 float CrossingAt(Vec2 upper, Vec2 lower, float y) {
   return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
@@ -43,7 +193,126 @@ int FirstPixel(float edge, int clip_start, int clip_length) {
                       : clip_start;
 }
 
+// The four corners of a quad as the painter lays them out: from the corner, across, to the opposite, and down.
+bool IsUpright(const Vertex* corners) {
+  const auto& [a, b, c, d] = std::tie(corners[0], corners[1], corners[2], corners[3]);
+  return a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
+         d.position.x == a.position.x && a.uv.y == b.uv.y && b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x &&
+         a.color == b.color && c.color == d.color && a.position.x != b.position.x && a.position.y != d.position.y;
+}
+
+bool IsMirrored(float from, float to, float from_uv, float to_uv) { return (to - from) * (to_uv - from_uv) < 0; }
+
+// From one corner of a quad, at `from` on the target and `from_uv` on a page `length` texels long, to the other; a
+// fill reads no page, whose length is then 0. `flipped` is whether the quad is mirrored either way, and `rows` whether
+// this is the axis down its rows.
+Axis MapAxis(float from, float to, float from_uv, float to_uv, float length, int clip_start, int clip_length,
+             MemoryTarget::Placement placement, bool flipped, bool rows) {
+  const float most = length - 1.001f;
+  if (placement == MemoryTarget::Placement::Exact) {
+    return {.first = FirstPixel(std::min(from, to), clip_start, clip_length),
+            .end = FirstPixel(std::max(from, to), clip_start, clip_length),
+            .at_zero = (from_uv + (0.5f - from) * (to_uv - from_uv) / (to - from)) * length - 0.5f,
+            .per_pixel = (to_uv - from_uv) / (to - from) * length,
+            .most = most};
+  }
+  // The corner and the size are cut to whole pixels, but a mirrored picture ends where its far side is cut.
+  const int start = static_cast<int>(std::min(from, to));
+  const int pixels = flipped ? static_cast<int>(std::max(from, to)) - start : static_cast<int>(std::abs(to - from));
+  const int first_texel = static_cast<int>(std::min(from_uv, to_uv) * length);
+  const int texels = static_cast<int>(std::max(from_uv, to_uv) * length - static_cast<float>(first_texel));
+  if (pixels <= 0 || (length > 0 && texels <= 0)) return {};
+  Axis axis{.way = flipped ? Axis::Way::Flipped : Axis::Way::Stretched,
+            .first = std::max(start, clip_start),
+            .end = std::min(start + pixels, clip_start + clip_length),
+            .start = start,
+            .pixels = pixels,
+            .first_texel = first_texel,
+            .texels = texels,
+            .last_texel = std::min(first_texel + texels, static_cast<int>(length)) - 1,
+            .reversed = IsMirrored(from, to, from_uv, to_uv),
+            .exact = rows};
+  if (flipped) {
+    axis.step = (static_cast<std::int64_t>(texels - 1) << 16) / pixels;
+  } else {
+    axis.step = (static_cast<std::int64_t>(texels) << 16) / pixels;
+    // The first pixel's centre, half a step in, rounded; less half a texel, for the texel's own centre.
+    axis.origin = ((axis.step << 15) + (1 << 15)) >> 16;
+    axis.origin -= 1 << 15;
+  }
+  return axis;
+}
+
 }  // namespace
+
+// Threads that wait for a frame and each draw bands of its rows.
+class MemoryTarget::Crew {
+ public:
+  explicit Crew(unsigned size) {
+    for (unsigned i = 1; i < size; ++i) workers_.emplace_back([this] { Work(); });
+  }
+  Crew(const Crew&) = delete;
+  Crew& operator=(const Crew&) = delete;
+  ~Crew() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+  }
+
+  /// Runs `job` on every thread of the crew, this one included, and returns when all are done.
+  void Run(const std::function<void()>& job) {
+    {
+      const std::lock_guard lock(mutex_);
+      job_ = &job;
+      ++round_;
+      busy_ = workers_.size();
+    }
+    wake_.notify_all();
+    job();
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return busy_ == 0; });
+  }
+
+ private:
+  void Work() {
+    for (int seen = 0;;) {
+      const std::function<void()>* job = nullptr;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
+        if (stopping_) return;
+        seen = round_;
+        job = job_;
+      }
+      (*job)();
+      const std::lock_guard lock(mutex_);
+      if (--busy_ == 0) done_.notify_one();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  const std::function<void()>* job_ = nullptr;
+  int round_ = 0;
+  std::size_t busy_ = 0;
+  bool stopping_ = false;
+  std::vector<std::jthread> workers_;  // Last, so that they are joined before the rest is gone.
+};
+
+MemoryTarget::MemoryTarget(Placement placement) : placement_(placement) {}
+
+MemoryTarget::~MemoryTarget() = default;
+
+MemoryTarget::Page::Page(int columns, int rows)
+    : width(columns),
+      height(rows),
+      pixels(static_cast<Pixel*>(std::calloc(static_cast<std::size_t>(columns) * rows, sizeof(Pixel))), std::free) {
+  static_assert(std::is_trivially_copyable_v<Pixel> && Pixel{} == Pixel{0, 0, 0, 0});
+  if (!pixels) throw std::bad_alloc();
+}
 
 void MemoryTarget::Upload(int page, int x, int y, const Bitmap& bitmap) {
   for (int row = 0; row < bitmap.height; ++row) {
@@ -52,16 +321,53 @@ void MemoryTarget::Upload(int page, int x, int y, const Bitmap& bitmap) {
 }
 
 void MemoryTarget::Draw(const DrawList& frame) {
-  std::ranges::fill(bitmap_.pixels, frame.background);
+  if (bitmap_.pixels.size() < kLeastPixelsToShare) return DrawRows(frame, 0, bitmap_.height);
+  if (!crew_) crew_ = std::make_unique<Crew>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostCores));
+  std::atomic<int> next_band = 0;
+  crew_->Run([&] {
+    for (int row; (row = next_band++ * kBandRows) < bitmap_.height;) {
+      DrawRows(frame, row, std::min(row + kBandRows, bitmap_.height));
+    }
+  });
+}
+
+void MemoryTarget::DrawRows(const DrawList& frame, int first_row, int end_row) {
+  std::fill(&bitmap_.At(0, first_row), &bitmap_.At(0, first_row) + (end_row - first_row) * bitmap_.width,
+            frame.background);
   for (const Batch& batch : frame.batches) {
-    const auto vertex = [&](int index) { return frame.vertices[batch.first_vertex + frame.indices[index]]; };
-    for (int i = batch.first_index; i < batch.first_index + batch.index_count; i += 3) {
-      DrawTriangle(batch, vertex(i), vertex(i + 1), vertex(i + 2));
+    const int top = std::max(batch.clip.y, first_row);
+    const int bottom = std::min(batch.clip.y + batch.clip.height, end_row);
+    if (top >= bottom) continue;
+    const PixelRect clip{batch.clip.x, top, batch.clip.width, bottom - top};
+    const Vertex* vertices = &frame.vertices[batch.first_vertex];
+    const int* indices = &frame.indices[batch.first_index];
+    for (int i = 0; i < batch.index_count; i += 3) {
+      // The painter makes a quad of two triangles that share its first corner. A software renderer draws one that
+      // shades as two triangles.
+      const int first = indices[i];
+      if (i + 6 <= batch.index_count && indices[i + 1] == first + 1 && indices[i + 2] == first + 2 &&
+          indices[i + 3] == first && indices[i + 4] == first + 2 && indices[i + 5] == first + 3 &&
+          IsUpright(&vertices[first]) &&
+          (placement_ == Placement::Exact || vertices[first].color == vertices[first + 2].color)) {
+        DrawUpright(batch, clip, vertices[first], vertices[first + 1], vertices[first + 2]);
+        i += 3;
+        continue;
+      }
+      const Vertex& second = vertices[indices[i + 1]];
+      const Vertex& third = vertices[indices[i + 2]];
+      // Most of a frame's triangles lie outside a band.
+      const auto [highest, lowest] = std::minmax({vertices[first].position.y, second.position.y, third.position.y});
+      if (lowest < static_cast<float>(top) || highest > static_cast<float>(bottom)) continue;
+      if (placement_ == Placement::WholePixels) {
+        DrawSnappedTriangle(batch, clip, vertices[first], second, third);
+      } else {
+        DrawTriangle(batch, clip, vertices[first], second, third);
+      }
     }
   }
 }
 
-void MemoryTarget::DrawTriangle(const Batch& batch, Vertex top, Vertex middle, Vertex bottom) {
+void MemoryTarget::DrawTriangle(const Batch& batch, const PixelRect& clip, Vertex top, Vertex middle, Vertex bottom) {
   if (middle.position.y < top.position.y) std::swap(top, middle);
   if (bottom.position.y < middle.position.y) std::swap(middle, bottom);
   if (middle.position.y < top.position.y) std::swap(top, middle);
@@ -72,7 +378,6 @@ void MemoryTarget::DrawTriangle(const Batch& batch, Vertex top, Vertex middle, V
   const bool shaded = top.color != middle.color || top.color != bottom.color;
   const Color flat = ToColor(top.color);
 
-  const PixelRect& clip = batch.clip;
   const int end_row = FirstPixel(bottom.position.y, clip.y, clip.height);
   for (int row = FirstPixel(top.position.y, clip.y, clip.height); row < end_row; ++row) {
     const float y = static_cast<float>(row) + 0.5f;
@@ -90,6 +395,169 @@ void MemoryTarget::DrawTriangle(const Batch& batch, Vertex top, Vertex middle, V
       }
       if (batch.page != kNoPage) color = color * Sample(pages_[batch.page], to_uv.Apply(centre));
       if (color.a > 0) BlendOnto(bitmap_.At(column, row), color, batch.blend);
+    }
+  }
+}
+
+// As a software renderer draws a triangle: its corners cut to whole pixels, and those on the far side of its texels put
+// on the last of them; then each pixel whose centre it covers, by the top-left rule, takes the texel under it. All in
+// whole numbers, so that a centre on an edge or a texel's border falls the same way.
+void MemoryTarget::DrawSnappedTriangle(const Batch& batch, const PixelRect& clip, const Vertex& first,
+                                       const Vertex& second, const Vertex& third) {
+  struct Point {
+    std::int64_t x;
+    std::int64_t y;
+  };
+  const std::array vertices{&first, &second, &third};
+  std::array<Point, 3> corner{};  // In half pixels.
+  std::array<Point, 3> texel{};
+  const Page* page = batch.page == kNoPage ? nullptr : &pages_[batch.page];
+  for (std::size_t i = 0; i < 3; ++i) {
+    corner[i] = {2 * static_cast<std::int64_t>(vertices[i]->position.x),
+                 2 * static_cast<std::int64_t>(vertices[i]->position.y)};
+    if (page) {
+      texel[i] = {static_cast<std::int64_t>(vertices[i]->uv.x * page->Size().x),
+                  static_cast<std::int64_t>(vertices[i]->uv.y * page->Size().y)};
+    }
+  }
+  for (const auto axis : {&Point::x, &Point::y}) {
+    const auto [least, most] = std::minmax({texel[0].*axis, texel[1].*axis, texel[2].*axis});
+    for (Point& each : texel) each.*axis -= least < most && each.*axis == most ? 1 : 0;
+  }
+  const auto cross = [](const Point& a, const Point& b, const Point& c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  };
+  std::int64_t area = cross(corner[0], corner[1], corner[2]);
+  if (area == 0) return;
+  const bool clockwise = area > 0;
+  area = std::abs(area);
+  const auto is_top_left = [clockwise](const Point& a, const Point& b) {
+    return clockwise ? (a.y == b.y && a.x < b.x) || b.y < a.y : (a.y == b.y && b.x < a.x) || a.y < b.y;
+  };
+  const std::array<std::int64_t, 3> bias{is_top_left(corner[1], corner[2]) ? 0 : -1,
+                                         is_top_left(corner[2], corner[0]) ? 0 : -1,
+                                         is_top_left(corner[0], corner[1]) ? 0 : -1};
+  const auto [left, right] = std::minmax({corner[0].x, corner[1].x, corner[2].x});
+  const auto [high, low] = std::minmax({corner[0].y, corner[1].y, corner[2].y});
+  const int first_column = std::max(static_cast<int>(left / 2), clip.x);
+  const int end_column = std::min(static_cast<int>(right / 2), clip.x + clip.width);
+  const int first_row = std::max(static_cast<int>(high / 2), clip.y);
+  const int end_row = std::min(static_cast<int>(low / 2), clip.y + clip.height);
+  const bool shaded = first.color != second.color || first.color != third.color;
+
+  // Each weight grows by a fixed step from one pixel to the next.
+  const std::int64_t sign = clockwise ? 1 : -1;
+  std::array<std::int64_t, 3> across{};
+  for (std::size_t i = 0; i < 3; ++i) across[i] = -2 * (corner[(i + 2) % 3].y - corner[(i + 1) % 3].y) * sign;
+  // Exact, as the quotient of two whole numbers below 2^53 is never within a rounding of the next whole number.
+  const auto divided = [area = static_cast<double>(area)](std::int64_t sum) {
+    return static_cast<int>(static_cast<double>(sum) / area);
+  };
+  for (int row = first_row; row < end_row; ++row) {
+    const Point start{2 * first_column + 1, 2 * row + 1};
+    std::array<std::int64_t, 3> weight{cross(corner[1], corner[2], start) * sign,
+                                       cross(corner[2], corner[0], start) * sign,
+                                       cross(corner[0], corner[1], start) * sign};
+    Pixel* out = &bitmap_.At(first_column, row);
+    for (int column = first_column; column < end_column; ++column, ++out) {
+      const bool inside = weight[0] + bias[0] >= 0 && weight[1] + bias[1] >= 0 && weight[2] + bias[2] >= 0;
+      const std::array<std::int64_t, 3> at = weight;
+      for (std::size_t i = 0; i < 3; ++i) weight[i] += across[i];
+      if (!inside) continue;
+      const auto mix = [&](auto value) { return divided(at[0] * value(0) + at[1] * value(1) + at[2] * value(2)); };
+      Pixel tint = first.color;
+      if (shaded) {
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+          tint.*channel = static_cast<std::uint8_t>(mix([&](std::size_t i) { return vertices[i]->color.*channel; }));
+        }
+      }
+      Pixel shown{255, 255, 255, 255};
+      if (page) {
+        shown = page->At(std::clamp(mix([&](std::size_t i) { return texel[i].x; }), 0, page->width - 1),
+                         std::clamp(mix([&](std::size_t i) { return texel[i].y; }), 0, page->height - 1));
+      }
+      BlendAsSoftware(*out, shown, tint, batch.blend);
+    }
+  }
+}
+
+// Most of a frame is pictures and letters upright on the screen, and they take most of its pixels: these are read from
+// their page in whole numbers, with the filtering worked out once for each column and row.
+void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, const Vertex& corner, const Vertex& across,
+                               const Vertex& opposite) {
+  const Page* page = batch.page == kNoPage ? nullptr : &pages_[batch.page];
+  const bool shaded = corner.color != opposite.color;
+  // A quad of one colour is what a software renderer places on whole pixels.
+  const Placement placement = shaded ? Placement::Exact : placement_;
+  const Vec2 page_size = page ? page->Size() : Vec2{};
+  const bool mirrored = page && (IsMirrored(corner.position.x, across.position.x, corner.uv.x, across.uv.x) ||
+                                 IsMirrored(corner.position.y, opposite.position.y, corner.uv.y, opposite.uv.y));
+  const Axis columns = MapAxis(corner.position.x, across.position.x, corner.uv.x, across.uv.x, page_size.x, clip.x,
+                               clip.width, placement, mirrored, false);
+  const Axis rows = MapAxis(corner.position.y, opposite.position.y, corner.uv.y, opposite.uv.y, page_size.y, clip.y,
+                            clip.height, placement, mirrored, true);
+  if (columns.first >= columns.end || rows.first >= rows.end) return;
+
+  thread_local std::vector<Tap> taps;
+  bool between_columns = false;
+  if (page) {
+    taps.clear();
+    for (int column = columns.first; column < columns.end; ++column) {
+      taps.push_back(TapAt(columns, column));
+      between_columns |= taps.back().weight != 0;
+    }
+  }
+  const Color upper = ToColor(corner.color);
+  const Color lower = ToColor(opposite.color);
+
+  for (int row = rows.first; row < rows.end; ++row) {
+    const float y = static_cast<float>(row) + 0.5f;
+    const Color tint =
+        shaded ? Lerp(upper, lower, (y - corner.position.y) / (opposite.position.y - corner.position.y)) : upper;
+    const Pixel tint_bytes{static_cast<std::uint8_t>(ToByte(tint.r)), static_cast<std::uint8_t>(ToByte(tint.g)),
+                           static_cast<std::uint8_t>(ToByte(tint.b)), static_cast<std::uint8_t>(ToByte(tint.a))};
+    const bool white = tint_bytes.r == 255 && tint_bytes.g == 255 && tint_bytes.b == 255;
+    const bool opaque = white && tint_bytes.a == 255;
+    Pixel* out = &bitmap_.At(columns.first, row);
+    if (!page) {
+      if (tint_bytes.a == 0) continue;
+      const Lanes fill = Spread(tint_bytes);
+      for (int column = columns.first; column < columns.end; ++column, ++out) {
+        *out = Gather(BlendLanes(Spread(*out), fill, tint_bytes.a, batch.blend));
+      }
+      continue;
+    }
+    const Tap down = TapAt(rows, row);
+    const Pixel* upper_row = &page->At(0, down.texel);
+    for (const Tap& tap : taps) {
+      Pixel& below = *out++;
+      const Pixel* high = upper_row + tap.texel;
+      Lanes texel = 0;
+      if (!between_columns && down.weight == 0) {
+        if (high->a == 0) continue;
+        // Most of a frame is opaque pictures copied as they are, such as its backdrop.
+        if (high->a == 255 && opaque) {
+          below = *high;
+          continue;
+        }
+        texel = Spread(*high);
+      } else {
+        const Pixel* low = down.weight == 0 ? high : high + page->width;  // No row below the last is read.
+        if ((high[0].a | high[1].a | low[0].a | low[1].a) == 0) continue;
+        texel = rows.way == Axis::Way::Stretched ? Cut(Cut(Spread(high[0]), Spread(low[0]), down.weight),
+                                                       Cut(Spread(high[1]), Spread(low[1]), down.weight), tap.weight)
+                                                 : Mix(Mix(Spread(high[0]), Spread(high[1]), tap.weight),
+                                                       Mix(Spread(low[0]), Spread(low[1]), tap.weight), down.weight);
+      }
+      Pixel shown = Gather(texel);
+      if (placement_ == Placement::WholePixels && !opaque) {
+        BlendAsSoftware(below, shown, tint_bytes, batch.blend);
+        continue;
+      }
+      if (!white) shown = Tinted(shown, tint_bytes);
+      const int alpha = (shown.a * tint_bytes.a + 127) / 255;
+      if (alpha == 0) continue;
+      below = Gather(BlendLanes(Spread(below), Spread(shown), alpha, batch.blend));
     }
   }
 }

@@ -1,27 +1,68 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/render/render_target.h"
 
 namespace tormalune {
 
-/// Draws frames into a bitmap as a graphics card would, filtering included, with no window or driver.
+/// Draws frames into a bitmap as a graphics card would, filtering included, with no window or driver. A large frame is
+/// drawn in bands of rows, each on a core of its own.
 class MemoryTarget : public RenderTarget {
  public:
+  /// Where pictures are drawn, and how they are read.
+  enum class Placement {
+    Exact,
+    /// As a software renderer draws them: corners and sizes cut to whole pixels of the target and of the page, and
+    /// stretched, mirrored, turned, tinted and blended in its whole numbers, so that a frame looks the same whichever
+    /// drew it.
+    WholePixels,
+  };
+
+  explicit MemoryTarget(Placement placement = Placement::Exact);
+  MemoryTarget(const MemoryTarget&) = delete;
+  MemoryTarget& operator=(const MemoryTarget&) = delete;
+  ~MemoryTarget() override;
+
   void Resize(int width, int height) { bitmap_ = Bitmap(width, height); }
   const Bitmap& bitmap() const { return bitmap_; }
 
   void AddPage(int width, int height) override { pages_.emplace_back(width, height); }
   void Upload(int page, int x, int y, const Bitmap& bitmap) override;
+  bool TakesUploadsFromAnyThread() const override { return true; }
   void DropPages() override { pages_.clear(); }
   void Draw(const DrawList& frame) override;
 
  private:
-  void DrawTriangle(const Batch& batch, Vertex top, Vertex middle, Vertex bottom);
+  class Crew;
 
+  /// A page is as clear as a new bitmap, but the system clears its memory only where it is first written: most of
+  /// what a page holds is written once, and some of it never.
+  struct Page {
+    Page(int columns, int rows);
+
+    Pixel& At(int x, int y) { return pixels.get()[static_cast<std::size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels.get()[static_cast<std::size_t>(y) * width + x]; }
+    Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+
+    int width;
+    int height;
+    std::unique_ptr<Pixel[], void (*)(void*)> pixels;
+  };
+
+  void DrawRows(const DrawList& frame, int first_row, int end_row);
+  void DrawTriangle(const Batch& batch, const PixelRect& clip, Vertex top, Vertex middle, Vertex bottom);
+  void DrawSnappedTriangle(const Batch& batch, const PixelRect& clip, const Vertex& first, const Vertex& second,
+                           const Vertex& third);
+  /// A quad whose sides are upright on the target and on its page, shaded at most from its top to its bottom.
+  void DrawUpright(const Batch& batch, const PixelRect& clip, const Vertex& corner, const Vertex& across,
+                   const Vertex& opposite);
+
+  Placement placement_;
   Bitmap bitmap_;
-  std::vector<Bitmap> pages_;
+  std::vector<Page> pages_;
+  std::unique_ptr<Crew> crew_;
 };
 
 }  // namespace tormalune

@@ -42,6 +42,8 @@ class RenderTarget {
   /// Pages are numbered from 0 in the order of their making.
   virtual void AddPage(int width, int height) = 0;
   virtual void Upload(int page, int x, int y, const Bitmap& bitmap) = 0;
+  /// Whether uploads to parts of the pages that do not overlap may come from several threads at once.
+  virtual bool TakesUploadsFromAnyThread() const { return false; }
   virtual void DropPages() = 0;
   virtual void Draw(const DrawList& frame) = 0;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include "platform/render/render_target.h"
+#include "platform/render/memory_target.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -10,7 +11,8 @@ struct SDL_Window;
 
 namespace tormalune {
 
-/// Draws frames into a window, on the graphics card where there is one.
+/// Draws frames into a window, on the graphics card where there is one. Without one, SDL's own drawing takes several
+/// times as long as drawing the frame in memory on all cores, which is then done instead: SDL only shows it.
 class WindowTarget : public RenderTarget {
  public:
   /// Throws std::runtime_error when nothing can draw into the window.
@@ -24,12 +26,18 @@ class WindowTarget : public RenderTarget {
 
   void AddPage(int width, int height) override;
   void Upload(int page, int x, int y, const Bitmap& bitmap) override;
+  bool TakesUploadsFromAnyThread() const override { return memory_ != nullptr; }
   void DropPages() override;
   void Draw(const DrawList& frame) override;
 
  private:
+  void MakeShown(int width, int height);
+  void Show(const Bitmap& frame);
+
   SDL_Renderer* renderer_;
   std::vector<SDL_Texture*> pages_;
+  std::unique_ptr<MemoryTarget> memory_;  // Without a graphics card.
+  SDL_Texture* shown_ = nullptr;          // Where the frame drawn in memory is shown from.
 };
 
 }  // namespace tormalune

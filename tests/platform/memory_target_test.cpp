@@ -1,0 +1,182 @@
+#include "platform/render/memory_target.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace tormalune {
+namespace {
+
+// A frame this large is shared among the drawing threads, in bands that each quad below crosses.
+constexpr int kSide = 512;
+constexpr int kPageWidth = 64;
+constexpr int kPageHeight = 32;
+constexpr Pixel kBackdrop{90, 60, 30, 255};
+
+// Every texel differs from its neighbours, and some are see-through or clear.
+Bitmap Page() {
+  Bitmap page(kPageWidth, kPageHeight);
+  for (int y = 0; y < kPageHeight; ++y) {
+    for (int x = 0; x < kPageWidth; ++x) {
+      page.At(x, y) = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 8),
+                       static_cast<std::uint8_t>((x * 7 + y * 13) % 256),
+                       static_cast<std::uint8_t>(x % 5 == 0 ? 0 : 128 + (x + y) % 128)};
+    }
+  }
+  return page;
+}
+
+struct Quad {
+  std::string_view name;
+  Vec2 corners[4];  // As the painter lays them out: from the corner, across, to the opposite, and down.
+  Rect uv;          // In texels.
+  Pixel top{255, 255, 255, 255};
+  Pixel bottom = top;
+  Blend blend = Blend::Normal;
+  bool filled = false;  // No page.
+};
+
+Vec2 Turned(Vec2 point, float degrees, Vec2 around) {
+  const float radians = degrees * 3.14159265f / 180;
+  const Vec2 from = point - around;
+  return around + Vec2{from.x * std::cos(radians) - from.y * std::sin(radians),
+                       from.x * std::sin(radians) + from.y * std::cos(radians)};
+}
+
+Quad Upright(std::string_view name, Rect area, Rect uv) {
+  return {name, {area.Min(), {area.Max().x, area.y}, area.Max(), {area.x, area.Max().y}}, uv};
+}
+
+const std::vector<Quad>& Quads() {
+  static const std::vector<Quad> quads = [] {
+    std::vector<Quad> all{
+        Upright("unscaled, off the pixel grid", {60.6f, 50.3f, 40, 20}, {8, 4, 40, 20}),
+        Upright("stretched", {20.4f, 30.7f, 371.5f, 401.2f}, {3, 2, 50, 25}),
+        Upright("shrunk", {100.2f, 90.9f, 30.3f, 11.6f}, {1, 1, 60, 28}),
+        Upright("mirrored across", {410.3f, 40.6f, -305.85f, 300.4f}, {4, 3, 45, 20}),
+        Upright("mirrored upside down", {30.5f, 450.2f, 200.4f, -390.7f}, {2, 5, 40, 22}),
+    };
+    Quad tinted = Upright("stretched and tinted", {15.5f, 20.5f, 480.3f, 460.8f}, {6, 2, 32, 24});
+    tinted.top = tinted.bottom = {255, 150, 64, 140};
+    Quad shaded = Upright("shaded from top to bottom", {40.2f, 60.8f, 300.6f, 380.3f}, {5, 3, 40, 20});
+    shaded.top = {255, 200, 100, 255};
+    shaded.bottom = {60, 120, 255, 90};
+    Quad added = Upright("added, stretched", {70.7f, 10.2f, 420.1f, 480.9f}, {10, 6, 30, 20});
+    added.blend = Blend::Add;
+    Quad fill = Upright("filled", {5.5f, 7.25f, 500.6f, 490.3f}, {});
+    fill.top = fill.bottom = {20, 200, 90, 180};
+    fill.filled = true;
+    Quad turned = Upright("turned and stretched", {120.3f, 100.6f, 250.5f, 200.2f}, {7, 4, 50, 24});
+    for (Vec2& corner : turned.corners) corner = Turned(corner, 21, {250, 200});
+    all.insert(all.end(), {tinted, shaded, added, fill, turned});
+    return all;
+  }();
+  return quads;
+}
+
+// The quad over a grey backdrop; `painter_order` gives the indices as the painter does, which the target may take as
+// one quad, and otherwise the same triangles split along the other diagonal.
+DrawList Frame(const Quad& quad, bool painter_order = true) {
+  DrawList frame{.background = kBackdrop};
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 uv = i == 0   ? quad.uv.Min()
+                    : i == 1 ? Vec2{quad.uv.Max().x, quad.uv.y}
+                    : i == 2 ? quad.uv.Max()
+                             : Vec2{quad.uv.x, quad.uv.Max().y};
+    frame.vertices.push_back({quad.corners[i], i < 2 ? quad.top : quad.bottom,
+                              quad.filled ? Vec2{} : Vec2{uv.x / kPageWidth, uv.y / kPageHeight}});
+  }
+  frame.indices = painter_order ? std::vector{0, 1, 2, 0, 2, 3} : std::vector{0, 1, 3, 1, 2, 3};
+  frame.batches.push_back(
+      {.page = quad.filled ? kNoPage : 0, .blend = quad.blend, .clip = {0, 0, kSide, kSide}, .index_count = 6});
+  return frame;
+}
+
+Bitmap DrawnInMemory(const DrawList& frame, MemoryTarget::Placement placement) {
+  MemoryTarget target(placement);
+  target.Resize(kSide, kSide);
+  target.AddPage(kPageWidth, kPageHeight);
+  target.Upload(0, 0, 0, Page());
+  target.Draw(frame);
+  return target.bitmap();
+}
+
+// As the window draws a frame with SDL's software renderer.
+Bitmap DrawnBySoftwareRenderer(const DrawList& frame) {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface);
+  const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
+      SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
+  SDL_Texture* page =
+      SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageWidth, kPageHeight);
+  SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
+  const Bitmap pixels = Page();
+  SDL_UpdateTexture(page, nullptr, pixels.pixels.data(), kPageWidth * 4);
+  const Pixel& back = frame.background;
+  SDL_SetRenderDrawColor(renderer.get(), back.r, back.g, back.b, 255);
+  SDL_RenderClear(renderer.get());
+  for (const Batch& batch : frame.batches) {
+    const SDL_BlendMode blend = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(page, blend);
+    SDL_SetRenderDrawBlendMode(renderer.get(), blend);
+    const Vertex& first = frame.vertices[batch.first_vertex];
+    SDL_RenderGeometryRaw(renderer.get(), batch.page == kNoPage ? nullptr : page, &first.position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
+                          4, &frame.indices[batch.first_index], batch.index_count, sizeof(int));
+  }
+  SDL_RenderFlush(renderer.get());
+  Bitmap drawn(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const auto packed = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+      drawn.At(x, y) = {static_cast<std::uint8_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 8),
+                        static_cast<std::uint8_t>(packed), 255};
+    }
+  }
+  SDL_DestroyTexture(page);
+  return drawn;
+}
+
+struct Difference {
+  int most = 0;
+  int pixels = 0;
+};
+
+Difference Compare(const Bitmap& a, const Bitmap& b) {
+  Difference difference;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+    const int most = std::max({std::abs(a.pixels[i].r - b.pixels[i].r), std::abs(a.pixels[i].g - b.pixels[i].g),
+                               std::abs(a.pixels[i].b - b.pixels[i].b)});
+    difference.most = std::max(difference.most, most);
+    difference.pixels += most > 0;
+  }
+  return difference;
+}
+
+// Upright quads are drawn by a quicker way than triangles; it must come to the same, less rounding.
+TEST(MemoryTargetTest, UprightQuadsLookAsTheirTrianglesDo) {
+  for (const Quad& quad : Quads()) {
+    const Bitmap quick = DrawnInMemory(Frame(quad), MemoryTarget::Placement::Exact);
+    const Bitmap triangles = DrawnInMemory(Frame(quad, false), MemoryTarget::Placement::Exact);
+    EXPECT_LE(Compare(quick, triangles).most, 2) << quad.name;
+    EXPECT_GT(Compare(quick, DrawnInMemory(DrawList{.background = kBackdrop}, MemoryTarget::Placement::Exact)).pixels,
+              100)
+        << quad.name << " draws something";
+  }
+}
+
+// Without a graphics card the window draws its frames in memory, and a player must not see a difference.
+TEST(MemoryTargetTest, OnWholePixelsAFrameLooksAsTheSoftwareRendererDrawsIt) {
+  for (const Quad& quad : Quads()) {
+    const DrawList frame = Frame(quad);
+    const Difference difference =
+        Compare(DrawnInMemory(frame, MemoryTarget::Placement::WholePixels), DrawnBySoftwareRenderer(frame));
+    EXPECT_LE(difference.most, 2) << quad.name << fmt::format(", {} pixels differ", difference.pixels);
+  }
+}
+
+}  // namespace
+}  // namespace tormalune
