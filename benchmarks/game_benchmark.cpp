@@ -15,6 +15,7 @@
 #include "platform/format.h"
 #include "platform/render/renderer.h"
 #include "platform/storage/change_log.h"
+#include "platform/storage/sqlite.h"
 #include "platform/store.h"
 #include "playtest/player/player.h"
 
@@ -205,15 +206,16 @@ double StoreMegabytes(const Store& store) {
   return HeapMegabytes() - before;
 }
 
-/// The heap after 100 and 1,000 floors and, in a longer game, at its end; `own` leaves out the store, whose keys are
-/// the player's own items, which `play` keeps until its inventories are full. The cloud save keeps a copy of them.
+/// The heap after 100, 500 and 1,000 floors and, in a longer game, after 2,000 and at its end. `own` leaves out the
+/// store, whose keys are the player's own items, which `play` keeps until its inventories are full, and the cloud
+/// save's copy of them, which the embedded back end keeps in a database in memory when there is no profile.
 void ThousandFloors(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = Time::now();
     Playtest game;
     game.LoadScene("Title");
     int played = 0;
-    for (const int floors : {100, 1000, static_cast<int>(state.range(0))}) {
+    for (const int floors : {100, 500, 1000, 2000, static_cast<int>(state.range(0))}) {
       if (floors <= played) continue;
       PlayFloors(game, floors - played);
       played = floors;
@@ -222,9 +224,11 @@ void ThousandFloors(benchmark::State& state) {
       const Store& store = game.services().store;
       const double heap = HeapMegabytes();
       const double store_heap = StoreMegabytes(store);
+      const double cloud_heap = static_cast<double>(SqliteHeapBytes()) / 1e6;
       state.counters[fmt::format("heap_mb_{}", floors)] = heap;
-      state.counters[fmt::format("own_mb_{}", floors)] = heap - store_heap;
+      state.counters[fmt::format("own_mb_{}", floors)] = heap - store_heap - cloud_heap;
       state.counters[fmt::format("store_mb_{}", floors)] = store_heap;
+      state.counters[fmt::format("cloud_mb_{}", floors)] = cloud_heap;
       state.counters[fmt::format("store_keys_{}", floors)] = static_cast<double>(store.Keys().size());
       // The text of the store that the cloud save keeps, as the embedded back end's database does.
       state.counters[fmt::format("saved_mb_{}", floors)] = static_cast<double>(BuildSavedState(store).size()) / 1e6;
@@ -233,6 +237,29 @@ void ThousandFloors(benchmark::State& state) {
   }
 }
 BENCHMARK(ThousandFloors)->Arg(1000)->Arg(3000)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// The atlas pages of a game drawn after each of the player's turns, which a graphics card holds, and a software
+/// renderer in the heap: at each checkpoint, the most at any frame until then, and how often the atlas started afresh.
+void DrawnFloors(benchmark::State& state) {
+  for (auto _ : state) {
+    WatchedGame game;
+    double most = 0;
+    int played = 0;
+    for (const int floors : {25, 100, 300, 500, 1000}) {
+      const Tally& tally = game.tally();
+      for (const int start = tally.floors; tally.floors - start < floors - played;) {
+        PlayTurn(game);
+        game.DrawFrame();
+        most = std::max(most, game.target.page_pixels);
+      }
+      played = floors;
+      state.counters[fmt::format("pages_mb_{}", floors)] = game.target.page_pixels * sizeof(Pixel) / 1e6;
+      state.counters[fmt::format("most_pages_mb_{}", floors)] = most * sizeof(Pixel) / 1e6;
+      state.counters[fmt::format("restarts_{}", floors)] = game.target.restarts;
+    }
+  }
+}
+BENCHMARK(DrawnFloors)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace tormalune

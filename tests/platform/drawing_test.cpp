@@ -9,6 +9,7 @@
 #include "platform/render/renderer.h"
 #include "platform/skeleton.h"
 #include "platform/text_layout.h"
+#include "platform/translations.h"
 #include "platform/utf8.h"
 #include "platform/widgets.h"
 #include "support/test_game.h"
@@ -314,6 +315,22 @@ TEST_F(DrawingTest, TextWrapsAsItsLanguageDoes) {
   EXPECT_THAT(Lines("던전 입구에서", 18 * 5), ElementsAre("던전 ", "입구에서"));
   EXPECT_THAT(Lines("в отряде — лидер", Width("в отряде —") - 1), ElementsAre("в ", "отряде — ", "лидер"))
       << "no line starts with a dash";
+}
+
+TEST_F(DrawingTest, TheFaceOfALanguageLeftBehindOpensAgainTheSame) {
+  Fonts& fonts = game.services().fonts;
+  Translations& translations = game.services().translations;
+  translations.SetLanguage("ja");
+  const float japanese = Width("地下へ go");
+  const Bitmap letter = fonts.Render(U'扉', 24, 1).bitmap;
+  translations.SetLanguage("ko");
+  EXPECT_EQ(fonts.CurrentFace(), 1);
+  EXPECT_GT(Width("던전"), 0);
+  translations.SetLanguage("ja");
+  EXPECT_EQ(Width("地下へ go"), japanese);
+  const Bitmap again = fonts.Render(U'扉', 24, 1).bitmap;
+  EXPECT_EQ(again.width, letter.width);
+  EXPECT_EQ(again.pixels, letter.pixels);
 }
 
 TEST_F(DrawingTest, TextShrinksToFitAndKnowsWhenItCannot) {

@@ -72,6 +72,9 @@ int Fonts::CurrentFace() const {
 Fonts::Face& Fonts::Open() {
   std::unique_ptr<Face>& face = faces_[CurrentFace()];
   if (!face) {
+    // Text is drawn in one language at a time, and a face holds megabytes of its tables: one that a language left
+    // behind would only add up as the player tries others. Opening one again takes a millisecond.
+    for (std::unique_ptr<Face>& other : faces_) other.reset();
     TTF_Font* font = TTF_OpenFontIndex(TORMALUNE_FONT_FILE, kMeasuringSize, CurrentFace());
     if (!font) throw std::runtime_error("Cannot read the font " TORMALUNE_FONT_FILE);
     TTF_SetFontHinting(font, TTF_HINTING_NONE);

@@ -71,4 +71,6 @@ void SqliteDatabase::Execute(const char* sql) {
   if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw SqliteError(database_.get());
 }
 
+std::int64_t SqliteHeapBytes() { return sqlite3_memory_used(); }
+
 }  // namespace tormalune

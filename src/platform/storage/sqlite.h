@@ -56,4 +56,7 @@ class SqliteDatabase {
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };
 
+/// The heap that SQLite holds for all the databases of the process, such as a database kept in memory.
+std::int64_t SqliteHeapBytes();
+
 }  // namespace tormalune
