@@ -75,7 +75,7 @@ TEST_F(GameData, FightersKeepingTheirFirstNameAreCalledInTheLanguageOfTheDay) {
       {"JP", "人間の剣士", "ヴァンパイアの弓使い"},
       {"CH1", "人类剑士", "吸血鬼弓箭手"},
       {"CH2", "人類劍士", "吸血鬼弓箭手"},
-      {"RU", "Мечница людей", "Лучница вампиров"},
+      {"RU", "Мечник людей", "Лучница вампиров"},
       {"VI", "Kiếm sĩ loài người", "Cung thủ ma cà rồng"},
   };
   data_.Start("en", 70);
