@@ -71,7 +71,7 @@ namespace Common {
 
 std::string GetUnitTribeName(const Lang_Manager_Cntr& lang, UnitTribe tribe);
 std::string GetUnitClassName(const Lang_Manager_Cntr& lang, UnitClass unit_class);
-/// A tribe and a class together, in the word order of the language ("Мечница людей").
+/// A tribe and a class together, in the word order of the language ("Мечник людей").
 std::string GetUnitTribeClassName(const Lang_Manager_Cntr& lang, UnitTribe tribe, UnitClass unit_class);
 std::string GetSkinTypeName(const Lang_Manager_Cntr& lang, UnitSkinType skin_type);
 /// "" for `Stat::None`.

@@ -76,7 +76,7 @@ TEST_F(Equipment, EquippingSwapsThePiecesAndMarksTheChange) {
 
 TEST_F(Equipment, TheTribeAndClassReadInTheWordOrderOfTheLanguage) {
   for (const auto& [language, text] :
-       {std::pair{"EN", "Human Fencer"}, {"RU", "Мечница людей"}, {"VI", "Kiếm sĩ loài người"}, {"JP", "人間の剣士"}}) {
+       {std::pair{"EN", "Human Fencer"}, {"RU", "Мечник людей"}, {"VI", "Kiếm sĩ loài người"}, {"JP", "人間の剣士"}}) {
     keys::Lang().Set(store, language);
     EnterLobby();
     Open(9);
