@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 #include <ranges>
-#include <string_view>
 #include <vector>
 
 #include "content/lang_manager.h"
@@ -34,27 +33,6 @@ constexpr float kFirstMusicVolume = 0.6f;
 constexpr float kFirstEffectVolume = 0.8f;
 /// The camera size that frames both formations.
 constexpr float kFirstZoom = 9;
-
-/// Names that the game once gave and has since corrected. Saves still hold them, as names of the skin type's own.
-struct FormerName {
-  UnitSkinType skin_type;
-  std::string_view name;
-};
-constexpr FormerName kFormerNames[] = {
-    {{UnitTribe::Human, UnitClass::Sworder}, "Мечница людей"},
-    {{UnitTribe::Vampire, UnitClass::Sworder}, "Мечница вампиров"},
-    {{UnitTribe::Undead, UnitClass::Sworder}, "Мечница нежити"},
-    {{UnitTribe::Dragon, UnitClass::Sworder}, "Мечница драконов"},
-    {{UnitTribe::Human, UnitClass::ShieldSworder}, "Стражница людей"},
-    {{UnitTribe::Vampire, UnitClass::ShieldSworder}, "Стражница вампиров"},
-    {{UnitTribe::Undead, UnitClass::ShieldSworder}, "Стражница нежити"},
-    {{UnitTribe::Dragon, UnitClass::ShieldSworder}, "Стражница драконов"},
-};
-
-bool WasOnceGiven(UnitSkinType skin_type, std::string_view name) {
-  return std::ranges::any_of(
-      kFormerNames, [&](const FormerName& former) { return former.skin_type == skin_type && former.name == name; });
-}
 
 constexpr int kLowestServerId = 100'000'000;
 constexpr int kHighestServerId = 999'999'999;
@@ -140,28 +118,23 @@ void Data_Manager_Cntr::MakeServerID() {
 
 // A fighter joins with the name of its skin type in the language of the day. Only a name that is its own skin type's
 // in some language is renamed, for a save may have changed languages before it kept track: any other was typed. So was
-// one that the player typed last, though it is the skin type's own; older saves did not mark it. A name that the game
-// once gave and has since corrected is renamed in any case.
+// one that the player typed last, though it is the skin type's own; older saves did not mark it.
 void Data_Manager_Cntr::NameUnitsInLanguage() {
   const std::string& language = lang_.Language();
-  const bool named_in_language = keys::UnitNames_Lang().Get(store_) == language;
+  if (keys::UnitNames_Lang().Get(store_) == language) return;
 
   const auto rename = [&](int unit_no) {
     const UnitKeys unit(unit_no);
     const UnitSkinType skin_type = unit.SkinType().Get(store_);
     const std::string name = unit.Name().Get(store_);
     if (skin_type.empty() || name.empty() || name == unit.TypedName().Get(store_)) return;
-    const bool once_given = WasOnceGiven(skin_type, name);
-    if (named_in_language && !once_given) return;
     const std::string key = ToString(skin_type);
     const auto given = [&](const GameLanguage& other) { return lang_.getTextIn(other.locale, key) == name; };
-    if (once_given || std::ranges::any_of(kGameLanguages, given)) {
-      unit.Name().Set(store_, Common::GetSkinTypeName(lang_, skin_type));
-    }
+    if (std::ranges::any_of(kGameLanguages, given)) unit.Name().Set(store_, Common::GetSkinTypeName(lang_, skin_type));
   };
   for (int unit_no = 1; unit_no <= Max_UnitCount; ++unit_no) rename(unit_no);
   for (int unit_no = FirstRecruitNo; UnitKeys(unit_no).InUse(store_); ++unit_no) rename(unit_no);
-  if (!named_in_language) keys::UnitNames_Lang().Set(store_, language);
+  keys::UnitNames_Lang().Set(store_, language);
 }
 
 void Data_Manager_Cntr::RepairRoster() {

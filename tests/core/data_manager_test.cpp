@@ -109,33 +109,6 @@ TEST_F(GameData, FightersKeepingTheirFirstNameAreCalledInTheLanguageOfTheDay) {
   }
 }
 
-TEST_F(GameData, NamesOnceGivenAndSinceCorrectedAreRenamedInAnyLanguage) {
-  const UnitSkinType fencer{UnitTribe::Human, UnitClass::Sworder};
-  const UnitSkinType guardian{UnitTribe::Dragon, UnitClass::ShieldSworder};
-  for (const auto& [language, fencer_name, guardian_name] :
-       {std::tuple{"ru", "Мечник людей", "Страж драконов"}, {"en", "Human Fencer", "Dragon Guardian"}}) {
-    SCOPED_TRACE(language);
-    Store store;
-    Data_Manager_Cntr data{store, game_.random(), lang_};
-    data.Start(language, 70);
-    UnitKeys(1).Name().Set(store, "Мечница людей");
-    UnitKeys(2).SkinType().Set(store, guardian);
-    UnitKeys(2).Name().Set(store, "Стражница драконов");
-    // Typed by the player.
-    UnitKeys(3).SkinType().Set(store, fencer);
-    UnitKeys(3).Name().Set(store, "Мечница людей");
-    UnitKeys(3).TypedName().Set(store, "Мечница людей");
-    // Another skin type's former name, which the game never gave this one.
-    UnitKeys(4).Name().Set(store, "Мечница людей");
-
-    data.Start(language, 70);
-    EXPECT_EQ(Unit::Load(store, 1).Name, fencer_name);
-    EXPECT_EQ(Unit::Load(store, 2).Name, guardian_name);
-    EXPECT_EQ(Unit::Load(store, 3).Name, "Мечница людей");
-    EXPECT_EQ(Unit::Load(store, 4).Name, "Мечница людей");
-  }
-}
-
 TEST_F(GameData, StartsBringDamagedUnitFieldsBackIntoRange) {
   data_.Start("en", 70);
   store_.SetInt("Unit_2_Class", 7);
