@@ -40,6 +40,8 @@ Vec2 Text::Measure() const { return Layout().bounds.Size(); }
 
 bool Text::IsClipped() const { return Layout().clipped; }
 
+bool Text::BreaksWord() const { return Layout().broke_word; }
+
 const TextLayout& Text::Layout() const {
   if (!layout_ || layout_->box != Box()) {
     layout_ = std::make_unique<TextLayout>(LayOutText(text_, style_, Box(), services().fonts));

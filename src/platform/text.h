@@ -55,6 +55,8 @@ class Text : public Node {
   Vec2 Measure() const;
   /// Whether it overflows its box even at its least size.
   bool IsClipped() const;
+  /// Whether it splits a word across lines even at its least size.
+  bool BreaksWord() const;
 
   void Draw(Painter& painter) const override;
 

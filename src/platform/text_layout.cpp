@@ -215,6 +215,7 @@ TextLayout LayOutText(std::string_view markup, const TextStyle& style, const Rec
     }
     const Lines wrapped = Wrap(layout.letters, style.wrap ? box.width : 0, style.line_height);
     layout.clipped = !Fits(wrapped, box, style.line_height);
+    layout.broke_word = wrapped.broke_word;
     if ((layout.clipped || wrapped.broke_word) && size > least_size) continue;
     PlaceLetters(layout, wrapped, style);
     return layout;

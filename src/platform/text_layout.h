@@ -36,6 +36,8 @@ struct TextLayout {
   std::vector<Letter> letters;
   Rect bounds;
   bool clipped = false;
+  /// Whether a word had to be split across two lines, as one wider than the box is even at the least size.
+  bool broke_word = false;
 };
 
 /// Wraps and aligns at the largest size, down to the style's least, at which the text fits with no word broken.

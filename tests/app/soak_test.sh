@@ -1,6 +1,6 @@
 #!/bin/bash
 # Usage: soak_test.sh PLAYTEST SCRIPT SEED [damaged]
-# Plays a script from a fresh profile; the game must count no error, and miss or clip nothing. A damaged profile may
+# Plays a script from a fresh profile; the game must count no error, and miss, clip or break nothing. A damaged profile may
 # name pictures that do not exist and overflow its texts, so there only the errors count.
 set -euo pipefail
 profile=$(mktemp -d)
@@ -11,5 +11,5 @@ echo "${stats:0:2000}"
 if [[ ${4:-} == damaged ]]; then
   [[ $stats == *'"errors":0,'* ]]
 else
-  [[ $stats == *'"errors":0,"missing_assets":[],"missing_texts":[],"clipped_texts":[]'* ]]
+  [[ $stats == *'"errors":0,"missing_assets":[],"missing_texts":[],"clipped_texts":[],"broken_words":[]'* ]]
 fi

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <array>
 #include <map>
 
 #include "platform/assets.h"
@@ -340,6 +341,30 @@ TEST_F(DrawingTest, TextShrinksToFitAndKnowsWhenItCannot) {
   EXPECT_FALSE(text.IsClipped());
   text.size = {60, 30};
   EXPECT_TRUE(text.IsClipped());
+}
+
+TEST_F(DrawingTest, AWordIsSplitOnlyWhenItCannotFitEvenAtTheLeastSize) {
+  const auto breaks = [this](std::string_view markup, float width) {
+    return LayOutText(markup, {.size = 18, .min_size = 12}, {0, 0, width, 40}, game.services().fonts).broke_word;
+  };
+  struct Case {
+    std::string_view markup;
+    float width;
+    bool broken;
+  };
+  const float costume = Width("Costume");
+  for (const auto& [markup, width, broken] : std::to_array<Case>({
+           {"Costume", costume, false},
+           {"Costume", costume * 0.8f, false},  // Shrinks to fit on one line.
+           {"Costume", costume * 0.5f, true},
+           {"My Costume", costume * 0.5f, true},  // Wraps at the space first, and still splits the word.
+           {"Костюм", Width("Костюм") * 0.5f, true},
+           {"Trang phục", Width("phục") * 0.5f, true},
+           {"던전 입구에서", Width("입구에서") * 0.5f, true},
+           {"地下へ進む扉", Width("地下") * 1.01f, false},  // Wraps between any two characters.
+       })) {
+    EXPECT_EQ(breaks(markup, width), broken) << markup << " in " << width;
+  }
 }
 
 TEST_F(DrawingTest, TheRightTagPushesOnlyTheRestOfItsLine) {

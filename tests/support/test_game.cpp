@@ -28,6 +28,7 @@ void TestGame::ExpectNothingMissing() {
   EXPECT_THAT(diagnostics().missing_assets(), testing::IsEmpty());
   EXPECT_THAT(diagnostics().missing_texts(), testing::IsEmpty());
   EXPECT_THAT(diagnostics().clipped_texts(), testing::IsEmpty());
+  EXPECT_THAT(diagnostics().broken_words(), testing::IsEmpty()) << "a word split across two lines";
   std::vector<std::string> small;
   std::ranges::copy_if(small_buttons(), std::back_inserter(small),
                        [](const auto& button) { return !HasNoRoom(button); });

@@ -160,6 +160,7 @@ void CommandRunner::PrintStats() {
                 {"missing_assets", diagnostics.missing_assets()},
                 {"missing_texts", diagnostics.missing_texts()},
                 {"clipped_texts", diagnostics.clipped_texts()},
+                {"broken_words", diagnostics.broken_words()},
                 {"small_buttons", game_.small_buttons()}})
        << '\n';
 }

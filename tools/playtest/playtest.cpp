@@ -156,7 +156,9 @@ Rect Playtest::WindowRect(const PlacedNode& placed) {
 void Playtest::NoteClippedTexts() {
   for (const PlacedNode& placed : Screen()) {
     const auto* text = dynamic_cast<const Text*>(placed.node);
-    if (text && text->IsClipped()) diagnostics().ClippedText(text->Path() + ": " + StripMarkup(text->text()));
+    if (!text) continue;
+    if (text->IsClipped()) diagnostics().ClippedText(text->Path() + ": " + StripMarkup(text->text()));
+    if (text->BreaksWord()) diagnostics().BrokenWord(text->Path() + ": " + StripMarkup(text->text()));
   }
 }
 

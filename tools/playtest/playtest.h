@@ -93,7 +93,7 @@ class Playtest {
   /// An object's box in the window's pixels.
   Rect WindowRect(const PlacedNode& placed);
 
-  /// Notes every shown text that overflows its box in the diagnostics.
+  /// Notes every shown text that overflows its box, or splits a word across lines, in the diagnostics.
   void NoteClippedTexts();
   /// Notes every button that a finger can reach but that would be drawn under a thumb's print, on either side, in a
   /// 1024 x 768 window, as "PATH W x H" in that window's pixels.

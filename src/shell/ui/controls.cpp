@@ -28,6 +28,8 @@ constexpr Color kPriceColor = Color::Hex(0xFFF3B0);
 // The lip takes the bottom of a button, so the middle of its face lies a little above its centre.
 constexpr float kFaceY = 3;
 constexpr float kPadding = 9;
+// A label shrinks this far, below the usual least size of a text, before it splits a word across two lines.
+constexpr float kLeastLabelSize = 14;
 constexpr float kGap = 7;
 constexpr float kCurrencySize = 26;
 constexpr float kTabGap = 5;
@@ -59,6 +61,7 @@ PushButton::PushButton(Scene& scene, std::string name, const ButtonSpec& spec)
   on_tap = spec.on_tap;
   TextStyle style = label_.style();
   style.line_height = 1;
+  style.min_size = kLeastLabelSize;
   label_.SetStyle(style);
   Paint();
   Arrange();
