@@ -6,6 +6,7 @@
 #include "content/lang_manager.h"
 #include "platform/tween.h"
 #include "shell/behaviours.h"
+#include "shell/option_layout.h"
 
 namespace tormalune {
 namespace {
@@ -201,9 +202,11 @@ void TipWindow::Open(TipTopic topic, const TipPage& page) {
   Show();
 }
 
+// It opens from the options and covers them.
 GlossaryWindow::GlossaryWindow(Scene& scene, std::string name)
-    : Window(scene, std::move(name),
-             {.at = {0, -10}, .size = {1100, 570}, .key = "Glossary_Title", .on_close = [this] { Hide(); }}) {
+    : Window(
+          scene, std::move(name),
+          {.at = kOptionWindowAt, .size = kOptionWindowSize, .key = "Glossary_Title", .on_close = [this] { Hide(); }}) {
   constexpr ui::Grid kRows{.first = {-262, 176}, .step = {524, 126}, .columns = 2};
   int index = 0;
   for (const GlossaryEntry& entry : kGlossary) {
