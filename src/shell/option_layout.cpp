@@ -31,7 +31,7 @@ ui::TabRow* AddModeRow(Node& column, const std::string& mode, float y, int count
 OptionLayout::OptionLayout(Scene& scene, Action on_close, Action on_close_languages)
     : window(ui::AddWindow(
           ui::AddCanvas(scene, "Canvas_Option", ui::Layer::Options), "Screen_Option",
-          {.at = {0, -12}, .size = {1120, 590}, .key = "Options_Title", .on_close = std::move(on_close)})),
+          {.at = kOptionWindowAt, .size = kOptionWindowSize, .key = "Options_Title", .on_close = std::move(on_close)})),
       languages(
           ui::AddWindow(window, "Popup_Lang",
                         {.size = {600, 390}, .key = "Options_Language", .on_close = std::move(on_close_languages)})) {

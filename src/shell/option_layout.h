@@ -8,6 +8,11 @@
 
 namespace tormalune {
 
+/// Where the option window stands. The windows that open over it take the same place and size, so that nothing of it
+/// shows beside them.
+inline constexpr Vec2 kOptionWindowAt{0, -12};
+inline constexpr Vec2 kOptionWindowSize{1120, 590};
+
 /// The option screen: the settings on the left, and on the right the buttons that its owner adds.
 struct OptionLayout {
   OptionLayout(Scene& scene, Action on_close, Action on_close_languages);

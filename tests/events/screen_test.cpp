@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include "content/lang_manager.h"
 #include "content/skills.h"
+#include "core/keys.h"
 #include "core/unit_keys.h"
 #include "event_fixture.h"
 #include "platform/audio.h"
@@ -232,6 +236,40 @@ TEST_F(EventScreenTest, TheGuardiansHPPassiveHealsEverybodyByWhatItAdds) {
   Choose(1);
   EXPECT_GT(ally.Max_HP, maximum);
   EXPECT_FLOAT_EQ(ally.HP, 10 + (ally.Max_HP - maximum));
+}
+
+TEST_F(EventScreenTest, EverySkillsComparisonFitsItsTextsInEveryLanguage) {
+  const UnitKeys unit(Party()[0]->UnitNo);
+  const UnitTribe tribe = unit.Tribe().Get(store);
+  for (const GameLanguage& language : kGameLanguages) {
+    keys::Lang().Set(store, std::string(language.code));
+    for (const UnitClass unit_class : AllOf<UnitClass>()) {
+      unit.Class().Set(store, unit_class);
+      unit.SkinType().Set(store, {tribe, unit_class});
+      for (int first = 1; first <= Data_Manager_Cntr::MaxSkillType; first += kSkillSlotCount) {
+        for (int slot = 1; slot <= kSkillSlotCount; ++slot) {
+          unit.SetSkill_No(slot).Set(store, std::min(first + slot - 1, Data_Manager_Cntr::MaxSkillType));
+        }
+        Enter();
+        events().OfferLevelUp(*Party()[0]);
+        for (int slot = 1; slot <= kSkillSlotCount; ++slot) {
+          if (!game.IsShown(Select(slot))) continue;
+          SCOPED_TRACE(Format("{0} {1} skill {2}", language.code, ToString(unit_class), first + slot - 1));
+          game.Tap(Select(slot));
+          ASSERT_TRUE(game.IsShown("Popup_SkillUpgrade"));
+          game.NoteClippedTexts();
+          // Between the status bar and the foot of the window, with its title ribbon.
+          const Node* shown = &game.Shown("Popup_SkillUpgrade/Frame");
+          const Rect frame = game.WindowRect(*std::ranges::find(game.Screen(), shown, &PlacedNode::node));
+          EXPECT_GE(frame.y, 64 + 20);
+          EXPECT_LE(frame.y + frame.height, 720);
+          game.Tap("Popup_SkillUpgrade/Btn_Close");
+        }
+      }
+    }
+  }
+  EXPECT_THAT(game.diagnostics().clipped_texts(), testing::Not(testing::Contains(HasSubstr("Popup_SkillUpgrade"))));
+  EXPECT_THAT(game.diagnostics().missing_texts(), testing::IsEmpty());
 }
 
 }  // namespace

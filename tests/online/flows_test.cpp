@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/stage_scene.h"
 #include "online/online_fixture.h"
 #include "platform/files.h"
@@ -81,6 +83,27 @@ TEST_F(OnlineFlow, TheEndOfARunPostsTheRankingAndSavesSilentlyAfterItsSceneHasGo
   EXPECT_TRUE(player.IsShown("Score_1/Img_Selected")) << "the player's own row is not marked";
   EXPECT_FALSE(player.IsShown("Score_2"));
   EXPECT_THAT(ReadFile(cloud.Location()).value(), testing::Not(testing::AnyOf(HasSubstr("Gold#"), HasSubstr(secret))));
+}
+
+TEST_F(OnlineFlow, TheWindowsOverTheOptionsHideThemWholly) {
+  player.EnterLobby();
+  const auto rect_of = [this](const std::string& path) {
+    const Node* node = &player.Shown(path);
+    return player.WindowRect(*std::ranges::find(player.Screen(), node, &PlacedNode::node));
+  };
+  const auto covers = [](const Rect& top, const Rect& beneath) { return top.Union(beneath) == top; };
+  for (const auto& [button, window] : {std::pair{"Btn_LeaderBoard", "Screen_Leaderboard"},
+                                       {"Btn_Achievement", "Screen_Achievements"},
+                                       {"Btn_Support", "Screen_Support"},
+                                       {"Btn_Glossary", "Popup_Glossary"}}) {
+    player.TapOption(button);
+    player.Wait(1);
+    const std::string top(window);
+    EXPECT_TRUE(covers(rect_of(top + "/Frame"), rect_of("Screen_Option/Frame"))) << top;
+    EXPECT_TRUE(covers(rect_of(top + "/Btn_Close"), rect_of("Screen_Option/Btn_Close"))) << top;
+    player.Back();
+    EXPECT_FALSE(player.IsShown(top));
+  }
 }
 
 TEST(OnlineSupport, ShowsThePlayersNumberAndWritesToTheAddress) {

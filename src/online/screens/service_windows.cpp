@@ -11,14 +11,20 @@
 #include "platform/settings.h"
 #include "platform/translations.h"
 #include "shell/behaviours.h"
+#include "shell/option_layout.h"
 #include "shell/system_manager.h"
 
 namespace tormalune {
 namespace {
 
 constexpr int kScoresPerPage = 5;
+/// The notice and the rows of scores are as wide as the window's contents.
+constexpr float kContentWidth = kOptionWindowSize.x - 80;
+constexpr float kContentLeft = -kContentWidth / 2;
 constexpr ui::Grid kRows{.first = {0, 196}, .step = {0, 76}};
 constexpr float kFooterY = -242;
+/// The pager and the button to write stand at the right end of the foot.
+constexpr float kFooterRightX = -kContentLeft - 120;
 
 template <typename Window, typename... Arguments>
 Window& AddOverOptions(System_Manager_Cntr& system, const std::string& name, Arguments... arguments) {
@@ -31,10 +37,11 @@ Window& AddOverOptions(System_Manager_Cntr& system, const std::string& name, Arg
 }  // namespace
 
 ServiceWindow::ServiceWindow(Scene& scene, std::string name, std::string_view title_key, std::string_view emblem)
-    // As tall as the options and level with them, so that their title stays covered.
+    // It covers the options exactly, so that nothing of them shows beside it.
     : Window(scene, std::move(name),
-             {.at = {0, -12}, .size = {780, 590}, .key = title_key, .on_close = [this] { Hide(); }}),
-      notice_(ui::AddPanel(*this, "Notice", {.at = {0, 24}, .size = {720, 430}, .style = ui::PanelStyle::Inset})) {
+             {.at = kOptionWindowAt, .size = kOptionWindowSize, .key = title_key, .on_close = [this] { Hide(); }}),
+      notice_(ui::AddPanel(*this, "Notice",
+                           {.at = {0, 24}, .size = {kContentWidth, 430}, .style = ui::PanelStyle::Inset})) {
   constexpr Vec2 kEmblemAt{0, 50};
   ui::AddImage(notice_, "Rays",
                {.at = kEmblemAt, .size = {290, 290}, .sprite = ui::art::kRays, .color = ui::kGold.WithAlpha(0.3f)})
@@ -42,9 +49,11 @@ ServiceWindow::ServiceWindow(Scene& scene, std::string name, std::string_view ti
   ui::AddGlow(notice_, "Glow", kEmblemAt, {420, 280}, ui::kTorch.WithAlpha(0.3f));
   ui::AddImage(notice_, "Img_Emblem", {.at = kEmblemAt, .size = {170, 170}, .sprite = emblem})
       .Attach<Breath_Cntr>(Vec2{1, 1}, Vec2{1.04f, 1.04f});
-  notice_text_ = &ui::AddText(notice_, "Txt_Notice", {.at = {0, -128}, .size = {660, 100}, .style = ui::kValue});
-  player_ = &ui::AddText(*this, "Txt_Player",
-                         {.at = {-350, kFooterY}, .size = {420, 36}, .style = ui::kCaption, .align = Align::Left});
+  notice_text_ =
+      &ui::AddText(notice_, "Txt_Notice", {.at = {0, -128}, .size = {kContentWidth - 60, 100}, .style = ui::kValue});
+  player_ = &ui::AddText(
+      *this, "Txt_Player",
+      {.at = {kContentLeft + 10, kFooterY}, .size = {560, 36}, .style = ui::kCaption, .align = Align::Left});
 }
 
 std::string ServiceWindow::NameOf(const CloudUser& player, bool own) const {
@@ -65,7 +74,7 @@ void ServiceWindow::ShowNoticeText(std::string_view text) {
 LeaderboardWindow::LeaderboardWindow(Scene& scene, std::string name)
     : ServiceWindow(scene, std::move(name), "Options_Leaderboard", "Sprite/Online/Podium"),
       list_(ui::AddGroup(*this, "Scores")),
-      pager_(ui::AddPager(*this, "Page", {.at = {234, kFooterY}})) {
+      pager_(ui::AddPager(*this, "Page", {.at = {kFooterRightX, kFooterY}})) {
   pager_.on_turn = [this](int step) { ShowPage(page_ + step); };
 }
 
@@ -97,22 +106,23 @@ void LeaderboardWindow::ShowPage(int page) {
 
 void LeaderboardWindow::AddRow(int index, const BoardScore& score) {
   Image& row = ui::AddPanel(list_, NumberedKey("Score_", index + 1),
-                            {.at = kRows.At(index), .size = {720, 66}, .style = ui::PanelStyle::Card});
-  ui::AddText(row, "Txt_Place", {.at = {-318, 0}, .text = NumberText(score.place), .style = ui::kDisplay});
-  ui::AddText(row, "Txt_Player", {.at = {-276, 0}, .size = {220, 40}, .style = ui::kValue, .align = Align::Left})
+                            {.at = kRows.At(index), .size = {kContentWidth, 66}, .style = ui::PanelStyle::Card});
+  ui::AddText(row, "Txt_Place", {.at = {kContentLeft + 42, 0}, .text = NumberText(score.place), .style = ui::kDisplay});
+  ui::AddText(row, "Txt_Player",
+              {.at = {kContentLeft + 84, 0}, .size = {380, 40}, .style = ui::kValue, .align = Align::Left})
       .SetPlainText(NameOf(score.player, score.player.id == player_id_));
   // A board that the game does not know by name goes by its id.
   const std::string board_key = "Online_Board_" + score.board_id;
   const bool named = services().translations.Has(board_key);
   ui::AddText(row, "Txt_Board",
-              {.at = {60, 0},
-               .size = {220, 56},
+              {.at = {110, 0},
+               .size = {300, 56},
                .key = named ? std::string_view(board_key) : "",
                .text = named ? "" : std::string_view(score.board_id),
                .style = ui::kCaption});
   ui::AddText(row, "Txt_Score",
-              {.at = {340, 0},
-               .size = {160, 40},
+              {.at = {-kContentLeft - 20, 0},
+               .size = {200, 40},
                .text = ui::Grouped(*this, score.score),
                .style = ui::kHeading,
                .align = Align::Right,
@@ -122,9 +132,11 @@ void LeaderboardWindow::AddRow(int index, const BoardScore& score) {
 
 SupportWindow::SupportWindow(Scene& scene, std::string name)
     : ServiceWindow(scene, std::move(name), "Options_Support", "Sprite/Online/Envelope"),
-      write_(ui::AddButton(
-          *this, "Btn_Write",
-          {.at = {234, kFooterY}, .size = {240, 58}, .style = ui::ButtonStyle::Action, .key = "Online_SupportWrite"})) {
+      write_(ui::AddButton(*this, "Btn_Write",
+                           {.at = {kFooterRightX, kFooterY},
+                            .size = {240, 58},
+                            .style = ui::ButtonStyle::Action,
+                            .key = "Online_SupportWrite"})) {
   write_.on_tap = [this] {
     services().host.OpenUrl("mailto:" + services().settings.support_email + "?subject=Tormalune%20" + server_id_);
   };

@@ -6,6 +6,7 @@
 #include "content/lang_manager.h"
 #include "platform/tween.h"
 #include "shell/behaviours.h"
+#include "shell/option_layout.h"
 
 namespace tormalune {
 namespace {
@@ -16,6 +17,13 @@ using ui::PanelStyle;
 constexpr float kDialogWidth = 700;
 constexpr float kDialogTextWidth = 620;
 constexpr float kTallestDialog = 650;
+// The skill comparison: two wells of text with the skill's picture between them. It is narrower than the event screen
+// under it, so that it reads as a window of its own over that screen.
+constexpr float kWellWidth = 380;
+constexpr float kColumnTextWidth = kWellWidth - 36;
+constexpr float kColumnX = 72 + kWellWidth / 2;
+constexpr float kComparisonWidth = 2 * (kColumnX + kWellWidth / 2 + 24);
+constexpr float kTallestComparison = 580;
 constexpr float kPictureSide = 200;
 constexpr float kAnswerRowHeight = 84;
 constexpr float kHintRowHeight = 30;
@@ -201,9 +209,11 @@ void TipWindow::Open(TipTopic topic, const TipPage& page) {
   Show();
 }
 
+// It opens from the options and covers them.
 GlossaryWindow::GlossaryWindow(Scene& scene, std::string name)
-    : Window(scene, std::move(name),
-             {.at = {0, -10}, .size = {1100, 570}, .key = "Glossary_Title", .on_close = [this] { Hide(); }}) {
+    : Window(
+          scene, std::move(name),
+          {.at = kOptionWindowAt, .size = kOptionWindowSize, .key = "Glossary_Title", .on_close = [this] { Hide(); }}) {
   constexpr ui::Grid kRows{.first = {-262, 176}, .step = {524, 126}, .columns = 2};
   int index = 0;
   for (const GlossaryEntry& entry : kGlossary) {
@@ -224,20 +234,21 @@ GlossaryWindow::GlossaryWindow(Scene& scene, std::string name)
 }
 
 ComparisonWindow::ComparisonWindow(Scene& scene, std::string name)
-    : Window(scene, std::move(name), {.at = {0, -10}, .size = {1120, 580}, .on_close = [this] { Hide(); }}),
-      left_(AddColumn("Left", -308)),
-      right_(AddColumn("Right", 308)),
-      picture_(ui::AddImage(*this, "Img_Picture", {.at = {0, 50}, .size = {120, 120}})) {
-  ui::AddImage(*this, "Img_Arrow", {.at = {0, -56}, .size = {52, 52}, .sprite = ui::art::kNext, .color = ui::kGood});
-}
+    // Level with the middle of the event screen's panel, over which it opens.
+    : Window(scene, std::move(name), {.at = {0, -54}, .size = {kComparisonWidth, 0}, .on_close = [this] { Hide(); }}),
+      left_(AddColumn("Left", -kColumnX)),
+      right_(AddColumn("Right", kColumnX)),
+      picture_(ui::AddImage(*this, "Img_Picture", {.size = {120, 120}})),
+      arrow_(ui::AddImage(*this, "Img_Arrow", {.size = {52, 52}, .sprite = ui::art::kNext, .color = ui::kGood})) {}
 
 ComparisonWindow::Column ComparisonWindow::AddColumn(std::string name, float x) {
-  Node& well = ui::AddPanel(*this, std::move(name), {.at = {x, -12}, .size = {452, 500}, .style = PanelStyle::Inset});
-  ui::AddImage(well, "Rule", {.at = {0, 192}, .size = {420, 2}, .sprite = "Sprite/UI/Kit/Rule", .fit = Fit::Stretch});
+  Image& well =
+      ui::AddPanel(*this, std::move(name), {.at = {x, 0}, .size = {kWellWidth, 0}, .style = PanelStyle::Inset});
   return {
-      &ui::AddText(well, "Txt_Heading", {.at = {0, 220}, .size = {412, 40}, .style = ui::kHeading}),
-      &ui::AddText(well, "Txt_Desc",
-                   {.at = {0, -28}, .size = {412, 416}, .style = ui::kValue, .vertical_align = VerticalAlign::Top})};
+      &well,
+      &ui::AddImage(well, "Rule", {.size = {kWellWidth - 32, 2}, .sprite = "Sprite/UI/Kit/Rule", .fit = Fit::Stretch}),
+      &ui::AddText(well, "Txt_Heading", {.size = {kColumnTextWidth, 40}, .style = ui::kHeading}),
+      &ui::AddText(well, "Txt_Desc", {.style = ui::kValue, .vertical_align = VerticalAlign::Top})};
 }
 
 void ComparisonWindow::Open(std::string_view title, const ComparisonColumn& left, const ComparisonColumn& right,
@@ -248,7 +259,37 @@ void ComparisonWindow::Open(std::string_view title, const ComparisonColumn& left
   right_.title->SetText(right.Title);
   right_.description->SetText(right.Desc);
   picture_.SetSprite(sprite);
+  Arrange();
   Show();
+}
+
+void ComparisonWindow::Arrange() {
+  // Above the well: the title's room; in it, the heading and its rule over the text.
+  constexpr float kAbove = 52;
+  constexpr float kBelow = 28;
+  constexpr float kHeadingRoom = 70;
+  constexpr float kTextMargin = 22;
+  // The picture and the arrow between the wells need this much.
+  constexpr float kLeastWell = 260;
+  constexpr float kTallestText = kTallestComparison - kAbove - kBelow - kHeadingRoom - kTextMargin;
+
+  float text = 0;
+  for (const Column& column : {left_, right_}) {
+    text = std::max(text, FitHeight(*column.description, kColumnTextWidth, 0, kTallestText));
+  }
+  const float well = std::max(kHeadingRoom + text + kTextMargin, kLeastWell);
+  Resize({kComparisonWidth, kAbove + well + kBelow});
+  const float well_y = (kBelow - kAbove) / 2;
+  for (const Column& column : {left_, right_}) {
+    column.well->size.y = well;
+    column.well->position.y = well_y;
+    column.title->position.y = well / 2 - 32;
+    column.rule->position.y = well / 2 - 58;
+    column.description->size.y = text;
+    column.description->position.y = well / 2 - kHeadingRoom - text / 2;
+  }
+  picture_.position.y = well_y + 44;
+  arrow_.position.y = well_y - 62;
 }
 
 }  // namespace tormalune

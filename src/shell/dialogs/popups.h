@@ -92,15 +92,20 @@ class ComparisonWindow : public ui::Window {
 
  private:
   struct Column {
+    Image* well;
+    Image* rule;
     Text* title;
     Text* description;
   };
 
   Column AddColumn(std::string name, float x);
+  /// Makes the wells as tall as the longer of the two texts needs.
+  void Arrange();
 
   Column left_;
   Column right_;
   Image& picture_;
+  Image& arrow_;
 };
 
 }  // namespace tormalune
