@@ -183,7 +183,8 @@ TEST(MemoryTargetTest, OnWholePixelsAFrameLooksAsTheSoftwareRendererDrawsIt) {
 // drawn outside it, where a row would otherwise run on into the next.
 TEST(MemoryTargetTest, DrawsNothingBeyondTheFrameWhateverTheClip) {
   for (const auto placement : {MemoryTarget::Placement::Exact, MemoryTarget::Placement::WholePixels}) {
-    for (const Rect area : {Rect{kSide + 10.0f, 100, 80, 200}, Rect{-35, 150, 30, 100}}) {
+    for (const Rect area :
+         {Rect{kSide + 10.0f, 100, 80, 200}, Rect{kSide + 10.0f, kSide - 60.0f, 80, 200}, Rect{-35, 150, 30, 100}}) {
       for (const bool filled : {false, true}) {
         for (const bool as_quad : {true, false}) {
           Quad beyond = Upright("beyond the frame", area, {2, 2, 40, 20});

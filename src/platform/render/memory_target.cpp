@@ -456,6 +456,7 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, const PixelRect& clip
   const int end_column = std::min(static_cast<int>(right / 2), clip.x + clip.width);
   const int first_row = std::max(static_cast<int>(high / 2), clip.y);
   const int end_row = std::min(static_cast<int>(low / 2), clip.y + clip.height);
+  if (first_column >= end_column) return;
   const bool shaded = first.color != second.color || first.color != third.color;
 
   // Each weight grows by a fixed step from one pixel to the next.
