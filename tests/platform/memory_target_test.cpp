@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -175,6 +176,69 @@ TEST(MemoryTargetTest, OnWholePixelsAFrameLooksAsTheSoftwareRendererDrawsIt) {
     const Difference difference =
         Compare(DrawnInMemory(frame, MemoryTarget::Placement::WholePixels), DrawnBySoftwareRenderer(frame));
     EXPECT_LE(difference.most, 2) << quad.name << fmt::format(", {} pixels differ", difference.pixels);
+  }
+}
+
+// A window can shrink between laying a frame out and drawing it, and a clip may then reach past the frame: nothing is
+// drawn outside it, where a row would otherwise run on into the next.
+TEST(MemoryTargetTest, DrawsNothingBeyondTheFrameWhateverTheClip) {
+  for (const auto placement : {MemoryTarget::Placement::Exact, MemoryTarget::Placement::WholePixels}) {
+    for (const Rect area :
+         {Rect{kSide + 10.0f, 100, 80, 200}, Rect{kSide + 10.0f, kSide - 60.0f, 80, 200}, Rect{-35, 150, 30, 100}}) {
+      for (const bool filled : {false, true}) {
+        for (const bool as_quad : {true, false}) {
+          Quad beyond = Upright("beyond the frame", area, {2, 2, 40, 20});
+          beyond.filled = filled;
+          DrawList frame = Frame(beyond, as_quad);
+          frame.batches[0].clip = {-40, -40, kSide + 200, kSide + 80};
+          const Bitmap drawn = DrawnInMemory(frame, placement);
+          EXPECT_EQ(std::ranges::count(drawn.pixels, kBackdrop), kSide * kSide)
+              << "at x " << area.x << (filled ? ", filled" : "") << (as_quad ? "" : ", as triangles")
+              << (placement == MemoryTarget::Placement::Exact ? ", exact" : ", on whole pixels");
+        }
+      }
+    }
+  }
+}
+
+// Pictures that reach the page's last texels, and pages of one texel, are read from within the page alone.
+TEST(MemoryTargetTest, ReadsNothingBeyondAPage) {
+  const std::vector<Quad> quads{
+      Upright("the whole page, stretched", {3.3f, 5.6f, 470.2f, 300.7f}, {0, 0, kPageWidth, kPageHeight}),
+      Upright("the whole page, shrunk", {40.5f, 30.2f, 33.3f, 17.1f}, {0, 0, kPageWidth, kPageHeight}),
+      Upright("its corner, stretched", {10.2f, 20.7f, 300.4f, 400.1f}, {kPageWidth - 3, kPageHeight - 2, 3, 2}),
+      Upright("its last texel, stretched", {10.5f, 20.5f, 250.3f, 90.9f}, {kPageWidth - 1, kPageHeight - 1, 1, 1}),
+      Upright("its last texel, mirrored", {260.5f, 200.5f, -250.3f, -90.9f}, {kPageWidth - 1, kPageHeight - 1, 1, 1}),
+  };
+  for (const auto placement : {MemoryTarget::Placement::Exact, MemoryTarget::Placement::WholePixels}) {
+    for (const Quad& quad : quads) {
+      for (const bool as_quad : {true, false}) {
+        const Bitmap drawn = DrawnInMemory(Frame(quad, as_quad), placement);
+        EXPECT_LT(std::ranges::count(drawn.pixels, kBackdrop), kSide * kSide - 100) << quad.name;
+      }
+    }
+  }
+}
+
+// A quad far larger than the frame covers all of it, and one of no size covers nothing.
+TEST(MemoryTargetTest, DrawsHugeAndEmptyQuads) {
+  const struct {
+    Rect area;
+    std::int64_t covered;
+  } cases[]{{{-1e10f, -1e10f, 3e10f, 3e10f}, kSide * kSide}, {{-3e7f, 100, 6e7f, 1}, kSide}, {{100, 100, 0, 0}, 0}};
+  for (const auto placement : {MemoryTarget::Placement::Exact, MemoryTarget::Placement::WholePixels}) {
+    for (const auto& [area, covered] : cases) {
+      for (const bool filled : {false, true}) {
+        for (const bool as_quad : {true, false}) {
+          Quad quad = Upright("", area, {2, 2, 40, 20});
+          quad.filled = filled;
+          const Bitmap drawn = DrawnInMemory(Frame(quad, as_quad), placement);
+          EXPECT_EQ(kSide * kSide - std::ranges::count(drawn.pixels, kBackdrop), covered)
+              << area.width << " wide" << (filled ? ", filled" : "") << (as_quad ? "" : ", as triangles")
+              << (placement == MemoryTarget::Placement::Exact ? ", exact" : ", on whole pixels");
+        }
+      }
+    }
   }
 }
 

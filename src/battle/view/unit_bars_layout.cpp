@@ -6,8 +6,8 @@
 namespace tormalune {
 namespace {
 
-// In pixels from the unit's feet.
-constexpr float kPlateY = 330;
+// In pixels from the unit's feet. The plate hangs low enough to stay clear of the second row of artifacts.
+constexpr float kPlateY = 314;
 constexpr Vec2 kPlateSize{166, 52};
 constexpr Vec2 kTouchSize{180, 360};
 constexpr ui::Grid kBuffPlaces{.first = {-58, kPlateY + 45}, .step = {33, -33}, .columns = 5};

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -201,6 +202,15 @@ bool IsUpright(const Vertex* corners) {
          a.color == b.color && c.color == d.color && a.position.x != b.position.x && a.position.y != d.position.y;
 }
 
+// Whether the corners lie near enough to be cut to whole pixels, and their products still counted in whole numbers;
+// what lies farther is placed exactly instead, which no one can tell apart there.
+bool IsNear(std::initializer_list<const Vertex*> corners) {
+  constexpr float kFarthest = 1 << 24;
+  return std::ranges::all_of(corners, [](const Vertex* corner) {
+    return std::abs(corner->position.x) <= kFarthest && std::abs(corner->position.y) <= kFarthest;
+  });
+}
+
 bool IsMirrored(float from, float to, float from_uv, float to_uv) { return (to - from) * (to_uv - from_uv) < 0; }
 
 // From one corner of a quad, at `from` on the target and `from_uv` on a page `length` texels long, to the other; a
@@ -335,10 +345,13 @@ void MemoryTarget::DrawRows(const DrawList& frame, int first_row, int end_row) {
   std::fill(&bitmap_.At(0, first_row), &bitmap_.At(0, first_row) + (end_row - first_row) * bitmap_.width,
             frame.background);
   for (const Batch& batch : frame.batches) {
+    // A clip may reach past the frame, as when the window has shrunk since the frame was laid out.
     const int top = std::max(batch.clip.y, first_row);
     const int bottom = std::min(batch.clip.y + batch.clip.height, end_row);
-    if (top >= bottom) continue;
-    const PixelRect clip{batch.clip.x, top, batch.clip.width, bottom - top};
+    const int left = std::max(batch.clip.x, 0);
+    const int right = std::min(batch.clip.x + batch.clip.width, bitmap_.width);
+    if (top >= bottom || left >= right) continue;
+    const PixelRect clip{left, top, right - left, bottom - top};
     const Vertex* vertices = &frame.vertices[batch.first_vertex];
     const int* indices = &frame.indices[batch.first_index];
     for (int i = 0; i < batch.index_count; i += 3) {
@@ -358,7 +371,7 @@ void MemoryTarget::DrawRows(const DrawList& frame, int first_row, int end_row) {
       // Most of a frame's triangles lie outside a band.
       const auto [highest, lowest] = std::minmax({vertices[first].position.y, second.position.y, third.position.y});
       if (lowest < static_cast<float>(top) || highest > static_cast<float>(bottom)) continue;
-      if (placement_ == Placement::WholePixels) {
+      if (placement_ == Placement::WholePixels && IsNear({&vertices[first], &second, &third})) {
         DrawSnappedTriangle(batch, clip, vertices[first], second, third);
       } else {
         DrawTriangle(batch, clip, vertices[first], second, third);
@@ -443,6 +456,7 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, const PixelRect& clip
   const int end_column = std::min(static_cast<int>(right / 2), clip.x + clip.width);
   const int first_row = std::max(static_cast<int>(high / 2), clip.y);
   const int end_row = std::min(static_cast<int>(low / 2), clip.y + clip.height);
+  if (first_column >= end_column) return;
   const bool shaded = first.color != second.color || first.color != third.color;
 
   // Each weight grows by a fixed step from one pixel to the next.
@@ -488,7 +502,7 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, const 
   const Page* page = batch.page == kNoPage ? nullptr : &pages_[batch.page];
   const bool shaded = corner.color != opposite.color;
   // A quad of one colour is what a software renderer places on whole pixels.
-  const Placement placement = shaded ? Placement::Exact : placement_;
+  const Placement placement = shaded || !IsNear({&corner, &opposite}) ? Placement::Exact : placement_;
   const Vec2 page_size = page ? page->Size() : Vec2{};
   const bool mirrored = page && (IsMirrored(corner.position.x, across.position.x, corner.uv.x, across.uv.x) ||
                                  IsMirrored(corner.position.y, opposite.position.y, corner.uv.y, opposite.uv.y));
@@ -542,12 +556,15 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, const 
         }
         texel = Spread(*high);
       } else {
-        const Pixel* low = down.weight == 0 ? high : high + page->width;  // No row below the last is read.
-        if ((high[0].a | high[1].a | low[0].a | low[1].a) == 0) continue;
-        texel = rows.way == Axis::Way::Stretched ? Cut(Cut(Spread(high[0]), Spread(low[0]), down.weight),
-                                                       Cut(Spread(high[1]), Spread(low[1]), down.weight), tap.weight)
-                                                 : Mix(Mix(Spread(high[0]), Spread(high[1]), tap.weight),
-                                                       Mix(Spread(low[0]), Spread(low[1]), tap.weight), down.weight);
+        // Neither the row below the last nor the column past it is read where filtering takes none of it.
+        const Pixel* low = down.weight == 0 ? high : high + page->width;
+        const int next = tap.weight == 0 ? 0 : 1;
+        if ((high[0].a | high[next].a | low[0].a | low[next].a) == 0) continue;
+        texel = rows.way == Axis::Way::Stretched
+                    ? Cut(Cut(Spread(high[0]), Spread(low[0]), down.weight),
+                          Cut(Spread(high[next]), Spread(low[next]), down.weight), tap.weight)
+                    : Mix(Mix(Spread(high[0]), Spread(high[next]), tap.weight),
+                          Mix(Spread(low[0]), Spread(low[next]), tap.weight), down.weight);
       }
       Pixel shown = Gather(texel);
       if (placement_ == Placement::WholePixels && !opaque) {
