@@ -239,23 +239,28 @@ void ThousandFloors(benchmark::State& state) {
 BENCHMARK(ThousandFloors)->Arg(1000)->Arg(3000)->Unit(benchmark::kSecond)->Iterations(1);
 
 /// The atlas pages of a game drawn after each of the player's turns, which a graphics card holds, and a software
-/// renderer in the heap: at each checkpoint, the most at any frame until then, and how often the atlas started afresh.
+/// renderer in the heap: at each checkpoint, the most at any frame until then, how often the atlas started afresh, and
+/// how many frames made a picture or a letter.
 void DrawnFloors(benchmark::State& state) {
   for (auto _ : state) {
     WatchedGame game;
     double most = 0;
     int played = 0;
+    int making_frames = 0;
     for (const int floors : {25, 100, 300, 500, 1000}) {
       const Tally& tally = game.tally();
       for (const int start = tally.floors; tally.floors - start < floors - played;) {
         PlayTurn(game);
+        const int uploads = game.target.uploads;
         game.DrawFrame();
+        making_frames += game.target.uploads != uploads ? 1 : 0;
         most = std::max(most, game.target.page_pixels);
       }
       played = floors;
       state.counters[fmt::format("pages_mb_{}", floors)] = game.target.page_pixels * sizeof(Pixel) / 1e6;
       state.counters[fmt::format("most_pages_mb_{}", floors)] = most * sizeof(Pixel) / 1e6;
       state.counters[fmt::format("restarts_{}", floors)] = game.target.restarts;
+      state.counters[fmt::format("making_frames_{}", floors)] = making_frames;
     }
   }
 }
