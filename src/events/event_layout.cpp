@@ -154,10 +154,14 @@ Image& AddBadge(Node& parent, std::string name, Vec2 at) {
   return ui::AddPanel(parent, std::move(name), {.at = at, .size = {68, 28}, .style = PanelStyle::Pill});
 }
 
+/// A long skill name shrinks, and takes two lines between the picture and the button where one is not enough.
+constexpr TextStyle kSkillNameStyle{
+    .size = ui::kBody.size, .color = ui::kBody.color, .min_size = 15, .line_height = 1.1f};
+
 EventSkillCard AddSkillCard(Node& panel, int index, const EventScreenTaps& taps) {
   Node& card = ui::AddPanelButton(panel, SelectName(index + 1), CardSpec(index, kSkillSlotCount),
                                   Numbered(taps.inspect, index + 1));
-  Node& mask = ui::AddGroup(card, "Mask", {.at = {0, 40}});
+  Node& mask = ui::AddGroup(card, "Mask", {.at = {0, 44}});
   Image& picture = ui::AddImage(mask, "Img", {.size = {94, 94}});
   ui::AddImage(mask, "Img_Info", {.at = {80, 40}, .size = {26, 26}, .sprite = ui::art::kInfo, .color = ui::kDim});
   Image& uses = AddBadge(mask, "Img_SkillCount", {58, -30});
@@ -168,7 +172,8 @@ EventSkillCard AddSkillCard(Node& panel, int index, const EventScreenTaps& taps)
       .uses_badge = &uses,
       .uses = &ui::AddText(uses, "Txt_Value", {.style = ui::kTag}),
       .level = &ui::AddText(level, "Txt", {.style = ui::kTag, .color = ui::kGold}),
-      .name = &ui::AddText(card, "Txt_Name", {.at = {0, -23}, .size = {card.size.x - 16, 28}, .style = ui::kBody}),
+      .name =
+          &ui::AddText(card, "Txt_Name", {.at = {0, -19}, .size = {card.size.x - 16, 32}, .style = kSkillNameStyle}),
       .choose = &AddCardButton(card, {}, Numbered(taps.choose, index + 1)),
   };
 }

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string_view>
 
 #include "content/lang_manager.h"
 #include "content/skills.h"
@@ -38,6 +41,29 @@ class EventScreenTest : public EventTest {
 
   Unit_Cntr& Enemy() { return *stage().battle.enemies().Leader; }
   void GiveExperience(const Unit_Cntr& unit, float total) { UnitKeys(unit.UnitNo).EXP().Set(store, total); }
+
+  /// Opens the front unit's level-up choice with every skill of every class on its cards, in every language. The
+  /// visit is told which: "RU_Hammerer_6" has the Hammerer's skills from the sixth on.
+  void ForEveryLevelUpOffer(const std::function<void(std::string_view offer)>& visit) {
+    const UnitKeys unit(Party()[0]->UnitNo);
+    const UnitTribe tribe = unit.Tribe().Get(store);
+    for (const GameLanguage& language : kGameLanguages) {
+      keys::Lang().Set(store, std::string(language.code));
+      for (const UnitClass unit_class : AllOf<UnitClass>()) {
+        unit.Class().Set(store, unit_class);
+        unit.SkinType().Set(store, {tribe, unit_class});
+        for (int first = 1; first <= Data_Manager_Cntr::MaxSkillType; first += kSkillSlotCount) {
+          for (int slot = 1; slot <= kSkillSlotCount; ++slot) {
+            unit.SetSkill_No(slot).Set(store, std::min(first + slot - 1, Data_Manager_Cntr::MaxSkillType));
+          }
+          Enter();
+          events().OfferLevelUp(*Party()[0]);
+          visit(Format("{0}_{1}_{2}", language.code, ToString(unit_class), first));
+          if (testing::Test::HasFatalFailure()) return;
+        }
+      }
+    }
+  }
 };
 
 TEST_F(EventScreenTest, CoversTheRunWhileItIsOpenAndLeavesNothingBehind) {
@@ -239,37 +265,35 @@ TEST_F(EventScreenTest, TheGuardiansHPPassiveHealsEverybodyByWhatItAdds) {
 }
 
 TEST_F(EventScreenTest, EverySkillsComparisonFitsItsTextsInEveryLanguage) {
-  const UnitKeys unit(Party()[0]->UnitNo);
-  const UnitTribe tribe = unit.Tribe().Get(store);
-  for (const GameLanguage& language : kGameLanguages) {
-    keys::Lang().Set(store, std::string(language.code));
-    for (const UnitClass unit_class : AllOf<UnitClass>()) {
-      unit.Class().Set(store, unit_class);
-      unit.SkinType().Set(store, {tribe, unit_class});
-      for (int first = 1; first <= Data_Manager_Cntr::MaxSkillType; first += kSkillSlotCount) {
-        for (int slot = 1; slot <= kSkillSlotCount; ++slot) {
-          unit.SetSkill_No(slot).Set(store, std::min(first + slot - 1, Data_Manager_Cntr::MaxSkillType));
-        }
-        Enter();
-        events().OfferLevelUp(*Party()[0]);
-        for (int slot = 1; slot <= kSkillSlotCount; ++slot) {
-          if (!game.IsShown(Select(slot))) continue;
-          SCOPED_TRACE(Format("{0} {1} skill {2}", language.code, ToString(unit_class), first + slot - 1));
-          game.Tap(Select(slot));
-          ASSERT_TRUE(game.IsShown("Popup_SkillUpgrade"));
-          game.NoteClippedTexts();
-          // Between the status bar and the foot of the window, with its title ribbon.
-          const Node* shown = &game.Shown("Popup_SkillUpgrade/Frame");
-          const Rect frame = game.WindowRect(*std::ranges::find(game.Screen(), shown, &PlacedNode::node));
-          EXPECT_GE(frame.y, 64 + 20);
-          EXPECT_LE(frame.y + frame.height, 720);
-          game.Tap("Popup_SkillUpgrade/Btn_Close");
-        }
-      }
+  ForEveryLevelUpOffer([this](std::string_view offer) {
+    for (int slot = 1; slot <= kSkillSlotCount; ++slot) {
+      if (!game.IsShown(Select(slot))) continue;
+      SCOPED_TRACE(Format("{0} slot {1}", offer, slot));
+      game.Tap(Select(slot));
+      ASSERT_TRUE(game.IsShown("Popup_SkillUpgrade"));
+      game.NoteClippedTexts();
+      // Between the status bar and the foot of the window, with its title ribbon.
+      const Node* shown = &game.Shown("Popup_SkillUpgrade/Frame");
+      const Rect frame = game.WindowRect(*std::ranges::find(game.Screen(), shown, &PlacedNode::node));
+      EXPECT_GE(frame.y, 64 + 20);
+      EXPECT_LE(frame.y + frame.height, 720);
+      game.Tap("Popup_SkillUpgrade/Btn_Close");
     }
-  }
+  });
   EXPECT_THAT(game.diagnostics().clipped_texts(), testing::Not(testing::Contains(HasSubstr("Popup_SkillUpgrade"))));
   EXPECT_THAT(game.diagnostics().missing_texts(), testing::IsEmpty());
+}
+
+TEST_F(EventScreenTest, EverySkillCardOfTheLevelUpFitsItsTextsInEveryLanguage) {
+  const char* folder = std::getenv("TORMALUNE_SHOTS");
+  ForEveryLevelUpOffer([&](std::string_view offer) {
+    game.NoteClippedTexts();
+    if (!folder) return;
+    game.Wait(2);
+    game.Shot(Format("{0}/levelup_{1}.png", folder, offer));
+  });
+  EXPECT_THAT(game.diagnostics().clipped_texts(), testing::IsEmpty());
+  EXPECT_THAT(game.diagnostics().broken_words(), testing::IsEmpty()) << "a word split across two lines";
 }
 
 }  // namespace
