@@ -1,5 +1,7 @@
 #include "stage/floor_passage.h"
 
+#include <algorithm>
+
 #include "battle/unit/unit_cntr.h"
 #include "core/keys.h"
 #include "core/rules.h"
@@ -36,13 +38,14 @@ void FloorPassage::OfferNextFloor() {
   system().OpenConfirm("GoNextFloor", getText("Stage_Manager_51"));
 }
 
-Routine FloorPassage::IE_GoNextFloor() {
+Routine FloorPassage::IE_GoNextFloor(int floors, std::function<void()> fare) {
   system().ScreenTouchOn(TouchStatus::NextFloor);
   system().BlackOnOff(true, kFloorFadeSeconds);
   PlaySound("FootStep");
   co_await Wait(kFloorFadeSeconds);
 
-  keys::Dungeon_Floor().Add(store(), 1);
+  if (fare) fare();
+  keys::Dungeon_Floor().Set(store(), std::clamp(Floor() + floors, 1, Data_Manager_Cntr::Max_Dungeon_Floor));
   RecordDeepestFloors();
   keys::MapTypeNo().Set(store(), 0);
   MakeStage();

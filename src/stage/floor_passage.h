@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "stage/stage_concern.h"
 
 namespace tormalune {
@@ -11,8 +13,11 @@ class FloorPassage : public StageConcern {
 
   /// Asks whether to go down, or says that there is no further floor.
   void OfferNextFloor();
-  /// Goes to the floor after the stored one; to go elsewhere, store the floor before that one first.
-  void GoNextFloor() { Start(IE_GoNextFloor()); }
+  /// Goes to the floor after the stored one.
+  void GoNextFloor() { GoFloorsOn(1); }
+  /// Goes that many floors down, or up for a negative number. `fare` is paid in the step that builds the floor, so that
+  /// a game closed on the way has neither paid nor moved.
+  void GoFloorsOn(int floors, std::function<void()> fare = {}) { Start(IE_GoNextFloor(floors, std::move(fare))); }
 
   void GiveUp_Step_1();
   void GiveUp_Step_2();
@@ -22,7 +27,7 @@ class FloorPassage : public StageConcern {
 
  private:
   void DoorClick();
-  Routine IE_GoNextFloor();
+  Routine IE_GoNextFloor(int floors, std::function<void()> fare);
   void RecordDeepestFloors();
   void MakeStage();
   void InitStage();

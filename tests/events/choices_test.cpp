@@ -197,6 +197,17 @@ TEST_F(EventChoices, GuidesLeadToAnotherFloor) {
   EXPECT_TRUE(game.CanTap("Btn_Screen"));
 }
 
+TEST_F(EventChoices, AGameClosedOnTheWayToAnotherFloorHasNeitherPaidNorMoved) {
+  Set({{"Dungeon_Floor", 120}, {"DungeonCoin", 30}});
+  const std::string floor_left = store.GetString("StageData_MapDetail");
+  Open(FloorMerchant_2);
+  Choose(2);
+  game.Wait(0.3f);
+  Enter();
+  ExpectStored({{"Dungeon_Floor", 120}, {"DungeonCoin", 30}, {"FloorMerchant_2_Count", 0}});
+  EXPECT_EQ(store.GetString("StageData_MapDetail"), floor_left);
+}
+
 TEST_F(EventChoices, ARenewalRefillsSoldSlotsWithGoodsNotSeenJustBefore) {
   store.SetInt("DungeonCoin", 45);
   Open(ArtifactMerchant_1);

@@ -90,12 +90,16 @@ class FloorMerchant : public MapEvent {
 
  private:
   WayOut Jump(int floors) {
-    if (!Pay(floors)) return RefuseForCoins();
-    if (route_.direction < 0) keys::FloorMerchant_2_Count().Add(store(), 1);
+    if (Coins() < floors) return RefuseForCoins();
+    PlaySound("Coin");
     system().OpenSystemTitleMessage(getText("Event_Manager_193"), getText("Event_Manager_194"));
-    // The passage itself goes down the last floor.
-    keys::Dungeon_Floor().Set(store(), Floor() + route_.direction * floors - 1);
-    stage_.passage.GoNextFloor();
+    // Paid in the step that builds the floor: a game closed on the way has neither paid nor moved.
+    const bool counts_the_way_up = route_.direction < 0;
+    stage_.passage.GoFloorsOn(route_.direction * floors,
+                              [&stage = stage_, &store = store(), floors, counts_the_way_up] {
+                                stage.bars.DungeonCoinChange(-floors);
+                                if (counts_the_way_up) keys::FloorMerchant_2_Count().Add(store, 1);
+                              });
     return WayOut::Close;
   }
 
