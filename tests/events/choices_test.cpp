@@ -195,6 +195,13 @@ TEST_F(EventChoices, GuidesLeadToAnotherFloor) {
   game.Wait(1.1f);
   ExpectStored({{"Dungeon_Floor", 77}, {"DungeonCoin", 0}, {"FloorMerchant_2_Count", 1}});
   EXPECT_TRUE(game.CanTap("Btn_Screen"));
+
+  // A damaged record of the deepest floor does not lead past the last one.
+  Set({{"Dungeon_Floor", 99'990}, {"Diamond_Floor", 5'000'000}, {"DungeonCoin", 30}});
+  Open(FloorMerchant_1);
+  Choose(2);
+  game.Wait(1.1f);
+  ExpectStored({{"Dungeon_Floor", 100'000}, {"DungeonCoin", 0}});
 }
 
 TEST_F(EventChoices, AGameClosedOnTheWayToAnotherFloorHasNeitherPaidNorMoved) {
