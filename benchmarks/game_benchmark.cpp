@@ -8,6 +8,8 @@
 #include <chrono>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "app/stage_scene.h"
 #include "counting_target.h"
@@ -116,24 +118,33 @@ constexpr auto kScreens = std::to_array<std::string_view>({
     "Popup_TitleMessage", "Popup_Glossary",    "Popup_Sort",       "Popup_Tip",
 });
 
+// Under the map, which covers the window, the battle's world is not drawn: it is first drawn when the first battle
+// is uncovered, under this name.
+constexpr std::string_view kBattleWorld = "World";
+
 // A player's turn and the frame after it, for each turn in which a screen is shown for the first time, over two runs
-// from a fresh profile and the lobby between them. Each counter is a screen's first opening in milliseconds.
+// from a fresh profile and the lobby between them. Each counter is a screen's first opening in milliseconds: the
+// longer of that turn and the next, since a screen that opens under a lifting black is drawn only once it shows.
 void FirstOpeningInPlay(benchmark::State& state) {
   std::map<std::string_view, double> openings;
   for (auto _ : state) {
     WatchedGame game;
     std::set<std::string_view> seen;
+    std::vector<std::pair<std::string_view, double>> just_opened;
+    const auto first_shown = [&](std::string_view screen, bool shown, double milliseconds) {
+      if (shown && seen.insert(screen).second) just_opened.emplace_back(screen, milliseconds);
+    };
     while (game.tally().runs_ended < 2) {
       const auto start = Time::now();
       PlayTurn(game);
       game.DrawFrame();
       const double milliseconds = MillisecondsSince(start);
-      for (const std::string_view screen : kScreens) {
-        if (!seen.contains(screen) && game.IsShown(screen)) {
-          seen.insert(screen);
-          openings[screen] = std::max(openings[screen], milliseconds);
-        }
+      for (const auto& [screen, first_turn] : std::exchange(just_opened, {})) {
+        openings[screen] = std::max({openings[screen], first_turn, milliseconds});
       }
+      for (const std::string_view screen : kScreens) first_shown(screen, game.IsShown(screen), milliseconds);
+      const bool in_run = dynamic_cast<StageScene*>(&game.scene()) != nullptr;
+      first_shown(kBattleWorld, in_run && !game.IsShown("Screen_Map"), milliseconds);
     }
   }
   for (const auto& [screen, milliseconds] : openings) state.counters[std::string(screen)] = milliseconds;
