@@ -58,9 +58,14 @@ void ReportFrames(benchmark::State& state, std::vector<double>& frames, std::vec
   if (!first_made.empty()) state.counters["making_median_ms"] = first_made[first_made.size() / 2];
 }
 
-// From nothing to the title's first frame, without the window.
+// From nothing to the title's first frame, without the window. As in the window, the title takes its first step
+// before: until then its black, which lifts, hides it all.
 void FirstFrameOfTheTitle(benchmark::State& state) {
-  for (auto _ : state) WatchedGame().DrawFrame();
+  for (auto _ : state) {
+    WatchedGame game;
+    game.Step();
+    game.DrawFrame();
+  }
 }
 BENCHMARK(FirstFrameOfTheTitle)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -92,18 +97,24 @@ FIRST_OPENING(GoDungeon);
 
 // A run's first floor, from the hall: the scene, its first half second and its first frame. With the argument 1 the
 // title has been drawn first, as it always is in the game, and its floor, which the battle's backdrop shares, is made.
+// `made` counts the pictures and letters that the frame made.
 void FirstOpeningOfTheRun(benchmark::State& state) {
   for (auto _ : state) {
     WatchedGame game;
-    if (state.range(0) == 1) game.DrawFrame();
+    if (state.range(0) == 1) {
+      game.Step();
+      game.DrawFrame();
+    }
     game.LoadScene("Home");
     game.Wait(1);
     game.DrawFrame();
     const auto start = Time::now();
+    const int uploads = game.target.uploads;
     game.LoadScene("Stage");
     game.Wait(0.5f);
     game.DrawFrame();
     state.SetIterationTime(MillisecondsSince(start) / 1000);
+    state.counters["made"] = game.target.uploads - uploads;
   }
 }
 BENCHMARK(FirstOpeningOfTheRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
