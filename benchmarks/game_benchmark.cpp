@@ -8,6 +8,8 @@
 #include <chrono>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "app/stage_scene.h"
 #include "counting_target.h"
@@ -56,9 +58,14 @@ void ReportFrames(benchmark::State& state, std::vector<double>& frames, std::vec
   if (!first_made.empty()) state.counters["making_median_ms"] = first_made[first_made.size() / 2];
 }
 
-// From nothing to the title's first frame, without the window.
+// From nothing to the title's first frame, without the window. As in the window, the title takes its first step
+// before: until then its black, which lifts, hides it all.
 void FirstFrameOfTheTitle(benchmark::State& state) {
-  for (auto _ : state) WatchedGame().DrawFrame();
+  for (auto _ : state) {
+    WatchedGame game;
+    game.Step();
+    game.DrawFrame();
+  }
 }
 BENCHMARK(FirstFrameOfTheTitle)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -90,18 +97,24 @@ FIRST_OPENING(GoDungeon);
 
 // A run's first floor, from the hall: the scene, its first half second and its first frame. With the argument 1 the
 // title has been drawn first, as it always is in the game, and its floor, which the battle's backdrop shares, is made.
+// `made` counts the pictures and letters that the frame made.
 void FirstOpeningOfTheRun(benchmark::State& state) {
   for (auto _ : state) {
     WatchedGame game;
-    if (state.range(0) == 1) game.DrawFrame();
+    if (state.range(0) == 1) {
+      game.Step();
+      game.DrawFrame();
+    }
     game.LoadScene("Home");
     game.Wait(1);
     game.DrawFrame();
     const auto start = Time::now();
+    const int uploads = game.target.uploads;
     game.LoadScene("Stage");
     game.Wait(0.5f);
     game.DrawFrame();
     state.SetIterationTime(MillisecondsSince(start) / 1000);
+    state.counters["made"] = game.target.uploads - uploads;
   }
 }
 BENCHMARK(FirstOpeningOfTheRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
@@ -116,24 +129,33 @@ constexpr auto kScreens = std::to_array<std::string_view>({
     "Popup_TitleMessage", "Popup_Glossary",    "Popup_Sort",       "Popup_Tip",
 });
 
+// Under the map, which covers the window, the battle's world is not drawn: it is first drawn when the first battle
+// is uncovered, under this name.
+constexpr std::string_view kBattleWorld = "World";
+
 // A player's turn and the frame after it, for each turn in which a screen is shown for the first time, over two runs
-// from a fresh profile and the lobby between them. Each counter is a screen's first opening in milliseconds.
+// from a fresh profile and the lobby between them. Each counter is a screen's first opening in milliseconds: the
+// longer of that turn and the next, since a screen that opens under a lifting black is drawn only once it shows.
 void FirstOpeningInPlay(benchmark::State& state) {
   std::map<std::string_view, double> openings;
   for (auto _ : state) {
     WatchedGame game;
     std::set<std::string_view> seen;
+    std::vector<std::pair<std::string_view, double>> just_opened;
+    const auto first_shown = [&](std::string_view screen, bool shown, double milliseconds) {
+      if (shown && seen.insert(screen).second) just_opened.emplace_back(screen, milliseconds);
+    };
     while (game.tally().runs_ended < 2) {
       const auto start = Time::now();
       PlayTurn(game);
       game.DrawFrame();
       const double milliseconds = MillisecondsSince(start);
-      for (const std::string_view screen : kScreens) {
-        if (!seen.contains(screen) && game.IsShown(screen)) {
-          seen.insert(screen);
-          openings[screen] = std::max(openings[screen], milliseconds);
-        }
+      for (const auto& [screen, first_turn] : std::exchange(just_opened, {})) {
+        openings[screen] = std::max({openings[screen], first_turn, milliseconds});
       }
+      for (const std::string_view screen : kScreens) first_shown(screen, game.IsShown(screen), milliseconds);
+      const bool in_run = dynamic_cast<StageScene*>(&game.scene()) != nullptr;
+      first_shown(kBattleWorld, in_run && !game.IsShown("Screen_Map"), milliseconds);
     }
   }
   for (const auto& [screen, milliseconds] : openings) state.counters[std::string(screen)] = milliseconds;

@@ -81,6 +81,7 @@ class ColorFill : public Node {
   ColorFill(Scene& scene, std::string name, Color fill_color = kWhite);
 
   void Draw(Painter& painter) const override;
+  bool PaintsBoxOpaquely() const override { return color.a >= 1; }
 };
 
 }  // namespace tormalune

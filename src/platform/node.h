@@ -106,6 +106,8 @@ class Node : public Actor {
   Rect Box() const;
 
   virtual void Draw(Painter& /*painter*/) const {}
+  /// Whether Draw paints every pixel of the box opaquely, so that nothing drawn before it shows.
+  virtual bool PaintsBoxOpaquely() const { return false; }
 
   /// Pointer input, in the node's own space. It reaches the topmost node under the finger that blocks taps.
   virtual bool IsTappable() const { return false; }

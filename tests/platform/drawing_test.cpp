@@ -1,7 +1,11 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/assets.h"
 #include "platform/render/bitmap.h"
@@ -295,6 +299,63 @@ TEST_F(DrawingTest, PicturesMadeAheadAreDrawnOnlyAtTheirOwnSize) {
   renderer.Draw(game.scene(), viewport);
   EXPECT_EQ(target.bitmap().At(640 - 150, 360), kRed);
   EXPECT_EQ(target.bitmap().At(640 + 150, 360), kBlue);
+}
+
+// A screen that fills the window with an opaque colour hides the world and the screens under it, whose pictures
+// then need not be made; anything less than that leaves them drawn.
+TEST_F(DrawingTest, WhatAnOpaqueFillOfTheWindowHidesIsNotDrawn) {
+  auto& beneath = game.scene().world().Add<Image>("Beneath", "Test/Halves");
+  beneath.size = {0.2f, 0.1f};
+  auto& pressed = game.scene().canvas().Add<Button>("Pressed");
+  pressed.size = {100, 100};
+  bool tapped = false;
+  pressed.on_tap = [&tapped] { tapped = true; };
+  auto& cover = game.scene().canvas().Add<ColorFill>("Cover", Color::Hex(0x120C24));
+  cover.size = kCanvasSize;
+  cover.stretch = {1, 1};
+  auto& above = game.scene().canvas().Add<Image>("Above", "Test/Framed");
+  above.size = {30, 30};
+  const auto listed = [this] {
+    std::vector<std::string> paths;
+    for (const MadePicture& made :
+         Renderer::MakeAhead(game.scene(), game.engine().viewport(), game.services().fonts).get()) {
+      paths.push_back(made.picture->path);
+    }
+    std::ranges::sort(paths);
+    return paths;
+  };
+  using Paths = std::vector<std::string>;
+  EXPECT_EQ(listed(), Paths({"Test/Framed"}));
+  EXPECT_EQ(At(300, 200), (Pixel{0x12, 0x0C, 0x24, 255}));
+  EXPECT_EQ(At(0, 0), kBlue) << "what lies over the fill is drawn";
+  game.Tap(pressed);
+  EXPECT_TRUE(tapped) << "a fill that lets taps through still does";
+
+  struct Case {
+    std::string_view name;
+    std::function<void()> change;
+  };
+  const std::array<Case, 4> cases{{
+      {"faded", [&] { cover.opacity = 0.99f; }},
+      {"see-through", [&] { cover.color.a = 0.99f; }},
+      {"short of the window's edge", [&] { cover.size.x -= 1; }},
+      {"turned", [&] { cover.rotation = 0.01f; }},
+  }};
+  for (const Case& each : cases) {
+    each.change();
+    EXPECT_EQ(listed(), Paths({"Test/Framed", "Test/Halves"})) << each.name;
+    cover.opacity = 1;
+    cover.color.a = 1;
+    cover.size = kCanvasSize;
+    cover.rotation = 0;
+    EXPECT_EQ(listed(), Paths({"Test/Framed"})) << each.name;
+  }
+
+  // A window of another shape: the fill follows its edges.
+  game.engine().Resize({2340, 1080});
+  EXPECT_EQ(listed(), Paths({"Test/Framed"}));
+  cover.stretch = {};
+  EXPECT_EQ(listed(), Paths({"Test/Framed", "Test/Halves"}));
 }
 
 TEST_F(DrawingTest, MissingRefusedAndBrokenPicturesAreCountedAndDrawNothing) {

@@ -17,6 +17,7 @@ const std::vector<PlacedNode>& DrawOrder::Collect(const Scene& scene, Presses pr
   placed_.clear();
   const Vec2 reach = kCanvasSize / 2 + scene.margin();
   const Rect window = Rect::Between(-reach, reach);
+  window_ = window;
   const float zoom = scene.camera().CanvasPixelsPerUnit();
   const Affine view({zoom, 0}, {0, zoom}, scene.camera().WorldToCanvas({}));
   if (scene.world().visible())
@@ -59,6 +60,8 @@ void DrawOrder::CollectWorld(Node& node, const PlacedNode& parent) {
 
 void DrawOrder::CollectCanvas(Node& node, const PlacedNode& parent) {
   const PlacedNode inherited = Place(node, parent);
+  // Hit-testing still finds what lies beneath: a fill may let taps through.
+  if (presses_ == Presses::Shown && CoversWindow(inherited)) placed_.erase(placed_.begin(), placed_.end() - 1);
   const auto order = [](const auto& child) { return child->sorting_order.value_or(0); };
   const auto collect = [&](const auto& children) {
     for (const auto& child : children) {
@@ -70,6 +73,17 @@ void DrawOrder::CollectCanvas(Node& node, const PlacedNode& parent) {
   for (const auto& child : node.children()) sorted.push_back(child.get());
   std::ranges::stable_sort(sorted, {}, order);
   collect(sorted);
+}
+
+bool DrawOrder::CoversWindow(const PlacedNode& placed) const {
+  const Affine& to_canvas = placed.to_canvas;
+  const auto covers = [this](const Rect& area) {
+    return area.x <= window_.x && area.y <= window_.y && area.x + area.width >= window_.x + window_.width &&
+           area.y + area.height >= window_.y + window_.height;
+  };
+  // Only upright: a turned fill's corners are drawn as its triangles are.
+  return placed.tint.a >= 1 && to_canvas.x_axis.y == 0 && to_canvas.y_axis.x == 0 && placed.node->PaintsBoxOpaquely() &&
+         covers(placed.clip) && covers(to_canvas.Bounds(placed.node->Box()));
 }
 
 void DrawOrder::SortFrom(std::size_t first) {

@@ -16,7 +16,8 @@ struct PlacedNode {
   int order = 0;
 };
 
-/// The shown nodes of a scene from the back to the front: what drawing and hit-testing both go by.
+/// The shown nodes of a scene from the back to the front: what drawing and hit-testing both go by. Drawing leaves out
+/// whatever lies under an opaque fill of the whole window, such as a screen over the world.
 class DrawOrder {
  public:
   /// Presses shrink buttons for the eye only, so hit-testing leaves them out.
@@ -30,9 +31,11 @@ class DrawOrder {
   void CollectWorld(Node& node, const PlacedNode& parent);
   void CollectCanvas(Node& node, const PlacedNode& parent);
   void SortFrom(std::size_t first);
+  bool CoversWindow(const PlacedNode& placed) const;
 
   std::vector<PlacedNode> placed_;
   Presses presses_ = Presses::Shown;
+  Rect window_;
 };
 
 }  // namespace tormalune
