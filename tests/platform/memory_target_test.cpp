@@ -169,13 +169,78 @@ TEST(MemoryTargetTest, UprightQuadsLookAsTheirTrianglesDo) {
   }
 }
 
-// Without a graphics card the window draws its frames in memory, and a player must not see a difference.
+// Without a graphics card the window draws its frames in memory, and a player must not see a difference: it draws as
+// the software renderer does once each corner is on its nearest whole pixel, where that renderer would cut it short.
 TEST(MemoryTargetTest, OnWholePixelsAFrameLooksAsTheSoftwareRendererDrawsIt) {
   for (const Quad& quad : Quads()) {
     const DrawList frame = Frame(quad);
+    DrawList on_whole_pixels = frame;
+    for (Vertex& vertex : on_whole_pixels.vertices) {
+      vertex.position = {std::ceil(vertex.position.x - 0.5f), std::ceil(vertex.position.y - 0.5f)};
+    }
     const Difference difference =
-        Compare(DrawnInMemory(frame, MemoryTarget::Placement::WholePixels), DrawnBySoftwareRenderer(frame));
+        Compare(DrawnInMemory(frame, MemoryTarget::Placement::WholePixels), DrawnBySoftwareRenderer(on_whole_pixels));
     EXPECT_LE(difference.most, 2) << quad.name << fmt::format(", {} pixels differ", difference.pixels);
+  }
+}
+
+// A row of tiles, the slices of a framed box, or shading that goes on as a fill: see-through quads that meet look as
+// one quad over them all, with no line of pixels left out or blended twice where they meet. The window is drawn at
+// 0.8 of the canvas, so their sides fall between pixels, and one that a turn has put a hair short of a whole pixel
+// meets a neighbour that is on it.
+TEST(MemoryTargetTest, QuadsThatMeetLeaveNoLineBetweenThem) {
+  static constexpr Pixel kSeeThrough{20, 200, 90, 128};
+  const auto filled = [](Vec2 low, Vec2 high) {
+    Quad quad = Upright("", Rect::Between(low, high), {});
+    quad.top = quad.bottom = kSeeThrough;
+    quad.filled = true;
+    return quad;
+  };
+  // Sides 37 canvas pixels apart at 0.8, from 3.3.
+  std::vector<float> sides;
+  for (int i = 0; i <= 12; ++i) sides.push_back(3.3f + static_cast<float>(i) * 37 * 0.8f);
+  sides.insert(sides.begin() + 5, std::nextafter(128.0f, 0.0f));
+  sides.insert(sides.begin() + 6, 128.0f);
+  const auto row = [&](bool across) {
+    std::vector<Quad> quads;
+    for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
+      // The side a hair short of 128 ends a quad and the next starts on 128, with no quad between them.
+      if (i == 5) continue;
+      quads.push_back(across ? filled({sides[i], 40}, {sides[i + 1], 90.5f})
+                             : filled({40, sides[i]}, {90.5f, sides[i + 1]}));
+    }
+    return quads;
+  };
+  // Shading above a fill, turned half round as the shading at the foot of a hall is, which makes it two triangles.
+  Quad turned = filled({20.4f, 214.4f}, {300.6f, 386.4f});
+  for (Vec2& corner : turned.corners) corner = Turned(corner, 180, {160.5f, 300.4f});
+  const struct {
+    std::string_view name;
+    std::vector<Quad> parts;
+    Quad whole;
+  } cases[]{
+      {"side by side", row(true), filled({sides.front(), 40}, {sides.back(), 90.5f})},
+      {"one above another", row(false), filled({40, sides.front()}, {90.5f, sides.back()})},
+      {"a fill against a turned quad",
+       {filled({20.4f, 10.6f}, {300.6f, 214.4f}), turned},
+       filled({20.4f, 10.6f}, {300.6f, 386.4f})},
+  };
+  for (const auto placement : {MemoryTarget::Placement::Exact, MemoryTarget::Placement::WholePixels}) {
+    for (const auto& [name, parts, whole] : cases) {
+      DrawList frame = Frame(parts.front());
+      for (std::size_t i = 1; i < parts.size(); ++i) {
+        const DrawList part = Frame(parts[i]);
+        Batch batch = part.batches.front();
+        batch.first_vertex = static_cast<int>(frame.vertices.size());
+        batch.first_index = static_cast<int>(frame.indices.size());
+        frame.vertices.insert(frame.vertices.end(), part.vertices.begin(), part.vertices.end());
+        frame.indices.insert(frame.indices.end(), part.indices.begin(), part.indices.end());
+        frame.batches.push_back(batch);
+      }
+      const Difference difference = Compare(DrawnInMemory(frame, placement), DrawnInMemory(Frame(whole), placement));
+      EXPECT_LE(difference.most, 2) << name << fmt::format(", {} pixels differ", difference.pixels)
+                                    << (placement == MemoryTarget::Placement::Exact ? ", exact" : ", on whole pixels");
+    }
   }
 }
 

@@ -187,11 +187,14 @@ float CrossingAt(Vec2 upper, Vec2 lower, float y) {
   return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
 }
 
-// The first pixel whose centre is at or past `edge`, within the clip's span.
+// The first pixel whose centre is at or past `edge`, as a graphics card places a side: two quads that meet there then
+// share no pixel and leave none between them, even where rounding has put the edge a hair short of a whole pixel.
+int PixelEdge(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
+
+// The same within the clip's span.
 int FirstPixel(float edge, int clip_start, int clip_length) {
   const auto start = static_cast<float>(clip_start);
-  return edge > start ? static_cast<int>(std::ceil(std::min(edge, start + static_cast<float>(clip_length)) - 0.5f))
-                      : clip_start;
+  return edge > start ? PixelEdge(std::min(edge, start + static_cast<float>(clip_length))) : clip_start;
 }
 
 // The four corners of a quad as the painter lays them out: from the corner, across, to the opposite, and down.
@@ -226,9 +229,8 @@ Axis MapAxis(float from, float to, float from_uv, float to_uv, float length, int
             .per_pixel = (to_uv - from_uv) / (to - from) * length,
             .most = most};
   }
-  // The corner and the size are cut to whole pixels, but a mirrored picture ends where its far side is cut.
-  const int start = static_cast<int>(std::min(from, to));
-  const int pixels = flipped ? static_cast<int>(std::max(from, to)) - start : static_cast<int>(std::abs(to - from));
+  const int start = PixelEdge(std::min(from, to));
+  const int pixels = PixelEdge(std::max(from, to)) - start;
   const int first_texel = static_cast<int>(std::min(from_uv, to_uv) * length);
   const int texels = static_cast<int>(std::max(from_uv, to_uv) * length - static_cast<float>(first_texel));
   if (pixels <= 0 || (length > 0 && texels <= 0)) return {};
@@ -412,9 +414,9 @@ void MemoryTarget::DrawTriangle(const Batch& batch, const PixelRect& clip, Verte
   }
 }
 
-// As a software renderer draws a triangle: its corners cut to whole pixels, and those on the far side of its texels put
-// on the last of them; then each pixel whose centre it covers, by the top-left rule, takes the texel under it. All in
-// whole numbers, so that a centre on an edge or a texel's border falls the same way.
+// As a software renderer draws a triangle, but with its corners on the nearest whole pixels: those on the far side of
+// its texels are put on the last of them; then each pixel whose centre it covers, by the top-left rule, takes the texel
+// under it. All in whole numbers, so that a centre on an edge or a texel's border falls the same way.
 void MemoryTarget::DrawSnappedTriangle(const Batch& batch, const PixelRect& clip, const Vertex& first,
                                        const Vertex& second, const Vertex& third) {
   struct Point {
@@ -426,8 +428,8 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, const PixelRect& clip
   std::array<Point, 3> texel{};
   const Page* page = batch.page == kNoPage ? nullptr : &pages_[batch.page];
   for (std::size_t i = 0; i < 3; ++i) {
-    corner[i] = {2 * static_cast<std::int64_t>(vertices[i]->position.x),
-                 2 * static_cast<std::int64_t>(vertices[i]->position.y)};
+    corner[i] = {2 * static_cast<std::int64_t>(PixelEdge(vertices[i]->position.x)),
+                 2 * static_cast<std::int64_t>(PixelEdge(vertices[i]->position.y))};
     if (page) {
       texel[i] = {static_cast<std::int64_t>(vertices[i]->uv.x * page->Size().x),
                   static_cast<std::int64_t>(vertices[i]->uv.y * page->Size().y)};

@@ -14,9 +14,10 @@ class MemoryTarget : public RenderTarget {
   /// Where pictures are drawn, and how they are read.
   enum class Placement {
     Exact,
-    /// As a software renderer draws them: corners and sizes cut to whole pixels of the target and of the page, and
-    /// stretched, mirrored, turned, tinted and blended in its whole numbers, so that a frame looks the same whichever
-    /// drew it.
+    /// As a software renderer draws them: corners on whole pixels of the target and cut to whole texels of the page,
+    /// and stretched, mirrored, turned, tinted and blended in its whole numbers, so that a frame looks the same
+    /// whichever drew it. A corner goes to the nearest pixel, as a graphics card would take it, where that renderer
+    /// cuts a corner and a size short each on its own and leaves a line between two quads that meet.
     WholePixels,
   };
 
