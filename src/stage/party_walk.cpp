@@ -71,7 +71,8 @@ void PartyWalk::DollMove(MapCell cell) {
     return InitDollMove();
   }
 
-  WalkChange(-cost);
+  // Stored with the position it leads to, so that a game closed on the way has not paid for a step it did not take.
+  ShowWalkCount(SaturatingStockSum(stage_.Walk_Count, -cost));
   DollMoving_YN = true;
   stage_.doll.StepTo(cell, kSecondsPerCell);
   if (!boots && stage_.Walk_Count < kLowWalkWarning) stage_.doll.FloatNotice("Stage_Manager_9", kBadNewsColor);
@@ -97,8 +98,12 @@ void PartyWalk::InitDollMove() {
 }
 
 void PartyWalk::WalkChange(int Count) {
-  stage_.Walk_Count = std::min(SaturatingStockSum(stage_.Walk_Count, Count), stage_.Max_Walk_Count);
+  ShowWalkCount(SaturatingStockSum(stage_.Walk_Count, Count));
   keys::WalkCount().Set(store(), stage_.Walk_Count);
+}
+
+void PartyWalk::ShowWalkCount(int count) {
+  stage_.Walk_Count = std::min(count, stage_.Max_Walk_Count);
   stage_.bars.WalkTwinkle();
   stage_.bars.UpdateStageStatus();
 }

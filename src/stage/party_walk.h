@@ -32,6 +32,8 @@ class PartyWalk : public StageConcern {
   void TileMove(MapCell cell);
   void DollMove(MapCell cell);
   void EndStep();
+  /// Sets the steps left and shows them, without storing them.
+  void ShowWalkCount(int count);
 
   std::optional<MapCell> Target_Tile_No;
   bool DollMoving_YN = false;

@@ -47,6 +47,25 @@ class InterruptedRunTest : public RunTest {
   }
 };
 
+TEST_F(InterruptedRunTest, AStepIsPaidForOnlyWithTheCellItReaches) {
+  EnterEmptyFloor();
+  const int steps = Stored("WalkCount");
+  const MapCell next{0, 1};
+  game.Tap("Tile/" + next.TileNo());
+  game.Wait(kSecondsPerCell / 2);
+  ASSERT_TRUE(stage().walk.IsMoving());
+  EXPECT_EQ(stage().Walk_Count, steps - 1) << "the bar shows the step at once";
+
+  Enter();
+  EXPECT_EQ(stage().Doll_Position, kStartCell);
+  EXPECT_EQ(Stored("WalkCount"), steps);
+
+  WalkTo(next);
+  Enter();
+  EXPECT_EQ(stage().Doll_Position, next);
+  EXPECT_EQ(Stored("WalkCount"), steps - 1);
+}
+
 TEST_F(InterruptedRunTest, AWeaponFromABoxIsKeptWhenTheGameClosesUnderItsCard) {
   EnterEmptyFloor();
   store.SetInt("WeaponKey_3_Count", 1);
