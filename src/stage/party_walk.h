@@ -37,6 +37,8 @@ class PartyWalk : public StageConcern {
 
   std::optional<MapCell> Target_Tile_No;
   bool DollMoving_YN = false;
+  /// The cost of the step under way, which is stored when the cell that it reaches is saved.
+  int step_in_flight_ = 0;
 };
 
 }  // namespace tormalune

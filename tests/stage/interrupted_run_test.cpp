@@ -64,6 +64,15 @@ TEST_F(InterruptedRunTest, AStepIsPaidForOnlyWithTheCellItReaches) {
   EXPECT_EQ(stage().Doll_Position, kStartCell);
   EXPECT_EQ(Stored("WalkCount"), steps);
 
+  // Steps gained on the way are stored at once, and the step under way still is not.
+  stage().walk.WalkChange(-10);
+  game.Tap("Tile/" + next.TileNo());
+  game.Wait(kSecondsPerCell / 2);
+  stage().walk.WalkChange(3);
+  Enter();
+  EXPECT_EQ(Stored("WalkCount"), steps - 7);
+
+  stage().walk.WalkChange(7);
   WalkTo(next);
   Enter();
   EXPECT_EQ(stage().Doll_Position, next);
