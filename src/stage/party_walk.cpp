@@ -71,7 +71,9 @@ void PartyWalk::DollMove(MapCell cell) {
     return InitDollMove();
   }
 
-  WalkChange(-cost);
+  // Stored with the position it leads to, so that a game closed on the way has not paid for a step it did not take.
+  step_in_flight_ = cost;
+  ShowWalkCount(SaturatingStockSum(stage_.Walk_Count, -cost));
   DollMoving_YN = true;
   stage_.doll.StepTo(cell, kSecondsPerCell);
   if (!boots && stage_.Walk_Count < kLowWalkWarning) stage_.doll.FloatNotice("Stage_Manager_9", kBadNewsColor);
@@ -79,6 +81,7 @@ void PartyWalk::DollMove(MapCell cell) {
 }
 
 void PartyWalk::EndStep() {
+  step_in_flight_ = 0;
   if (stage_.Stage_End_YN) return;
   stage_.doll.Settle();
   if (Target_Tile_No == stage_.Doll_Position) InitDollMove();
@@ -97,8 +100,14 @@ void PartyWalk::InitDollMove() {
 }
 
 void PartyWalk::WalkChange(int Count) {
-  stage_.Walk_Count = std::min(SaturatingStockSum(stage_.Walk_Count, Count), stage_.Max_Walk_Count);
-  keys::WalkCount().Set(store(), stage_.Walk_Count);
+  ShowWalkCount(SaturatingStockSum(stage_.Walk_Count, Count));
+  // A step under way is not yet paid for in the store.
+  keys::WalkCount().Set(store(),
+                        std::min(SaturatingStockSum(stage_.Walk_Count, step_in_flight_), stage_.Max_Walk_Count));
+}
+
+void PartyWalk::ShowWalkCount(int count) {
+  stage_.Walk_Count = std::min(count, stage_.Max_Walk_Count);
   stage_.bars.WalkTwinkle();
   stage_.bars.UpdateStageStatus();
 }

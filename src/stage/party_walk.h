@@ -32,9 +32,13 @@ class PartyWalk : public StageConcern {
   void TileMove(MapCell cell);
   void DollMove(MapCell cell);
   void EndStep();
+  /// Sets the steps left and shows them, without storing them.
+  void ShowWalkCount(int count);
 
   std::optional<MapCell> Target_Tile_No;
   bool DollMoving_YN = false;
+  /// The cost of the step under way, which is stored when the cell that it reaches is saved.
+  int step_in_flight_ = 0;
 };
 
 }  // namespace tormalune

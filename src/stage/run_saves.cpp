@@ -18,6 +18,8 @@ void RunSaves::SaveStageData(StageData Type) {
   if (wanted(StageData::MapDetail)) keys::StageData_MapDetail().Set(store(), FloorDetailsText(stage_.map.MapDetail));
   if (wanted(StageData::DollPosition)) {
     keys::StageData_DollPosition().Set(store(), DollPositionText(stage_.Doll_Position));
+    // A step is paid for when the cell it reached is saved.
+    keys::WalkCount().Set(store(), stage_.Walk_Count);
   }
   if (wanted(StageData::UnitBuff)) keys::StageData_UnitBuff().Set(store(), UnitBuffText());
 }

@@ -31,9 +31,8 @@ class InterruptedRunTest : public RunTest {
     }
     return price;
   }
-  /// Wins a battle against a map enemy fought for `code`, and waits until its end has been saved twice.
-  void WinEventBattle(MapEventCode code) {
-    for (Unit_Cntr* unit : stage().battle.party().Units()) UnitKeys(unit->UnitNo).LV().Set(store, 30);
+  /// Meets a map enemy, fought for `code`, and waits until the battle has begun.
+  void StartBattle(MapEventCode code = MapEventCode::None) {
     Meet(kTestEnemy);
     stage().EventBattleCode = code;
     Dismiss();
@@ -41,11 +40,74 @@ class InterruptedRunTest : public RunTest {
     game.Tap("Btn_Screen");
     game.Wait(1.1f);
     ASSERT_TRUE(stage().battle.IsFighting());
+  }
+  /// Wins a battle against a map enemy fought for `code`, and waits until its end has been saved twice.
+  void WinEventBattle(MapEventCode code) {
+    for (Unit_Cntr* unit : stage().battle.party().Units()) UnitKeys(unit->UnitNo).LV().Set(store, 30);
+    StartBattle(code);
     stage().battle.Decide(BattleResult::Win);
     game.Wait(2);
     ASSERT_FALSE(stage().battle.IsFighting());
   }
 };
+
+TEST_F(InterruptedRunTest, AStepIsPaidForOnlyWithTheCellItReaches) {
+  EnterEmptyFloor();
+  const int steps = Stored("WalkCount");
+  const MapCell next{0, 1};
+  game.Tap("Tile/" + next.TileNo());
+  game.Wait(kSecondsPerCell / 2);
+  ASSERT_TRUE(stage().walk.IsMoving());
+  EXPECT_EQ(stage().Walk_Count, steps - 1) << "the bar shows the step at once";
+
+  Enter();
+  EXPECT_EQ(stage().Doll_Position, kStartCell);
+  EXPECT_EQ(Stored("WalkCount"), steps);
+
+  // Steps gained on the way are stored at once, and the step under way still is not.
+  stage().walk.WalkChange(-10);
+  game.Tap("Tile/" + next.TileNo());
+  game.Wait(kSecondsPerCell / 2);
+  stage().walk.WalkChange(3);
+  Enter();
+  EXPECT_EQ(Stored("WalkCount"), steps - 7);
+
+  stage().walk.WalkChange(7);
+  WalkTo(next);
+  Enter();
+  EXPECT_EQ(stage().Doll_Position, next);
+  EXPECT_EQ(Stored("WalkCount"), steps - 1);
+}
+
+TEST_F(InterruptedRunTest, WhatKillsEarnIsStoredWithTheBattlesOutcome) {
+  EnterEmptyFloor();
+  Give(SoulGem);
+  store.SetInt("BloodBag_KillCount", 3);
+  Give(BloodBag);
+  const UnitKeys leader(Member(0).UnitNo);
+  const float experience = leader.EXP().Get(store);
+  const int stones = Stored("SoulStone");
+  const auto kill = [](Unit_Cntr& unit) { unit.combat.Hurt({.damage = {1e9f}}); };
+
+  // Closed in the middle, the battle is fought again: what its first kills earned must not be there twice.
+  StartBattle();
+  std::vector<Unit_Cntr*> foes = stage().battle.enemies().Units();
+  ASSERT_GE(foes.size(), 2U);
+  kill(*foes.front());
+  game.Wait(0.2f);
+  Enter();
+  EXPECT_EQ(leader.EXP().Get(store), experience);
+  EXPECT_EQ(Stored("SoulStone"), stones);
+  EXPECT_EQ(Stored("BloodBag_KillCount"), 3);
+
+  StartBattle();
+  foes = stage().battle.enemies().Units();
+  for (Unit_Cntr* foe : foes) kill(*foe);
+  game.Wait(1);
+  EXPECT_GT(leader.EXP().Get(store), experience);
+  EXPECT_EQ(Stored("SoulStone"), stones + std::ssize(foes));
+  EXPECT_EQ(Stored("BloodBag_KillCount"), 3 + std::ssize(foes));
+}
 
 TEST_F(InterruptedRunTest, AWeaponFromABoxIsKeptWhenTheGameClosesUnderItsCard) {
   EnterEmptyFloor();

@@ -1,5 +1,8 @@
 #include "battle/flow/battle_manager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "battle/flow/battle_artifacts.h"
 #include "battle/flow/battle_clock.h"
 #include "battle/flow/battle_outcome.h"
@@ -12,6 +15,7 @@
 #include "battle/view/camera_cntr.h"
 #include "battle/view/skill_menu.h"
 #include "core/keys.h"
+#include "core/rules.h"
 #include "platform/scene.h"
 #include "shell/sound_manager.h"
 #include "shell/system_manager.h"
@@ -98,6 +102,7 @@ void Battle_Manager_Cntr::UncoverBattle() {
 void Battle_Manager_Cntr::BattleStart() {
   if (Battle_Status != BattleStatus::ReadyBattle) return;
   Battle_Status = BattleStatus::Battle;
+  holds_kill_gains_ = true;
   EnemyTeamAttackUnit = nullptr;
   run().CheckArtifact();
   ApplyBattleStartArtifacts(*this);
@@ -138,8 +143,9 @@ void Battle_Manager_Cntr::BattleEnd(BattleResult result) {
   StopBattle();
   keys::RunEventCode().Set(store(), "");
   ResetSkillCoolTime();
+  StoreKillGains();
   for (Unit_Cntr* unit : party_.Units()) {
-    for (const StageValue value : {StageValue::HP, StageValue::Stress, StageValue::Behavior}) {
+    for (const StageValue value : {StageValue::HP, StageValue::Stress, StageValue::Behavior, StageValue::EXP}) {
       unit->SaveUnitStageStatus(value);
     }
   }
@@ -159,6 +165,25 @@ void Battle_Manager_Cntr::Abandon() {
   Battle_Status = BattleStatus::None;
   Stop(kEnd);
   StopBattle();
+  StoreKillGains();
+}
+
+void Battle_Manager_Cntr::EarnSoulStone() {
+  ++held_soul_stones_;
+  if (!holds_kill_gains_) StoreKillGains();
+}
+
+void Battle_Manager_Cntr::CountKill(const IntKey& key, int limit) {
+  auto held = std::ranges::find(held_kills_, key.name(), [](const auto& entry) { return entry.first.name(); });
+  if (held == held_kills_.end()) held = held_kills_.emplace(held_kills_.end(), key, 0);
+  if (key.Get(store()) + held->second < limit) ++held->second;
+  if (!holds_kill_gains_) StoreKillGains();
+}
+
+void Battle_Manager_Cntr::StoreKillGains() {
+  holds_kill_gains_ = false;
+  if (held_soul_stones_ > 0) Common::SoulStoneChange(store(), std::exchange(held_soul_stones_, 0));
+  for (const auto& [key, kills] : std::exchange(held_kills_, {})) key.Add(store(), kills);
 }
 
 void Battle_Manager_Cntr::LeaderDie() { SettleEndOfRun(*this); }

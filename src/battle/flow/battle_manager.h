@@ -5,6 +5,7 @@
 
 #include "battle/battle_ports.h"
 #include "battle/flow/battle_side.h"
+#include "core/store_key.h"
 #include "platform/actor.h"
 
 namespace tormalune {
@@ -83,6 +84,13 @@ class Battle_Manager_Cntr : public Actor {
   void ShowArtifactAtWork(ArtifactCode code, Unit_Cntr& unit);
   void PlaySound(std::string_view clip);
 
+  /// What the kills of a battle earn is stored in the step of its outcome: a game closed in the middle fights the
+  /// battle again, and must not keep what its first kills earned. The party's experience waits in its units.
+  bool HoldsKillGains() const { return holds_kill_gains_; }
+  void EarnSoulStone();
+  /// Counts a kill under `key`, which never goes above `limit`.
+  void CountKill(const IntKey& key, int limit);
+
   Team_Manager_Cntr& team_manager() const;
   EnemyTeam_Manager_Cntr& enemy_manager() const;
   BattleClock& battle_clock() const;
@@ -104,6 +112,7 @@ class Battle_Manager_Cntr : public Actor {
   void BattleEnd(BattleResult result);
   void StopBattle();
   bool HasLeaderFallen() const;
+  void StoreKillGains();
 
   System_Manager_Cntr& system_;
   Sound_Manager_Cntr& sound_;
@@ -115,6 +124,9 @@ class Battle_Manager_Cntr : public Actor {
   BattleSide enemies_;
   /// They keep the positions that they left.
   std::vector<Ref<Unit_Cntr>> set_aside_;
+  bool holds_kill_gains_ = false;
+  int held_soul_stones_ = 0;
+  std::vector<std::pair<IntKey, int>> held_kills_;
   std::unique_ptr<Helpers> helpers_;
 };
 

@@ -51,10 +51,6 @@ constexpr std::pair<UnitClass, SkillCode> kClassAuras[] = {
     {UnitClass::BlackMage, SkillCode::BlackMage_AntiPoison},
 };
 
-void CountKill(Store& store, const IntKey& key, int limit) {
-  if (key.Get(store) < limit) key.Add(store, 1);
-}
-
 Unit_Cntr* HammererOf(const BattleSide& side) { return side.FindUnit(side.ClassUnitNo(UnitClass::Hammerer)); }
 
 }  // namespace
@@ -66,6 +62,8 @@ void UnitFate::Die(Unit_Cntr* killer) {
   unit_.SaveUnitStageStatus(StageValue::HP);
   unit_.vitals.CheckLowHp();
   if (revived_hp_share > 0) return;
+  // A fall is kept, and so is what the fallen had earned, for it leaves the party before the battle's end.
+  if (unit_.IsPlayer()) unit_.SaveUnitStageStatus(StageValue::EXP);
 
   unit_.Die_Status = true;
   SlideAway();
@@ -129,18 +127,18 @@ void UnitFate::SlideAway() {
 }
 
 void UnitFate::RewardParty() {
-  Store& store = unit_.store();
+  Battle_Manager_Cntr& battle = unit_.battle();
   const HeldArtifacts held = unit_.held();
   if (held(ArtifactCode::SoulGem)) {
-    unit_.battle().run().ArtifactTwinkle(ArtifactCode::SoulGem);
-    Common::SoulStoneChange(store, 1);
+    battle.run().ArtifactTwinkle(ArtifactCode::SoulGem);
+    battle.EarnSoulStone();
   }
   for (const KillCounter& counter : kKillCounters) {
     if (unit_.HasBuff(counter.status) && (held(counter.weapon_box) || held(counter.gold_pocket))) {
-      CountKill(store, counter.key(), kMaxAilmentKills);
+      battle.CountKill(counter.key(), kMaxAilmentKills);
     }
   }
-  if (held(ArtifactCode::BloodBag)) CountKill(store, keys::BloodBag_KillCount(), kMaxBloodBagKills);
+  if (held(ArtifactCode::BloodBag)) battle.CountKill(keys::BloodBag_KillCount(), kMaxBloodBagKills);
   for (Unit_Cntr* member : unit_.foes().Units()) member->vitals.GetEXP(unit_.EnemyPower * 2 + 10);
 }
 

@@ -105,7 +105,7 @@ void UnitVitals::RegenBehavior(int amount, RegenOptions options) {
 void UnitVitals::GetEXP(int amount) {
   const float gain = static_cast<float>(amount);
   unit_.EXP += gain + unit_.EXPMore * 0.01f * gain;
-  unit_.SaveUnitStageStatus(StageValue::EXP);
+  if (!unit_.battle().HoldsKillGains()) unit_.SaveUnitStageStatus(StageValue::EXP);
   unit_.battle().skill_menu().ShowExperienceGain(unit_);
 }
 
