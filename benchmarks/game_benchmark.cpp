@@ -157,6 +157,8 @@ void FirstOpeningInPlay(benchmark::State& state) {
       const bool in_run = dynamic_cast<StageScene*>(&game.scene()) != nullptr;
       first_shown(kBattleWorld, in_run && !game.IsShown("Screen_Map"), milliseconds);
     }
+    // A screen first shown on the turn that ended the second run has no next turn.
+    for (const auto& [screen, first_turn] : just_opened) openings[screen] = std::max(openings[screen], first_turn);
   }
   for (const auto& [screen, milliseconds] : openings) state.counters[std::string(screen)] = milliseconds;
 }
