@@ -13,12 +13,7 @@ constexpr float kKeyWidth = 80;
 constexpr float kSlotSize = ui::kThumbSide;
 constexpr float kSlotPitch = kSlotSize + 2;
 /// A damaged profile may hold counts of ten digits, which shrink to one line of their box rather than wrap.
-constexpr TextStyle kCountStyle = [] {
-  TextStyle style = ui::kOnArt;
-  style.wrap = false;
-  style.min_size = 6;
-  return style;
-}();
+constexpr TextStyle kCountStyle = ui::OneLine(ui::kOnArt, 6);
 
 /// The artifacts hang in two wings, which leave the middle to the floor's flag and the battle clock.
 constexpr int kSlotsPerWing = 9;

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <limits>
 
 #include "content/artifacts.h"
 #include "core/weapon_balance.h"
@@ -230,6 +231,54 @@ TEST_P(LobbyLooks, EveryNameOptionAndSetBonusFits) {
       expect_fits(summary, "Txt_SetOption_Value");
     }
   }
+}
+
+/// Where a node's box runs along x in its parent.
+std::pair<float, float> BoxSpan(const Node& node) {
+  const float left = node.position.x - node.pivot.x * node.size.x;
+  return {left, left + node.size.x};
+}
+
+/// Where a text's letters run along x in its parent.
+std::pair<float, float> LetterSpan(const Text& text) {
+  const auto [left, right] = BoxSpan(text);
+  const float width = text.Measure().x;
+  switch (text.style().align) {
+    case Align::Left: return {left, left + width};
+    case Align::Right: return {right - width, right};
+    default: return {(left + right - width) / 2, (left + right + width) / 2};
+  }
+}
+
+// Stocks and tickets pile up over a long game, and a damaged profile holds ten digits.
+TEST_P(LobbyLooks, TheLargestCountsKeepClearOfTheirNeighbours) {
+  keys::Lang().Set(store, GetParam().language);
+  EnterLobby();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  for (const IntKey& stock : {keys::SoulStone(), keys::Floor10Ticket(), keys::Floor100Ticket(), keys::OptionTicket()})
+    stock.Set(store, kMost);
+  for (int rune_no = 1; rune_no <= Data_Manager_Cntr::RunTypeCount; ++rune_no) {
+    for (int grade = 1; grade <= kMaxItemGrade; ++grade) keys::RuneCount(rune_no, grade).Set(store, kMost);
+  }
+  const auto expect_clear = [](const Node& parent, std::string_view count_path, std::string_view left_of_it) {
+    const Text& count = *parent.Find<Text>(count_path);
+    const Node& neighbour = *parent.Find(left_of_it);
+    const Text* letters = dynamic_cast<const Text*>(&neighbour);
+    const float neighbour_right = letters ? LetterSpan(*letters).second : BoxSpan(neighbour).second;
+    EXPECT_FALSE(count.IsClipped()) << count.text();
+    EXPECT_GE(LetterSpan(count).first, neighbour_right) << count_path << " runs over " << left_of_it;
+  };
+
+  Tap("Btn_UnitManage");
+  for (const std::string button : {"Btn_SoulStone", "Btn_Floor10", "Btn_Floor100"})
+    expect_clear(game.Shown("Screen_Unit/Visual/" + button), "Txt_Count", "Img_Stock");
+
+  menu().equipment().ClickUnitWeaponSlot(9);
+  game.Wait(0.4f);
+  expect_clear(game.Shown("Foot/Btn_ChangeOption"), "Txt_Count", "Txt");
+  Tap("Rune/Slot_1");
+  for (int grade = 1; grade <= kMaxItemGrade; ++grade)
+    expect_clear(game.Shown(NumberedKey("InsertRune/Rune_Grade_", grade)), "Txt_Count", "Txt_Name");
 }
 
 // A name may break between its words, but a name without any, as in Chinese or Japanese, would leave a letter or two

@@ -31,7 +31,9 @@ RuneWindow::RuneWindow(EquipmentScreen& screen)
                        .style = ui::kValue,
                        .align = Align::Left,
                        .color = Common::GetGradeColorText(grade)}),
-         &ui::AddText(row, "Txt_Count", {.at = {256, 0}, .style = ui::kValue, .align = Align::Right})});
+         &ui::AddText(
+             row, "Txt_Count",
+             {.at = {256, 0}, .size = {100, 60}, .style = ui::OneLine(ui::kValue, 6), .align = Align::Right})});
   }
   ui::AddText(window_, "Txt_Hint",
               {.at = {0, -218}, .size = {548, 48}, .key = "Equipment_RuneHint", .style = ui::kCaption});

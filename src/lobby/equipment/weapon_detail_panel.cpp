@@ -46,7 +46,9 @@ void WeaponDetailPanel::BuildButtons() {
                                   }});
   reroll.Find("Txt")->position.x = -22;
   ui::AddImage(reroll, "Img_Ticket", {.at = {68, 10}, .size = {34, 34}, .sprite = "Sprite/UI/Icon/Item/OptionTicket"});
-  tickets_ = &ui::AddText(reroll, "Txt_Count", {.at = {90, -10}, .style = ui::kTag, .align = Align::Right});
+  tickets_ =
+      &ui::AddText(reroll, "Txt_Count",
+                   {.at = {90, -10}, .size = {50, 24}, .style = ui::OneLine(ui::kTag, 6), .align = Align::Right});
 
   lock_ = &ui::AddButton(
       foot, "Btn_Lock",

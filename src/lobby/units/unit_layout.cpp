@@ -55,7 +55,9 @@ StockButton AddStockButton(Node& visual, std::string name, int index, std::strin
   ui::AddText(button, "Txt_Label", {.at = {0, 21}, .size = {123, 28}, .text = label, .style = ui::kTag});
   ui::AddPanel(button, "Well", {.at = {2, -11}, .size = {113, 28}, .style = PanelStyle::Pill});
   ui::AddImage(button, "Img_Stock", {.at = {-44, -11}, .size = {32, 32}, .sprite = icon});
-  return {&button, &ui::AddText(button, "Txt_Count", {.at = {53, -11}, .style = ui::kTag, .align = Align::Right})};
+  return {&button,
+          &ui::AddText(button, "Txt_Count",
+                       {.at = {53, -11}, .size = {78, 28}, .style = ui::OneLine(ui::kTag, 6), .align = Align::Right})};
 }
 
 }  // namespace

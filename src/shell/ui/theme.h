@@ -35,6 +35,14 @@ inline constexpr TextStyle kDisplay{.size = 32, .color = kCream, .outline = 3};
 inline constexpr TextStyle kGolden{
     .size = 56, .color = Color::Hex(0xFFF3B0), .gradient = Color::Hex(0xF59A23), .outline = 4};
 
+/// The style on one line that shrinks down to `least`: for counts that a long game or a damaged profile can make ten
+/// digits long, which must keep to their box rather than wrap or run over their icon.
+constexpr TextStyle OneLine(TextStyle style, float least) {
+  style.wrap = false;
+  style.min_size = least;
+  return style;
+}
+
 /// The stacking order of a scene's canvases, from the bottom.
 enum class Layer {
   Backdrop = -100,
