@@ -5,7 +5,7 @@
 namespace tormalune {
 namespace {
 
-Skin Merged(const SkeletonData& data, const PartNames& parts, Skin skin = Skin("UnitSkin")) {
+Skin Merged(const SkeletonData& data, const PartNames& parts, Skin skin = {}) {
   for (const std::string& part : parts) skin.Merge(data.FindSkin(part));
   return skin;
 }

@@ -44,7 +44,9 @@ class PictureTexts {
   explicit PictureTexts(std::function<std::string(std::string_view path)> make) : make_(std::move(make)) {}
 
   std::shared_ptr<const std::string> Keep(const Picture& picture, std::string elements) {
-    auto text = std::make_shared<const std::string>(std::move(elements));
+    elements.shrink_to_fit();
+    // Apart from its count, which the picture's weak reference keeps for as long as the picture lasts.
+    auto text = std::shared_ptr<const std::string>(new std::string(std::move(elements)));
     picture.text = text;
     latest_bytes_ += text->size();
     latest_.push_back(text);
@@ -104,7 +106,6 @@ struct Assets::Library {
       try {
         picture = Make(path);
         if (picture) picture->svg = FinishPaints(picture->svg);
-        if (picture) picture->path = path;
       } catch (const std::runtime_error& error) {
         diagnostics.Error(fmt::format("The picture {} is broken: {}", path, error.what()));
         picture.reset();
@@ -112,6 +113,7 @@ struct Assets::Library {
       if (picture) picture->serial = ++pictures_made;
       known = pictures.emplace(path, UsedEntry{std::move(picture)}).first;
       std::optional<Picture>& made = known->second.value;
+      if (made) made->path = known->first;
       if (made && made->png_file.empty()) {
         made->texts = &texts;
         texts.Keep(*made, std::exchange(made->svg, {}));

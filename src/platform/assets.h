@@ -18,7 +18,8 @@ class PictureTexts;
 
 /// A picture that is ready to be drawn at any size. It lives as long as the Assets that made it.
 struct Picture {
-  std::string path;
+  /// Of a picture that Assets finished, whose library holds the text for as long as it keeps the picture.
+  std::string_view path;
   Rect view;  ///< In pixels, y down; (0, 0) is the pivot of sprites and skeleton attachments.
   Insets border;
   std::string svg;       ///< The elements inside the svg element, of a shape or a picture made by hand,

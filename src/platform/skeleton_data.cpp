@@ -46,7 +46,9 @@ const Skin* SkeletonData::FindSkin(std::string_view name) const {
   if (known == skins_.end()) {
     // The oldest quarter goes at once, so that this happens seldom.
     if (skins_.size() >= kKeptSkins) KeepLatest(skins_, kKeptSkins * 3 / 4);
-    known = skins_.emplace(name, UsedEntry{make_skin ? make_skin(name) : std::nullopt}).first;
+    std::optional<Skin> skin = make_skin ? make_skin(name) : std::nullopt;
+    if (skin) skin->ShrinkToFit();
+    known = skins_.emplace(name, UsedEntry{std::move(skin)}).first;
   }
   known->second.last_use = ++skin_uses_;
   return known->second.value ? &*known->second.value : nullptr;

@@ -41,9 +41,6 @@ struct Attachment {
 /// A named set of attachments, at most one for each pair of slot and attachment name.
 class Skin {
  public:
-  explicit Skin(std::string name = {}) : name_(std::move(name)) {}
-
-  const std::string& name() const { return name_; }
   const std::vector<Attachment>& attachments() const { return attachments_; }
   const Attachment* Find(int slot, std::string_view name) const;
 
@@ -51,9 +48,10 @@ class Skin {
   void Set(Attachment attachment);
   /// Sets all attachments of `other`; a skin that was not found adds nothing.
   void Merge(const Skin* other);
+  /// Gives back the room that adding left spare, for a skin that is kept.
+  void ShrinkToFit() { attachments_.shrink_to_fit(); }
 
  private:
-  std::string name_;
   std::vector<Attachment> attachments_;
 };
 

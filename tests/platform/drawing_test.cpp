@@ -155,7 +155,7 @@ TEST_F(DrawingTest, SkinsUsedLongAgoAreForgottenAndMadeAgainTheSame) {
   data.make_skin = [&made](std::string_view name) -> std::optional<Skin> {
     if (name == "none") return std::nullopt;
     ++made[std::string(name)];
-    Skin skin{std::string(name)};
+    Skin skin;
     skin.Set({.name = "body", .picture = std::string(name)});
     return skin;
   };

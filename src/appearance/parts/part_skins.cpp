@@ -17,7 +17,7 @@ constexpr std::string_view kBackWeapons = "weapon/BackWeapon/";
 
 class SkinBuilder {
  public:
-  SkinBuilder(const SkeletonData& data, std::string_view name) : data_(data), skin_(std::string(name)) {}
+  SkinBuilder(const SkeletonData& data, std::string_view name) : data_(data), name_(name) {}
 
   void Add(std::string_view slot, std::string picture, std::string_view name = rig::kWorn, Pose pose = {}) {
     skin_.Set({data_.FindSlot(slot).value(), std::string(name), std::move(picture), pose});
@@ -26,7 +26,7 @@ class SkinBuilder {
   /// A shape fills the slot that its folder names, or both of a pair of limbs.
   void AddShape(std::string_view shape) {
     const std::string slot(shape.substr(0, shape.find('/')));
-    const std::string picture = PictureOf(shape, skin_.name());
+    const std::string picture = PictureOf(shape, name_);
     if (data_.FindSlot(slot)) return Add(slot, picture);
     Add(slot + "A", picture);
     Add(slot + "B", picture);
@@ -49,6 +49,7 @@ class SkinBuilder {
   }
 
   const SkeletonData& data_;
+  std::string_view name_;
   Skin skin_;
 };
 
