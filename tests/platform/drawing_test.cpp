@@ -319,7 +319,7 @@ TEST_F(DrawingTest, WhatAnOpaqueFillOfTheWindowHidesIsNotDrawn) {
     std::vector<std::string> paths;
     for (const MadePicture& made :
          Renderer::MakeAhead(game.scene(), game.engine().viewport(), game.services().fonts).get()) {
-      paths.push_back(made.picture->path);
+      paths.emplace_back(made.picture->path);
     }
     std::ranges::sort(paths);
     return paths;
