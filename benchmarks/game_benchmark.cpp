@@ -244,14 +244,14 @@ BENCHMARK(ThousandFloors)->Arg(1000)->Arg(3000)->Unit(benchmark::kSecond)->Itera
 /// The atlas pages of a game drawn after each of the player's turns, in a window of that many pixels, which a graphics
 /// card holds, and a software renderer in the heap: at each checkpoint, the most at any frame until then, how often the
 /// atlas started afresh or emptied a page, and how many frames made a picture or a letter. With the pages in memory,
-/// as without a graphics card, the atlas packs them, and the heap counts them; the longest packing is timed, with the
-/// frame's first pass over the screen, and the longest frame that packed.
+/// as without a graphics card, the atlas packs them, and the heap counts them; each packing is timed, with the frame's
+/// first pass over the screen, and so is the longest frame that packed.
 void DrawnFloors(benchmark::State& state) {
   const Vec2 window{static_cast<float>(state.range(1)), static_cast<float>(state.range(2))};
   for (auto _ : state) {
     WatchedGame game(state.range(0) == 1 ? CountingTarget::Pages::InMemory : CountingTarget::Pages::OnACard, window);
     double most = 0;
-    double longest_packing = 0;
+    std::vector<double> packings;
     double longest_packing_frame = 0;
     int played = 0;
     int making_frames = 0;
@@ -266,8 +266,7 @@ void DrawnFloors(benchmark::State& state) {
         game.DrawFrame();
         if (game.target.pages_dropped != dropped) {
           longest_packing_frame = std::max(longest_packing_frame, MillisecondsSince(drawing));
-          const std::chrono::duration<double, std::milli> packing = *game.target.first_use - drawing;
-          longest_packing = std::max(longest_packing, packing.count());
+          packings.push_back(std::chrono::duration<double, std::milli>(*game.target.first_use - drawing).count());
         }
         making_frames += game.target.uploads != uploads ? 1 : 0;
         most = std::max(most, game.target.page_pixels);
@@ -280,8 +279,13 @@ void DrawnFloors(benchmark::State& state) {
       state.counters[fmt::format("making_frames_{}", floors)] = making_frames;
       if (game.target.memory) state.counters[fmt::format("heap_mb_{}", floors)] = HeapMegabytes();
     }
-    state.counters["longest_packing_ms"] = longest_packing;
-    state.counters["longest_packing_frame_ms"] = longest_packing_frame;
+    if (!packings.empty()) {
+      std::ranges::sort(packings);
+      state.counters["packing_median_ms"] = packings[packings.size() / 2];
+      state.counters["packing_p99_ms"] = packings[packings.size() * 99 / 100];
+      state.counters["longest_packing_ms"] = packings.back();
+      state.counters["longest_packing_frame_ms"] = longest_packing_frame;
+    }
   }
 }
 BENCHMARK(DrawnFloors)

@@ -24,7 +24,8 @@ constexpr float kOutlineSteps = 4;  // To the pixel.
 constexpr int kBandPixels = 1 << 16;  // A larger picture is drawn in bands of rows, on several cores.
 
 constexpr float kPagePixels = static_cast<float>(kPageWidth) * kPageHeight;
-// Past this many pixels of pages, those that hold least of what is kept are emptied, until a page's worth is free.
+// Past this many pixels of pages, those that hold least of what is kept are emptied, one a frame so that no frame
+// waits long, until a page's worth is free.
 constexpr float kPackedBudget = 5 * kPagePixels;
 constexpr float kPackedPages = kPackedBudget - kPagePixels;
 // What was drawn last is kept, as much as would fill this share of the packed pages: the screens that a player goes
@@ -92,8 +93,8 @@ void Atlas::BeginFrame(float target_pixels, double seconds) {
   constexpr float kLeastBudget = 16 * kPagePixels;
   constexpr float kTargetsInBudget = 16;
   now_ = seconds;
-  const bool due = page_pixels_ > pack_above_ || now_ - packed_at_ >= kRepackSeconds;
-  if (page_pixels_ > kPackedBudget && due && wanted_.empty() && target_.CopiesBetweenPages()) Compact();
+  const bool due = page_pixels_ > kPackedBudget && (page_pixels_ > pack_above_ || now_ - packed_at_ >= kRepackSeconds);
+  if ((packing_ || due) && wanted_.empty() && target_.CopiesBetweenPages()) PackAPage();
   if (page_pixels_ > std::max(kLeastBudget, target_pixels * kTargetsInBudget)) Clear();
   if (std::exchange(face_, fonts_.CurrentFace()) != face_) letters_.clear();
 }
@@ -109,6 +110,7 @@ void Atlas::Clear() {
   open_page_ = kNoPage;
   page_pixels_ = 0;
   pack_above_ = 0;
+  packing_ = false;
 }
 
 template <typename Visit>
@@ -139,13 +141,13 @@ double Atlas::KeptAfter() {
   return -std::numeric_limits<double>::infinity();
 }
 
-void Atlas::Compact() {
+void Atlas::PackAPage() {
   const double kept_after = KeptAfter();
   std::vector<std::int64_t> live(pages_.size());
   ForEachPlaced([&](const Placed& placed) {
     if (placed.region.page != kNoPage && placed.drawn > kept_after) live[placed.region.page] += PixelCount(placed.slot);
   });
-  std::vector<int> emptiable;
+  int emptied = kNoPage;
   for (int page = 0; page < static_cast<int>(pages_.size()); ++page) {
     // The open page takes what the others give up, and one made ahead is still empty.
     if (pages_[page].width == 0 || page == open_page_ || std::ranges::find(pages_ahead_, page) != pages_ahead_.end()) {
@@ -153,43 +155,41 @@ void Atlas::Compact() {
     }
     // A picture on a page of its own is too large to move; if it is not kept, its page simply goes.
     if (!pages_[page].shared && live[page] > 0) continue;
-    emptiable.push_back(page);
+    if (emptied == kNoPage || live[page] < live[emptied]) emptied = page;
   }
-  std::ranges::sort(emptiable, {}, [&live](int page) { return live[page]; });
-  for (const int page : emptiable) {
-    if (page_pixels_ <= kPackedPages) break;
-    if (static_cast<float>(live[page]) > kPagePixels * kMostKeptOfAnEmptiedPage) break;
-    EmptyPage(page, kept_after, live);
-  }
+  packing_ = page_pixels_ > kPackedPages && emptied != kNoPage &&
+             static_cast<float>(live[emptied]) <= kPagePixels * kMostKeptOfAnEmptiedPage;
+  if (packing_) return EmptyPage(emptied, kept_after);
   pack_above_ = page_pixels_ + kPagePixels;
   packed_at_ = now_;
 }
 
-void Atlas::EmptyPage(int page, double kept_after, std::vector<std::int64_t>& live) {
+void Atlas::EmptyPage(int page, double kept_after) {
   std::erase_if(shelves_, [page](const Shelf& shelf) { return shelf.page == page; });
-  const auto keep = [&](Placed& placed) {
-    if (placed.region.page != page) return true;
-    if (placed.drawn <= kept_after) return false;
-    const PixelRect from = placed.slot;
-    const double drawn = placed.drawn;
-    placed = PlacePart(from.width - 2, from.height - 2, placed.region.area);
-    placed.drawn = drawn;
-    target_.CopyBetweenPages(page, from, placed.region.page, placed.slot.x, placed.slot.y);
-    if (placed.region.page >= static_cast<int>(live.size())) live.resize(placed.region.page + 1);
-    live[placed.region.page] += PixelCount(placed.slot);
-    return true;
-  };
+  const auto kept = [&](const Placed& placed) { return placed.region.page != page || placed.drawn > kept_after; };
+  std::vector<Placed*> moved;
   for (auto known = pictures_.begin(); known != pictures_.end();) {
-    std::erase_if(known->second.rasters, [&](Raster& raster) { return !keep(raster.placed); });
+    std::erase_if(known->second.rasters, [&](const Raster& raster) { return !kept(raster.placed); });
     known = known->second.rasters.empty() ? pictures_.erase(known) : std::next(known);
   }
   for (auto letter = letters_.begin(); letter != letters_.end();) {
-    letter = keep(letter->second) ? std::next(letter) : letters_.erase(letter);
+    letter = kept(letter->second) ? std::next(letter) : letters_.erase(letter);
+  }
+  ForEachPlaced([&](Placed& placed) {
+    if (placed.region.page == page) moved.push_back(&placed);
+  });
+  // The tallest first, so that the shelves that they open are filled by those of about their height.
+  std::ranges::sort(moved, std::greater<>(), [](const Placed* placed) { return placed->slot.height; });
+  for (Placed* placed : moved) {
+    const PixelRect from = placed->slot;
+    const double drawn = placed->drawn;
+    *placed = PlacePart(from.width - 2, from.height - 2, placed->region.area);
+    placed->drawn = drawn;
+    target_.CopyBetweenPages(page, from, placed->region.page, placed->slot.x, placed->slot.y);
   }
   target_.DropPage(page);
   page_pixels_ -= static_cast<float>(pages_[page].width) * pages_[page].height;
   pages_[page] = {};
-  live[page] = 0;
 }
 
 AtlasRegion Atlas::ForPicture(const Picture& picture, float density) {

@@ -105,12 +105,12 @@ class Atlas {
   int AddPage(int width, int height, bool shared);
   int TakeSharedPage();
 
-  /// Empties pages, those that hold least of what is kept first, until the pages are well within budget.
-  void Compact();
+  /// Empties the page that holds least of what is kept, unless the pages are well within budget or it holds too much.
+  void PackAPage();
   /// What was drawn after this time is kept as pages are emptied: the latest first, as much as fits.
   double KeptAfter();
   /// Copies what was drawn after `kept_after` off the page onto others, forgets the rest and drops the page.
-  void EmptyPage(int page, double kept_after, std::vector<std::int64_t>& live);
+  void EmptyPage(int page, double kept_after);
   template <typename Visit>
   void ForEachPlaced(const Visit& visit);
 
@@ -129,6 +129,7 @@ class Atlas {
   float page_pixels_ = 0;
   float pack_above_ = 0;  ///< Past the budget, the pages are packed when they pass this or when packed long ago.
   double packed_at_ = 0;
+  bool packing_ = false;  ///< A page is emptied each frame until they are well within budget.
   double now_ = 0;
 };
 
