@@ -94,7 +94,7 @@ void Atlas::BeginFrame(float target_pixels, double seconds) {
   constexpr float kTargetsInBudget = 16;
   now_ = seconds;
   const bool due = page_pixels_ > kPackedBudget && (page_pixels_ > pack_above_ || now_ - packed_at_ >= kRepackSeconds);
-  if ((packing_ || due) && wanted_.empty() && target_.CopiesBetweenPages()) PackAPage();
+  if ((!to_empty_.empty() || due) && wanted_.empty() && target_.CopiesBetweenPages()) PackAPage();
   if (page_pixels_ > std::max(kLeastBudget, target_pixels * kTargetsInBudget)) Clear();
   if (std::exchange(face_, fonts_.CurrentFace()) != face_) letters_.clear();
 }
@@ -110,7 +110,7 @@ void Atlas::Clear() {
   open_page_ = kNoPage;
   page_pixels_ = 0;
   pack_above_ = 0;
-  packing_ = false;
+  to_empty_.clear();
 }
 
 template <typename Visit>
@@ -147,19 +147,27 @@ void Atlas::PackAPage() {
   ForEachPlaced([&](const Placed& placed) {
     if (placed.region.page != kNoPage && placed.drawn > kept_after) live[placed.region.page] += PixelCount(placed.slot);
   });
-  int emptied = kNoPage;
-  for (int page = 0; page < static_cast<int>(pages_.size()); ++page) {
-    // The open page takes what the others give up, and one made ahead is still empty.
-    if (pages_[page].width == 0 || page == open_page_ || std::ranges::find(pages_ahead_, page) != pages_ahead_.end()) {
-      continue;
+  // Each page is emptied at most once a round, and never one made in it, lest what is kept go round the pages.
+  if (to_empty_.empty()) {
+    for (int page = 0; page < static_cast<int>(pages_.size()); ++page) {
+      // The open page takes what the others give up, and one made ahead is still empty.
+      if (pages_[page].width == 0 || page == open_page_ ||
+          std::ranges::find(pages_ahead_, page) != pages_ahead_.end()) {
+        continue;
+      }
+      // A picture on a page of its own is too large to move; if it is not kept, its page simply goes.
+      if (!pages_[page].shared && live[page] > 0) continue;
+      to_empty_.push_back(page);
     }
-    // A picture on a page of its own is too large to move; if it is not kept, its page simply goes.
-    if (!pages_[page].shared && live[page] > 0) continue;
-    if (emptied == kNoPage || live[page] < live[emptied]) emptied = page;
+    std::ranges::sort(to_empty_, std::greater<>(), [&live](int page) { return live[page]; });
   }
-  packing_ = page_pixels_ > kPackedPages && emptied != kNoPage &&
-             static_cast<float>(live[emptied]) <= kPagePixels * kMostKeptOfAnEmptiedPage;
-  if (packing_) return EmptyPage(emptied, kept_after);
+  const int page = to_empty_.empty() ? kNoPage : to_empty_.back();
+  if (page != kNoPage && page != open_page_ && page_pixels_ > kPackedPages &&
+      static_cast<float>(live[page]) <= kPagePixels * kMostKeptOfAnEmptiedPage) {
+    to_empty_.pop_back();
+    return EmptyPage(page, kept_after);
+  }
+  to_empty_.clear();
   pack_above_ = page_pixels_ + kPagePixels;
   packed_at_ = now_;
 }

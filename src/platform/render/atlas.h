@@ -105,7 +105,8 @@ class Atlas {
   int AddPage(int width, int height, bool shared);
   int TakeSharedPage();
 
-  /// Empties the page that holds least of what is kept, unless the pages are well within budget or it holds too much.
+  /// Empties the page that holds least of what is kept, unless the pages are well within budget, it holds too much, or
+  /// every page has been emptied once since the round of packing began.
   void PackAPage();
   /// What was drawn after this time is kept as pages are emptied: the latest first, as much as fits.
   double KeptAfter();
@@ -129,7 +130,7 @@ class Atlas {
   float page_pixels_ = 0;
   float pack_above_ = 0;  ///< Past the budget, the pages are packed when they pass this or when packed long ago.
   double packed_at_ = 0;
-  bool packing_ = false;  ///< A page is emptied each frame until they are well within budget.
+  std::vector<int> to_empty_;  ///< Of a round of packing, one a frame, the last first.
   double now_ = 0;
 };
 
