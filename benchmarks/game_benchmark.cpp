@@ -39,7 +39,10 @@ double ThreadMilliseconds() {
 
 /// A game that is drawn, with no graphics card to wait for.
 struct WatchedGame : Playtest {
-  WatchedGame() { LoadScene("Title"); }
+  explicit WatchedGame(CountingTarget::Pages pages = CountingTarget::Pages::OnACard, Vec2 window = kCanvasSize)
+      : Playtest({.window_size = window}), target(pages) {
+    LoadScene("Title");
+  }
 
   void DrawFrame() { renderer.Draw(scene(), engine().viewport()); }
 
@@ -262,13 +265,18 @@ void ThousandFloors(benchmark::State& state) {
 }
 BENCHMARK(ThousandFloors)->Arg(1000)->Arg(3000)->Unit(benchmark::kSecond)->Iterations(1);
 
-/// The atlas pages of a game drawn after each of the player's turns, which a graphics card holds, and a software
-/// renderer in the heap: at each checkpoint, the most at any frame until then, how often the atlas started afresh, and
-/// how many frames made a picture or a letter.
+/// The atlas pages of a game drawn after each of the player's turns, in a window of that many pixels, which a graphics
+/// card holds, and a software renderer in the heap: at each checkpoint, the most at any frame until then, how often the
+/// atlas started afresh or emptied a page, and how many frames made a picture or a letter. With the pages in memory,
+/// as without a graphics card, the atlas packs them, and the heap counts them; each packing is timed, with the frame's
+/// first pass over the screen, and so is the longest frame that packed.
 void DrawnFloors(benchmark::State& state) {
+  const Vec2 window{static_cast<float>(state.range(1)), static_cast<float>(state.range(2))};
   for (auto _ : state) {
-    WatchedGame game;
+    WatchedGame game(state.range(0) == 1 ? CountingTarget::Pages::InMemory : CountingTarget::Pages::OnACard, window);
     double most = 0;
+    std::vector<double> packings;
+    double longest_packing_frame = 0;
     int played = 0;
     int making_frames = 0;
     for (const int floors : {25, 100, 300, 500, 1000}) {
@@ -276,7 +284,14 @@ void DrawnFloors(benchmark::State& state) {
       for (const int start = tally.floors; tally.floors - start < floors - played;) {
         PlayTurn(game);
         const int uploads = game.target.uploads;
+        const int dropped = game.target.pages_dropped;
+        game.target.first_use.reset();
+        const auto drawing = Time::now();
         game.DrawFrame();
+        if (game.target.pages_dropped != dropped) {
+          longest_packing_frame = std::max(longest_packing_frame, MillisecondsSince(drawing));
+          packings.push_back(std::chrono::duration<double, std::milli>(*game.target.first_use - drawing).count());
+        }
         making_frames += game.target.uploads != uploads ? 1 : 0;
         most = std::max(most, game.target.page_pixels);
       }
@@ -284,11 +299,26 @@ void DrawnFloors(benchmark::State& state) {
       state.counters[fmt::format("pages_mb_{}", floors)] = game.target.page_pixels * sizeof(Pixel) / 1e6;
       state.counters[fmt::format("most_pages_mb_{}", floors)] = most * sizeof(Pixel) / 1e6;
       state.counters[fmt::format("restarts_{}", floors)] = game.target.restarts;
+      state.counters[fmt::format("dropped_{}", floors)] = game.target.pages_dropped;
       state.counters[fmt::format("making_frames_{}", floors)] = making_frames;
+      if (game.target.memory) state.counters[fmt::format("heap_mb_{}", floors)] = HeapMegabytes();
+    }
+    if (!packings.empty()) {
+      std::ranges::sort(packings);
+      state.counters["packing_median_ms"] = packings[packings.size() / 2];
+      state.counters["packing_p99_ms"] = packings[packings.size() * 99 / 100];
+      state.counters["longest_packing_ms"] = packings.back();
+      state.counters["longest_packing_frame_ms"] = longest_packing_frame;
     }
   }
 }
-BENCHMARK(DrawnFloors)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(DrawnFloors)
+    ->ArgNames({"in_memory", "width", "height"})
+    ->Args({0, 1280, 720})
+    ->Args({1, 1280, 720})
+    ->Args({1, 2340, 1080})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace tormalune

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -193,9 +194,9 @@ TEST_F(DrawingTest, APictureAtTheAddressOfAForgottenOneIsMadeAnew) {
 
 TEST_F(DrawingTest, PagesMadeAheadAreFilledBeforeAnyOtherIsMade) {
   struct CountedPages : MemoryTarget {
-    void AddPage(int width, int height) override {
+    void AddPage(int page, int width, int height) override {
       ++made;
-      MemoryTarget::AddPage(width, height);
+      MemoryTarget::AddPage(page, width, height);
     }
     int made = 0;
   } target;
@@ -212,6 +213,102 @@ TEST_F(DrawingTest, PagesMadeAheadAreFilledBeforeAnyOtherIsMade) {
   atlas.Clear();
   EXPECT_EQ(page_of_framed(), 0) << "a fresh start forgets the pages that it dropped";
   EXPECT_EQ(target.made, 3);
+}
+
+// Past its budget the atlas empties the pages that hold least of what is still drawn, copying that onto the page that
+// it fills, and forgets the rest: what it kept must draw exactly as before, and what it forgot must be made again.
+TEST_F(DrawingTest, PackingThePagesKeepsWhatIsStillDrawnPixelForPixel) {
+  // Three to a page, each with a colour and an edge of its own.
+  assets.AddRecipes("Tile/", [](std::string_view name) {
+    const int n = std::stoi(std::string(name));
+    return Recipe{.layers = {{.art = fmt::format(R"(<rect width="660" height="660" fill="#{:02X}{:02X}80"/>)"
+                                                 R"(<circle cx="{}" cy="{}" r="150" fill="#FFFFFF"/>)",
+                                                 n * 7, 255 - n * 7, 160 + n * 5, 330 - n * 3)}},
+                  .view = {0, 0, 660, 660}};
+  });
+  struct Pages : MemoryTarget {
+    void AddPage(int page, int width, int height) override {
+      ++count;
+      MemoryTarget::AddPage(page, width, height);
+    }
+    void DropPage(int page) override {
+      --count;
+      MemoryTarget::DropPage(page);
+    }
+    int count = 0;
+  } target;
+  target.Resize(800, 800);
+  Atlas atlas(target, game.services().fonts);
+  constexpr int kTiles = 36;
+  std::vector<const Picture*> tiles;
+  for (int i = 0; i < kTiles; ++i) tiles.push_back(assets.Find(fmt::format("Tile/{}", i)));
+  const auto region_of = [&](const Picture& tile) {
+    if (atlas.ForPicture(tile, 1).page == kNoPage) atlas.MakeWanted();
+    return atlas.ForPicture(tile, 1);
+  };
+  // One tile of each page is drawn on, and a letter of the first; the rest are not.
+  const auto tiles_drawn = [&](bool drawn) {
+    std::vector<AtlasRegion> regions;
+    for (int i = 0; i < kTiles; ++i) {
+      if ((i % 3 == 0) == drawn) regions.push_back(region_of(*tiles[i]));
+    }
+    if (drawn) regions.push_back(atlas.ForLetter(U'Q', 60, 2));
+    return regions;
+  };
+  // Each region in a cell of a grid, shrunk so that every pixel is filtered, beside two of its corners enlarged so that
+  // the rim is.
+  const auto shown = [&](const std::vector<AtlasRegion>& regions) {
+    constexpr Pixel kWhite{255, 255, 255, 255};
+    DrawList frame{.background = kEmpty};
+    const auto add_quad = [&](int page, const Rect& area, const Rect& uv) {
+      const auto first_vertex = static_cast<int>(frame.vertices.size());
+      frame.vertices.push_back({area.Min(), kWhite, uv.Min()});
+      frame.vertices.push_back({{area.Max().x, area.y}, kWhite, {uv.Max().x, uv.y}});
+      frame.vertices.push_back({area.Max(), kWhite, uv.Max()});
+      frame.vertices.push_back({{area.x, area.Max().y}, kWhite, {uv.x, uv.Max().y}});
+      const auto first_index = static_cast<int>(frame.indices.size());
+      frame.indices.insert(frame.indices.end(), {0, 1, 2, 0, 2, 3});
+      frame.batches.push_back({.page = page,
+                               .clip = {0, 0, 800, 800},
+                               .first_vertex = first_vertex,
+                               .first_index = first_index,
+                               .index_count = 6});
+    };
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+      const Rect& uv = regions[i].uv;
+      const Vec2 cell{static_cast<float>(i % 6) * 130, static_cast<float>(i / 6) * 130};
+      const Vec2 corner = uv.Size() * 0.02f;
+      add_quad(regions[i].page, {cell.x, cell.y, 80, 80}, uv);
+      add_quad(regions[i].page, {cell.x + 85, cell.y, 40, 40}, {uv.x, uv.y, corner.x, corner.y});
+      add_quad(regions[i].page, {cell.x + 85, cell.y + 45, 40, 40},
+               {uv.Max().x - corner.x, uv.Max().y - corner.y, corner.x, corner.y});
+    }
+    target.Draw(frame);
+    return target.bitmap();
+  };
+
+  atlas.ForLetter(U'Q', 60, 2);
+  for (const Picture* tile : tiles) region_of(*tile);
+  const int filled_pages = target.count;
+  ASSERT_GE(filled_pages, 12);
+  const std::vector<AtlasRegion> before = tiles_drawn(true);
+  const Bitmap shown_before = shown(before);
+  const Bitmap left_before = shown(tiles_drawn(false));
+
+  for (int frame = 1; frame < 10'000 && target.count >= filled_pages; ++frame) {
+    atlas.BeginFrame(800 * 800, frame * kStepSeconds);
+    tiles_drawn(true);
+  }
+  ASSERT_LT(target.count, filled_pages) << "no page was emptied";
+  const std::vector<AtlasRegion> after = tiles_drawn(true);
+  EXPECT_TRUE(std::ranges::any_of(std::views::iota(std::size_t{0}, after.size()), [&](std::size_t i) {
+    return after[i].page != before[i].page || after[i].uv.Min() != before[i].uv.Min();
+  })) << "nothing was moved";
+  EXPECT_TRUE(shown(after).pixels == shown_before.pixels);
+  EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, kTiles), [&](int i) {
+    return i % 3 != 0 && atlas.ForPicture(*tiles[i], 1).page == kNoPage;
+  })) << "nothing was forgotten";
+  EXPECT_TRUE(shown(tiles_drawn(false)).pixels == left_before.pixels);
 }
 
 TEST_F(DrawingTest, BandsOfAPictureJoinIntoTheWholePicture) {
@@ -242,10 +339,11 @@ TEST_F(DrawingTest, BandsOfAPictureJoinIntoTheWholePicture) {
 TEST_F(DrawingTest, OnlySoftPicturesAreMadeSmall) {
   struct Uploads : RenderTarget {
     int widest = 0;
-    void AddPage(int /*width*/, int /*height*/) override {}
+    void AddPage(int /*page*/, int /*width*/, int /*height*/) override {}
     void Upload(int /*page*/, int /*x*/, int /*y*/, const Bitmap& bitmap) override {
       widest = std::max(widest, bitmap.width);
     }
+    void DropPage(int /*page*/) override {}
     void DropPages() override {}
     void Draw(const DrawList& /*frame*/) override {}
   };

@@ -99,7 +99,7 @@ DrawList Frame(const Quad& quad, bool painter_order = true) {
 Bitmap DrawnInMemory(const DrawList& frame, MemoryTarget::Placement placement) {
   MemoryTarget target(placement);
   target.Resize(kSide, kSide);
-  target.AddPage(kPageWidth, kPageHeight);
+  target.AddPage(0, kPageWidth, kPageHeight);
   target.Upload(0, 0, 0, Page());
   target.Draw(frame);
   return target.bitmap();

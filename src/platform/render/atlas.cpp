@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <thread>
 
 #include "platform/assets.h"
@@ -21,6 +22,25 @@ constexpr float kLargestSide = 4000;
 constexpr float kOutlineSteps = 4;  // To the pixel.
 
 constexpr int kBandPixels = 1 << 16;  // A larger picture is drawn in bands of rows, on several cores.
+
+constexpr float kPagePixels = static_cast<float>(kPageWidth) * kPageHeight;
+// Past this many pixels of pages, those that hold least of what is kept are emptied, one a frame so that no frame
+// waits long, until a page's worth is free.
+constexpr float kPackedBudget = 5 * kPagePixels;
+constexpr float kPackedPages = kPackedBudget - kPagePixels;
+// What was drawn last is kept, as much as would fill this share of the packed pages: the screens that a player goes
+// to and fro between. A shelf is filled to about this share.
+constexpr float kKeptShare = 0.75f;
+constexpr float kShelfFill = 0.7f;
+// What was drawn in the last second is always kept.
+constexpr double kLatelySeconds = 1;
+// Once packed, the pages wait this long, or to grow by a page, before they are packed again: where what is kept fills
+// more than the budget, packing again at once would give nothing back.
+constexpr double kRepackSeconds = 5;
+// A page that holds more than this share of what is kept gives too little back for the copying.
+constexpr float kMostKeptOfAnEmptiedPage = 0.7f;
+
+std::int64_t PixelCount(const PixelRect& area) { return static_cast<std::int64_t>(area.width) * area.height; }
 
 // A glow, a vignette or a fade is all gradients without an edge to keep sharp, and the costliest kind to draw.
 bool IsSoft(std::string_view svg) {
@@ -69,9 +89,12 @@ void OnAllCores(std::size_t count, const std::function<void(std::size_t)>& work)
 
 }  // namespace
 
-void Atlas::BeginFrame(float target_pixels) {
-  constexpr float kLeastBudget = 16.0f * kPageWidth * kPageHeight;
+void Atlas::BeginFrame(float target_pixels, double seconds) {
+  constexpr float kLeastBudget = 16 * kPagePixels;
   constexpr float kTargetsInBudget = 16;
+  now_ = seconds;
+  const bool due = page_pixels_ > kPackedBudget && (page_pixels_ > pack_above_ || now_ - packed_at_ >= kRepackSeconds);
+  if ((!to_empty_.empty() || due) && wanted_.empty() && target_.CopiesBetweenPages()) PackAPage();
   if (page_pixels_ > std::max(kLeastBudget, target_pixels * kTargetsInBudget)) Clear();
   if (std::exchange(face_, fonts_.CurrentFace()) != face_) letters_.clear();
 }
@@ -83,9 +106,98 @@ void Atlas::Clear() {
   letters_.clear();
   shelves_.clear();
   pages_ahead_.clear();
-  page_count_ = 0;
+  pages_.clear();
   open_page_ = kNoPage;
   page_pixels_ = 0;
+  pack_above_ = 0;
+  to_empty_.clear();
+}
+
+template <typename Visit>
+void Atlas::ForEachPlaced(const Visit& visit) {
+  for (auto& [picture, known] : pictures_) {
+    for (Raster& raster : known.rasters) visit(raster.placed);
+  }
+  for (auto& [key, letter] : letters_) visit(letter);
+}
+
+double Atlas::KeptAfter() {
+  struct Drawn {
+    double at;
+    float cost;
+  };
+  std::vector<Drawn> all;
+  ForEachPlaced([&](const Placed& placed) {
+    if (placed.region.page == kNoPage) return;
+    const auto pixels = static_cast<float>(PixelCount(placed.slot));
+    all.push_back({placed.drawn, pages_[placed.region.page].shared ? pixels / kShelfFill : pixels});
+  });
+  std::ranges::sort(all, std::greater<>(), &Drawn::at);
+  float cost = 0;
+  for (const Drawn& drawn : all) {
+    cost += drawn.cost;
+    if (cost > kPackedPages * kKeptShare && drawn.at < now_ - kLatelySeconds) return drawn.at;
+  }
+  return -std::numeric_limits<double>::infinity();
+}
+
+void Atlas::PackAPage() {
+  const double kept_after = KeptAfter();
+  std::vector<std::int64_t> live(pages_.size());
+  ForEachPlaced([&](const Placed& placed) {
+    if (placed.region.page != kNoPage && placed.drawn > kept_after) live[placed.region.page] += PixelCount(placed.slot);
+  });
+  // Each page is emptied at most once a round, and never one made in it, lest what is kept go round the pages.
+  if (to_empty_.empty()) {
+    for (int page = 0; page < static_cast<int>(pages_.size()); ++page) {
+      // The open page takes what the others give up, and one made ahead is still empty.
+      if (pages_[page].width == 0 || page == open_page_ ||
+          std::ranges::find(pages_ahead_, page) != pages_ahead_.end()) {
+        continue;
+      }
+      // A picture on a page of its own is too large to move; if it is not kept, its page simply goes.
+      if (!pages_[page].shared && live[page] > 0) continue;
+      to_empty_.push_back(page);
+    }
+    std::ranges::sort(to_empty_, std::greater<>(), [&live](int page) { return live[page]; });
+  }
+  const int page = to_empty_.empty() ? kNoPage : to_empty_.back();
+  if (page != kNoPage && page != open_page_ && page_pixels_ > kPackedPages &&
+      static_cast<float>(live[page]) <= kPagePixels * kMostKeptOfAnEmptiedPage) {
+    to_empty_.pop_back();
+    return EmptyPage(page, kept_after);
+  }
+  to_empty_.clear();
+  pack_above_ = page_pixels_ + kPagePixels;
+  packed_at_ = now_;
+}
+
+void Atlas::EmptyPage(int page, double kept_after) {
+  std::erase_if(shelves_, [page](const Shelf& shelf) { return shelf.page == page; });
+  const auto kept = [&](const Placed& placed) { return placed.region.page != page || placed.drawn > kept_after; };
+  std::vector<Placed*> moved;
+  for (auto known = pictures_.begin(); known != pictures_.end();) {
+    std::erase_if(known->second.rasters, [&](const Raster& raster) { return !kept(raster.placed); });
+    known = known->second.rasters.empty() ? pictures_.erase(known) : std::next(known);
+  }
+  for (auto letter = letters_.begin(); letter != letters_.end();) {
+    letter = kept(letter->second) ? std::next(letter) : letters_.erase(letter);
+  }
+  ForEachPlaced([&](Placed& placed) {
+    if (placed.region.page == page) moved.push_back(&placed);
+  });
+  // The tallest first, so that the shelves that they open are filled by those of about their height.
+  std::ranges::sort(moved, std::greater<>(), [](const Placed* placed) { return placed->slot.height; });
+  for (Placed* placed : moved) {
+    const PixelRect from = placed->slot;
+    const double drawn = placed->drawn;
+    *placed = PlacePart(from.width - 2, from.height - 2, placed->region.area);
+    placed->drawn = drawn;
+    target_.CopyBetweenPages(page, from, placed->region.page, placed->slot.x, placed->slot.y);
+  }
+  target_.DropPage(page);
+  page_pixels_ -= static_cast<float>(pages_[page].width) * pages_[page].height;
+  pages_[page] = {};
 }
 
 AtlasRegion Atlas::ForPicture(const Picture& picture, float density) {
@@ -93,7 +205,7 @@ AtlasRegion Atlas::ForPicture(const Picture& picture, float density) {
   if (view.IsEmpty() || !(density > 0)) return {};
   auto [known, is_new] = pictures_.try_emplace(&picture);
   if (known->second.serial != picture.serial) {
-    // A picture that the assets forgot lay here before; its rasters stay on their pages until the atlas starts afresh.
+    // A picture that the assets forgot lay here before; its rasters stay on their pages until those are emptied.
     known->second = {.serial = picture.serial};
     is_new = true;
   }
@@ -108,17 +220,20 @@ AtlasRegion Atlas::ForPicture(const Picture& picture, float density) {
   // A picture that has been wanted at several sizes is probably growing, so it gets more slack.
   std::vector<Raster>& rasters = known->second.rasters;
   const bool restless = rasters.size() >= 3;
-  const Raster* best = nullptr;
-  for (const Raster& raster : rasters) {
+  Raster* best = nullptr;
+  for (Raster& raster : rasters) {
     const float ratio = raster.density / density;
     if (ratio < (restless ? 0.8f : 0.93f) || ratio > (restless ? 1.8f : 1.4f)) continue;
     if (!best || std::abs(raster.density - density) < std::abs(best->density - density)) best = &raster;
   }
-  if (best) return best->region;
+  if (best) {
+    best->placed.drawn = now_;
+    return best->placed.region;
+  }
 
   if (!text && picture.png_file.empty()) text = picture.Text();
   wanted_.push_back({{&picture, density, {}, std::move(text)}, rasters.size()});
-  rasters.push_back({density});
+  rasters.push_back({density, {.drawn = now_}});
   return {};
 }
 
@@ -186,11 +301,11 @@ bool Atlas::MakeWanted() {
   const bool shared = target_.TakesUploadsFromAnyThread();
   std::vector<PixelRect> inks(wanted.size());
   OnAllCores(shared ? wanted.size() : 0, [&](std::size_t i) { inks[i] = wanted[i].made.bitmap.InkedArea(); });
-  std::vector<Place> places(wanted.size());
+  std::vector<Placed> places(wanted.size());
   for (std::size_t i = 0; i < wanted.size(); ++i) {
     if (!shared) inks[i] = wanted[i].made.bitmap.InkedArea();
-    pictures_[wanted[i].made.picture].rasters[wanted[i].raster].region =
-        PlacePicture(wanted[i].made.bitmap, inks[i], wanted[i].made.picture->view, places[i]);
+    places[i] = PlacePicture(wanted[i].made.bitmap, inks[i], wanted[i].made.picture->view);
+    pictures_[wanted[i].made.picture].rasters[wanted[i].raster].placed = places[i];
   }
   const auto upload = [&](std::size_t i) {
     if (inks[i].width > 0) Upload(wanted[i].made.bitmap, inks[i], places[i], RimmedCopy());
@@ -211,13 +326,14 @@ std::vector<MadePicture> Atlas::TakeWanted() {
   return wanted;
 }
 
-AtlasRegion Atlas::PlacePicture(const Bitmap& bitmap, const PixelRect& ink, const Rect& view, Place& place) {
-  if (ink.width == 0) return {};
+Atlas::Placed Atlas::PlacePicture(const Bitmap& bitmap, const PixelRect& ink, const Rect& view) {
+  if (ink.width == 0) return {.drawn = now_};
   const auto in_view = [&](int x, int y) {
     return view.Min() +
            view.Size() * Vec2{static_cast<float>(x) / bitmap.Size().x, static_cast<float>(y) / bitmap.Size().y};
   };
-  return PlacePart(ink, Rect::Between(in_view(ink.x, ink.y), in_view(ink.x + ink.width, ink.y + ink.height)), place);
+  return PlacePart(ink.width, ink.height,
+                   Rect::Between(in_view(ink.x, ink.y), in_view(ink.x + ink.width, ink.y + ink.height)));
 }
 
 const AtlasRegion& Atlas::ForLetter(char32_t letter, int size, float outline) {
@@ -231,39 +347,40 @@ const AtlasRegion& Atlas::ForLetter(char32_t letter, int size, float outline) {
           Insert(bitmap, {0, 0, bitmap.width, bitmap.height}, Rect::Between(offset, offset + bitmap.Size()));
     }
   }
-  return known->second;
+  known->second.drawn = now_;
+  return known->second.region;
 }
 
-AtlasRegion Atlas::Insert(const Bitmap& bitmap, const PixelRect& part, const Rect& area) {
-  Place place{};
-  const AtlasRegion region = PlacePart(part, area, place);
-  Upload(bitmap, part, place, RimmedCopy());
-  return region;
+Atlas::Placed Atlas::Insert(const Bitmap& bitmap, const PixelRect& part, const Rect& area) {
+  const Placed placed = PlacePart(part.width, part.height, area);
+  Upload(bitmap, part, placed, RimmedCopy());
+  return placed;
 }
 
-AtlasRegion Atlas::PlacePart(const PixelRect& part, const Rect& area, Place& place) {
+Atlas::Placed Atlas::PlacePart(int width, int height, const Rect& area) {
   // The rim repeats the edge, so that filtering never reaches a neighbour.
-  const int width = part.width + 2;
-  const int height = part.height + 2;
-  place = {.page_size = {kPageWidth, kPageHeight}};
-  if (height > kLargestShared || width > kPageWidth) {
-    place.page = AddPage(width, height);
-    place.page_size = {static_cast<float>(width), static_cast<float>(height)};
+  PixelRect slot{0, 0, width + 2, height + 2};
+  int page = kNoPage;
+  if (slot.height > kLargestShared || slot.width > kPageWidth) {
+    page = AddPage(slot.width, slot.height, false);
   } else {
-    Shelf& shelf = ShelfFor(width, height);
-    place.page = shelf.page;
-    place.x = std::exchange(shelf.used, shelf.used + width);
-    place.y = shelf.y;
+    Shelf& shelf = ShelfFor(slot.width, slot.height);
+    page = shelf.page;
+    slot.x = std::exchange(shelf.used, shelf.used + slot.width);
+    slot.y = shelf.y;
   }
-  return {place.page,
-          area,
-          {static_cast<float>(place.x + 1) / place.page_size.x, static_cast<float>(place.y + 1) / place.page_size.y,
-           static_cast<float>(part.width) / place.page_size.x, static_cast<float>(part.height) / place.page_size.y}};
+  const Vec2 page_size{static_cast<float>(pages_[page].width), static_cast<float>(pages_[page].height)};
+  return {{page,
+           area,
+           {static_cast<float>(slot.x + 1) / page_size.x, static_cast<float>(slot.y + 1) / page_size.y,
+            static_cast<float>(width) / page_size.x, static_cast<float>(height) / page_size.y}},
+          slot,
+          now_};
 }
 
-void Atlas::Upload(const Bitmap& bitmap, const PixelRect& part, const Place& place, Bitmap& rimmed) {
+void Atlas::Upload(const Bitmap& bitmap, const PixelRect& part, const Placed& placed, Bitmap& rimmed) {
   bitmap.Cut({part.x - 1, part.y - 1, part.width + 2, part.height + 2}, rimmed);
-  target_.Upload(place.page, place.x, place.y, rimmed);
+  target_.Upload(placed.region.page, placed.slot.x, placed.slot.y, rimmed);
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
@@ -281,20 +398,24 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
 }
 
 void Atlas::AddPagesAhead(int count) {
-  while (count-- > 0) pages_ahead_.push_back(AddPage(kPageWidth, kPageHeight));
+  while (count-- > 0) pages_ahead_.push_back(AddPage(kPageWidth, kPageHeight, true));
 }
 
 int Atlas::TakeSharedPage() {
-  if (pages_ahead_.empty()) return AddPage(kPageWidth, kPageHeight);
+  if (pages_ahead_.empty()) return AddPage(kPageWidth, kPageHeight, true);
   const int page = pages_ahead_.front();
   pages_ahead_.erase(pages_ahead_.begin());
   return page;
 }
 
-int Atlas::AddPage(int width, int height) {
-  target_.AddPage(width, height);
+int Atlas::AddPage(int width, int height, bool shared) {
+  const auto free = std::ranges::find(pages_, 0, &Page::width);
+  const auto page = static_cast<int>(free - pages_.begin());
+  if (free == pages_.end()) pages_.emplace_back();
+  pages_[page] = {width, height, shared};
+  target_.AddPage(page, width, height);
   page_pixels_ += static_cast<float>(width * height);
-  return page_count_++;
+  return page;
 }
 
 }  // namespace tormalune

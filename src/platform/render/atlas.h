@@ -36,12 +36,16 @@ struct MadePicture {
 void RasteriseAll(std::span<MadePicture* const> pictures);
 
 /// Pictures and letters, rasterised on first use at the size at which they are shown, and packed into few pages.
+/// When the pages pass a budget, the latest drawn of their pictures and letters, as many as fit well within it, are
+/// kept, and the pages that hold least of those are emptied: what is kept is copied onto the page being filled, pixel
+/// for pixel, the rest is forgotten and made again if it is ever drawn again, and the page is dropped. A target that
+/// cannot copy between pages starts afresh instead, at a larger budget.
 class Atlas {
  public:
   Atlas(RenderTarget& target, Fonts& fonts) : target_(target), fonts_(fonts) {}
 
-  /// Between frames: starts afresh if the pages have outgrown what a target of that many pixels needs.
-  void BeginFrame(float target_pixels);
+  /// Between frames, at that many seconds of real time: packs or starts afresh if the pages have outgrown their budget.
+  void BeginFrame(float target_pixels, double seconds);
   void Clear();
 
   /// `density` is the target's pixels for one of the picture's. A picture that is not there at that size yet is empty
@@ -60,9 +64,15 @@ class Atlas {
   void AddPagesAhead(int count);
 
  private:
+  /// A raster or a letter on its page.
+  struct Placed {
+    AtlasRegion region;
+    PixelRect slot;    ///< Its pixels on the page, rim included.
+    double drawn = 0;  ///< The real time of the last frame that drew it, in seconds.
+  };
   struct Raster {
     float density;
-    AtlasRegion region;
+    Placed placed;
   };
   struct Known {
     std::uint64_t serial = 0;  ///< Of the picture at that address when it was met.
@@ -79,36 +89,49 @@ class Atlas {
     int height;
     int used = 0;
   };
-
-  struct Place {
-    int page;
-    int x;
-    int y;
-    Vec2 page_size;
+  struct Page {
+    int width = 0;  ///< None for a number that no page has now.
+    int height = 0;
+    bool shared = false;
   };
 
-  /// The region of a picture's inked part, placed on a page; its rimmed copy is still to be uploaded.
-  AtlasRegion PlacePicture(const Bitmap& bitmap, const PixelRect& ink, const Rect& view, Place& place);
-  AtlasRegion Insert(const Bitmap& bitmap, const PixelRect& part, const Rect& area);
-  AtlasRegion PlacePart(const PixelRect& part, const Rect& area, Place& place);
-  void Upload(const Bitmap& bitmap, const PixelRect& part, const Place& place, Bitmap& rimmed);
+  /// A picture's inked part, placed on a page; its rimmed copy is still to be uploaded.
+  Placed PlacePicture(const Bitmap& bitmap, const PixelRect& ink, const Rect& view);
+  Placed Insert(const Bitmap& bitmap, const PixelRect& part, const Rect& area);
+  /// A part of that many pixels, which shows `area`.
+  Placed PlacePart(int width, int height, const Rect& area);
+  void Upload(const Bitmap& bitmap, const PixelRect& part, const Placed& placed, Bitmap& rimmed);
   Shelf& ShelfFor(int width, int height);
-  int AddPage(int width, int height);
+  int AddPage(int width, int height, bool shared);
   int TakeSharedPage();
+
+  /// Empties the page that holds least of what is kept, unless the pages are well within budget, it holds too much, or
+  /// every page has been emptied once since the round of packing began.
+  void PackAPage();
+  /// What was drawn after this time is kept as pages are emptied: the latest first, as much as fits.
+  double KeptAfter();
+  /// Copies what was drawn after `kept_after` off the page onto others, forgets the rest and drops the page.
+  void EmptyPage(int page, double kept_after);
+  template <typename Visit>
+  void ForEachPlaced(const Visit& visit);
 
   RenderTarget& target_;
   Fonts& fonts_;
   int face_ = 0;
   std::unordered_map<const Picture*, Known> pictures_;
-  std::unordered_map<std::uint64_t, AtlasRegion> letters_;
+  std::unordered_map<std::uint64_t, Placed> letters_;
   std::vector<Wanted> wanted_;
   std::vector<MadePicture> made_ahead_;
   std::vector<Shelf> shelves_;
   std::vector<int> pages_ahead_;
-  int page_count_ = 0;
+  std::vector<Page> pages_;
   int open_page_ = kNoPage;
   int open_page_used_ = 0;
   float page_pixels_ = 0;
+  float pack_above_ = 0;  ///< Past the budget, the pages are packed when they pass this or when packed long ago.
+  double packed_at_ = 0;
+  std::vector<int> to_empty_;  ///< Of a round of packing, one a frame, the last first.
+  double now_ = 0;
 };
 
 }  // namespace tormalune

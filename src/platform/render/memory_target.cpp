@@ -321,14 +321,31 @@ MemoryTarget::~MemoryTarget() = default;
 MemoryTarget::Page::Page(int columns, int rows)
     : width(columns),
       height(rows),
-      pixels(static_cast<Pixel*>(std::calloc(static_cast<std::size_t>(columns) * rows, sizeof(Pixel))), std::free) {
+      pixels(columns * rows == 0
+                 ? nullptr
+                 : static_cast<Pixel*>(std::calloc(static_cast<std::size_t>(columns) * rows, sizeof(Pixel))),
+             std::free) {
   static_assert(std::is_trivially_copyable_v<Pixel> && Pixel{} == Pixel{0, 0, 0, 0});
-  if (!pixels) throw std::bad_alloc();
+  if (!pixels && columns * rows > 0) throw std::bad_alloc();
+}
+
+void MemoryTarget::AddPage(int page, int width, int height) {
+  if (page == static_cast<int>(pages_.size())) {
+    pages_.emplace_back(width, height);
+  } else {
+    pages_[page] = Page(width, height);
+  }
 }
 
 void MemoryTarget::Upload(int page, int x, int y, const Bitmap& bitmap) {
   for (int row = 0; row < bitmap.height; ++row) {
     std::copy_n(&bitmap.At(0, row), bitmap.width, &pages_[page].At(x, y + row));
+  }
+}
+
+void MemoryTarget::CopyBetweenPages(int from, const PixelRect& area, int to, int x, int y) {
+  for (int row = 0; row < area.height; ++row) {
+    std::copy_n(&pages_[from].At(area.x, area.y + row), area.width, &pages_[to].At(x, y + row));
   }
 }
 

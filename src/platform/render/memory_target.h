@@ -29,9 +29,12 @@ class MemoryTarget : public RenderTarget {
   void Resize(int width, int height) { bitmap_ = Bitmap(width, height); }
   const Bitmap& bitmap() const { return bitmap_; }
 
-  void AddPage(int width, int height) override { pages_.emplace_back(width, height); }
+  void AddPage(int page, int width, int height) override;
   void Upload(int page, int x, int y, const Bitmap& bitmap) override;
   bool TakesUploadsFromAnyThread() const override { return true; }
+  bool CopiesBetweenPages() const override { return true; }
+  void CopyBetweenPages(int from, const PixelRect& area, int to, int x, int y) override;
+  void DropPage(int page) override { pages_[page] = {}; }
   void DropPages() override { pages_.clear(); }
   void Draw(const DrawList& frame) override;
 
@@ -41,6 +44,7 @@ class MemoryTarget : public RenderTarget {
   /// A page is as clear as a new bitmap, but the system clears its memory only where it is first written: most of
   /// what a page holds is written once, and some of it never.
   struct Page {
+    Page() : Page(0, 0) {}  // Dropped: no memory.
     Page(int columns, int rows);
 
     Pixel& At(int x, int y) { return pixels.get()[static_cast<std::size_t>(y) * width + x]; }
@@ -49,7 +53,7 @@ class MemoryTarget : public RenderTarget {
 
     int width;
     int height;
-    std::unique_ptr<Pixel[], void (*)(void*)> pixels;
+    std::unique_ptr<Pixel[], void (*)(void*)> pixels;  ///< Null when dropped.
   };
 
   void DrawRows(const DrawList& frame, int first_row, int end_row);

@@ -39,11 +39,17 @@ class RenderTarget {
  public:
   virtual ~RenderTarget() = default;
 
-  /// Pages are numbered from 0 in the order of their making.
-  virtual void AddPage(int width, int height) = 0;
+  /// `page` is the lowest number that no page has: the next, or that of a page dropped.
+  virtual void AddPage(int page, int width, int height) = 0;
   virtual void Upload(int page, int x, int y, const Bitmap& bitmap) = 0;
   /// Whether uploads to parts of the pages that do not overlap may come from several threads at once.
   virtual bool TakesUploadsFromAnyThread() const { return false; }
+  /// Whether CopyBetweenPages may be called, so that the atlas can pack what it still draws onto fewer pages.
+  virtual bool CopiesBetweenPages() const { return false; }
+  /// Copies `area` of a page to the same size at (x, y) of another, pixel for pixel. Called only where the target
+  /// copies between pages.
+  virtual void CopyBetweenPages(int /*from*/, const PixelRect& /*area*/, int /*to*/, int /*x*/, int /*y*/) {}
+  virtual void DropPage(int page) = 0;
   virtual void DropPages() = 0;
   virtual void Draw(const DrawList& frame) = 0;
 };

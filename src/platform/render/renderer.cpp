@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include "platform/render/painter.h"
+#include "platform/services.h"
 
 namespace tormalune {
 namespace {
@@ -8,8 +9,9 @@ namespace {
 // Takes the letters that listing a frame's pictures makes on the way, and draws nothing.
 class NoTarget : public RenderTarget {
  public:
-  void AddPage(int, int) override {}
+  void AddPage(int, int, int) override {}
   void Upload(int, int, int, const Bitmap&) override {}
+  void DropPage(int) override {}
   void DropPages() override {}
   void Draw(const DrawList&) override {}
 };
@@ -29,7 +31,7 @@ std::future<std::vector<MadePicture>> Renderer::MakeAhead(const Scene& scene, co
 }
 
 void Renderer::Draw(const Scene& scene, const Viewport& viewport) {
-  atlas_.BeginFrame(viewport.pixels.x * viewport.pixels.y);
+  atlas_.BeginFrame(viewport.pixels.x * viewport.pixels.y, scene.services().clock.RealSeconds());
   frame_.background = Pixel::From(scene.background.WithAlpha(1));
   const std::vector<PlacedNode>& nodes = order_.Collect(scene, DrawOrder::Presses::Shown);
   // The first pass over a new screen only finds out which pictures it needs.

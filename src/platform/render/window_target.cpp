@@ -32,11 +32,15 @@ Vec2 WindowTarget::PixelSize() const {
   return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
 }
 
-void WindowTarget::AddPage(int width, int height) {
-  if (memory_) return memory_->AddPage(width, height);
-  SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-  SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
-  pages_.push_back(page);
+void WindowTarget::AddPage(int page, int width, int height) {
+  if (memory_) return memory_->AddPage(page, width, height);
+  SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+  if (page == static_cast<int>(pages_.size())) {
+    pages_.push_back(made);
+  } else {
+    pages_[page] = made;
+  }
 }
 
 void WindowTarget::Upload(int page, int x, int y, const Bitmap& bitmap) {
@@ -45,13 +49,24 @@ void WindowTarget::Upload(int page, int x, int y, const Bitmap& bitmap) {
   SDL_UpdateTexture(pages_[page], &area, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
 }
 
+void WindowTarget::CopyBetweenPages(int from, const PixelRect& area, int to, int x, int y) {
+  memory_->CopyBetweenPages(from, area, to, x, y);
+}
+
+void WindowTarget::DropPage(int page) {
+  if (memory_) return memory_->DropPage(page);
+  SDL_DestroyTexture(std::exchange(pages_[page], nullptr));
+}
+
 void WindowTarget::DropPages() {
   if (memory_) {
     memory_->DropPages();
     // A lost device loses this texture with the rest.
     if (shown_) SDL_DestroyTexture(std::exchange(shown_, nullptr));
   }
-  for (SDL_Texture* page : std::exchange(pages_, {})) SDL_DestroyTexture(page);
+  for (SDL_Texture* page : std::exchange(pages_, {})) {
+    if (page) SDL_DestroyTexture(page);
+  }
 }
 
 void WindowTarget::Draw(const DrawList& frame) {

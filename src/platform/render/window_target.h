@@ -24,9 +24,13 @@ class WindowTarget : public RenderTarget {
   /// More than the window's own size on a high-DPI display.
   Vec2 PixelSize() const;
 
-  void AddPage(int width, int height) override;
+  void AddPage(int page, int width, int height) override;
   void Upload(int page, int x, int y, const Bitmap& bitmap) override;
   bool TakesUploadsFromAnyThread() const override { return memory_ != nullptr; }
+  /// Only pages in memory: a graphics card's pages are not the heap's, and SDL copies between them only by drawing.
+  bool CopiesBetweenPages() const override { return memory_ != nullptr; }
+  void CopyBetweenPages(int from, const PixelRect& area, int to, int x, int y) override;
+  void DropPage(int page) override;
   void DropPages() override;
   void Draw(const DrawList& frame) override;
 
