@@ -279,6 +279,8 @@ void DrawnFloors(benchmark::State& state) {
     double longest_packing_frame = 0;
     int played = 0;
     int making_frames = 0;
+    double fill = 0;
+    int frames = 0;
     for (const int floors : {25, 100, 300, 500, 1000}) {
       const Tally& tally = game.tally();
       for (const int start = tally.floors; tally.floors - start < floors - played;) {
@@ -294,15 +296,19 @@ void DrawnFloors(benchmark::State& state) {
         }
         making_frames += game.target.uploads != uploads ? 1 : 0;
         most = std::max(most, game.target.page_pixels);
+        fill += game.target.Fill();
+        ++frames;
       }
       played = floors;
       state.counters[fmt::format("pages_mb_{}", floors)] = game.target.page_pixels * sizeof(Pixel) / 1e6;
       state.counters[fmt::format("most_pages_mb_{}", floors)] = most * sizeof(Pixel) / 1e6;
+      state.counters[fmt::format("fill_{}", floors)] = game.target.Fill();
       state.counters[fmt::format("restarts_{}", floors)] = game.target.restarts;
       state.counters[fmt::format("dropped_{}", floors)] = game.target.pages_dropped;
       state.counters[fmt::format("making_frames_{}", floors)] = making_frames;
       if (game.target.memory) state.counters[fmt::format("heap_mb_{}", floors)] = HeapMegabytes();
     }
+    state.counters["mean_fill"] = fill / std::max(frames, 1);
     if (!packings.empty()) {
       std::ranges::sort(packings);
       state.counters["packing_median_ms"] = packings[packings.size() / 2];
