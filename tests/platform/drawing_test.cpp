@@ -311,6 +311,54 @@ TEST_F(DrawingTest, PackingThePagesKeepsWhatIsStillDrawnPixelForPixel) {
   EXPECT_TRUE(shown(tiles_drawn(false)).pixels == left_before.pixels);
 }
 
+// Pictures of many sizes, as a screen's are, fill the pages closely and never overlap.
+TEST_F(DrawingTest, PicturesOfManySizesFillThePagesWithoutOverlapping) {
+  assets.AddRecipes("Block/", [](std::string_view name) {
+    const int n = std::stoi(std::string(name));
+    const int width = 30 + n * 97 % 420;
+    const int height = 20 + n * 53 % 300;
+    return Recipe{.layers = {{.art = fmt::format(R"(<rect width="{}" height="{}" fill="#808080"/>)", width, height)}},
+                  .view = {0, 0, static_cast<float>(width), static_cast<float>(height)}};
+  });
+  struct Slots : RenderTarget {
+    std::vector<std::pair<int, PixelRect>> slots;
+    std::vector<PixelRect> pages;
+    void AddPage(int page, int width, int height) override {
+      if (page >= static_cast<int>(pages.size())) pages.resize(page + 1);
+      pages[page] = {0, 0, width, height};
+    }
+    void Upload(int page, int x, int y, const Bitmap& bitmap) override {
+      slots.emplace_back(page, PixelRect{x, y, bitmap.width, bitmap.height});
+    }
+    void DropPage(int /*page*/) override {}
+    void DropPages() override {}
+    void Draw(const DrawList& /*frame*/) override {}
+  } target;
+  Atlas atlas(target, game.services().fonts);
+  std::int64_t pixels = 0;
+  for (int n = 0; n < 160; ++n) {
+    atlas.ForPicture(*assets.Find(fmt::format("Block/{}", n)), 1);
+    atlas.MakeWanted();
+  }
+  const auto overlap = [](const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  for (std::size_t i = 0; i < target.slots.size(); ++i) {
+    const auto& [page, slot] = target.slots[i];
+    const PixelRect& bounds = target.pages[page];
+    EXPECT_TRUE(slot.x >= 0 && slot.y >= 0 && slot.x + slot.width <= bounds.width &&
+                slot.y + slot.height <= bounds.height);
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_FALSE(target.slots[j].first == page && overlap(target.slots[j].second, slot)) << i << " over " << j;
+    }
+    pixels += static_cast<std::int64_t>(slot.width) * slot.height;
+  }
+  ASSERT_EQ(target.slots.size(), 160u);
+  // Three quarters full at least, the page being filled aside.
+  const std::int64_t page_pixels = static_cast<std::int64_t>(target.pages[0].width) * target.pages[0].height;
+  EXPECT_LE(static_cast<std::int64_t>(target.pages.size() - 1) * page_pixels * 3 / 4, pixels);
+}
+
 TEST_F(DrawingTest, BandsOfAPictureJoinIntoTheWholePicture) {
   const Picture& logo = *assets.Find("Sprite/Title/Logo");
   const Bitmap whole = Rasterise(logo, 925, 168);

@@ -104,7 +104,6 @@ void Atlas::Clear() {
   pictures_.clear();
   wanted_.clear();
   letters_.clear();
-  shelves_.clear();
   pages_ahead_.clear();
   pages_.clear();
   open_page_ = kNoPage;
@@ -173,7 +172,7 @@ void Atlas::PackAPage() {
 }
 
 void Atlas::EmptyPage(int page, double kept_after) {
-  std::erase_if(shelves_, [page](const Shelf& shelf) { return shelf.page == page; });
+  pages_[page].skyline.clear();
   const auto kept = [&](const Placed& placed) { return placed.region.page != page || placed.drawn > kept_after; };
   std::vector<Placed*> moved;
   for (auto known = pictures_.begin(); known != pictures_.end();) {
@@ -364,10 +363,11 @@ Atlas::Placed Atlas::PlacePart(int width, int height, const Rect& area) {
   if (slot.height > kLargestShared || slot.width > kPageWidth) {
     page = AddPage(slot.width, slot.height, false);
   } else {
-    Shelf& shelf = ShelfFor(slot.width, slot.height);
-    page = shelf.page;
-    slot.x = std::exchange(shelf.used, shelf.used + slot.width);
-    slot.y = shelf.y;
+    const Spot spot = SpotFor(slot.width, slot.height);
+    Occupy(spot, slot.width, slot.height);
+    page = spot.page;
+    slot.x = spot.x;
+    slot.y = spot.y;
   }
   const Vec2 page_size{static_cast<float>(pages_[page].width), static_cast<float>(pages_[page].height)};
   return {{page,
@@ -383,18 +383,54 @@ void Atlas::Upload(const Bitmap& bitmap, const PixelRect& part, const Placed& pl
   target_.Upload(placed.region.page, placed.slot.x, placed.slot.y, rimmed);
 }
 
-Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
-  for (auto shelf = shelves_.rbegin(); shelf != shelves_.rend(); ++shelf) {
-    if (height <= shelf->height && shelf->height <= height * 3 / 2 + 8 && shelf->used + width <= kPageWidth)
-      return *shelf;
+Atlas::Spot Atlas::SpotFor(int width, int height) {
+  if (open_page_ != kNoPage) {
+    if (const Spot spot = LowestSpot(open_page_, width, height); spot.page != kNoPage) return spot;
   }
-  const int shelf_height = (height * 9 / 8 + 7) / 8 * 8;
-  if (open_page_ == kNoPage || open_page_used_ + shelf_height > kPageHeight) {
-    open_page_ = TakeSharedPage();
-    open_page_used_ = 0;
+  // Pages still to be emptied in this round of packing take nothing more, lest what is kept be moved twice.
+  Spot best;
+  for (int page = 0; page < static_cast<int>(pages_.size()); ++page) {
+    if (page == open_page_ || std::ranges::find(to_empty_, page) != to_empty_.end()) continue;
+    const Spot spot = LowestSpot(page, width, height);
+    if (spot.page != kNoPage && (best.page == kNoPage || spot.y < best.y)) best = spot;
   }
-  return shelves_.emplace_back(
-      Shelf{open_page_, std::exchange(open_page_used_, open_page_used_ + shelf_height), shelf_height});
+  if (best.page != kNoPage) return best;
+  open_page_ = TakeSharedPage();
+  pages_[open_page_].skyline = {{0, 0, pages_[open_page_].width}};
+  return {open_page_, 0, 0};
+}
+
+Atlas::Spot Atlas::LowestSpot(int page, int width, int height) const {
+  const Page& on = pages_[page];
+  Spot best;
+  for (auto first = on.skyline.begin(); first != on.skyline.end() && first->x + width <= on.width; ++first) {
+    int y = 0;
+    for (auto span = first; span != on.skyline.end() && span->x < first->x + width; ++span) y = std::max(y, span->y);
+    if (y + height <= on.height && (best.page == kNoPage || y < best.y)) best = {page, first->x, y};
+  }
+  return best;
+}
+
+void Atlas::Occupy(const Spot& spot, int width, int height) {
+  std::vector<Span>& skyline = pages_[spot.page].skyline;
+  const int right = spot.x + width;
+  auto first = std::ranges::find(skyline, spot.x, &Span::x);
+  auto last = first;
+  while (last != skyline.end() && last->x + last->width <= right) ++last;
+  // The last span under the part may reach beyond it.
+  if (last != skyline.end() && last->x < right) {
+    last->width -= right - last->x;
+    last->x = right;
+  }
+  auto span = skyline.insert(skyline.erase(first, last), {spot.x, spot.y + height, width});
+  if (const auto next = std::next(span); next != skyline.end() && next->y == span->y) {
+    span->width += next->width;
+    span = std::prev(skyline.erase(next));
+  }
+  if (span != skyline.begin() && std::prev(span)->y == span->y) {
+    std::prev(span)->width += span->width;
+    skyline.erase(span);
+  }
 }
 
 void Atlas::AddPagesAhead(int count) {

@@ -83,16 +83,22 @@ class Atlas {
     MadePicture made;
     std::size_t raster;
   };
-  struct Shelf {
-    int page;
+  /// Of a page's skyline: how far down it is filled above that many columns.
+  struct Span {
+    int x;
     int y;
-    int height;
-    int used = 0;
+    int width;
+  };
+  struct Spot {
+    int page = kNoPage;
+    int x = 0;
+    int y = 0;
   };
   struct Page {
     int width = 0;  ///< None for a number that no page has now.
     int height = 0;
     bool shared = false;
+    std::vector<Span> skyline;  ///< From left to right; none on a page that takes no more.
   };
 
   /// A picture's inked part, placed on a page; its rimmed copy is still to be uploaded.
@@ -101,7 +107,12 @@ class Atlas {
   /// A part of that many pixels, which shows `area`.
   Placed PlacePart(int width, int height, const Rect& area);
   void Upload(const Bitmap& bitmap, const PixelRect& part, const Placed& placed, Bitmap& rimmed);
-  Shelf& ShelfFor(int width, int height);
+  /// Where a part of that many pixels goes on the shared pages: on the page being filled if it has room, else lowest
+  /// on another, else on a new page.
+  Spot SpotFor(int width, int height);
+  /// The spot on the page that leaves the part's bottom highest, if there is one.
+  Spot LowestSpot(int page, int width, int height) const;
+  void Occupy(const Spot& spot, int width, int height);
   int AddPage(int width, int height, bool shared);
   int TakeSharedPage();
 
@@ -122,11 +133,9 @@ class Atlas {
   std::unordered_map<std::uint64_t, Placed> letters_;
   std::vector<Wanted> wanted_;
   std::vector<MadePicture> made_ahead_;
-  std::vector<Shelf> shelves_;
   std::vector<int> pages_ahead_;
   std::vector<Page> pages_;
   int open_page_ = kNoPage;
-  int open_page_used_ = 0;
   float page_pixels_ = 0;
   float pack_above_ = 0;  ///< Past the budget, the pages are packed when they pass this or when packed long ago.
   double packed_at_ = 0;
