@@ -29,9 +29,9 @@ constexpr float kPagePixels = static_cast<float>(kPageWidth) * kPageHeight;
 constexpr float kPackedBudget = 5 * kPagePixels;
 constexpr float kPackedPages = kPackedBudget - kPagePixels;
 // What was drawn last is kept, as much as would fill this share of the packed pages: the screens that a player goes
-// to and fro between. A shelf is filled to about this share.
+// to and fro between. A shared page is filled to about this share.
 constexpr float kKeptShare = 0.75f;
-constexpr float kShelfFill = 0.7f;
+constexpr float kPageFill = 0.8f;
 // What was drawn in the last second is always kept.
 constexpr double kLatelySeconds = 1;
 // Once packed, the pages wait this long, or to grow by a page, before they are packed again: where what is kept fills
@@ -129,7 +129,7 @@ double Atlas::KeptAfter() {
   ForEachPlaced([&](const Placed& placed) {
     if (placed.region.page == kNoPage) return;
     const auto pixels = static_cast<float>(PixelCount(placed.slot));
-    all.push_back({placed.drawn, pages_[placed.region.page].shared ? pixels / kShelfFill : pixels});
+    all.push_back({placed.drawn, pages_[placed.region.page].shared ? pixels / kPageFill : pixels});
   });
   std::ranges::sort(all, std::greater<>(), &Drawn::at);
   float cost = 0;
