@@ -215,6 +215,46 @@ TEST_F(DrawingTest, PagesMadeAheadAreFilledBeforeAnyOtherIsMade) {
   EXPECT_EQ(target.made, 3);
 }
 
+// What is drawn every frame may fill more than the budget: a round of packing then empties each page once, and the next
+// round waits, rather than every frame copying all that is kept onto another page.
+TEST_F(DrawingTest, ARoundOfPackingEmptiesEachPageOnceAndTheNextWaits) {
+  // Three to a page.
+  assets.AddRecipes("Slab/", [](std::string_view name) {
+    return Recipe{.layers = {{.art = fmt::format(R"(<rect width="660" height="660" fill="#{:02X}8080"/>)",
+                                                 std::stoi(std::string(name)))}},
+                  .view = {0, 0, 660, 660}};
+  });
+  struct Pages : MemoryTarget {
+    void AddPage(int page, int width, int height) override {
+      ++made;
+      MemoryTarget::AddPage(page, width, height);
+    }
+    void DropPage(int page) override {
+      ++dropped;
+      MemoryTarget::DropPage(page);
+    }
+    int made = 0;
+    int dropped = 0;
+  } target;
+  Atlas atlas(target, game.services().fonts);
+  std::vector<const Picture*> slabs;
+  for (int i = 0; i < 36; ++i) slabs.push_back(assets.Find(fmt::format("Slab/{}", i)));
+  const auto draw_all = [&] {
+    for (const Picture* slab : slabs) atlas.ForPicture(*slab, 1);
+    atlas.MakeWanted();
+  };
+  draw_all();
+  const int pages = target.made;
+  ASSERT_GT(pages, 6);
+  // Four seconds: many rounds' worth of frames, but less than the wait between two rounds.
+  for (int frame = 1; frame <= 4 * kStepsPerSecond; ++frame) {
+    atlas.BeginFrame(800 * 800, frame * kStepSeconds);
+    draw_all();
+  }
+  EXPECT_GT(target.dropped, 0);
+  EXPECT_LE(target.dropped, pages);
+}
+
 // Past its budget the atlas empties the pages that hold least of what is still drawn, copying that onto the page that
 // it fills, and forgets the rest: what it kept must draw exactly as before, and what it forgot must be made again.
 TEST_F(DrawingTest, PackingThePagesKeepsWhatIsStillDrawnPixelForPixel) {

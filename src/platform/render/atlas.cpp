@@ -164,7 +164,9 @@ void Atlas::PackAPage() {
   if (page != kNoPage && page != open_page_ && page_pixels_ > kPackedPages &&
       static_cast<float>(live[page]) <= kPagePixels * kMostKeptOfAnEmptiedPage) {
     to_empty_.pop_back();
-    return EmptyPage(page, kept_after);
+    EmptyPage(page, kept_after);
+    // A round that has emptied every page ends here too, or the next would begin at once.
+    if (!to_empty_.empty()) return;
   }
   to_empty_.clear();
   pack_above_ = page_pixels_ + kPagePixels;
