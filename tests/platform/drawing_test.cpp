@@ -27,6 +27,21 @@ constexpr Pixel kRed{255, 0, 0, 255};
 constexpr Pixel kBlue{0, 0, 255, 255};
 constexpr Pixel kEmpty{0, 0, 0, 255};
 
+// Pages in memory that count how many the atlas made and dropped.
+struct CountedPages : MemoryTarget {
+  void AddPage(int page, int width, int height) override {
+    ++made;
+    MemoryTarget::AddPage(page, width, height);
+  }
+  void DropPage(int page) override {
+    ++dropped;
+    MemoryTarget::DropPage(page);
+  }
+  int Kept() const { return made - dropped; }
+  int made = 0;
+  int dropped = 0;
+};
+
 struct DrawingTest : testing::Test {
   // "Test/Framed" is a red square of 30 pixels with a blue one of 10 inside; "Test/Unpainted" lacks the red.
   DrawingTest() {
@@ -193,13 +208,7 @@ TEST_F(DrawingTest, APictureAtTheAddressOfAForgottenOneIsMadeAnew) {
 }
 
 TEST_F(DrawingTest, PagesMadeAheadAreFilledBeforeAnyOtherIsMade) {
-  struct CountedPages : MemoryTarget {
-    void AddPage(int page, int width, int height) override {
-      ++made;
-      MemoryTarget::AddPage(page, width, height);
-    }
-    int made = 0;
-  } target;
+  CountedPages target;
   Atlas atlas(target, game.services().fonts);
   const Picture& framed = *assets.Find("Test/Framed");
   const auto page_of_framed = [&] {
@@ -224,18 +233,7 @@ TEST_F(DrawingTest, ARoundOfPackingEmptiesEachPageOnceAndTheNextWaits) {
                                                  std::stoi(std::string(name)))}},
                   .view = {0, 0, 660, 660}};
   });
-  struct Pages : MemoryTarget {
-    void AddPage(int page, int width, int height) override {
-      ++made;
-      MemoryTarget::AddPage(page, width, height);
-    }
-    void DropPage(int page) override {
-      ++dropped;
-      MemoryTarget::DropPage(page);
-    }
-    int made = 0;
-    int dropped = 0;
-  } target;
+  CountedPages target;
   Atlas atlas(target, game.services().fonts);
   std::vector<const Picture*> slabs;
   for (int i = 0; i < 36; ++i) slabs.push_back(assets.Find(fmt::format("Slab/{}", i)));
@@ -266,17 +264,7 @@ TEST_F(DrawingTest, PackingThePagesKeepsWhatIsStillDrawnPixelForPixel) {
                                                  n * 7, 255 - n * 7, 160 + n * 5, 330 - n * 3)}},
                   .view = {0, 0, 660, 660}};
   });
-  struct Pages : MemoryTarget {
-    void AddPage(int page, int width, int height) override {
-      ++count;
-      MemoryTarget::AddPage(page, width, height);
-    }
-    void DropPage(int page) override {
-      --count;
-      MemoryTarget::DropPage(page);
-    }
-    int count = 0;
-  } target;
+  CountedPages target;
   target.Resize(800, 800);
   Atlas atlas(target, game.services().fonts);
   constexpr int kTiles = 36;
@@ -329,17 +317,17 @@ TEST_F(DrawingTest, PackingThePagesKeepsWhatIsStillDrawnPixelForPixel) {
 
   atlas.ForLetter(U'Q', 60, 2);
   for (const Picture* tile : tiles) region_of(*tile);
-  const int filled_pages = target.count;
+  const int filled_pages = target.Kept();
   ASSERT_GE(filled_pages, 12);
   const std::vector<AtlasRegion> before = tiles_drawn(true);
   const Bitmap shown_before = shown(before);
   const Bitmap left_before = shown(tiles_drawn(false));
 
-  for (int frame = 1; frame < 10'000 && target.count >= filled_pages; ++frame) {
+  for (int frame = 1; frame < 10'000 && target.Kept() >= filled_pages; ++frame) {
     atlas.BeginFrame(800 * 800, frame * kStepSeconds);
     tiles_drawn(true);
   }
-  ASSERT_LT(target.count, filled_pages) << "no page was emptied";
+  ASSERT_LT(target.Kept(), filled_pages) << "no page was emptied";
   const std::vector<AtlasRegion> after = tiles_drawn(true);
   EXPECT_TRUE(std::ranges::any_of(std::views::iota(std::size_t{0}, after.size()), [&](std::size_t i) {
     return after[i].page != before[i].page || after[i].uv.Min() != before[i].uv.Min();
