@@ -122,5 +122,44 @@ TEST(ShippedTextsTest, TraditionalChineseWritesNoSimplifiedOnlyCharacter) {
   }
 }
 
+/// The punctuation in a text outside its markup, each mark that Chinese or Japanese would write another way: an
+/// ASCII comma, colon, semicolon, question or exclamation mark, a full stop that is no decimal point, and in Chinese an
+/// ellipsis that is not one of a pair.
+std::u32string ForeignPunctuation(std::string_view code, std::string_view text) {
+  std::u32string letters;
+  for (bool in_tag = false; const char32_t letter : DecodeUtf8(text)) {
+    if (letter == U'<' || letter == U'>') {
+      in_tag = letter == U'<';
+    } else if (!in_tag) {
+      letters += letter;
+    }
+  }
+  const bool chinese = code.starts_with("zh");
+  const auto digit = [&](std::size_t at) { return at < letters.size() && letters[at] >= U'0' && letters[at] <= U'9'; };
+  std::u32string found;
+  for (std::size_t at = 0; at < letters.size(); ++at) {
+    const char32_t letter = letters[at];
+    const bool decimal_point = letter == U'.' && at > 0 && digit(at - 1) && digit(at + 1);
+    const bool lone_ellipsis =
+        letter == U'…' && (at == 0 || letters[at - 1] != U'…') && (at + 1 == letters.size() || letters[at + 1] != U'…');
+    if ((std::u32string_view(U",:;?!.").find(letter) != std::u32string_view::npos && !decimal_point) ||
+        (chinese && lone_ellipsis)) {
+      found += letter;
+    }
+  }
+  return found;
+}
+
+TEST(ShippedTextsTest, ChineseAndJapaneseWriteTheirOwnPunctuation) {
+  EXPECT_EQ(EncodeUtf8(ForeignPunctuation("zh-CN", "正在读取……<color=#FFC847>0.5</color>秒。")), "");
+  EXPECT_EQ(EncodeUtf8(ForeignPunctuation("zh-TW", "正在讀取…完成. 好!")), "….!");
+  EXPECT_EQ(EncodeUtf8(ForeignPunctuation("ja", "読み込んでいます…")), "");
+  for (std::string_view code : {"ja", "zh-CN", "zh-TW"}) {
+    for (const auto& [key, shipped] : ReadShippedTexts(code)) {
+      EXPECT_EQ(EncodeUtf8(ForeignPunctuation(code, shipped.text)), "") << code << " " << key << ": " << shipped.text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tormalune
