@@ -114,6 +114,29 @@ TEST(BattleFlow, TheClockRunsIntoSuddenDeath) {
   EXPECT_EQ(game.audio().Music(), "Sound/BGM/Battle_Boss");
 }
 
+// The clock counts the game's seconds: it stands still while the descriptions hold the battle, and a battle of 60 s
+// takes 60 s of play, however the seconds are stepped.
+TEST(BattleFlow, TheClockCountsOnlyTheSecondsOfPlay) {
+  BattleGame game;
+  game.battle().battle_clock().BattleTotalTime = 60;
+  game.Fight();
+  Disarm(game);
+  EXPECT_EQ(game.TextOf("BattleTime/Txt_Value"), "60");
+  game.Wait(20);
+  EXPECT_EQ(game.TextOf("BattleTime/Txt_Value"), "40");
+  game.Tap("Unit_1/Btn_Unit");
+  game.Wait(0.2f);
+  game.Tap("Btn_SkillDesc");
+  game.Wait(30);
+  EXPECT_EQ(game.TextOf("BattleTime/Txt_Value"), "40") << "while the battle is held";
+  game.Back();
+  for (int second = 0; second < 39; ++second) game.Wait(1);
+  EXPECT_EQ(game.TextOf("BattleTime/Txt_Value"), "01");
+  EXPECT_FALSE(game.battle().battle_clock().BattleTimeOver_YN);
+  game.Wait(1.05f);
+  EXPECT_EQ(game.TextOf("BattleTime/Txt_Title"), "SUDDEN DEATH!");
+}
+
 TEST(BattleFlow, ArtifactsOpenTheBattleAndEachBombGoesOffOnce) {
   using enum ArtifactCode;
   BattleGame game;

@@ -311,6 +311,34 @@ TEST(SkillMenu, DescriptionsPauseABattleAndEverySkillFitsInEveryLanguage) {
   game.ExpectNothingMissing();
 }
 
+// They only describe, and hold the battle still: a tap beside them closes them, as the cross and the back key do, and
+// reaches nothing under them; a tap on them does not.
+TEST(SkillMenu, DescriptionsCloseOnATapBesideThemAndNotOnOne) {
+  BattleGame game({{UnitClass::Sworder, {1}}, {UnitClass::Archer, {1}}, {UnitClass::WhiteMage, {1}}});
+  game.Arrange();
+  game.Tap("Unit_1/Btn_Unit");
+  game.Wait(0.2f);
+  Unit_Cntr* const shown = game.battle().skill_menu().SkillMenuUnit();
+  // Over the back fighter, left of the window; and on its rows.
+  const Vec2 beside{60, 400};
+  for (const Vec2 window : {Vec2{1280, 720}, Vec2{2340, 1080}}) {
+    game.engine().Resize(window);
+    const Vec2 middle = window / 2;
+    game.Tap("Btn_SkillDesc");
+    for (const Vec2 on : {middle, middle + Vec2{300, 200}, middle - Vec2{400, 0}}) {
+      game.TapAt(on);
+      game.Step(2);
+      EXPECT_TRUE(game.IsShown("Screen_SkillInfo")) << on.x << ", " << on.y;
+      EXPECT_EQ(game.clock().time_scale(), 0);
+    }
+    game.TapAt(window.x > 2000 ? Vec2{300, 400} : beside);
+    game.Step(2);
+    EXPECT_FALSE(game.IsShown("Screen_SkillInfo")) << window.x;
+    EXPECT_EQ(game.clock().time_scale(), 1);
+    EXPECT_EQ(game.battle().skill_menu().SkillMenuUnit(), shown) << "the tap reached the fighter beneath";
+  }
+}
+
 TEST(BattleCamera, ZoomsInForAPlayersSkillAndAlwaysComesBack) {
   BattleGame game({{UnitClass::Sworder, {1, 2}}});
   game.Arrange();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <ranges>
@@ -530,6 +531,54 @@ TEST_F(DrawingTest, WhatAnOpaqueFillOfTheWindowHidesIsNotDrawn) {
   EXPECT_EQ(listed(), Paths({"Test/Framed"}));
   cover.stretch = {};
   EXPECT_EQ(listed(), Paths({"Test/Framed", "Test/Halves"}));
+}
+
+// The painter puts an upright fill on whole pixels, while a turned one is drawn where it lies. Where the two meet on a
+// half pixel, they must take the same side of it: a line of the backdrop would show between them. The sides fall on
+// half pixels an odd and an even number from the window's edge, which rounding to the nearest even pixel tells apart.
+TEST_F(DrawingTest, AFillOnWholePixelsAndATurnedOneMeetOnAHalfPixelWithNoLineBetween) {
+  constexpr float kLength = 60;
+  auto& upright = game.scene().canvas().Add<ColorFill>("Upright", Color::Hex(0xFF0000));
+  auto& turned = game.scene().canvas().Add<ColorFill>("Turned", Color::Hex(0xFF0000));
+  turned.rotation = 180;
+  // One side at canvas x (or y) `side`; the upright fill before it or after it.
+  const auto place = [&](bool across, float side, bool upright_first) {
+    const Vec2 size = across ? Vec2{kLength, 40} : Vec2{40, kLength};
+    const Vec2 step = across ? Vec2{kLength / 2, 0} : Vec2{0, kLength / 2};
+    const Vec2 at = across ? Vec2{side, 0} : Vec2{0, side};
+    upright.size = turned.size = size;
+    upright.position = upright_first ? at - step : at + step;
+    turned.position = upright_first ? at + step : at - step;
+  };
+  MemoryTarget on_whole_pixels(MemoryTarget::Placement::WholePixels);
+  Renderer renderer(on_whole_pixels, game.services().fonts);
+  const auto drawn = [&](MemoryTarget::Placement placement) -> const Bitmap& {
+    if (placement == MemoryTarget::Placement::Exact) return game.Draw();
+    const Viewport& viewport = game.engine().viewport();
+    on_whole_pixels.Resize(static_cast<int>(viewport.pixels.x), static_cast<int>(viewport.pixels.y));
+    renderer.Draw(game.scene(), viewport);
+    return on_whole_pixels.bitmap();
+  };
+  for (const auto placement : {MemoryTarget::Placement::Exact, MemoryTarget::Placement::WholePixels}) {
+    for (const bool across : {true, false}) {
+      for (const float side : {11.5f, 10.5f, -11.5f}) {
+        for (const bool upright_first : {true, false}) {
+          place(across, side, upright_first);
+          const Bitmap& frame = drawn(placement);
+          // Along the middle of the two, from well inside the one to well inside the other.
+          int gaps = 0;
+          for (int along = -static_cast<int>(kLength) + 2; along < static_cast<int>(kLength) - 2; ++along) {
+            const int x = across ? 640 + static_cast<int>(std::floor(side)) + along : 640;
+            const int y = across ? 360 : 360 - static_cast<int>(std::floor(side)) + along;
+            gaps += frame.At(x, y) != kRed;
+          }
+          EXPECT_EQ(gaps, 0) << (across ? "side by side at x " : "one above the other at y ") << side
+                             << (upright_first ? ", the upright one first" : ", the turned one first")
+                             << (placement == MemoryTarget::Placement::Exact ? ", exact" : ", on whole pixels");
+        }
+      }
+    }
+  }
 }
 
 TEST_F(DrawingTest, MissingRefusedAndBrokenPicturesAreCountedAndDrawNothing) {

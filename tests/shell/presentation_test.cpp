@@ -1,7 +1,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "content/lang_manager.h"
 #include "core/keys.h"
+#include "platform/translations.h"
 #include "shell/behaviours.h"
 #include "shell/shell_fixture.h"
 #include "shell/speech_bubble.h"
@@ -148,6 +150,19 @@ TEST_F(Kit, StarsShowTheGradeInThreeColours) {
       shown += static_cast<Image&>(*star).sprite()[std::string_view("Sprite/UI/Icon/Star_").size()];
     }
     EXPECT_EQ(shown, expected);
+  }
+}
+
+// The wallet, the stocks and the prices of the hall are plain digits in every language, as the unit screen's counts.
+TEST_F(Kit, PricesAndCountersArePlainDigitsInEveryLanguage) {
+  auto& button = ui::AddButton(game.scene().canvas(), "Btn_Buy", {.size = {200, 58}, .text = "Buy"});
+  auto& counter = ui::AddCounter(game.scene().canvas(), "Gold", {.icon = ui::art::kCoin});
+  for (const GameLanguage& language : kGameLanguages) {
+    game.services().translations.SetLanguage(language.locale);
+    button.SetPrice(ui::art::kDiamond, 284650);
+    counter.SetValue(1234567);
+    EXPECT_EQ(game.TextOf("Btn_Buy/Txt_Price"), "284650") << language.locale;
+    EXPECT_EQ(game.TextOf("Gold/Txt"), "1234567") << language.locale;
   }
 }
 

@@ -27,6 +27,9 @@ void SkillDescScreen::Build() {
                     {.at = {0, -12}, .size = kWindowSize, .key = "Battle_Skills", .on_close = close});
   screen_ = &window;
   battle_.system().OnBack(BackOrder::SkillDescription, window, close);
+  // It only describes: a tap beside it closes it too, and reaches nothing beneath, while the panel keeps its own taps.
+  ui::FillWindow(ui::AddTapArea(window.shade(), "Btn_Outside", {}, close));
+  window.Find("Frame")->blocks_taps = true;
   Node& list = window.panel().Add("Skill_Info");
   for (int index = 0; Row & row : rows_) {
     const ui::PanelSpec panel{.at = kRows.At(index), .size = kRowSize, .style = ui::PanelStyle::Inset};

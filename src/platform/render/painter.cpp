@@ -7,10 +7,13 @@ namespace {
 
 constexpr float kLargestLetter = 400;
 
-// As std::round, but without a call into the library: this runs for every letter of every frame.
+// The nearest whole pixel, and the lower one from a half: a side there goes where the targets put the side of any quad,
+// at the first pixel whose centre it reaches, so that a snapped fill meets a turned quad with no line between them.
+// Without a call into the library, as this runs for every letter of every frame.
 float Snap(float value) {
   constexpr float kNoFractionLeft = 12582912;
-  return value + kNoFractionLeft - kNoFractionLeft;
+  const float nearest_even = value + kNoFractionLeft - kNoFractionLeft;
+  return nearest_even - value == 0.5f ? nearest_even - 1 : nearest_even;
 }
 
 Vec2 Snap(Vec2 point) { return {Snap(point.x), Snap(point.y)}; }

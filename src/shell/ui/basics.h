@@ -96,7 +96,8 @@ constexpr float Spaced(int index, int count, float step) {
   return (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * step;
 }
 
-/// "284,650", as the actor's language groups digits.
+/// "284,650", as the actor's language groups digits: for the scores of the games service's windows. The game's own
+/// counts and prices are plain digits.
 std::string Grouped(const Actor& actor, long long number);
 
 /// Springs a node up to its full size and opacity. Like all motion of the kit, it runs while the game is paused.

@@ -88,7 +88,7 @@ void PushButton::SetPrice(std::string_view currency, long long amount) {
     price_ = &AddText(*this, "Txt_Price", {.style = kTag, .font_size = 20});
   }
   currency_->SetSprite(currency);
-  price_->SetText(currency.empty() ? "" : Grouped(*this, amount));
+  price_->SetText(currency.empty() ? "" : NumberText(amount));
   Paint();
   Arrange();
 }

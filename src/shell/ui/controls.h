@@ -37,7 +37,8 @@ class PushButton : public Button {
   void SetStyle(ButtonStyle style);
   void SetLabel(std::string_view text);
   void SetIcon(std::string_view sprite);
-  /// Shows a price after the label; an empty `currency` picture takes it away.
+  /// Shows a price after the label, in plain digits as every count of the game; an empty `currency` picture takes it
+  /// away.
   void SetPrice(std::string_view currency, long long amount);
   void SetSelected(bool selected);
   void SetInteractable(bool interactable) override;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/format.h"
 #include "shell/ui/basics.h"
 
 namespace tormalune::ui {
@@ -101,12 +102,12 @@ struct CounterSpec {
   Action on_plus;  ///< Adds the green button "Btn_Plus".
 };
 
-/// An amount in a pill, with its picture "Img" and its number "Txt".
+/// An amount in a pill, with its picture "Img" and its number "Txt" in plain digits.
 class Counter : public Image {
  public:
   Counter(Scene& scene, std::string name, const CounterSpec& spec);
 
-  void SetValue(long long value) { label_.SetText(Grouped(*this, value)); }
+  void SetValue(long long value) { label_.SetText(NumberText(value)); }
   Image& icon() const { return icon_; }
   Text& label() const { return label_; }
 
