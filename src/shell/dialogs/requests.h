@@ -45,12 +45,14 @@ enum class BackOrder {
   SetInfo,
   WeaponUpgrade,
   Equipment,
+  Overflow,
   Skills,
   Unit,
   Formation,
   Ranking,
   Shop,
   TipBrowser,
+  ArtifactBook,
   SkillDescription,
 };
 
