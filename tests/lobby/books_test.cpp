@@ -34,6 +34,25 @@ TEST_F(Books, TheTipBrowserKeepsItsTopic) {
   EXPECT_EQ(TakeMessage(), Worded("System_Manager_98") + "\n" + Worded("System_Manager_99"));
 }
 
+TEST_F(Books, TheBackKeyLeavesEveryScreenOfTheHall) {
+  constexpr std::pair<const char*, const char*> kScreens[] = {
+      {"Btn_ArtifactBook", "Screen_ArtifactBook"},
+      {"Btn_TempInven", "Screen_TempInven"},
+      {"Btn_UnitManage", "Screen_Unit"},
+      {"Btn_DungeonList", "Screen_Position"},
+      {"Btn_Shop", "Screen_Shop"},
+      {"Btn_Tip", "Screen_Tip"},
+  };
+  for (const auto& [door, screen] : kScreens) {
+    Tap(door);
+    ASSERT_TRUE(game.IsShown(screen)) << screen;
+    game.Back();
+    EXPECT_FALSE(game.IsShown(screen)) << screen;
+    EXPECT_FALSE(game.IsShown("Popup_Confirm")) << "the back key asked to quit over " << screen;
+    if (game.IsShown("Popup_Confirm")) game.Back();
+  }
+}
+
 TEST_F(Books, AStatIsExplainedUntilTheScreenCloses) {
   menu().OpenUnitDetailScreen();
   Tap("Btn_Poison_Reg");

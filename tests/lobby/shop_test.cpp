@@ -64,6 +64,15 @@ TEST_F(Shop, EachProductNeedsExactlyItsPrice) {
   EXPECT_EQ(game.TextOf("Btn_Select_10/Btn/Txt_Price"), "150000");
 }
 
+TEST_F(Shop, TheBackKeyEndsTheRevealOfADrawAndThenItsPicture) {
+  BuyDraw();
+  game.Back();
+  EXPECT_TRUE(game.IsShown("Screen_Illust")) << "the first press only ends the reveal";
+  game.Back();
+  EXPECT_FALSE(game.IsShown("Screen_Illust"));
+  EXPECT_TRUE(game.IsShown("Screen_Shop")) << "the shop behind the picture stays open";
+}
+
 TEST_F(Shop, ThereAreOnlyFiveArtifactSlots) {
   keys::Product_ArtifactPlus().Set(store, 5);
   keys::Gold().Set(store, 1000000);

@@ -109,6 +109,16 @@ TEST_F(SystemManager, ATitleWithoutALockStaysUpAndRunsTheActionAtOnce) {
   EXPECT_FALSE(system().IsTouchLocked());
 }
 
+TEST_F(SystemManager, ATitlesHintToTapHasARowOfItsOwnInsideTheBand) {
+  system().OpenSystemTitleMessage("Expedition over", "The party turns back for home.\nFloor reached: 1");
+  const Node& band = game.Shown("Popup_TitleMessage/Band");
+  const auto& hint = dynamic_cast<const Text&>(game.Shown("Popup_TitleMessage/Txt_Hint"));
+  const auto& message = dynamic_cast<const Text&>(game.Shown("Popup_TitleMessage/Txt_Message"));
+  const float hint_half = hint.Measure().y / 2;
+  EXPECT_GT(hint.position.y - hint_half, -band.size.y / 2) << "the hint hangs below the band, over the map";
+  EXPECT_LT(hint.position.y + hint_half, message.position.y - message.Measure().y / 2);
+}
+
 TEST_F(SystemManager, ASilentLockSwallowsTapsAndTheBackKey) {
   AddScreen("Map");
   for (const TouchStatus status : {TouchStatus::None, TouchStatus::NextFloor}) {

@@ -24,6 +24,7 @@ ArtifactBook::ArtifactBook(Menu_Manager_Cntr& menu)
   Image& page = ui::AddPanel(screen_, "Inven", {.at = {0, -30}, .size = {1256, 636}});
   for (int index = 0; index < kSlotsPerPage; ++index) AddSlot(page, index);
   pager_ = &ui::AddPager(screen_, "Page", {.at = {0, -307}, .on_turn = [this](int step) { ArtifactBookPage(step); }});
+  system().OnBack(BackOrder::ArtifactBook, screen_, [this] { screen_.Hide(); });
 }
 
 void ArtifactBook::AddSlot(Node& page, int index) {

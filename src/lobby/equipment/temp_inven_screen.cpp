@@ -28,6 +28,7 @@ TempInvenScreen::TempInvenScreen(Menu_Manager_Cntr& menu)
   BuildList();
   BuildCard();
   system().OnConfirm("SellTempWeapon", [this] { SellTempWeapon_Step_2(); });
+  system().OnBack(BackOrder::Overflow, screen_, [this] { CloseTempInven(); });
 }
 
 SellModeSpec TempInvenScreen::SellingSpec() {

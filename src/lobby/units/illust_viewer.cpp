@@ -64,6 +64,7 @@ IllustViewer::IllustViewer(Menu_Manager_Cntr& menu) : LobbyScreen(menu) {
   AddCaption(screen, layout_);
   Button& close = ui::AddTapArea(screen, "Btn_Close", {}, [this] { CloseFullIllust(); });
   ui::FillWindow(close);
+  system().OnBack(BackOrder::Illustration, screen, [this] { CloseFullIllust(); });
 }
 
 void IllustViewer::OpenFullIllust(int unit_no) {

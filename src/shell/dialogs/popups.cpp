@@ -151,16 +151,19 @@ TitleBand::TitleBand(Scene& scene, std::string name)
 
 void TitleBand::Open(std::string_view title, std::string_view message, bool tap_hint) {
   constexpr float kMargin = 22;
+  // The hint to tap has a row of its own at the foot of the band: below it, it would lie on the busy map.
+  constexpr float kHintRow = 30;
   title_.SetText(title);
   message_.SetText(message);
   const float text = message.empty() ? 0 : FitHeight(message_, kBandTextWidth, 40, 360);
-  const float top = (title_.size.y + text) / 2 + kMargin;
+  const float hint_row = tap_hint ? kHintRow : 0;
+  const float top = (title_.size.y + text + hint_row) / 2 + kMargin;
   band_.size = {kBandWidth, 2 * top};
   top_rule_.position.y = top;
   bottom_rule_.position.y = -top;
   title_.position.y = top - kMargin - title_.size.y / 2 + (message.empty() ? 0 : 6);
-  message_.position.y = -top + kMargin + text / 2;
-  hint_.position.y = -top - 24;
+  message_.position.y = -top + kMargin + hint_row + text / 2;
+  hint_.position.y = -top + (kMargin + hint_row) / 2;
   hint_.SetVisible(tap_hint);
   Show();
   ui::PopIn(title_);

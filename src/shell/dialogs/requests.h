@@ -35,6 +35,7 @@ enum class InputType { TeamName2, UnitName, BugFix, Coupon, DataReset };
 
 /// The screens that the back key closes. Of those that are shown, the first in this order takes it.
 enum class BackOrder {
+  Illustration,
   ServiceScreen,
   LanguagePopup,
   Options,
@@ -45,12 +46,14 @@ enum class BackOrder {
   SetInfo,
   WeaponUpgrade,
   Equipment,
+  Overflow,
   Skills,
   Unit,
   Formation,
   Ranking,
   Shop,
   TipBrowser,
+  ArtifactBook,
   SkillDescription,
 };
 
