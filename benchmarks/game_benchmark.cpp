@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,6 +40,42 @@ double ThreadMilliseconds() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
+
+/// Lets `perf record -D -1 --control=fifo:CTL,ACK` sample only the timed part of a benchmark, for as long as it lives,
+/// when PERF_CONTROL is CTL,ACK.
+class PerfSamples {
+ public:
+  PerfSamples() { Tell("enable\n"); }
+  PerfSamples(const PerfSamples&) = delete;
+  PerfSamples& operator=(const PerfSamples&) = delete;
+  ~PerfSamples() { Tell("disable\n"); }
+
+ private:
+  struct Fifos {
+    std::FILE* control = nullptr;
+    std::FILE* answer = nullptr;
+  };
+
+  static const Fifos& Opened() {
+    static const Fifos fifos = [] {
+      const char* names = std::getenv("PERF_CONTROL");
+      const char* comma = names ? std::strchr(names, ',') : nullptr;
+      if (!comma) return Fifos{};
+      return Fifos{std::fopen(std::string(names, comma).c_str(), "w"), std::fopen(comma + 1, "r")};
+    }();
+    return fifos;
+  }
+
+  // Waits for perf to answer, so that its samples begin or end here. False without perf.
+  static bool Tell(const char* command) {
+    const Fifos& fifos = Opened();
+    if (!fifos.control || !fifos.answer) return false;
+    std::fputs(command, fifos.control);
+    std::fflush(fifos.control);
+    std::array<char, 16> answer{};
+    return std::fgets(answer.data(), static_cast<int>(answer.size()), fifos.answer) != nullptr;
+  }
+};
 
 /// A game that is drawn, with no graphics card to wait for.
 struct WatchedGame : Playtest {
@@ -80,9 +120,12 @@ void FirstOpening(benchmark::State& state, std::string_view button) {
     while (AnswerPopup(game) || !game.CanTap(button)) game.Wait(1);
     game.DrawFrame();
     const auto start = Time::now();
-    game.Tap(button);
-    game.Wait(0.5f);
-    game.DrawFrame();
+    {
+      const PerfSamples sampled;
+      game.Tap(button);
+      game.Wait(0.5f);
+      game.DrawFrame();
+    }
     state.SetIterationTime(MillisecondsSince(start) / 1000);
   }
 }
@@ -113,9 +156,12 @@ void FirstOpeningOfTheRun(benchmark::State& state) {
     game.DrawFrame();
     const auto start = Time::now();
     const int uploads = game.target.uploads;
-    game.LoadScene("Stage");
-    game.Wait(0.5f);
-    game.DrawFrame();
+    {
+      const PerfSamples sampled;
+      game.LoadScene("Stage");
+      game.Wait(0.5f);
+      game.DrawFrame();
+    }
     state.SetIterationTime(MillisecondsSince(start) / 1000);
     state.counters["made"] = game.target.uploads - uploads;
   }

@@ -60,17 +60,26 @@ void Bitmap::Cut(const PixelRect& area, Bitmap& cut) const {
   }
 }
 
-Bitmap TakeSurface(SDL_Surface* surface) {
+namespace {
+
+// Copies a surface into pixels of its size, `row_pixels` apart, and frees it; false for none.
+bool MoveSurface(SDL_Surface* surface, Pixel* into, int row_pixels) {
   if (surface && SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(std::exchange(surface, converted));
   }
-  if (!surface) return {};
-  Bitmap bitmap(surface->w, surface->h);
+  if (!surface) return false;
   SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
+                    SDL_PIXELFORMAT_RGBA32, into, row_pixels * static_cast<int>(sizeof(Pixel)));
   SDL_FreeSurface(surface);
-  return bitmap;
+  return true;
+}
+
+}  // namespace
+
+Bitmap TakeSurface(SDL_Surface* surface) {
+  Bitmap bitmap(surface ? surface->w : 0, surface ? surface->h : 0);
+  return MoveSurface(surface, bitmap.pixels.data(), bitmap.width) ? bitmap : Bitmap();
 }
 
 Bitmap Rasterise(const Picture& picture, int width, int height) {
@@ -88,11 +97,11 @@ bool RasteriseRows(const Picture& picture, std::string_view text, int first_row,
                   into.width, rows, -first_row, static_cast<float>(into.width) / picture.view.width,
                   static_cast<float>(into.height) / picture.view.height, -picture.view.x, -picture.view.y, text);
   SDL_RWops* stream = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
-  const Bitmap band = TakeSurface(IMG_LoadSVG_RW(stream));
+  SDL_Surface* band = IMG_LoadSVG_RW(stream);
   SDL_RWclose(stream);
-  if (band.width != into.width || band.height != rows) return false;
-  std::ranges::copy(band.pixels, into.pixels.begin() + static_cast<std::ptrdiff_t>(first_row) * into.width);
-  return true;
+  // Straight into its rows of the whole.
+  if (band && (band->w != into.width || band->h != rows)) SDL_FreeSurface(std::exchange(band, nullptr));
+  return MoveSurface(band, into.pixels.data() + static_cast<std::ptrdiff_t>(first_row) * into.width, into.width);
 }
 
 Bitmap LoadPng(const std::string& file) {

@@ -1,8 +1,14 @@
 #include "platform/render/fonts.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -43,6 +49,42 @@ GlyphBitmap Widen(const GlyphBitmap& glyph, float radius) {
 
 }  // namespace
 
+// The font collection's file, mapped into memory once: a face reads the outline of each letter as it first draws it,
+// and reading from the file took the system a seek and a read or two for every letter.
+class Fonts::Collection {
+ public:
+  explicit Collection(const char* file) : file_(file) {
+    const int descriptor = open(file, O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && status.st_size > 0 && status.st_size <= INT32_MAX) {
+      const auto size = static_cast<std::size_t>(status.st_size);
+      if (void* bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0); bytes != MAP_FAILED) {
+        bytes_ = bytes;
+        size_ = size;
+      }
+    }
+    close(descriptor);
+  }
+  Collection(const Collection&) = delete;
+  Collection& operator=(const Collection&) = delete;
+  ~Collection() {
+    if (bytes_) munmap(bytes_, size_);
+  }
+
+  /// The face of that index at a size, read from the file after all where it could not be mapped. It must be closed
+  /// before the collection.
+  TTF_Font* Open(int size, int index) const {
+    if (!bytes_) return TTF_OpenFontIndex(file_, size, index);
+    return TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes_, static_cast<int>(size_)), 1, size, index);
+  }
+
+ private:
+  const char* file_;
+  void* bytes_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 struct Fonts::Face {
   std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font;
   int size = kMeasuringSize;
@@ -60,6 +102,7 @@ Fonts::Fonts(const Translations& translations) : translations_(translations) {
 
 Fonts::~Fonts() {
   faces_ = {};
+  collection_.reset();
   TTF_Quit();
 }
 
@@ -75,7 +118,8 @@ Fonts::Face& Fonts::Open() {
     // Text is drawn in one language at a time, and a face holds megabytes of its tables: one that a language left
     // behind would only add up as the player tries others. Opening one again takes a millisecond.
     for (std::unique_ptr<Face>& other : faces_) other.reset();
-    TTF_Font* font = TTF_OpenFontIndex(TORMALUNE_FONT_FILE, kMeasuringSize, CurrentFace());
+    if (!collection_) collection_ = std::make_unique<Collection>(TORMALUNE_FONT_FILE);
+    TTF_Font* font = collection_->Open(kMeasuringSize, CurrentFace());
     if (!font) throw std::runtime_error("Cannot read the font " TORMALUNE_FONT_FILE);
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
     face.reset(new Face{.font = {font, TTF_CloseFont}});

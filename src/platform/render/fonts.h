@@ -31,10 +31,12 @@ class Fonts {
 
  private:
   struct Face;
+  class Collection;
 
   Face& Open();
 
   const Translations& translations_;
+  std::unique_ptr<Collection> collection_;
   std::array<std::unique_ptr<Face>, 4> faces_;
 };
 
