@@ -21,7 +21,10 @@ constexpr int kLargestShared = 768;  // Anything taller gets a page of its own.
 constexpr float kLargestSide = 4000;
 constexpr float kOutlineSteps = 4;  // To the pixel.
 
-constexpr int kBandPixels = 1 << 16;  // A larger picture is drawn in bands of rows, on several cores.
+// A larger picture is drawn in bands of rows, on several cores. Each band reads all of the picture's elements again,
+// so a band has at least so many pixels for each byte of them: a detailed illustration is cut into fewer bands.
+constexpr int kBandPixels = 1 << 16;
+constexpr int kBandPixelsPerByte = 16;
 
 constexpr float kPagePixels = static_cast<float>(kPageWidth) * kPageHeight;
 // Past this many pixels of pages, those that hold least of what is kept are emptied, one a frame so that no frame
@@ -258,7 +261,8 @@ void RasteriseAll(std::span<MadePicture* const> pictures) {
       return std::max(2, static_cast<int>(std::lround(length * made->density)));
     };
     made->bitmap = Bitmap(pixels(made->picture->view.width), pixels(made->picture->view.height));
-    const int rows = std::max(1, kBandPixels / made->bitmap.width);
+    const auto band_pixels = std::max<std::size_t>(kBandPixels, kBandPixelsPerByte * made->text->size());
+    const int rows = std::max(1, static_cast<int>(band_pixels / static_cast<std::size_t>(made->bitmap.width)));
     for (int row = 0; row < made->bitmap.height; row += rows) {
       bands.push_back({made, row, std::min(rows, made->bitmap.height - row)});
     }
