@@ -219,8 +219,7 @@ const Picture* Assets::FindShape(std::string_view path) { return library_->Shape
 bool Assets::Exists(std::string_view path) { return !path.empty() && library_->Finished(path); }
 
 void Assets::ForgetUnused() {
-  // A picture that is forgotten lets go of what it holds; its slot is used again for another.
-  library_->pictures.KeepLatest(kKeptPictures, [](std::optional<Picture>& picture) { picture.reset(); });
+  library_->pictures.KeepLatest(kKeptPictures);
   KeepLatest(library_->shapes, kKeptShapeBytes, ShapeBytes);
 }
 

@@ -13,9 +13,9 @@ namespace tormalune {
 
 /// A cache by text whose room is taken when it is made, for a bound on what it keeps: its entries lie in slabs of
 /// slots, found through an open-addressed index, and a slot that is filled again keeps the room of its key (each
-/// reserved at `key_room` characters) and whatever its value left, so that filling the table and going round in it
-/// takes nothing more from the heap. Only a table whose every slot is in use takes another slab, of as many slots, when
-/// an entry is added; it keeps it. Values stay at their addresses until their entry is dropped.
+/// reserved at `key_room` characters), so that filling the table and going round in it takes nothing more from the heap
+/// than its values do. Only a table whose every slot is in use takes another slab, of as many slots, when an entry is
+/// added; it keeps it. Values stay at their addresses until their entry is dropped.
 template <typename Value>
 class FixedTable {
  public:
@@ -45,8 +45,7 @@ class FixedTable {
     }
   }
 
-  /// Adds a key that the table does not hold, used last. The value is what the slot's last entry left, or a new one:
-  /// the caller assigns over it.
+  /// Adds a key that the table does not hold, used last, with a new value.
   Added Add(std::string_view key) {
     if (free_.empty()) AddSlab();
     const std::uint32_t id = free_.back();
@@ -60,10 +59,8 @@ class FixedTable {
     return {slot.key, slot.value};
   }
 
-  /// Drops all but the `count` entries used last. Their slots keep their room, and their values all that `drop` leaves
-  /// of them.
-  template <typename Drop>
-  void KeepLatest(std::size_t count, Drop drop) {
+  /// Drops all but the `count` entries used last, letting go of their values. Their slots keep the room of their keys.
+  void KeepLatest(std::size_t count) {
     if (used_ <= count) return;
     order_.clear();
     for (std::uint32_t id = 0; id < SlotCount(); ++id) {
@@ -71,13 +68,7 @@ class FixedTable {
     }
     const auto later = [this](std::uint32_t a, std::uint32_t b) { return SlotAt(a).last_use > SlotAt(b).last_use; };
     std::ranges::nth_element(order_, order_.begin() + static_cast<std::ptrdiff_t>(count), later);
-    for (auto id = order_.begin() + static_cast<std::ptrdiff_t>(count); id != order_.end(); ++id) {
-      Remove(*id);
-      drop(SlotAt(*id).value);
-    }
-  }
-  void KeepLatest(std::size_t count) {
-    KeepLatest(count, [](Value&) {});
+    for (auto id = order_.begin() + static_cast<std::ptrdiff_t>(count); id != order_.end(); ++id) Remove(*id);
   }
 
  private:
@@ -131,6 +122,7 @@ class FixedTable {
       }
     }
     index_[gap] = kNone;
+    slot.value = Value();
     slot.last_use = 0;
     free_.push_back(id);
     --used_;

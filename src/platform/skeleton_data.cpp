@@ -38,17 +38,16 @@ const Animation* SkeletonData::FindAnimation(std::string_view name) const {
 }
 
 const Skin* SkeletonData::FindSkin(std::string_view name) const {
-  KnownSkin* known = skins_.Find(name);
+  std::optional<Skin>* known = skins_.Find(name);
   if (!known) {
     // The oldest quarter goes at once, so that this happens seldom.
     if (skins_.size() >= kKeptSkins) skins_.KeepLatest(kKeptSkins * 3 / 4);
     std::optional<Skin> skin = make_skin ? make_skin(name) : std::nullopt;
+    if (skin) skin->ShrinkToFit();
     known = &skins_.Add(name).value;
-    // Copied over what the slot held before, whose attachments and their texts keep their room.
-    known->exists = skin.has_value();
-    if (skin) known->skin = *skin;
+    *known = std::move(skin);
   }
-  return known->exists ? &known->skin : nullptr;
+  return *known ? &**known : nullptr;
 }
 
 }  // namespace tormalune

@@ -48,6 +48,8 @@ class Skin {
   void Set(Attachment attachment);
   /// Sets all attachments of `other`; a skin that was not found adds nothing.
   void Merge(const Skin* other);
+  /// Gives back the room that adding left spare, for a skin that is kept.
+  void ShrinkToFit() { attachments_.shrink_to_fit(); }
 
  private:
   std::vector<Attachment> attachments_;
@@ -104,17 +106,13 @@ class SkeletonData {
   const Skin* FindSkin(std::string_view name) const;
 
  private:
-  struct KnownSkin {
-    Skin skin;
-    bool exists = false;  ///< Whether the name is of a skin; an unknown one is remembered too.
-  };
-
   // A figure wears a skin of each of its parts and weapons. Those of every costume and weapon met in a long game come
   // to more than a thousand, most of them met once. Their names are up to about 45 characters.
   static constexpr std::size_t kKeptSkins = 512;
   static constexpr std::size_t kSkinNameRoom = 55;
 
-  mutable FixedTable<KnownSkin> skins_{kKeptSkins, kSkinNameRoom};
+  /// An unknown name is remembered too.
+  mutable FixedTable<std::optional<Skin>> skins_{kKeptSkins, kSkinNameRoom};
 };
 
 }  // namespace tormalune

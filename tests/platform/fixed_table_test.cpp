@@ -47,14 +47,14 @@ TEST(FixedTableTest, FindsWhatItHoldsAndDropsThoseUsedLongestAgo) {
   }
 }
 
-// A table that goes round within its bound takes no other slots, and hands each slot's value back as it was left, so
-// that a caller who assigns over it keeps its room; one that a scene fills beyond its bound keeps what it handed out.
+// A table that goes round within its bound fills the same slots again, each with a new value, and one that a scene
+// fills beyond its bound keeps what it handed out where it was.
 TEST(FixedTableTest, SlotsAreUsedAgainAndValuesStayWhereTheyAre) {
   FixedTable<std::string> table(4, 8);
   std::set<const std::string*> slots;
   for (int i = 0; i < 4; ++i) {
     std::string& value = table.Add("first/" + std::to_string(i)).value;
-    value = std::string(100, 'x');
+    value = "held";
     slots.insert(&value);
   }
   for (int round = 0; round < 10; ++round) {
@@ -62,7 +62,8 @@ TEST(FixedTableTest, SlotsAreUsedAgainAndValuesStayWhereTheyAre) {
     for (int i = 0; i < 3; ++i) {
       std::string& value = table.Add("round/" + std::to_string(round) + "/" + std::to_string(i)).value;
       EXPECT_TRUE(slots.contains(&value));
-      EXPECT_GE(value.capacity(), 100U) << "as the entry before left it";
+      EXPECT_EQ(value, "") << "what a dropped entry held is let go";
+      value = "held";
     }
   }
 
@@ -71,6 +72,7 @@ TEST(FixedTableTest, SlotsAreUsedAgainAndValuesStayWhereTheyAre) {
   for (int i = 0; i < 100; ++i) table.Add("more/" + std::to_string(i)).value = std::to_string(i);
   EXPECT_EQ(table.size(), 104U);
   EXPECT_EQ(table.Find("round/9/2"), kept);
+  EXPECT_EQ(*kept, "held");
   EXPECT_EQ(*table.Find("more/42"), "42");
 }
 
