@@ -69,10 +69,14 @@ TEST(FixedTableTest, SlotsAreUsedAgainAndValuesStayWhereTheyAre) {
 
   const std::string* kept = table.Find("round/9/2");
   ASSERT_NE(kept, nullptr);
+  const std::string_view short_key = table.Add("s").key;
+  const std::string_view long_key = table.Add("a key longer than its room").key;
   for (int i = 0; i < 100; ++i) table.Add("more/" + std::to_string(i)).value = std::to_string(i);
-  EXPECT_EQ(table.size(), 104U);
+  EXPECT_EQ(table.size(), 106U);
   EXPECT_EQ(table.Find("round/9/2"), kept);
   EXPECT_EQ(*kept, "held");
+  EXPECT_EQ(short_key, "s") << "the keys that the table gave out stay too";
+  EXPECT_EQ(long_key, "a key longer than its room");
   EXPECT_EQ(*table.Find("more/42"), "42");
 }
 
