@@ -20,7 +20,6 @@
 #include "online/saved_state.h"
 #include "platform/format.h"
 #include "platform/render/renderer.h"
-#include "platform/storage/change_log.h"
 #include "platform/storage/sqlite.h"
 #include "platform/store.h"
 #include "playtest/player/player.h"
@@ -270,15 +269,6 @@ BENCHMARK(BusiestBattleFrames)->Unit(benchmark::kSecond)->Iterations(1);
 
 double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1e6; }
 
-/// What the store's table of that many keys and values takes, measured by the heap of a copy of it.
-double StoreMegabytes(const Store& store) {
-  const std::vector<std::string> keys = store.Keys();
-  const double before = HeapMegabytes();
-  StoredValues copy;
-  for (const std::string& key : keys) copy.emplace(key, store.GetAsText(key));
-  return HeapMegabytes() - before;
-}
-
 /// The heap after 100, 500 and 1,000 floors and, in a longer game, after 2,000 and at its end. `own` leaves out the
 /// store, whose keys are the player's own items, which `play` keeps until its inventories are full, and the cloud
 /// save's copy of them, which the embedded back end keeps in a database in memory when there is no profile.
@@ -296,7 +286,7 @@ void ThousandFloors(benchmark::State& state) {
       game.LoadScene("Title");
       const Store& store = game.services().store;
       const double heap = HeapMegabytes();
-      const double store_heap = StoreMegabytes(store);
+      const double store_heap = static_cast<double>(store.HeapBytes()) / 1e6;
       const double cloud_heap = static_cast<double>(SqliteHeapBytes()) / 1e6;
       state.counters[fmt::format("heap_mb_{}", floors)] = heap;
       state.counters[fmt::format("own_mb_{}", floors)] = heap - store_heap - cloud_heap;

@@ -10,6 +10,7 @@
 
 #include "platform/diagnostics.h"
 #include "platform/files.h"
+#include "platform/fixed_table.h"
 #include "platform/render/bitmap.h"
 #include "platform/string_map.h"
 #include "platform/svg.h"
@@ -31,6 +32,10 @@ constexpr std::size_t kLatestTextBytes = 1 << 20;
 // What is kept between scenes: the hall and a run each draw a few hundred pictures, from about as many shapes. The
 // figures' parts in all their costumes and the effects in all their colours come to thousands, most of them met once.
 constexpr std::size_t kKeptPictures = 1024;
+// The table holds those and what a scene adds to them, which was at most about 530 in a game of 1,500 floors; paths are
+// up to about 70 characters.
+constexpr std::size_t kPictureSlots = 2048;
+constexpr std::size_t kPicturePathRoom = 71;
 constexpr std::size_t kKeptShapeBytes = 1 << 20;
 
 std::size_t ShapeBytes(const std::string& path, const std::optional<Picture>& shape) {
@@ -84,8 +89,8 @@ struct Assets::Library {
   Diagnostics& diagnostics;
   std::vector<Source> sources;
   std::optional<StringMap<std::string>> icon_outlines;
-  StringMap<UsedEntry<std::optional<Picture>>> shapes;    // What recipes draw from; paints may still be open.
-  StringMap<UsedEntry<std::optional<Picture>>> pictures;  // What the game draws.
+  StringMap<UsedEntry<std::optional<Picture>>> shapes;  // What recipes draw from; paints may still be open.
+  FixedTable<std::optional<Picture>> pictures{kPictureSlots, kPicturePathRoom};  // What the game draws.
   std::uint64_t uses = 0;
   std::uint64_t pictures_made = 0;
   std::unordered_map<std::type_index, std::shared_ptr<void>> shared;
@@ -100,8 +105,8 @@ struct Assets::Library {
   }};
 
   const Picture* Finished(std::string_view path) {
-    auto known = pictures.find(path);
-    if (known == pictures.end()) {
+    std::optional<Picture>* known = pictures.Find(path);
+    if (!known) {
       std::optional<Picture> picture;
       try {
         picture = Make(path);
@@ -111,16 +116,17 @@ struct Assets::Library {
         picture.reset();
       }
       if (picture) picture->serial = ++pictures_made;
-      known = pictures.emplace(path, UsedEntry{std::move(picture)}).first;
-      std::optional<Picture>& made = known->second.value;
-      if (made) made->path = known->first;
+      const auto added = pictures.Add(path);
+      known = &added.value;
+      *known = std::move(picture);
+      std::optional<Picture>& made = *known;
+      if (made) made->path = added.key;
       if (made && made->png_file.empty()) {
         made->texts = &texts;
         texts.Keep(*made, std::exchange(made->svg, {}));
       }
     }
-    known->second.last_use = ++uses;
-    return known->second.value ? &*known->second.value : nullptr;
+    return *known ? &**known : nullptr;
   }
 
   std::optional<Picture> Make(std::string_view path) {
@@ -213,7 +219,7 @@ const Picture* Assets::FindShape(std::string_view path) { return library_->Shape
 bool Assets::Exists(std::string_view path) { return !path.empty() && library_->Finished(path); }
 
 void Assets::ForgetUnused() {
-  KeepLatest(library_->pictures, kKeptPictures);
+  library_->pictures.KeepLatest(kKeptPictures);
   KeepLatest(library_->shapes, kKeptShapeBytes, ShapeBytes);
 }
 

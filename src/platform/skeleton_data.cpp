@@ -9,10 +9,6 @@ std::optional<int> IndexOf(const std::vector<Named>& items, std::string_view nam
   return found == items.end() ? std::nullopt : std::optional(static_cast<int>(found - items.begin()));
 }
 
-// A figure wears a skin of each of its parts and weapons. Those of every costume and weapon met in a long game come to
-// more than a thousand, most of them met once.
-constexpr std::size_t kKeptSkins = 512;
-
 }  // namespace
 
 const Attachment* Skin::Find(int slot, std::string_view name) const {
@@ -42,16 +38,16 @@ const Animation* SkeletonData::FindAnimation(std::string_view name) const {
 }
 
 const Skin* SkeletonData::FindSkin(std::string_view name) const {
-  auto known = skins_.find(name);
-  if (known == skins_.end()) {
+  std::optional<Skin>* known = skins_.Find(name);
+  if (!known) {
     // The oldest quarter goes at once, so that this happens seldom.
-    if (skins_.size() >= kKeptSkins) KeepLatest(skins_, kKeptSkins * 3 / 4);
+    if (skins_.size() >= kKeptSkins) skins_.KeepLatest(kKeptSkins * 3 / 4);
     std::optional<Skin> skin = make_skin ? make_skin(name) : std::nullopt;
     if (skin) skin->ShrinkToFit();
-    known = skins_.emplace(name, UsedEntry{std::move(skin)}).first;
+    known = &skins_.Add(name).value;
+    *known = std::move(skin);
   }
-  known->second.last_use = ++skin_uses_;
-  return known->second.value ? &*known->second.value : nullptr;
+  return *known ? &**known : nullptr;
 }
 
 }  // namespace tormalune

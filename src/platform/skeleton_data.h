@@ -9,8 +9,8 @@
 
 #include "platform/color.h"
 #include "platform/ease.h"
+#include "platform/fixed_table.h"
 #include "platform/geometry.h"
-#include "platform/string_map.h"
 
 namespace tormalune {
 
@@ -106,8 +106,13 @@ class SkeletonData {
   const Skin* FindSkin(std::string_view name) const;
 
  private:
-  mutable StringMap<UsedEntry<std::optional<Skin>>> skins_;
-  mutable std::uint64_t skin_uses_ = 0;
+  // A figure wears a skin of each of its parts and weapons. Those of every costume and weapon met in a long game come
+  // to more than a thousand, most of them met once. Their names are up to about 45 characters.
+  static constexpr std::size_t kKeptSkins = 512;
+  static constexpr std::size_t kSkinNameRoom = 55;
+
+  /// An unknown name is remembered too.
+  mutable FixedTable<std::optional<Skin>> skins_{kKeptSkins, kSkinNameRoom};
 };
 
 }  // namespace tormalune

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/format.h"
+#include "platform/heap_bytes.h"
 #include "platform/storage/store_writer.h"
 
 namespace tormalune {
@@ -79,6 +80,16 @@ std::string Store::GetAsText(std::string_view key) const {
 bool Store::HasKey(std::string_view key) const { return state_->Find(key) != nullptr; }
 
 std::vector<std::string> Store::Keys() const { return SortedKeys(state_->values); }
+
+std::size_t Store::HeapBytes() const {
+  // The table's own blocks, its nodes and buckets, are counted as they are taken; the texts are each a block.
+  std::size_t bytes = state_->values.get_allocator().bytes();
+  for (const auto& [key, value] : state_->values) {
+    bytes += TextHeapBytes(key);
+    if (const auto* text = std::get_if<std::string>(&value)) bytes += TextHeapBytes(*text);
+  }
+  return bytes;
+}
 
 void Store::SetInt(std::string_view key, int value) { state_->Set(key, value); }
 

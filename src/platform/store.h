@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,8 @@ class Store {
   bool HasKey(std::string_view key) const;
   /// Every key, sorted.
   std::vector<std::string> Keys() const;
+  /// What the keys and values take from the heap as they lie, block by block: for measuring the game's own heap apart.
+  std::size_t HeapBytes() const;
 
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);

@@ -41,14 +41,8 @@ void KeepLatest(StringMap<UsedEntry<Value>>& table, std::size_t budget, Cost cos
   }
 }
 
-/// Keeps the `count` entries asked for last.
-template <typename Value>
-void KeepLatest(StringMap<UsedEntry<Value>>& table, std::size_t count) {
-  KeepLatest(table, count, [](const std::string&, const Value&) { return 1; });
-}
-
-template <typename Value>
-std::vector<std::string> SortedKeys(const StringMap<Value>& map) {
+template <typename Map>
+std::vector<std::string> SortedKeys(const Map& map) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : map) keys.push_back(key);
   std::sort(keys.begin(), keys.end());

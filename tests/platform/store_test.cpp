@@ -1,6 +1,7 @@
 #include "platform/store.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "failure_matcher.h"
 #include "platform/engine.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/storage/sqlite.h"
 #include "support/scratch_folder.h"
 
@@ -113,6 +115,44 @@ TEST(StoreTest, WritesAndDeletionsSurviveReopeningAndAreNotReadableOnDisk) {
     EXPECT_THAT(*ReadFile(file), testing::AllOf(Not(HasSubstr("Diamond")), Not(HasSubstr("용사"))));
   }
   EXPECT_EQ(fs::status(profile.File("store.key")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// What the store reports is what its keys and values really take, so that a measure of the game's own heap can leave
+// them out: the heap changes by as much as the count as keys of every size come and go, also in a store that was read.
+TEST(StoreTest, HeapBytesAreWhatTheKeysAndValuesTakeFromTheHeap) {
+  // The allocator's cache of blocks just given back counts as in use, a few kilobytes of the temporaries.
+  const auto heap = [] { return static_cast<double>(mallinfo2().uordblks); };
+  const auto count = [](const Store& of) { return static_cast<double>(of.HeapBytes()); };
+  constexpr double kCached = 4096;
+  Store store;
+  store.SetInt(Format("Warm{0}", 1), 1);  // what the first use of these takes for itself
+  store.DeleteAll();
+  const double empty_heap = heap();
+  const double empty_count = count(store);
+  for (int i = 0; i < 2000; ++i) {
+    const std::string key = Format("Inven_ShoulderLeather_{0}_OptionValue{1}", i / 50, i % 50);
+    if (i % 3 == 0) store.SetInt(key.substr(0, 8 + i % 20), i);
+    if (i % 3 == 1) store.SetString(key, std::string(i % 40, 'v'));
+    if (i % 3 == 2) store.SetFloat(key, 0.5f);
+  }
+  for (int i = 0; i < 2000; i += 7) store.DeleteKey(Format("Inven_ShoulderLeather_{0}_OptionValue{1}", i / 50, i % 50));
+  store.SetString("Inven_ShoulderLeather_0_OptionValue1", std::string(200, 'w'));
+  EXPECT_NEAR(heap() - empty_heap, count(store) - empty_count, kCached);
+  EXPECT_GT(count(store), 1400 * 96);
+
+  const Profile profile;
+  {
+    Store saved(profile.path());
+    for (const std::string& key : store.Keys()) saved.SetString(key, store.GetAsText(key));
+  }
+  Store read(profile.path());
+  EXPECT_GT(count(read), 1400 * 96);
+  read.Flush();  // The backup is renewed on the writer's thread.
+  const double read_heap = heap();
+  const double read_count = count(read);
+  read.DeleteAll();
+  EXPECT_NEAR(read_heap - heap(), read_count - count(read), kCached) << "the blocks that were read are counted";
+  EXPECT_LT(count(read), 64 * 1024) << "all that is left is the table's buckets";
 }
 
 TEST(StoreTest, DamageAndTamperingAreSetAsideForTheBackup) {

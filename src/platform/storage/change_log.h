@@ -4,6 +4,7 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/heap_bytes.h"
 #include "platform/string_map.h"
 
 // A change log is a run of writes as bytes. Two logs joined are a log, and replaying one twice changes nothing.
@@ -11,7 +12,9 @@
 namespace tormalune {
 
 using StoredValue = std::variant<int, float, std::string>;
-using StoredValues = StringMap<StoredValue>;
+/// Counted as it lies in the heap, for Store::HeapBytes.
+using StoredValues = std::unordered_map<std::string, StoredValue, StringViewHash, std::equal_to<>,
+                                        CountingAllocator<std::pair<const std::string, StoredValue>>>;
 
 void LogSet(std::string& log, std::string_view key, const StoredValue& value);
 void LogDelete(std::string& log, std::string_view key);
