@@ -39,7 +39,7 @@ foreach(seed 1 2 3 4)
   add_played_test(play ${seed} play)
 endforeach()
 # These run under the sanitizers too.
-foreach(script fresh mid_game rich last_floors)
+foreach(script fresh mid_game rich last_floors back_keys)
   add_played_test(${script} 1 soak)
 endforeach()
 add_played_test(damaged 1 soak damaged)
