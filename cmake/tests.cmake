@@ -39,6 +39,7 @@ foreach(seed 1 2 3 4)
   add_played_test(play ${seed} play)
 endforeach()
 add_played_test(no_skills 1 play)
+add_played_test(long_visits 1 play)
 # These run under the sanitizers too.
 foreach(script fresh mid_game rich last_floors back_keys)
   add_played_test(${script} 1 soak)

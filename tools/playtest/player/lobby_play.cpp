@@ -211,9 +211,13 @@ void LeaveScreen(Playtest& game) {
   game.Back();
 }
 
-void PlayLobby(Playtest& game) {
-  if (!game.CanTap("Btn_DungeonList")) return LeaveScreen(game);
+bool PlayLobby(Playtest& game) {
+  if (!game.CanTap("Btn_DungeonList")) {
+    LeaveScreen(game);
+    return false;
+  }
   LobbyVisit(game).Run();
+  return true;
 }
 
 }  // namespace tormalune
