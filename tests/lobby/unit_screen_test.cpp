@@ -45,6 +45,33 @@ TEST_F(UnitScreens, ShowsTheChosenUnitAndRenamesIt) {
   EXPECT_EQ(game.TextOf("Unit_5/Txt_Name"), "Fighter 5 II");
 }
 
+// A rename takes fifteen letters, which need not leave a space to break a line at.
+TEST_F(UnitScreens, ALongNameWithoutSpacesIsNeitherSplitNorClipped) {
+  for (const auto& [unit_no, name] : {std::pair{5, "WWWWWWWWWWWWWWW"}, {6, "가나다라마바사아자차카타파하가"}}) {
+    AddUnit(unit_no);
+    UnitKeys(unit_no).Name().Set(store, name);
+    UnitKeys(unit_no).TypedName().Set(store, name);
+    keys::PositionUnitNo(unit_no - 4).Set(store, unit_no);
+  }
+  const auto expect_whole = [this](const std::string& path) {
+    const auto& text = dynamic_cast<const Text&>(game.Shown(path));
+    EXPECT_FALSE(text.IsClipped()) << path;
+    EXPECT_FALSE(text.BreaksWord()) << path;
+  };
+  for (const int unit_no : {5, 6}) {
+    ShowUnit(unit_no);
+    expect_whole("Visual/Txt_Name");
+    expect_whole(NumberedKey("Screen_Unit/Unit_List/Mask_UnitList/In/Unit_", unit_no, "/Txt_Name"));
+  }
+  EnterLobby();
+  Tap("Btn_DungeonList");
+  for (const int unit_no : {5, 6}) {
+    expect_whole(NumberedKey("Portrait/Portrait_", unit_no - 4, "/Txt_Name"));
+    expect_whole(NumberedKey("Screen_Position/Roster/Unit_List/Mask_UnitList/In/Unit_", unit_no, "/Txt_Name"));
+  }
+  game.ExpectNothingMissing();
+}
+
 TEST_F(UnitScreens, OpenOnTheNextFighterWhenTheFirstIsLostToDamage) {
   store.SetString("Unit_1_SkinType", "Nope");
   store.SetString("Unit_1_Tribe", "Nope");

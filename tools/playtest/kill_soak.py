@@ -43,9 +43,10 @@ def run(playtest, profile, seed, script, timeout=120):
 
 def holdings(lines):
     store = dict(line.split("=", 1) for line in lines if "=" in line)
-    owned = collections.Counter()
+    # A key of the run that was never written reads as empty, as the game reads it.
+    owned = collections.Counter({key: store.get(key, "") for key in RUN})
     for key, value in store.items():
-        if COUNTED.match(key) or key in RUN:
+        if COUNTED.match(key):
             owned[key] = value
         elif PIECE.match(key) and value:
             prefix = key[: -len("_Code")]

@@ -67,7 +67,7 @@ void FormationScreen::ShowParty() {
     const bool filled = member.InUse(store());
     portrait.illust->SetVisible(filled);
     portrait.hint->SetVisible(!filled);
-    portrait.name->SetPlainText(filled ? member.Name().Get(store()) : "");
+    ui::ShowTypedName(*portrait.name, filled ? member.Name().Get(store()) : "");
     if (filled) SetIllust_PositionScreen(*portrait.illust, member.SkinType().Get(store()));
   }
   FloorChange(FloorStep::Current);

@@ -29,11 +29,12 @@ void ShowName(Text& name, std::string_view text, Color color) {
   style.wrap = false;
   style.min_size = kOneLineNameSize;
   name.SetStyle(style);
-  name.SetPlainText(text);
-  if (name.IsClipped()) {
+  ui::ShowTypedName(name, text);
+  if (name.scale.x < 1) {
     style.wrap = true;
     style.min_size = least;
     name.SetStyle(style);
+    ui::ShowTypedName(name, text);
   }
   name.color = color;
 }

@@ -35,7 +35,7 @@ UnitShowcase::UnitShowcase(Node& panel, const std::function<void(int)>& on_slot)
 
 void UnitShowcase::Show(int unit_no) {
   const UnitKeys unit(unit_no);
-  name_.SetPlainText(unit.Name().Get(name_.store()));
+  ui::ShowTypedName(name_, unit.Name().Get(name_.store()));
   stars_.SetGrade(unit.Grade().Get(name_.store()));
   figure_.Dress(unit_no);
   ShowSlots(unit_no);

@@ -1,5 +1,7 @@
 #include "shell/ui/basics.h"
 
+#include <algorithm>
+
 #include "content/lang_manager.h"
 #include "platform/translations.h"
 #include "platform/tween.h"
@@ -114,6 +116,20 @@ float Condense(Text& text, float room) {
   const float width = text.Measure().x;
   text.scale.x = width > room ? room / width : 1;
   return width * text.scale.x;
+}
+
+void ShowTypedName(Text& text, std::string_view name) {
+  // The width of the box on screen, which an earlier name's narrowing has kept.
+  const float width = text.size.x * text.scale.x;
+  text.size.x = width;
+  text.scale.x = 1;
+  text.SetPlainText(name);
+  if (width <= 0 || (!text.IsClipped() && !text.BreaksWord())) return;
+  text.size.x = 0;
+  // A pixel more than the line's extent, so that laying it out again in that box cannot wrap it.
+  const float line = text.Measure().x + 1;
+  text.size.x = std::max(line, width);
+  text.scale.x = width / text.size.x;
 }
 
 std::string_view TextOf(const Actor& actor, std::string_view key, std::string_view text) {

@@ -77,6 +77,9 @@ void FillWindow(Node& node);
 void KeepEndsRound(Image& image);
 /// Narrows the letters of a one-line text without a box, keeping their height, until it fits. Returns its width.
 float Condense(Text& text, float room);
+/// Shows a name that a player typed. A word of it too wide for the box even at the least size is not split: the name
+/// then keeps to one line, its letters narrowed to the box's width.
+void ShowTypedName(Text& text, std::string_view name);
 /// The text of `key`, or `text` when there is no key.
 std::string_view TextOf(const Actor& actor, std::string_view key, std::string_view text = {});
 

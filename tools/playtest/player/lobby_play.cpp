@@ -1,3 +1,4 @@
+#include "content/skills.h"
 #include "core/data_manager.h"
 #include "core/keys.h"
 #include "core/rules.h"
@@ -106,10 +107,33 @@ class LobbyVisit {
   void Outfit(int unit_no) {
     const int grade = UnitKeys(unit_no).Grade().Get(store_);
     if (keys::SoulStone().Get(store_) >= Common::GetNeedSoulStone(grade + 1)) Tap("Btn_SoulStone");
+    PutBackSkills(unit_no);
     if (!Tap("Visual/Slot_1")) return;
     Tap("Btn_AutoEquip");
     for (int slot_no = kEquipmentSlotCount; slot_no >= 1; --slot_no)
       Upgrade(WeaponSlot::Worn(unit_no, slot_no), slot_no);
+  }
+
+  // A slot left empty gets the skill that a new fighter has there, unless another slot holds it: with all of its
+  // skills taken off, a party could not fight at all.
+  void PutBackSkills(int unit_no) {
+    const UnitKeys unit(unit_no);
+    const auto is_set = [&](int skill_no) {
+      for (int slot_no = 1; slot_no <= kSkillSlotCount; ++slot_no) {
+        if (unit.SetSkill_No(slot_no).Get(store_) == skill_no) return true;
+      }
+      return false;
+    };
+    int slot_no = 0;
+    for (const int skill_no : BasicSkillsOf(unit.Class().Get(store_))) {
+      if (unit.SetSkill_No(++slot_no).Get(store_) != 0 || skill_no == 0 || is_set(skill_no)) continue;
+      if (!Tap(Format("Info/Skill/Skill_{0}", slot_no))) return;
+      // The first tap describes the skill, the second sets it.
+      const std::string cell = Format("Screen_Skill/Skill/Skill_{0}", skill_no);
+      if (Tap(cell)) Tap(cell);
+      game_.Back();
+      ReadPopups();
+    }
   }
 
   // The fare to the start floor is kept back.
@@ -187,9 +211,13 @@ void LeaveScreen(Playtest& game) {
   game.Back();
 }
 
-void PlayLobby(Playtest& game) {
-  if (!game.CanTap("Btn_DungeonList")) return LeaveScreen(game);
+bool PlayLobby(Playtest& game) {
+  if (!game.CanTap("Btn_DungeonList")) {
+    LeaveScreen(game);
+    return false;
+  }
   LobbyVisit(game).Run();
+  return true;
 }
 
 }  // namespace tormalune

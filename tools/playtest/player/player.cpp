@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kMostSecondsWithoutNews = 600;
 constexpr int kMostRunsWithoutAFloor = 20;
+constexpr int kMostVisitsWithoutNews = 20;
 
 // Questions that it says yes to, by the start of their type. It buys no retry and gives up only when out of steps.
 constexpr std::string_view kWelcomeQuestions[] = {"GoNextFloor", "Open",          "GetArtifact",  "Pit-camp",
@@ -45,17 +46,19 @@ bool AnswerPopup(Playtest& game) {
          game.TryTap("Screen_Advert/Card/Btn_Close");
 }
 
-void PlayTurn(Playtest& game) {
+bool PlayTurn(Playtest& game) {
+  bool visited = false;
   if (!AnswerPopup(game)) {
     if (auto* run = dynamic_cast<StageScene*>(&game.scene())) {
       PlayRun(game, run->stage);
     } else if (game.scene().name() == "Home") {
-      PlayLobby(game);
+      visited = PlayLobby(game);
     } else if (!game.TryTap("Btn_Start") && game.IsShown("Screen_Option")) {
       game.Back();
     }
   }
   game.Wait(kGlanceSeconds);
+  return visited;
 }
 
 void PlayFloors(Playtest& game, int floors) {
@@ -64,13 +67,21 @@ void PlayFloors(Playtest& game, int floors) {
   Tally last = tally;
   double last_news = game.clock().RealSeconds();
   const int runs_at_start = tally.runs_ended;
+  int visits = 0;
   while (tally.floors - start < floors) {
-    PlayTurn(game);
+    const double turn_start = game.clock().RealSeconds();
+    const bool visited = PlayTurn(game);
     if (tally.floors != last.floors || tally.battles_won != last.battles_won || tally.runs_ended != last.runs_ended) {
       last = tally;
       last_news = game.clock().RealSeconds();
+      visits = 0;
+    } else if (visited) {
+      // With much to sell and upgrade a visit to the lobby takes long, but each of its errands is bounded: it counts
+      // by visits, and only the time of the runs counts against the patience.
+      last_news += game.clock().RealSeconds() - turn_start;
+      ++visits;
     }
-    if (game.clock().RealSeconds() - last_news > kMostSecondsWithoutNews ||
+    if (game.clock().RealSeconds() - last_news > kMostSecondsWithoutNews || visits > kMostVisitsWithoutNews ||
         std::min(tally.runs_since_a_floor, tally.runs_ended - runs_at_start) > kMostRunsWithoutAFloor) {
       throw PlaytestFailure(Format("stuck in the scene {0} on floor {1}, after going down {2}", game.scene().name(),
                                    keys::Dungeon_Floor().Get(game.store()), tally.floors - start));

@@ -15,8 +15,9 @@ inline constexpr float kGlanceSeconds = 0.25f;
 /// Throws PlaytestFailure when it is stuck.
 void PlayFloors(Playtest& game, int floors);
 
-/// Does the one thing that the screen calls for, if any, and lets the time of a glance pass.
-void PlayTurn(Playtest& game);
+/// Does the one thing that the screen calls for, if any, and lets the time of a glance pass. True when that was a
+/// visit to the lobby, from the hall to the dungeon's gate.
+bool PlayTurn(Playtest& game);
 
 /// Reads or answers the topmost popup; false when there is none.
 bool AnswerPopup(Playtest& game);
@@ -25,7 +26,7 @@ bool AnswerPopup(Playtest& game);
 void LeaveScreen(Playtest& game);
 
 // What it does on each kind of screen.
-void PlayLobby(Playtest& game);
+bool PlayLobby(Playtest& game);
 void PlayMap(Playtest& game, Stage_Manager_Cntr& stage);
 void PlayEvent(Playtest& game, Stage_Manager_Cntr& stage);
 void PlayBattle(Playtest& game, Stage_Manager_Cntr& stage);
