@@ -1,8 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <optional>
+#include <set>
+#include <string>
 
+#include "appearance/composer/composer.h"
 #include "appearance/figure.h"
+#include "appearance/rig/rig.h"
+#include "content/cosmetics.h"
 #include "platform/assets.h"
 #include "platform/render/bitmap.h"
 #include "playtest/playtest.h"
@@ -32,6 +37,26 @@ void DressFigureFirstTime(benchmark::State& state) {
   }
 }
 BENCHMARK(DressFigureFirstTime)->Iterations(52)->Unit(benchmark::kMillisecond);
+
+/// What making a skin costs the rig when one that it forgot is asked for again: each part of every costume in turn.
+void MakeSkinAgain(benchmark::State& state) {
+  Playtest game;
+  const SkeletonData& rig = FigureRig(game.services().assets);
+  std::set<std::string> names;
+  for (const UnitSkinType type : AllSkinTypes()) {
+    for (int no = 0; no <= Common::GetSkinMaxCount(type); ++no) {
+      for (std::string& name : CostumeParts(ToString(type.tribe), ToString(type), {.SkinNo = no})) {
+        names.insert(std::move(name));
+      }
+    }
+  }
+  for (auto _ : state) {
+    for (const std::string& name : names) benchmark::DoNotOptimize(rig.make_skin(name));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(names.size()));
+  state.counters["skins"] = static_cast<double>(names.size());
+}
+BENCHMARK(MakeSkinAgain)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tormalune

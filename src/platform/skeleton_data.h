@@ -107,8 +107,10 @@ class SkeletonData {
 
  private:
   // A figure wears a skin of each of its parts and weapons. Those of every costume and weapon met in a long game come
-  // to more than a thousand, most of them met once. Their names are up to about 45 characters.
-  static constexpr std::size_t kKeptSkins = 512;
+  // to more than a thousand, most of them met once, while a battle of full teams uses about 80 and the hall about 50.
+  // Making one again takes a microsecond or two, so few are kept: a game holds this many within its first ten floors,
+  // and their attachments take no more room after that. Their names are up to about 45 characters.
+  static constexpr std::size_t kKeptSkins = 128;
   static constexpr std::size_t kSkinNameRoom = 55;
 
   /// An unknown name is remembered too.
