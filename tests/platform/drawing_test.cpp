@@ -395,6 +395,35 @@ TEST_F(DrawingTest, AFrameEmptiesAPageThatItDoesNotDrawBeforePassingTheCeiling) 
   EXPECT_LE(target.Kept(), 5);
 }
 
+// When a frame draws more than the ceiling of five pages by itself, parts that half a page can hold get pages of half
+// the height, so that the pages pass it by as little as they can.
+TEST_F(DrawingTest, PastTheCeilingSmallPartsOpenPagesOfHalfTheHeight) {
+  // Eight fill a page exactly, rims included.
+  assets.AddRecipes("Cell/", [](std::string_view name) {
+    return Recipe{.layers = {{.art = fmt::format(R"(<rect width="510" height="510" fill="#{:02X}4040"/>)",
+                                                 std::stoi(std::string(name)))}},
+                  .view = {0, 0, 510, 510}};
+  });
+  struct Heights : MemoryTarget {
+    void AddPage(int page, int width, int height) override {
+      heights.push_back(height);
+      MemoryTarget::AddPage(page, width, height);
+    }
+    std::vector<int> heights;
+  } target;
+  Atlas atlas(target, game.services().fonts);
+  atlas.BeginFrame(800 * 800, kStepSeconds);
+  for (int n = 0; n < 48; ++n) atlas.ForPicture(*assets.Find(fmt::format("Cell/{}", n)), 1);
+  atlas.MakeWanted();
+  EXPECT_EQ(target.heights, (std::vector<int>{1024, 1024, 1024, 1024, 1024, 512, 512}));
+  atlas.ForPicture(*assets.Find("Test/Framed"), 1);
+  atlas.MakeWanted();
+  EXPECT_EQ(target.heights.size(), 8);
+  EXPECT_EQ(target.heights.back(), 512);
+  for (int n : {0, 47}) EXPECT_NE(atlas.ForPicture(*assets.Find(fmt::format("Cell/{}", n)), 1).page, kNoPage);
+  EXPECT_NE(atlas.ForPicture(*assets.Find("Test/Framed"), 1).page, kNoPage);
+}
+
 // Pictures of many sizes, as a screen's are, fill the pages closely and never overlap.
 TEST_F(DrawingTest, PicturesOfManySizesFillThePagesWithoutOverlapping) {
   assets.AddRecipes("Block/", [](std::string_view name) {

@@ -18,6 +18,8 @@ namespace {
 constexpr int kPageWidth = 2048;
 constexpr int kPageHeight = 1024;
 constexpr int kLargestShared = 768;  // Anything taller gets a page of its own.
+// Where a whole page would pass the ceiling, a part no taller than half of one opens a page of half the height.
+constexpr int kHalfPageHeight = kPageHeight / 2;
 constexpr float kLargestSide = 4000;
 constexpr float kOutlineSteps = 4;  // To the pixel.
 
@@ -215,6 +217,27 @@ bool Atlas::MakeRoom() {
   return true;
 }
 
+void Atlas::MakeRoomFor(std::span<const PixelRect> inks) {
+  float wanted = 0;
+  for (const PixelRect& ink : inks) {
+    if (ink.width == 0) continue;
+    const auto pixels = static_cast<float>(ink.width + 2) * static_cast<float>(ink.height + 2);
+    wanted += ink.height + 2 > kLargestShared || ink.width + 2 > kPageWidth ? pixels : pixels / kPageFill;
+  }
+  const auto free = [this] {
+    float pixels = 0;
+    for (int page = 0; page < static_cast<int>(pages_.size()); ++page) {
+      if (std::ranges::find(to_empty_, page) != to_empty_.end()) continue;
+      for (const Span& span : pages_[page].skyline) {
+        pixels += static_cast<float>(span.width) * static_cast<float>(pages_[page].height - span.y);
+      }
+    }
+    return pixels;
+  };
+  while (wanted > free() && PastCeiling(wanted - free()) && MakeRoom()) {
+  }
+}
+
 void Atlas::EmptyPage(int page, double kept_after, bool within_frame) {
   pages_[page].skyline.clear();
   const auto kept = [&](const Placed& placed) {
@@ -231,7 +254,7 @@ void Atlas::EmptyPage(int page, double kept_after, bool within_frame) {
     moved_ = moved_ || placed->drawn_in == frame_;
     // What finds no room without passing the ceiling is forgotten with the rest, to be made again.
     Spot spot = RoomFor(from.width, from.height, page);
-    if (spot.page == kNoPage && !within_frame && CanOpenPage()) spot = OpenPage();
+    if (spot.page == kNoPage && !within_frame && CanOpenPage(kPageHeight)) spot = OpenPage(kPageHeight);
     if (spot.page == kNoPage) continue;
     Occupy(spot, from.width, from.height);
     const double drawn = placed->drawn;
@@ -357,6 +380,7 @@ bool Atlas::MakeWanted() {
   const bool shared = target_.TakesUploadsFromAnyThread();
   std::vector<PixelRect> inks(wanted.size());
   OnAllCores(shared ? wanted.size() : 0, [&](std::size_t i) { inks[i] = wanted[i].bitmap.InkedArea(); });
+  if (shared) MakeRoomFor(inks);
   std::vector<Placed> places(wanted.size());
   for (std::size_t i = 0; i < wanted.size(); ++i) {
     if (!shared) inks[i] = wanted[i].bitmap.InkedArea();
@@ -453,7 +477,9 @@ void Atlas::Upload(const Bitmap& bitmap, const PixelRect& part, const Placed& pl
 Atlas::Spot Atlas::SpotFor(int width, int height) {
   for (;;) {
     if (const Spot spot = RoomFor(width, height); spot.page != kNoPage) return spot;
-    if (CanOpenPage() || !MakeRoom()) return OpenPage();
+    if (CanOpenPage(kPageHeight)) return OpenPage(kPageHeight);
+    const int page_height = height <= kHalfPageHeight ? kHalfPageHeight : kPageHeight;
+    if ((page_height < kPageHeight && CanOpenPage(page_height)) || !MakeRoom()) return OpenPage(page_height);
   }
 }
 
@@ -471,13 +497,15 @@ Atlas::Spot Atlas::RoomFor(int width, int height, int besides) const {
   return best;
 }
 
-Atlas::Spot Atlas::OpenPage() {
-  open_page_ = TakeSharedPage();
+Atlas::Spot Atlas::OpenPage(int height) {
+  open_page_ = TakeSharedPage(height);
   pages_[open_page_].skyline = {{0, 0, pages_[open_page_].width}};
   return {open_page_, 0, 0};
 }
 
-bool Atlas::CanOpenPage() const { return !pages_ahead_.empty() || !PastCeiling(kPagePixels); }
+bool Atlas::CanOpenPage(int height) const {
+  return !pages_ahead_.empty() || !PastCeiling(static_cast<float>(kPageWidth) * static_cast<float>(height));
+}
 
 bool Atlas::PastCeiling(float pixels) const { return target_.CopiesBetweenPages() && page_pixels_ + pixels > kCeiling; }
 
@@ -518,8 +546,8 @@ void Atlas::AddPagesAhead(int count) {
   while (count-- > 0) pages_ahead_.push_back(AddPage(kPageWidth, kPageHeight, true));
 }
 
-int Atlas::TakeSharedPage() {
-  if (pages_ahead_.empty()) return AddPage(kPageWidth, kPageHeight, true);
+int Atlas::TakeSharedPage(int height) {
+  if (pages_ahead_.empty()) return AddPage(kPageWidth, height, true);
   const int page = pages_ahead_.front();
   pages_ahead_.erase(pages_ahead_.begin());
   return page;

@@ -119,9 +119,10 @@ class Atlas {
   Spot SpotFor(int width, int height);
   /// The same on the pages there are, other than `besides`, if one has room.
   Spot RoomFor(int width, int height, int besides = kNoPage) const;
-  /// Makes a shared page the one being filled.
-  Spot OpenPage();
-  bool CanOpenPage() const;
+  /// Makes a shared page the one being filled: one made ahead, else a new one that many rows tall.
+  Spot OpenPage(int height);
+  /// Whether a new page that many rows tall would stay within the ceiling, or one made ahead is waiting.
+  bool CanOpenPage(int height) const;
   /// The spot on the page that leaves the part's bottom highest, if there is one.
   Spot LowestSpot(int page, int width, int height) const;
   void Occupy(const Spot& spot, int width, int height);
@@ -132,7 +133,10 @@ class Atlas {
   /// what the frame drew is copied where there is room and else forgotten, to be made again as it is painted again;
   /// the rest is forgotten. False when no page gives enough.
   bool MakeRoom();
-  int TakeSharedPage();
+  /// Makes room ahead for parts of that many pixels, while no page holds any that are still to be uploaded, as far as
+  /// the room on the pages falls short of them. Each is placed as it is met, so it may fall short still.
+  void MakeRoomFor(std::span<const PixelRect> inks);
+  int TakeSharedPage(int height);
 
   /// Empties the page that holds least of what is kept, unless the pages are well within budget, it holds too much, or
   /// every page has been emptied once since the round of packing began.
