@@ -80,6 +80,16 @@ struct DrawingTest : testing::Test {
 
   Pixel At(int x, int y) { return game.Draw().At(640 + x, 360 - y); }
 
+  // "PREFIX/N" is a square of that many pixels in the colour {N, 128, 128}.
+  void AddSquares(std::string_view prefix, int side) {
+    assets.AddRecipes(prefix, [side](std::string_view name) {
+      const auto length = static_cast<float>(side);
+      return Recipe{.layers = {{.art = fmt::format(R"(<rect width="{0}" height="{0}" fill="#{1:02X}8080"/>)", side,
+                                                   std::stoi(std::string(name)))}},
+                    .view = {0, 0, length, length}};
+    });
+  }
+
   std::vector<std::string> Lines(std::string_view markup, float width) {
     std::vector<std::string> lines;
     float base_line = 1000;
@@ -245,11 +255,7 @@ TEST_F(DrawingTest, PagesMadeAheadAreFilledBeforeAnyOtherIsMade) {
 // round waits, rather than every frame copying all that is kept onto another page.
 TEST_F(DrawingTest, ARoundOfPackingEmptiesEachPageOnceAndTheNextWaits) {
   // Three to a page.
-  assets.AddRecipes("Slab/", [](std::string_view name) {
-    return Recipe{.layers = {{.art = fmt::format(R"(<rect width="660" height="660" fill="#{:02X}8080"/>)",
-                                                 std::stoi(std::string(name)))}},
-                  .view = {0, 0, 660, 660}};
-  });
+  AddSquares("Slab/", 660);
   CountedPages target;
   Atlas atlas(target, game.services().fonts);
   std::vector<const Picture*> slabs;
@@ -353,11 +359,7 @@ TEST_F(DrawingTest, PackingThePagesKeepsWhatIsStillDrawnPixelForPixel) {
 // than five pages' worth by itself still gets it all, and the frames after it bring the pages back down.
 TEST_F(DrawingTest, AFrameEmptiesAPageThatItDoesNotDrawBeforePassingTheCeiling) {
   // Three to a page.
-  assets.AddRecipes("Slab/", [](std::string_view name) {
-    return Recipe{.layers = {{.art = fmt::format(R"(<rect width="660" height="660" fill="#{:02X}8080"/>)",
-                                                 std::stoi(std::string(name)))}},
-                  .view = {0, 0, 660, 660}};
-  });
+  AddSquares("Slab/", 660);
   struct Peak : CountedPages {
     void AddPage(int page, int width, int height) override {
       CountedPages::AddPage(page, width, height);
@@ -399,11 +401,7 @@ TEST_F(DrawingTest, AFrameEmptiesAPageThatItDoesNotDrawBeforePassingTheCeiling) 
 // the height, so that the pages pass it by as little as they can.
 TEST_F(DrawingTest, PastTheCeilingSmallPartsOpenPagesOfHalfTheHeight) {
   // Eight fill a page exactly, rims included.
-  assets.AddRecipes("Cell/", [](std::string_view name) {
-    return Recipe{.layers = {{.art = fmt::format(R"(<rect width="510" height="510" fill="#{:02X}4040"/>)",
-                                                 std::stoi(std::string(name)))}},
-                  .view = {0, 0, 510, 510}};
-  });
+  AddSquares("Cell/", 510);
   struct Heights : MemoryTarget {
     void AddPage(int page, int width, int height) override {
       heights.push_back(height);
