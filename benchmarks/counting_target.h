@@ -1,5 +1,8 @@
 #pragma once
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <vector>
@@ -8,6 +11,12 @@
 #include "platform/render/render_target.h"
 
 namespace tormalune {
+
+/// The bytes that the heap has handed out and not had back.
+inline double HeapBytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
 
 /// Stands where the graphics card would, so that a benchmark measures the game's own share of a frame. With its pages
 /// held in memory, it stands for a window without a graphics card, whose atlas is packed rather than started afresh,
@@ -27,11 +36,18 @@ struct CountingTarget : RenderTarget {
   std::vector<double> pixels_of_page;
   std::vector<double> placed_of_page;  ///< Of the pixels uploaded or copied onto each page, rims included.
   std::optional<MemoryTarget> memory;
-  /// The first upload or drawing since it was last reset: in a frame, what comes before is the atlas's packing.
-  std::optional<std::chrono::steady_clock::time_point> first_use;
+  /// With the pages in memory, the most that the heap held as a page was added: within a frame, that is its peak.
+  double most_heap_bytes = 0;
+  /// Of the atlas's steps of packing, each of which empties a page between two frames: how long each took, from the
+  /// frame's start or end to the page's drop.
+  std::vector<double> packing_milliseconds;
+  int pages_emptied_within_frames = 0;  ///< To make room for what a frame draws, after it has made pictures or letters.
 
-  void Use() {
-    if (!first_use) first_use = std::chrono::steady_clock::now();
+  /// Where a frame starts.
+  void BeginFrame() {
+    frame_start = std::chrono::steady_clock::now();
+    first_use.reset();
+    drawn.reset();
   }
 
   void AddPage(int page, int width, int height) override {
@@ -40,7 +56,9 @@ struct CountingTarget : RenderTarget {
     placed_of_page.resize(pixels_of_page.size());
     placed_of_page[page] = 0;
     page_pixels += pixels_of_page[page];
-    if (memory) memory->AddPage(page, width, height);
+    if (!memory) return;
+    memory->AddPage(page, width, height);
+    most_heap_bytes = std::max(most_heap_bytes, HeapBytes());
   }
   void Upload(int page, int x, int y, const Bitmap& bitmap) override {
     ++uploads;
@@ -54,6 +72,13 @@ struct CountingTarget : RenderTarget {
     placed_of_page[to] += static_cast<double>(area.width) * area.height;
   }
   void DropPage(int page) override {
+    const auto now = std::chrono::steady_clock::now();
+    if (drawn || !first_use) {
+      packing_milliseconds.push_back(
+          std::chrono::duration<double, std::milli>(now - drawn.value_or(frame_start)).count());
+    } else {
+      ++pages_emptied_within_frames;
+    }
     page_pixels -= std::exchange(pixels_of_page[page], 0);
     placed_of_page[page] = 0;
     ++pages_dropped;
@@ -75,7 +100,17 @@ struct CountingTarget : RenderTarget {
   void Draw(const DrawList& frame) override {
     Use();
     draw_calls = static_cast<int>(frame.batches.size());
+    drawn = std::chrono::steady_clock::now();
   }
+
+ private:
+  void Use() {
+    if (!first_use) first_use = std::chrono::steady_clock::now();
+  }
+
+  std::chrono::steady_clock::time_point frame_start;
+  std::optional<std::chrono::steady_clock::time_point> first_use;  ///< The frame's first upload or drawing.
+  std::optional<std::chrono::steady_clock::time_point> drawn;      ///< When the frame was drawn.
 };
 
 }  // namespace tormalune

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
@@ -267,7 +266,7 @@ void BusiestBattleFrames(benchmark::State& state) {
 }
 BENCHMARK(BusiestBattleFrames)->Unit(benchmark::kSecond)->Iterations(1);
 
-double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1e6; }
+double HeapMegabytes() { return HeapBytes() / 1e6; }
 
 /// The heap after 100, 500 and 1,000 floors and, in a longer game, after 2,000 and at its end. `own` leaves out the
 /// store, whose keys are the player's own items, which `play` keeps until its inventories are full, and the cloud
@@ -304,15 +303,17 @@ BENCHMARK(ThousandFloors)->Arg(1000)->Arg(3000)->Unit(benchmark::kSecond)->Itera
 /// The atlas pages of a game drawn after each of the player's turns, in a window of that many pixels, which a graphics
 /// card holds, and a software renderer in the heap: at each checkpoint, the most at any frame until then, how often the
 /// atlas started afresh or emptied a page, and how many frames made a picture or a letter. With the pages in memory,
-/// as without a graphics card, the atlas packs them, and the heap counts them; each packing is timed, with the frame's
-/// first pass over the screen, and so is the longest frame that packed.
+/// as without a graphics card, the atlas packs them, and the heap counts them: at each checkpoint, at its most after
+/// any frame until then, and at its most within a frame as a page was added, with the pictures being made. Each step
+/// of packing is timed, and so are the longest frame that took one and the longest that emptied a page within itself.
 void DrawnFloors(benchmark::State& state) {
   const Vec2 window{static_cast<float>(state.range(1)), static_cast<float>(state.range(2))};
   for (auto _ : state) {
     WatchedGame game(state.range(0) == 1 ? CountingTarget::Pages::InMemory : CountingTarget::Pages::OnACard, window);
     double most = 0;
-    std::vector<double> packings;
+    double most_heap = 0;
     double longest_packing_frame = 0;
+    double longest_frame_emptying = 0;
     int played = 0;
     int making_frames = 0;
     double fill = 0;
@@ -322,16 +323,21 @@ void DrawnFloors(benchmark::State& state) {
       for (const int start = tally.floors; tally.floors - start < floors - played;) {
         PlayTurn(game);
         const int uploads = game.target.uploads;
-        const int dropped = game.target.pages_dropped;
-        game.target.first_use.reset();
+        const std::size_t packed = game.target.packing_milliseconds.size();
+        const int emptied_within = game.target.pages_emptied_within_frames;
+        game.target.BeginFrame();
         const auto drawing = Time::now();
         game.DrawFrame();
-        if (game.target.pages_dropped != dropped) {
-          longest_packing_frame = std::max(longest_packing_frame, MillisecondsSince(drawing));
-          packings.push_back(std::chrono::duration<double, std::milli>(*game.target.first_use - drawing).count());
+        const double milliseconds = MillisecondsSince(drawing);
+        if (game.target.packing_milliseconds.size() != packed) {
+          longest_packing_frame = std::max(longest_packing_frame, milliseconds);
+        }
+        if (game.target.pages_emptied_within_frames != emptied_within) {
+          longest_frame_emptying = std::max(longest_frame_emptying, milliseconds);
         }
         making_frames += game.target.uploads != uploads ? 1 : 0;
         most = std::max(most, game.target.page_pixels);
+        if (game.target.memory) most_heap = std::max(most_heap, HeapBytes());
         fill += game.target.Fill();
         ++frames;
       }
@@ -341,17 +347,23 @@ void DrawnFloors(benchmark::State& state) {
       state.counters[fmt::format("fill_{}", floors)] = game.target.Fill();
       state.counters[fmt::format("restarts_{}", floors)] = game.target.restarts;
       state.counters[fmt::format("dropped_{}", floors)] = game.target.pages_dropped;
+      state.counters[fmt::format("emptied_within_{}", floors)] = game.target.pages_emptied_within_frames;
       state.counters[fmt::format("making_frames_{}", floors)] = making_frames;
-      if (game.target.memory) state.counters[fmt::format("heap_mb_{}", floors)] = HeapMegabytes();
+      if (game.target.memory) {
+        state.counters[fmt::format("heap_mb_{}", floors)] = HeapMegabytes();
+        state.counters[fmt::format("most_heap_mb_{}", floors)] = most_heap / 1e6;
+        state.counters[fmt::format("peak_heap_mb_{}", floors)] = game.target.most_heap_bytes / 1e6;
+      }
     }
     state.counters["mean_fill"] = fill / std::max(frames, 1);
-    if (!packings.empty()) {
+    if (std::vector<double> packings = game.target.packing_milliseconds; !packings.empty()) {
       std::ranges::sort(packings);
       state.counters["packing_median_ms"] = packings[packings.size() / 2];
       state.counters["packing_p99_ms"] = packings[packings.size() * 99 / 100];
       state.counters["longest_packing_ms"] = packings.back();
       state.counters["longest_packing_frame_ms"] = longest_packing_frame;
     }
+    if (longest_frame_emptying > 0) state.counters["longest_frame_emptying_ms"] = longest_frame_emptying;
   }
 }
 BENCHMARK(DrawnFloors)

@@ -43,6 +43,23 @@ struct CountedPages : MemoryTarget {
   int dropped = 0;
 };
 
+// A quad of a page's `uv` over `area` of the target, drawn untinted.
+void AddQuad(DrawList& frame, int page, const Rect& area, const Rect& uv) {
+  constexpr Pixel kWhite{255, 255, 255, 255};
+  const auto first_vertex = static_cast<int>(frame.vertices.size());
+  frame.vertices.push_back({area.Min(), kWhite, uv.Min()});
+  frame.vertices.push_back({{area.Max().x, area.y}, kWhite, {uv.Max().x, uv.y}});
+  frame.vertices.push_back({area.Max(), kWhite, uv.Max()});
+  frame.vertices.push_back({{area.x, area.Max().y}, kWhite, {uv.x, uv.Max().y}});
+  const auto first_index = static_cast<int>(frame.indices.size());
+  frame.indices.insert(frame.indices.end(), {0, 1, 2, 0, 2, 3});
+  frame.batches.push_back({.page = page,
+                           .clip = {0, 0, 800, 800},
+                           .first_vertex = first_vertex,
+                           .first_index = first_index,
+                           .index_count = 6});
+}
+
 struct DrawingTest : testing::Test {
   // "Test/Framed" is a red square of 30 pixels with a blue one of 10 inside; "Test/Unpainted" lacks the red.
   DrawingTest() {
@@ -63,6 +80,16 @@ struct DrawingTest : testing::Test {
   }
 
   Pixel At(int x, int y) { return game.Draw().At(640 + x, 360 - y); }
+
+  // "PREFIX/N" is a square of that many pixels in the colour {N, 128, 128}.
+  void AddSquares(std::string_view prefix, int side) {
+    assets.AddRecipes(prefix, [side](std::string_view name) {
+      const auto length = static_cast<float>(side);
+      return Recipe{.layers = {{.art = fmt::format(R"(<rect width="{0}" height="{0}" fill="#{1:02X}8080"/>)", side,
+                                                   std::stoi(std::string(name)))}},
+                    .view = {0, 0, length, length}};
+    });
+  }
 
   std::vector<std::string> Lines(std::string_view markup, float width) {
     std::vector<std::string> lines;
@@ -229,11 +256,7 @@ TEST_F(DrawingTest, PagesMadeAheadAreFilledBeforeAnyOtherIsMade) {
 // round waits, rather than every frame copying all that is kept onto another page.
 TEST_F(DrawingTest, ARoundOfPackingEmptiesEachPageOnceAndTheNextWaits) {
   // Three to a page.
-  assets.AddRecipes("Slab/", [](std::string_view name) {
-    return Recipe{.layers = {{.art = fmt::format(R"(<rect width="660" height="660" fill="#{:02X}8080"/>)",
-                                                 std::stoi(std::string(name)))}},
-                  .view = {0, 0, 660, 660}};
-  });
+  AddSquares("Slab/", 660);
   CountedPages target;
   Atlas atlas(target, game.services().fonts);
   std::vector<const Picture*> slabs;
@@ -249,6 +272,7 @@ TEST_F(DrawingTest, ARoundOfPackingEmptiesEachPageOnceAndTheNextWaits) {
   for (int frame = 1; frame <= 4 * kStepsPerSecond; ++frame) {
     atlas.BeginFrame(800 * 800, frame * kStepSeconds);
     draw_all();
+    atlas.EndFrame();
   }
   EXPECT_GT(target.dropped, 0);
   EXPECT_LE(target.dropped, pages);
@@ -275,34 +299,24 @@ TEST_F(DrawingTest, PackingThePagesKeepsWhatIsStillDrawnPixelForPixel) {
     if (atlas.ForPicture(tile, 1).page == kNoPage) atlas.MakeWanted();
     return atlas.ForPicture(tile, 1);
   };
-  // One tile of each page is drawn on, and a letter of the first; the rest are not.
+  // One tile of each page is drawn on, and a letter of the first; the rest are not. Like a frame, it asks again until
+  // nothing was made or moved.
   const auto tiles_drawn = [&](bool drawn) {
     std::vector<AtlasRegion> regions;
-    for (int i = 0; i < kTiles; ++i) {
-      if ((i % 3 == 0) == drawn) regions.push_back(region_of(*tiles[i]));
-    }
-    if (drawn) regions.push_back(atlas.ForLetter(U'Q', 60, 2));
+    do {
+      regions.clear();
+      for (int i = 0; i < kTiles; ++i) {
+        if ((i % 3 == 0) == drawn) regions.push_back(atlas.ForPicture(*tiles[i], 1));
+      }
+      if (drawn) regions.push_back(atlas.ForLetter(U'Q', 60, 2));
+    } while (atlas.MakeWanted());
     return regions;
   };
   // Each region in a cell of a grid, shrunk so that every pixel is filtered, beside two of its corners enlarged so that
   // the rim is.
   const auto shown = [&](const std::vector<AtlasRegion>& regions) {
-    constexpr Pixel kWhite{255, 255, 255, 255};
     DrawList frame{.background = kEmpty};
-    const auto add_quad = [&](int page, const Rect& area, const Rect& uv) {
-      const auto first_vertex = static_cast<int>(frame.vertices.size());
-      frame.vertices.push_back({area.Min(), kWhite, uv.Min()});
-      frame.vertices.push_back({{area.Max().x, area.y}, kWhite, {uv.Max().x, uv.y}});
-      frame.vertices.push_back({area.Max(), kWhite, uv.Max()});
-      frame.vertices.push_back({{area.x, area.Max().y}, kWhite, {uv.x, uv.Max().y}});
-      const auto first_index = static_cast<int>(frame.indices.size());
-      frame.indices.insert(frame.indices.end(), {0, 1, 2, 0, 2, 3});
-      frame.batches.push_back({.page = page,
-                               .clip = {0, 0, 800, 800},
-                               .first_vertex = first_vertex,
-                               .first_index = first_index,
-                               .index_count = 6});
-    };
+    const auto add_quad = [&](int page, const Rect& area, const Rect& uv) { AddQuad(frame, page, area, uv); };
     for (std::size_t i = 0; i < regions.size(); ++i) {
       const Rect& uv = regions[i].uv;
       const Vec2 cell{static_cast<float>(i % 6) * 130, static_cast<float>(i / 6) * 130};
@@ -327,6 +341,7 @@ TEST_F(DrawingTest, PackingThePagesKeepsWhatIsStillDrawnPixelForPixel) {
   for (int frame = 1; frame < 10'000 && target.Kept() >= filled_pages; ++frame) {
     atlas.BeginFrame(800 * 800, frame * kStepSeconds);
     tiles_drawn(true);
+    atlas.EndFrame();
   }
   ASSERT_LT(target.Kept(), filled_pages) << "no page was emptied";
   const std::vector<AtlasRegion> after = tiles_drawn(true);
@@ -338,6 +353,74 @@ TEST_F(DrawingTest, PackingThePagesKeepsWhatIsStillDrawnPixelForPixel) {
     return i % 3 != 0 && atlas.ForPicture(*tiles[i], 1).page == kNoPage;
   })) << "nothing was forgotten";
   EXPECT_TRUE(shown(tiles_drawn(false)).pixels == left_before.pixels);
+}
+
+// However fast the screens change, a frame adds no page past five while another holds enough that it does not draw: it
+// empties that page first, and paints again. What it draws is there, whole, as it draws it; a frame that draws more
+// than five pages' worth by itself still gets it all, and the frames after it bring the pages back down.
+TEST_F(DrawingTest, AFrameEmptiesAPageThatItDoesNotDrawBeforePassingTheCeiling) {
+  // Three to a page.
+  AddSquares("Slab/", 660);
+  struct Peak : CountedPages {
+    void AddPage(int page, int width, int height) override {
+      CountedPages::AddPage(page, width, height);
+      most = std::max(most, Kept());
+    }
+    int most = 0;
+  } target;
+  target.Resize(800, 800);
+  Atlas atlas(target, game.services().fonts);
+  int frame = 0;
+  // Draws those slabs and a letter as the renderer does, and shows each slab in a cell of the target.
+  const auto draw = [&](int first, int count) {
+    atlas.BeginFrame(800 * 800, ++frame * kStepSeconds);
+    std::vector<AtlasRegion> slabs;
+    do {
+      slabs.clear();
+      for (int n = first; n < first + count; ++n)
+        slabs.push_back(atlas.ForPicture(*assets.Find(fmt::format("Slab/{}", n)), 1));
+      atlas.ForLetter(U'Q', 60, 2);
+    } while (atlas.MakeWanted());
+    DrawList list{.background = kEmpty};
+    for (int i = 0; i < count; ++i) AddQuad(list, slabs[i].page, {i % 8 * 100.0f, i / 8 * 100.0f, 80, 80}, slabs[i].uv);
+    target.Draw(list);
+    atlas.EndFrame();
+    for (int i = 0; i < count; ++i) {
+      const Pixel centre = target.bitmap().At(i % 8 * 100 + 40, i / 8 * 100 + 40);
+      EXPECT_EQ(centre, (Pixel{static_cast<std::uint8_t>(first + i), 0x80, 0x80, 255})) << "slab " << first + i;
+    }
+  };
+  // Four slabs a screen, a page and a third, each screen new.
+  for (int screen = 0; screen < 20; ++screen) draw(screen * 4, 4);
+  EXPECT_EQ(target.most, 5);
+  draw(100, 18);
+  for (int screen = 0; screen < 3; ++screen) draw(200 + screen * 4, 4);
+  EXPECT_LE(target.Kept(), 5);
+}
+
+// When a frame draws more than the ceiling of five pages by itself, parts that half a page can hold get pages of half
+// the height, so that the pages pass it by as little as they can.
+TEST_F(DrawingTest, PastTheCeilingSmallPartsOpenPagesOfHalfTheHeight) {
+  // Eight fill a page exactly, rims included.
+  AddSquares("Cell/", 510);
+  struct Heights : MemoryTarget {
+    void AddPage(int page, int width, int height) override {
+      heights.push_back(height);
+      MemoryTarget::AddPage(page, width, height);
+    }
+    std::vector<int> heights;
+  } target;
+  Atlas atlas(target, game.services().fonts);
+  atlas.BeginFrame(800 * 800, kStepSeconds);
+  for (int n = 0; n < 48; ++n) atlas.ForPicture(*assets.Find(fmt::format("Cell/{}", n)), 1);
+  atlas.MakeWanted();
+  EXPECT_EQ(target.heights, (std::vector<int>{1024, 1024, 1024, 1024, 1024, 512, 512}));
+  atlas.ForPicture(*assets.Find("Test/Framed"), 1);
+  atlas.MakeWanted();
+  EXPECT_EQ(target.heights.size(), 8);
+  EXPECT_EQ(target.heights.back(), 512);
+  for (int n : {0, 47}) EXPECT_NE(atlas.ForPicture(*assets.Find(fmt::format("Cell/{}", n)), 1).page, kNoPage);
+  EXPECT_NE(atlas.ForPicture(*assets.Find("Test/Framed"), 1).page, kNoPage);
 }
 
 // Pictures of many sizes, as a screen's are, fill the pages closely and never overlap.

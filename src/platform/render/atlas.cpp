@@ -18,6 +18,8 @@ namespace {
 constexpr int kPageWidth = 2048;
 constexpr int kPageHeight = 1024;
 constexpr int kLargestShared = 768;  // Anything taller gets a page of its own.
+// Where a whole page would pass the ceiling, a part no taller than half of one opens a page of half the height.
+constexpr int kHalfPageHeight = kPageHeight / 2;
 constexpr float kLargestSide = 4000;
 constexpr float kOutlineSteps = 4;  // To the pixel.
 
@@ -28,9 +30,15 @@ constexpr int kBandPixelsPerByte = 16;
 
 constexpr float kPagePixels = static_cast<float>(kPageWidth) * kPageHeight;
 // Past this many pixels of pages, those that hold least of what is kept are emptied, one a frame so that no frame
-// waits long, until a page's worth is free.
-constexpr float kPackedBudget = 5 * kPagePixels;
-constexpr float kPackedPages = kPackedBudget - kPagePixels;
+// waits long, until the pages are down to it again: a page's worth of room below the ceiling.
+constexpr float kPackedPages = 4 * kPagePixels;
+// A frame adds no page past this while another page holds enough that the frame does not draw. Where the pages are
+// in memory, they are most of the heap.
+constexpr float kCeiling = kPackedPages + kPagePixels;
+// Emptying a page within a frame must give at least this much room beside what the frame draws from it. It must also
+// forget something that the frame does not draw, which the frame does not ask for again, so that it cannot go on
+// emptying pages of what it draws itself.
+constexpr float kLeastRoomMade = kPagePixels / 4;
 // What was drawn last is kept, as much as would fill this share of the packed pages: the screens that a player goes
 // to and fro between. A shared page is filled to about this share.
 constexpr float kKeptShare = 0.75f;
@@ -96,10 +104,16 @@ void Atlas::BeginFrame(float target_pixels, double seconds) {
   constexpr float kLeastBudget = 16 * kPagePixels;
   constexpr float kTargetsInBudget = 16;
   now_ = seconds;
-  const bool due = page_pixels_ > kPackedBudget && (page_pixels_ > pack_above_ || now_ - packed_at_ >= kRepackSeconds);
-  if ((!to_empty_.empty() || due) && wanted_.empty() && target_.CopiesBetweenPages()) PackAPage();
+  ++frame_;
+  moved_ = false;
+  made_ = false;
   if (page_pixels_ > std::max(kLeastBudget, target_pixels * kTargetsInBudget)) Clear();
   if (std::exchange(face_, fonts_.CurrentFace()) != face_) letters_.clear();
+}
+
+void Atlas::EndFrame() {
+  const bool due = page_pixels_ > kPackedPages && (page_pixels_ > pack_above_ || now_ - packed_at_ >= kRepackSeconds);
+  if ((!to_empty_.empty() || due) && !made_ && wanted_.empty() && target_.CopiesBetweenPages()) PackAPage();
 }
 
 void Atlas::Clear() {
@@ -113,6 +127,7 @@ void Atlas::Clear() {
   page_pixels_ = 0;
   pack_above_ = 0;
   to_empty_.clear();
+  moved_ = false;
 }
 
 template <typename Visit>
@@ -176,28 +191,88 @@ void Atlas::PackAPage() {
   packed_at_ = now_;
 }
 
-void Atlas::EmptyPage(int page, double kept_after) {
+bool Atlas::MakeRoom() {
+  const double kept_after = KeptAfter();
+  std::vector<std::int64_t> kept(pages_.size());
+  std::vector<std::int64_t> stale(pages_.size());
+  std::vector<std::int64_t> drawn_now(pages_.size());
+  ForEachPlaced([&](const Placed& placed) {
+    const int page = placed.region.page;
+    if (page == kNoPage) return;
+    if (placed.drawn > kept_after) kept[page] += PixelCount(placed.slot);
+    (placed.drawn_in == frame_ ? drawn_now : stale)[page] += PixelCount(placed.slot);
+  });
+  int best = kNoPage;
+  for (int page = 0; page < static_cast<int>(pages_.size()); ++page) {
+    const Page& on = pages_[page];
+    // A picture on a page of its own is too large to move, and a page made ahead is still empty.
+    if (on.width == 0 || on.awaiting || stale[page] == 0 || (!on.shared && drawn_now[page] > 0) ||
+        static_cast<float>(on.width) * on.height - static_cast<float>(drawn_now[page]) < kLeastRoomMade ||
+        std::ranges::find(pages_ahead_, page) != pages_ahead_.end()) {
+      continue;
+    }
+    if (best == kNoPage || std::pair(kept[page], -stale[page]) < std::pair(kept[best], -stale[best])) best = page;
+  }
+  if (best == kNoPage) return false;
+  std::erase(to_empty_, best);
+  if (best == open_page_) open_page_ = kNoPage;
+  EmptyPage(best, kept_after, true);
+  return true;
+}
+
+void Atlas::MakeRoomFor(std::span<const PixelRect> inks) {
+  float wanted = 0;
+  for (const PixelRect& ink : inks) {
+    if (ink.width == 0) continue;
+    const auto pixels = static_cast<float>(ink.width + 2) * static_cast<float>(ink.height + 2);
+    wanted += ink.height + 2 > kLargestShared || ink.width + 2 > kPageWidth ? pixels : pixels / kPageFill;
+  }
+  const auto free = [this] {
+    float pixels = 0;
+    for (int page = 0; page < static_cast<int>(pages_.size()); ++page) {
+      if (std::ranges::find(to_empty_, page) != to_empty_.end()) continue;
+      for (const Span& span : pages_[page].skyline) {
+        pixels += static_cast<float>(span.width) * static_cast<float>(pages_[page].height - span.y);
+      }
+    }
+    return pixels;
+  };
+  while (wanted > free() && PastCeiling(wanted - free()) && MakeRoom()) {
+  }
+}
+
+void Atlas::EmptyPage(int page, double kept_after, bool within_frame) {
   pages_[page].skyline.clear();
-  const auto kept = [&](const Placed& placed) { return placed.region.page != page || placed.drawn > kept_after; };
+  const auto kept = [&](const Placed& placed) {
+    return within_frame ? placed.drawn_in == frame_ : placed.drawn > kept_after;
+  };
   std::vector<Placed*> moved;
-  for (auto known = pictures_.begin(); known != pictures_.end();) {
-    std::erase_if(known->second.rasters, [&](const Raster& raster) { return !kept(raster.placed); });
-    known = known->second.rasters.empty() ? pictures_.erase(known) : std::next(known);
-  }
-  for (auto letter = letters_.begin(); letter != letters_.end();) {
-    letter = kept(letter->second) ? std::next(letter) : letters_.erase(letter);
-  }
   ForEachPlaced([&](Placed& placed) {
-    if (placed.region.page == page) moved.push_back(&placed);
+    if (placed.region.page == page && kept(placed)) moved.push_back(&placed);
   });
   // The tallest first, so that the shelves that they open are filled by those of about their height.
   std::ranges::sort(moved, std::greater<>(), [](const Placed* placed) { return placed->slot.height; });
   for (Placed* placed : moved) {
     const PixelRect from = placed->slot;
+    moved_ = moved_ || placed->drawn_in == frame_;
+    // What finds no room without passing the ceiling is forgotten with the rest, to be made again.
+    Spot spot = RoomFor(from.width, from.height, page);
+    if (spot.page == kNoPage && !within_frame && CanOpenPage(kPageHeight)) spot = OpenPage(kPageHeight);
+    if (spot.page == kNoPage) continue;
+    Occupy(spot, from.width, from.height);
     const double drawn = placed->drawn;
-    *placed = PlacePart(from.width - 2, from.height - 2, placed->region.area);
+    const std::uint64_t drawn_in = placed->drawn_in;
+    *placed = PlaceAt(spot, from.width - 2, from.height - 2, placed->region.area);
     placed->drawn = drawn;
+    placed->drawn_in = drawn_in;
     target_.CopyBetweenPages(page, from, placed->region.page, placed->slot.x, placed->slot.y);
+  }
+  for (auto known = pictures_.begin(); known != pictures_.end();) {
+    std::erase_if(known->second.rasters, [&](const Raster& raster) { return raster.placed.region.page == page; });
+    known = known->second.rasters.empty() ? pictures_.erase(known) : std::next(known);
+  }
+  for (auto letter = letters_.begin(); letter != letters_.end();) {
+    letter = letter->second.region.page == page ? letters_.erase(letter) : std::next(letter);
   }
   target_.DropPage(page);
   page_pixels_ -= static_cast<float>(pages_[page].width) * pages_[page].height;
@@ -232,12 +307,14 @@ AtlasRegion Atlas::ForPicture(const Picture& picture, float density) {
   }
   if (best) {
     best->placed.drawn = now_;
+    best->placed.drawn_in = frame_;
     return best->placed.region;
   }
 
   if (!text && picture.png_file.empty()) text = picture.Text();
-  wanted_.push_back({{&picture, density, {}, std::move(text)}, rasters.size()});
-  rasters.push_back({density, {.drawn = now_}});
+  // Its raster is the picture's one at that density.
+  wanted_.push_back({&picture, density, {}, std::move(text)});
+  rasters.push_back({density, {.drawn = now_, .drawn_in = frame_}});
   return {};
 }
 
@@ -284,36 +361,43 @@ void RasteriseAll(std::span<MadePicture* const> pictures) {
 }
 
 bool Atlas::MakeWanted() {
-  if (wanted_.empty()) return false;
+  if (wanted_.empty()) return std::exchange(moved_, false);
+  made_ = true;
   // The largest go in first, as they are made.
-  std::ranges::stable_sort(wanted_, std::greater<>(), [](const Wanted& wanted) { return Pixels(wanted.made); });
+  std::ranges::stable_sort(wanted_, std::greater<>(), Pixels);
   std::vector<MadePicture*> to_make;
-  for (Wanted& wanted : wanted_) {
+  for (MadePicture& wanted : wanted_) {
     const auto ahead = std::ranges::find_if(made_ahead_, [&wanted](const MadePicture& made) {
-      return made.picture == wanted.made.picture && made.density == wanted.made.density;
+      return made.picture == wanted.picture && made.density == wanted.density;
     });
     if (ahead != made_ahead_.end()) {
-      wanted.made.bitmap = std::move(ahead->bitmap);
+      wanted.bitmap = std::move(ahead->bitmap);
     } else {
-      to_make.push_back(&wanted.made);
+      to_make.push_back(&wanted);
     }
   }
   made_ahead_.clear();
   RasteriseAll(to_make);
 
   // Where each picture goes is decided in order; finding its ink and copying it, most of the work, may be shared.
-  const std::vector<Wanted> wanted = std::exchange(wanted_, {});
+  const std::vector<MadePicture> wanted = std::exchange(wanted_, {});
   const bool shared = target_.TakesUploadsFromAnyThread();
   std::vector<PixelRect> inks(wanted.size());
-  OnAllCores(shared ? wanted.size() : 0, [&](std::size_t i) { inks[i] = wanted[i].made.bitmap.InkedArea(); });
+  OnAllCores(shared ? wanted.size() : 0, [&](std::size_t i) { inks[i] = wanted[i].bitmap.InkedArea(); });
+  if (shared) MakeRoomFor(inks);
   std::vector<Placed> places(wanted.size());
   for (std::size_t i = 0; i < wanted.size(); ++i) {
-    if (!shared) inks[i] = wanted[i].made.bitmap.InkedArea();
-    places[i] = PlacePicture(wanted[i].made.bitmap, inks[i], wanted[i].made.picture->view);
-    pictures_[wanted[i].made.picture].rasters[wanted[i].raster].placed = places[i];
+    if (!shared) inks[i] = wanted[i].bitmap.InkedArea();
+    const MadePicture& made = wanted[i];
+    places[i] = PlacePicture(made.bitmap, inks[i], made.picture->view);
+    // Making room for one may have forgotten others of the picture, but not the one wanted at this density.
+    std::vector<Raster>& rasters = pictures_[made.picture].rasters;
+    const auto raster = std::ranges::find(rasters, made.density, &Raster::density);
+    if (raster != rasters.end()) raster->placed = places[i];
+    if (places[i].region.page != kNoPage) pages_[places[i].region.page].awaiting = true;
   }
   const auto upload = [&](std::size_t i) {
-    if (inks[i].width > 0) Upload(wanted[i].made.bitmap, inks[i], places[i], RimmedCopy());
+    if (inks[i].width > 0) Upload(wanted[i].bitmap, inks[i], places[i], RimmedCopy());
   };
   if (shared) {
     OnAllCores(wanted.size(), upload);
@@ -321,18 +405,18 @@ bool Atlas::MakeWanted() {
     for (std::size_t i = 0; i < wanted.size(); ++i) upload(i);
   }
   RimmedCopy() = {};
+  for (Page& page : pages_) page.awaiting = false;
+  moved_ = false;
   return true;
 }
 
 std::vector<MadePicture> Atlas::TakeWanted() {
-  std::vector<MadePicture> wanted;
-  for (Wanted& each : std::exchange(wanted_, {})) wanted.push_back(std::move(each.made));
   pictures_.clear();
-  return wanted;
+  return std::exchange(wanted_, {});
 }
 
 Atlas::Placed Atlas::PlacePicture(const Bitmap& bitmap, const PixelRect& ink, const Rect& view) {
-  if (ink.width == 0) return {.drawn = now_};
+  if (ink.width == 0) return {.drawn = now_, .drawn_in = frame_};
   const auto in_view = [&](int x, int y) {
     return view.Min() +
            view.Size() * Vec2{static_cast<float>(x) / bitmap.Size().x, static_cast<float>(y) / bitmap.Size().y};
@@ -353,10 +437,12 @@ const AtlasRegion& Atlas::ForLetter(char32_t letter, int size, float outline) {
     }
   }
   known->second.drawn = now_;
+  known->second.drawn_in = frame_;
   return known->second.region;
 }
 
 Atlas::Placed Atlas::Insert(const Bitmap& bitmap, const PixelRect& part, const Rect& area) {
+  made_ = true;
   const Placed placed = PlacePart(part.width, part.height, area);
   Upload(bitmap, part, placed, RimmedCopy());
   return placed;
@@ -364,24 +450,27 @@ Atlas::Placed Atlas::Insert(const Bitmap& bitmap, const PixelRect& part, const R
 
 Atlas::Placed Atlas::PlacePart(int width, int height, const Rect& area) {
   // The rim repeats the edge, so that filtering never reaches a neighbour.
-  PixelRect slot{0, 0, width + 2, height + 2};
-  int page = kNoPage;
-  if (slot.height > kLargestShared || slot.width > kPageWidth) {
-    page = AddPage(slot.width, slot.height, false);
-  } else {
-    const Spot spot = SpotFor(slot.width, slot.height);
-    Occupy(spot, slot.width, slot.height);
-    page = spot.page;
-    slot.x = spot.x;
-    slot.y = spot.y;
+  const int slot_width = width + 2;
+  const int slot_height = height + 2;
+  if (slot_height > kLargestShared || slot_width > kPageWidth) {
+    while (PastCeiling(static_cast<float>(slot_width) * slot_height) && MakeRoom()) {
+    }
+    return PlaceAt({AddPage(slot_width, slot_height, false), 0, 0}, width, height, area);
   }
-  const Vec2 page_size{static_cast<float>(pages_[page].width), static_cast<float>(pages_[page].height)};
-  return {{page,
+  const Spot spot = SpotFor(slot_width, slot_height);
+  Occupy(spot, slot_width, slot_height);
+  return PlaceAt(spot, width, height, area);
+}
+
+Atlas::Placed Atlas::PlaceAt(const Spot& spot, int width, int height, const Rect& area) const {
+  const Vec2 page_size{static_cast<float>(pages_[spot.page].width), static_cast<float>(pages_[spot.page].height)};
+  return {{spot.page,
            area,
-           {static_cast<float>(slot.x + 1) / page_size.x, static_cast<float>(slot.y + 1) / page_size.y,
+           {static_cast<float>(spot.x + 1) / page_size.x, static_cast<float>(spot.y + 1) / page_size.y,
             static_cast<float>(width) / page_size.x, static_cast<float>(height) / page_size.y}},
-          slot,
-          now_};
+          {spot.x, spot.y, width + 2, height + 2},
+          now_,
+          frame_};
 }
 
 void Atlas::Upload(const Bitmap& bitmap, const PixelRect& part, const Placed& placed, Bitmap& rimmed) {
@@ -390,21 +479,39 @@ void Atlas::Upload(const Bitmap& bitmap, const PixelRect& part, const Placed& pl
 }
 
 Atlas::Spot Atlas::SpotFor(int width, int height) {
-  if (open_page_ != kNoPage) {
+  for (;;) {
+    if (const Spot spot = RoomFor(width, height); spot.page != kNoPage) return spot;
+    if (CanOpenPage(kPageHeight)) return OpenPage(kPageHeight);
+    const int page_height = height <= kHalfPageHeight ? kHalfPageHeight : kPageHeight;
+    if ((page_height < kPageHeight && CanOpenPage(page_height)) || !MakeRoom()) return OpenPage(page_height);
+  }
+}
+
+Atlas::Spot Atlas::RoomFor(int width, int height, int besides) const {
+  if (open_page_ != kNoPage && open_page_ != besides) {
     if (const Spot spot = LowestSpot(open_page_, width, height); spot.page != kNoPage) return spot;
   }
   // Pages still to be emptied in this round of packing take nothing more, lest what is kept be moved twice.
   Spot best;
   for (int page = 0; page < static_cast<int>(pages_.size()); ++page) {
-    if (page == open_page_ || std::ranges::find(to_empty_, page) != to_empty_.end()) continue;
+    if (page == open_page_ || page == besides || std::ranges::find(to_empty_, page) != to_empty_.end()) continue;
     const Spot spot = LowestSpot(page, width, height);
     if (spot.page != kNoPage && (best.page == kNoPage || spot.y < best.y)) best = spot;
   }
-  if (best.page != kNoPage) return best;
-  open_page_ = TakeSharedPage();
+  return best;
+}
+
+Atlas::Spot Atlas::OpenPage(int height) {
+  open_page_ = TakeSharedPage(height);
   pages_[open_page_].skyline = {{0, 0, pages_[open_page_].width}};
   return {open_page_, 0, 0};
 }
+
+bool Atlas::CanOpenPage(int height) const {
+  return !pages_ahead_.empty() || !PastCeiling(static_cast<float>(kPageWidth) * static_cast<float>(height));
+}
+
+bool Atlas::PastCeiling(float pixels) const { return target_.CopiesBetweenPages() && page_pixels_ + pixels > kCeiling; }
 
 Atlas::Spot Atlas::LowestSpot(int page, int width, int height) const {
   const Page& on = pages_[page];
@@ -443,8 +550,8 @@ void Atlas::AddPagesAhead(int count) {
   while (count-- > 0) pages_ahead_.push_back(AddPage(kPageWidth, kPageHeight, true));
 }
 
-int Atlas::TakeSharedPage() {
-  if (pages_ahead_.empty()) return AddPage(kPageWidth, kPageHeight, true);
+int Atlas::TakeSharedPage(int height) {
+  if (pages_ahead_.empty()) return AddPage(kPageWidth, height, true);
   const int page = pages_ahead_.front();
   pages_ahead_.erase(pages_ahead_.begin());
   return page;

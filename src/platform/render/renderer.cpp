@@ -39,6 +39,7 @@ void Renderer::Draw(const Scene& scene, const Viewport& viewport) {
     Paint(nodes, viewport);
   } while (atlas_.MakeWanted());
   target_.Draw(frame_);
+  atlas_.EndFrame();
 }
 
 void Renderer::Paint(const std::vector<PlacedNode>& nodes, const Viewport& viewport) {
