@@ -12,36 +12,41 @@ namespace tormalune {
 namespace {
 
 // Random finds, adds and drops on a small table, whose keys collide and wrap round its index, against a plain map: the
-// table must find exactly what it was given and not dropped, and drop exactly those used longest ago.
+// table must find exactly what it was given and not dropped, and drop exactly those used longest ago. A table kept
+// within its first slab drops before nearly every add, so that the gaps that drops leave in its small index fall in
+// runs that wrap round its end; one left to grow takes slabs and builds its index again.
 TEST(FixedTableTest, FindsWhatItHoldsAndDropsThoseUsedLongestAgo) {
-  for (const std::size_t capacity : {1, 3, 8}) {
-    FixedTable<int> table(capacity, 4);
-    std::map<std::string, std::pair<int, int>> held;  // value and last use
-    std::mt19937 random(static_cast<unsigned>(capacity));
-    int use = 0;
-    for (int step = 0; step < 20'000; ++step) {
-      const std::string key = "k" + std::to_string(random() % 40);
-      const auto known = held.find(key);
-      int* found = table.Find(key);
-      ASSERT_EQ(found != nullptr, known != held.end()) << key << " at step " << step;
-      if (found) {
-        ASSERT_EQ(*found, known->second.first) << key;
-        known->second.second = ++use;
-      } else {
-        const auto added = table.Add(key);
-        EXPECT_EQ(added.key, key);
-        added.value = step;
-        held[key] = {step, ++use};
-      }
-      ASSERT_EQ(table.size(), held.size());
-      if (random() % 7 == 0) {
-        const std::size_t keep = random() % (capacity + 2);
+  for (const bool bounded : {true, false}) {
+    for (const std::size_t capacity : {1, 3, 8}) {
+      FixedTable<int> table(capacity, 4);
+      std::map<std::string, std::pair<int, int>> held;  // value and last use
+      std::mt19937 random(static_cast<unsigned>(capacity));
+      int use = 0;
+      const auto keep_latest = [&](std::size_t keep) {
         table.KeepLatest(keep);
         std::vector<std::pair<int, std::string>> by_use;
         for (const auto& [name, entry] : held) by_use.emplace_back(entry.second, name);
         std::ranges::sort(by_use, std::greater<>());
         for (std::size_t i = keep; i < by_use.size(); ++i) held.erase(by_use[i].second);
+        EXPECT_EQ(table.size(), held.size());
+      };
+      for (int step = 0; step < 20'000; ++step) {
+        const std::string key = "k" + std::to_string(random() % 40);
+        const auto known = held.find(key);
+        int* found = table.Find(key);
+        ASSERT_EQ(found != nullptr, known != held.end()) << key << " at step " << step << (bounded ? ", bounded" : "");
+        if (found) {
+          ASSERT_EQ(*found, known->second.first) << key;
+          known->second.second = ++use;
+        } else {
+          if (bounded && table.size() == capacity) keep_latest(random() % capacity);
+          const auto added = table.Add(key);
+          EXPECT_EQ(added.key, key);
+          added.value = step;
+          held[key] = {step, ++use};
+        }
         ASSERT_EQ(table.size(), held.size());
+        if (!bounded && random() % 7 == 0) keep_latest(random() % (capacity + 2));
       }
     }
   }

@@ -127,6 +127,8 @@ TEST(StoreTest, HeapBytesAreWhatTheKeysAndValuesTakeFromTheHeap) {
   Store store;
   store.SetInt(Format("Warm{0}", 1), 1);  // what the first use of these takes for itself
   store.DeleteAll();
+  // A sanitizer's allocator keeps the heap itself, and malloc's counts then stay at nothing.
+  if (heap() == 0) GTEST_SKIP() << "the heap is not malloc's";
   const double empty_heap = heap();
   const double empty_count = count(store);
   for (int i = 0; i < 2000; ++i) {
