@@ -38,17 +38,13 @@ struct CountingTarget : RenderTarget {
   std::optional<MemoryTarget> memory;
   /// With the pages in memory, the most that the heap held as a page was added: within a frame, that is its peak.
   double most_heap_bytes = 0;
-  /// Of the atlas's steps of packing, each of which empties a page between two frames: how long each took, from the
-  /// frame's start or end to the page's drop.
+  /// Of the atlas's steps of packing, each of which empties a page after a frame was drawn: how long each took, from
+  /// the frame's end to the page's drop.
   std::vector<double> packing_milliseconds;
-  int pages_emptied_within_frames = 0;  ///< To make room for what a frame draws, after it has made pictures or letters.
+  int pages_emptied_within_frames = 0;  ///< To make room for what a frame draws, before it is drawn.
 
   /// Where a frame starts.
-  void BeginFrame() {
-    frame_start = std::chrono::steady_clock::now();
-    first_use.reset();
-    drawn.reset();
-  }
+  void BeginFrame() { drawn.reset(); }
 
   void AddPage(int page, int width, int height) override {
     if (page >= static_cast<int>(pixels_of_page.size())) pixels_of_page.resize(page + 1);
@@ -62,7 +58,6 @@ struct CountingTarget : RenderTarget {
   }
   void Upload(int page, int x, int y, const Bitmap& bitmap) override {
     ++uploads;
-    Use();
     placed_of_page[page] += static_cast<double>(bitmap.width) * bitmap.height;
     if (memory) memory->Upload(page, x, y, bitmap);
   }
@@ -73,9 +68,10 @@ struct CountingTarget : RenderTarget {
   }
   void DropPage(int page) override {
     const auto now = std::chrono::steady_clock::now();
-    if (drawn || !first_use) {
-      packing_milliseconds.push_back(
-          std::chrono::duration<double, std::milli>(now - drawn.value_or(frame_start)).count());
+    // A page dropped before the frame is drawn, even before its first upload as room is made for its new pictures,
+    // is emptied within it.
+    if (drawn) {
+      packing_milliseconds.push_back(std::chrono::duration<double, std::milli>(now - *drawn).count());
     } else {
       ++pages_emptied_within_frames;
     }
@@ -98,19 +94,12 @@ struct CountingTarget : RenderTarget {
     return page_pixels > 0 ? placed / page_pixels : 0;
   }
   void Draw(const DrawList& frame) override {
-    Use();
     draw_calls = static_cast<int>(frame.batches.size());
     drawn = std::chrono::steady_clock::now();
   }
 
  private:
-  void Use() {
-    if (!first_use) first_use = std::chrono::steady_clock::now();
-  }
-
-  std::chrono::steady_clock::time_point frame_start;
-  std::optional<std::chrono::steady_clock::time_point> first_use;  ///< The frame's first upload or drawing.
-  std::optional<std::chrono::steady_clock::time_point> drawn;      ///< When the frame was drawn.
+  std::optional<std::chrono::steady_clock::time_point> drawn;  ///< When the frame was drawn.
 };
 
 }  // namespace tormalune

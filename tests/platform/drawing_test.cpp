@@ -398,6 +398,39 @@ TEST_F(DrawingTest, AFrameEmptiesAPageThatItDoesNotDrawBeforePassingTheCeiling) 
   EXPECT_LE(target.Kept(), 5);
 }
 
+// Pictures made anew at the addresses of forgotten ones, as the assets reuse their slots, leave the old rasters on
+// their pages with nothing that draws them; a language left behind does the same with its letters. Those pages are the
+// first to give room under the ceiling, not a reason to pass it.
+TEST_F(DrawingTest, PagesThatHoldOnlyForgottenPicturesGiveRoomUnderTheCeiling) {
+  struct Peak : CountedPages {
+    void AddPage(int page, int width, int height) override {
+      CountedPages::AddPage(page, width, height);
+      most = std::max(most, Kept());
+    }
+    int most = 0;
+  } target;
+  Atlas atlas(target, game.services().fonts);
+  // Three to a page: five pages, the ceiling.
+  std::vector<Picture> slabs(15);
+  const auto draw_all = [&](int frame, std::string_view fill) {
+    for (std::size_t n = 0; n < slabs.size(); ++n) {
+      slabs[n] = {.view = {0, 0, 660, 660},
+                  .svg = fmt::format(R"(<rect width="660" height="660" fill="{}"/>)", fill),
+                  .serial = static_cast<std::uint64_t>(frame * 100 + n)};
+    }
+    atlas.BeginFrame(800 * 800, frame * kStepSeconds);
+    do {
+      for (const Picture& slab : slabs) atlas.ForPicture(slab, 1);
+    } while (atlas.MakeWanted());
+    atlas.EndFrame();
+  };
+  draw_all(1, "#FF0000");
+  ASSERT_EQ(target.Kept(), 5);
+  draw_all(2, "#0000FF");
+  EXPECT_EQ(target.most, 5);
+  for (const Picture& slab : slabs) EXPECT_NE(atlas.ForPicture(slab, 1).page, kNoPage);
+}
+
 // When a frame draws more than the ceiling of five pages by itself, parts that half a page can hold get pages of half
 // the height, so that the pages pass it by as little as they can.
 TEST_F(DrawingTest, PastTheCeilingSmallPartsOpenPagesOfHalfTheHeight) {

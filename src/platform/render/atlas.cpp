@@ -36,8 +36,8 @@ constexpr float kPackedPages = 4 * kPagePixels;
 // in memory, they are most of the heap.
 constexpr float kCeiling = kPackedPages + kPagePixels;
 // Emptying a page within a frame must give at least this much room beside what the frame draws from it. It must also
-// forget something that the frame does not draw, which the frame does not ask for again, so that it cannot go on
-// emptying pages of what it draws itself.
+// forget something that the frame does not draw, which the frame does not ask for again, or hold nothing that is drawn,
+// so that it cannot go on emptying pages of what it draws itself.
 constexpr float kLeastRoomMade = kPagePixels / 4;
 // What was drawn last is kept, as much as would fill this share of the packed pages: the screens that a player goes
 // to and fro between. A shared page is filled to about this share.
@@ -205,8 +205,12 @@ bool Atlas::MakeRoom() {
   int best = kNoPage;
   for (int page = 0; page < static_cast<int>(pages_.size()); ++page) {
     const Page& on = pages_[page];
+    // A page that holds only what nothing draws any more, rasters of pictures made anew at their addresses or letters
+    // of a face left behind, forgets nothing and moves nothing: it gives room at once. One still blank gives none.
+    const bool blank = on.shared && on.skyline.size() == 1 && on.skyline.front().y == 0;
+    const bool forsaken = stale[page] == 0 && drawn_now[page] == 0 && !blank;
     // A picture on a page of its own is too large to move, and a page made ahead is still empty.
-    if (on.width == 0 || on.awaiting || stale[page] == 0 || (!on.shared && drawn_now[page] > 0) ||
+    if (on.width == 0 || on.awaiting || (stale[page] == 0 && !forsaken) || (!on.shared && drawn_now[page] > 0) ||
         static_cast<float>(on.width) * on.height - static_cast<float>(drawn_now[page]) < kLeastRoomMade ||
         std::ranges::find(pages_ahead_, page) != pages_ahead_.end()) {
       continue;
