@@ -28,10 +28,11 @@ constexpr Pixel kRed{255, 0, 0, 255};
 constexpr Pixel kBlue{0, 0, 255, 255};
 constexpr Pixel kEmpty{0, 0, 0, 255};
 
-// Pages in memory that count how many the atlas made and dropped.
+// Pages in memory that count how many the atlas made and dropped, and the most that it held at once.
 struct CountedPages : MemoryTarget {
   void AddPage(int page, int width, int height) override {
     ++made;
+    most = std::max(most, Kept());
     MemoryTarget::AddPage(page, width, height);
   }
   void DropPage(int page) override {
@@ -41,6 +42,7 @@ struct CountedPages : MemoryTarget {
   int Kept() const { return made - dropped; }
   int made = 0;
   int dropped = 0;
+  int most = 0;
 };
 
 // A quad of a page's `uv` over `area` of the target, drawn untinted.
@@ -361,13 +363,7 @@ TEST_F(DrawingTest, PackingThePagesKeepsWhatIsStillDrawnPixelForPixel) {
 TEST_F(DrawingTest, AFrameEmptiesAPageThatItDoesNotDrawBeforePassingTheCeiling) {
   // Three to a page.
   AddSquares("Slab/", 660);
-  struct Peak : CountedPages {
-    void AddPage(int page, int width, int height) override {
-      CountedPages::AddPage(page, width, height);
-      most = std::max(most, Kept());
-    }
-    int most = 0;
-  } target;
+  CountedPages target;
   target.Resize(800, 800);
   Atlas atlas(target, game.services().fonts);
   int frame = 0;
@@ -402,13 +398,7 @@ TEST_F(DrawingTest, AFrameEmptiesAPageThatItDoesNotDrawBeforePassingTheCeiling) 
 // their pages with nothing that draws them; a language left behind does the same with its letters. Those pages are the
 // first to give room under the ceiling, not a reason to pass it.
 TEST_F(DrawingTest, PagesThatHoldOnlyForgottenPicturesGiveRoomUnderTheCeiling) {
-  struct Peak : CountedPages {
-    void AddPage(int page, int width, int height) override {
-      CountedPages::AddPage(page, width, height);
-      most = std::max(most, Kept());
-    }
-    int most = 0;
-  } target;
+  CountedPages target;
   Atlas atlas(target, game.services().fonts);
   // Three to a page: five pages, the ceiling.
   std::vector<Picture> slabs(15);
