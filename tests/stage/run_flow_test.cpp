@@ -296,6 +296,21 @@ TEST_F(RunFlowTest, GivingUpInMidWalkDoesNotReviveTheRun) {
   EXPECT_THAT(ports.calls, ElementsAre("Ranking", "CloudSave"));
 }
 
+TEST_F(RunFlowTest, TheBarsKeepTheRunsCountsUntilItsLastMessageIsTapped) {
+  EnterEmptyFloor();
+  stage().bars.DungeonCoinChange(3);
+  stage().bars.KeyChange(BoxKeyType::WeaponKey_2, 2);
+  Give(ArtifactCode::Pick);
+  game.Wait(1);
+  GiveUp();
+  game.Wait(1);  // Past every delayed redraw.
+  ASSERT_EQ(Stored("WeaponKey_2_Count"), 0);
+  EXPECT_EQ(game.TextOf("Screen_Status/DungeonCoin/Txt"), "3");
+  EXPECT_EQ(game.TextOf("Screen_Status/WeaponKey_2/Txt"), "2");
+  EXPECT_EQ(game.TextOf("Screen_Status/Artifact/Txt"), "1/16");
+  EXPECT_TRUE(game.IsShown("Arti_1"));
+}
+
 TEST_F(RunFlowTest, GivingUpDuringTheCountdownStartsNoBattle) {
   EnterEmptyFloor();
   Meet(kTestEnemy);
