@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "battle/unit/unit_cntr.h"
 #include "core/skill.h"
 #include "core/unit_keys.h"
@@ -7,6 +9,27 @@
 
 namespace tormalune {
 namespace {
+
+/// The colour of the rows of the next level that differ from the present one's.
+constexpr std::string_view kChangeColor = "#8FE87A";
+
+/// The next level's column, with each line that is not as it stands in the present column in kChangeColor.
+std::string MarkChanges(std::string_view present, std::string_view next) {
+  const auto lines = [](std::string_view text) {
+    std::vector<std::string_view> split;
+    for (const auto line : std::views::split(text, '\n')) split.emplace_back(line.begin(), line.end());
+    return split;
+  };
+  const std::vector<std::string_view> before = lines(present);
+  std::string marked;
+  for (std::size_t i = 0; const std::string_view line : lines(next)) {
+    if (i > 0) marked += '\n';
+    const bool changed = !line.empty() && (i >= before.size() || before[i] != line);
+    marked += changed ? Common::TextColorTag(line, kChangeColor) : std::string(line);
+    ++i;
+  }
+  return marked;
+}
 
 /// A unit's next level, alone or with a level for one of its skills.
 class LevelUp : public MapEvent {
@@ -33,9 +56,11 @@ class LevelUp : public MapEvent {
   WayOut Inspect(int button) override {
     if (!HasSkillIn(button)) return WayOut::Stay;
     const Skill now = SkillIn(button);
+    const std::string present = Column(now, now);
     system().OpenSkillUpgradeDesc(
-        getText("Event_Manager_226"), {Common::TextColorTag(getText("Event_Manager_224"), "Red"), Column(now, now)},
-        {Common::TextColorTag(getText("Event_Manager_225"), "Green"), Column(SkillIn(button, 1), now)},
+        getText("Event_Manager_226"), {Common::TextColorTag(getText("Event_Manager_224"), "Red"), present},
+        {Common::TextColorTag(getText("Event_Manager_225"), "Green"),
+         MarkChanges(present, Column(SkillIn(button, 1), now))},
         SkillIconPath(now.Code));
     return WayOut::Stay;
   }
