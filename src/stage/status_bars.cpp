@@ -69,6 +69,7 @@ void StatusBars::UpdateStageStatus() {
 void StatusBars::UpdateArtifactStatus() {
   if (stage_.Stage_End_YN) return;
   const ArtifactBag bag(store());
+  FitArtifactShelves(layout_, bag.SlotCount());
   for (int slot = 0; const ArtifactBarSlot& shown : layout_.artifacts) {
     const ArtifactCode code = bag.CodeAt(++slot);
     shown.frame->SetVisible(code != ArtifactCode::None);
