@@ -71,7 +71,9 @@ void AddCounters(Node& bar, StatusLayout& layout) {
 bool IsLeftWing(int wing) { return wing % 2 == 0; }
 
 /// Where the first slot of a wing stands.
-Vec2 WingStart(int wing) { return {IsLeftWing(wing) ? -608.0f : 128.0f, -60 - kSlotPitch * static_cast<float>(wing / 2)}; }
+Vec2 WingStart(int wing) {
+  return {IsLeftWing(wing) ? -608.0f : 128.0f, -60 - kSlotPitch * static_cast<float>(wing / 2)};
+}
 
 void AddArtifactBar(Node& bar, StatusLayout& layout) {
   Node& frames = bar.Add("Arti_Frames");
@@ -132,7 +134,7 @@ StatusLayout BuildStatusScreen(Scene& scene) {
 }
 
 void FitArtifactShelves(const StatusLayout& layout, int held) {
-  for (int wing = 0; Image* shelf : layout.shelves) {
+  for (int wing = 0; Image * shelf : layout.shelves) {
     const int slots = std::clamp(held - wing * kSlotsPerWing, 0, kSlotsPerWing);
     shelf->SetVisible(slots > 0);
     const float width = kSlotPitch * static_cast<float>(slots - 1) + kSlotSize + kShelfMargin;

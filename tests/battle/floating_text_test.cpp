@@ -28,7 +28,8 @@ TEST(FloatingTexts, NeverCoverEachOther) {
   BattleGame game;
   game.services().translations.SetLanguage("ru");
   game.Fight();
-  for (const FormationPosition slot : kFormationSlots) game.Ally(slot).bars.ShowText("Freezing_Reg", ColorKind::Freezing);
+  for (const FormationPosition slot : kFormationSlots)
+    game.Ally(slot).bars.ShowText("Freezing_Reg", ColorKind::Freezing);
   game.Ally().bars.ShowText("Add_118", ColorKind::Bleeding);
   game.Ally().bars.ShowText("Move_Reg", ColorKind::White);
   game.Foe().bars.ShowText("Freezing_Reg", ColorKind::Freezing);

@@ -20,8 +20,8 @@ constexpr float kStackSeconds = 3;
 /// From this safe mode on, numbers are left out.
 constexpr int kQuietSafeMode = 2;
 constexpr TextStyle kStyle{.size = 52, .outline = 5.5f};
-/// A notice's outline is as thick as a stack of them leaves room for: half the gap of kStackStep round a line. It has to
-/// tell pale letters from the teal of the gate.
+/// A notice's outline is as thick as a stack of them leaves room for: half the gap of kStackStep round a line. It has
+/// to tell pale letters from the teal of the gate.
 constexpr float kTextOutline = 8;
 /// The widest that a notice is drawn, in the pixels of its parent: it stays clear of those of the next figure.
 constexpr float kWidestText = 168;
@@ -74,9 +74,9 @@ void DamageValue_Manager_Cntr::CallDamageValue(const DamageValueRequest& request
   text.SetStyle(style);
   text.SetPlainText(request.text.empty() ? NumberText(CeilToInt(request.value)) : request.text);
   text.SetParent(request.parent ? *request.parent : canvas_);
-  const float scale = request.text.empty()                ? FittedScale(request.scale, text.text().size())
+  const float scale = request.text.empty()            ? FittedScale(request.scale, text.text().size())
                       : kind == DamageValueType::Text ? std::min(request.scale, kWidestText / text.Measure().x)
-                                                          : request.scale;
+                                                      : request.scale;
   text.scale = {scale, scale};
   text.SetWorldPosition(request.position);
   text.opacity = 1;

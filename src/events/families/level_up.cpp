@@ -57,11 +57,11 @@ class LevelUp : public MapEvent {
     if (!HasSkillIn(button)) return WayOut::Stay;
     const Skill now = SkillIn(button);
     const std::string present = Column(now, now);
-    system().OpenSkillUpgradeDesc(
-        getText("Event_Manager_226"), {Common::TextColorTag(getText("Event_Manager_224"), "Red"), present},
-        {Common::TextColorTag(getText("Event_Manager_225"), "Green"),
-         MarkChanges(present, Column(SkillIn(button, 1), now))},
-        SkillIconPath(now.Code));
+    system().OpenSkillUpgradeDesc(getText("Event_Manager_226"),
+                                  {Common::TextColorTag(getText("Event_Manager_224"), "Red"), present},
+                                  {Common::TextColorTag(getText("Event_Manager_225"), "Green"),
+                                   MarkChanges(present, Column(SkillIn(button, 1), now))},
+                                  SkillIconPath(now.Code));
     return WayOut::Stay;
   }
 
