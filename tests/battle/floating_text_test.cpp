@@ -20,6 +20,18 @@ std::vector<Rect> ShownTexts(BattleGame& game) {
   return areas;
 }
 
+/// How high the letters of the floating texts are drawn in the window, as their font would have them.
+std::vector<float> LetterHeights(BattleGame& game) {
+  std::vector<float> heights;
+  for (const PlacedNode& placed : game.Screen()) {
+    const auto* text = dynamic_cast<const Text*>(placed.node);
+    if (!text || text->name() != "Text_Damage_Value") continue;
+    const Rect line{0, 0, 1, text->style().size};
+    heights.push_back((game.engine().viewport().CanvasToWindow() * placed.to_canvas).Bounds(line).height);
+  }
+  return heights;
+}
+
 bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
 
 // Three notices at once on one fighter, and the same long one on each of its neighbours, in the language whose notices
@@ -41,6 +53,19 @@ TEST(FloatingTexts, NeverCoverEachOther) {
   for (std::size_t i = 0; i < texts.size(); ++i) {
     for (std::size_t j = i + 1; j < texts.size(); ++j) EXPECT_FALSE(Overlap(texts[i], texts[j])) << i << " and " << j;
   }
+}
+
+// The longest artifact name of any language shrinks no further than the least size of a text.
+TEST(FloatingTexts, StayLargeEnoughToRead) {
+  BattleGame game;
+  game.services().translations.SetLanguage("ru");
+  game.Fight();
+  game.Ally().bars.ArtifactDamageValue(ArtifactCode::SkillReFillGem2);
+  game.Ally(kMiddle).bars.ShowText("Freezing_Reg", ColorKind::Freezing);
+  game.Wait(0.3f);
+  const std::vector<float> heights = LetterHeights(game);
+  ASSERT_EQ(heights.size(), 2);
+  for (const float height : heights) EXPECT_GE(height, 18);
 }
 
 }  // namespace
