@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "core/data_manager.h"
 #include "stage/box_keys.h"

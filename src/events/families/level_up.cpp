@@ -6,14 +6,12 @@
 #include "events/event_registry.h"
 #include "events/map_event.h"
 #include "platform/text.h"
+#include "shell/ui/theme.h"
 
 namespace tormalune {
 namespace {
 
-/// The colour of the rows of the next level that differ from the present one's.
-constexpr std::string_view kChangeColor = "#8FE87A";
-
-/// The next level's column, with each line that is not as it stands in the present column in kChangeColor.
+/// The next level's column, with each line that is not as it stands in the present column in the colour of a gain.
 std::string MarkChanges(std::string_view present, std::string_view next) {
   const auto lines = [](std::string_view text) {
     std::vector<std::string_view> split;
@@ -21,11 +19,12 @@ std::string MarkChanges(std::string_view present, std::string_view next) {
     return split;
   };
   const std::vector<std::string_view> before = lines(present);
+  const std::string colour = ui::kGood.ToHex();
   std::string marked;
   for (std::size_t i = 0; const std::string_view line : lines(next)) {
     if (i > 0) marked += '\n';
     const bool changed = !line.empty() && (i >= before.size() || before[i] != line);
-    marked += changed ? Common::TextColorTag(line, kChangeColor) : std::string(line);
+    marked += changed ? Common::TextColorTag(line, colour) : std::string(line);
     ++i;
   }
   return marked;
