@@ -83,7 +83,7 @@ TEST_P(EitherBackEnd, CouponsCountOncePerPlayerAndOneTimeCodesGo) {
   EXPECT_EQ(keys::UsedCouponCode().Get(player.store()), ",ALL,ONE");
 
   player.Enter("Btn_BugFix", "SORRY");
-  player.Wait(1);
+  player.Wait(1.2f);
   EXPECT_EQ(player.Message(), "Server_Manager_1");
   player.Wait(2);
   EXPECT_EQ(player.scene().name(), "Title");
@@ -92,6 +92,40 @@ TEST_P(EitherBackEnd, CouponsCountOncePerPlayerAndOneTimeCodesGo) {
   EXPECT_TRUE(cloud.HasNode("Coupon/ALL"));
   EXPECT_FALSE(cloud.HasNode("Coupon/ONE"));
   EXPECT_FALSE(cloud.HasNode("BugFix/SORRY"));
+}
+
+// Three players who enter one code at once all read it; only the first to take it gets it.
+TEST_P(EitherBackEnd, AOneTimeCodeGoesOnlyToThePlayerWhoTookIt) {
+  cloud.AddCode("Coupon/ONCE", "ONCE", true, "Gold#500");
+  cloud.AddCode("BugFix/ONCE", "ONCE", true, "Int#Gold#777*");
+  std::vector<std::unique_ptr<Player>> players;
+  for (int seed = 1; seed <= 3; ++seed) {
+    players.push_back(std::make_unique<Player>(cloud, EngineOptions{.seed = static_cast<std::uint64_t>(seed)}));
+    players.back()->EnterLobby();
+    keys::Gold().Set(players.back()->store(), 0);
+    players.back()->Enter("Btn_Coupon", "ONCE");
+  }
+  for (const auto& player : players) player->Wait(0.2f);
+  std::vector<std::string> outcomes;
+  for (const auto& player : players) {
+    player->Wait(3);
+    outcomes.push_back(player->Message() + " " + NumberText(player->Gold()));
+  }
+  EXPECT_THAT(outcomes, testing::ElementsAre("Server_Manager_5 500", "Server_Manager_6 0", "Server_Manager_6 0"));
+
+  // A take that fails grants nothing, says so, and leaves the code for the next.
+  Player& player = *players[1];
+  player.link().Disturb(CloudRequest::RemoveNode, {.fail = true});
+  player.Enter("Btn_BugFix", "ONCE");
+  player.Wait(3);
+  EXPECT_EQ(player.Message(), "Server_Manager_2");
+  EXPECT_EQ(player.Gold(), 0);
+  EXPECT_TRUE(cloud.HasNode("BugFix/ONCE"));
+  player.link().Disturb(CloudRequest::RemoveNode, {});
+  player.Enter("Btn_BugFix", "ONCE");
+  player.Wait(3);
+  EXPECT_EQ(player.Gold(), 777);
+  EXPECT_FALSE(cloud.HasNode("BugFix/ONCE"));
 }
 
 TEST_P(EitherBackEnd, PlayersShareOneRankingUnlessBanned) {
@@ -110,12 +144,36 @@ TEST_P(EitherBackEnd, PlayersShareOneRankingUnlessBanned) {
   post(bob, "200", "Bob", 30);
   post(bob, "333", "Cheat", 900);
   post(ann, "100", "Ann", 45);
+  post(bob, "100", "Impostor", 60);
 
-  bob.Tap("Btn_Ranking");
-  bob.Wait(1.5f);
-  EXPECT_EQ(bob.TextOf("Slot_1/Txt_TeamName") + bob.TextOf("Slot_1/Depth/Txt_Floor"), "Ann45F");
-  EXPECT_EQ(bob.TextOf("Slot_2/Txt_TeamName") + bob.TextOf("Slot_2/Depth/Txt_Floor"), "Bob30F");
-  EXPECT_TRUE(bob.IsShown("Slot_3/Txt_Vacant"));
+  ann.Tap("Btn_Ranking");
+  ann.Wait(1.5f);
+  EXPECT_EQ(ann.TextOf("Slot_1/Txt_TeamName") + ann.TextOf("Slot_1/Depth/Txt_Floor"), "Ann45F");
+  EXPECT_EQ(ann.TextOf("Slot_2/Txt_TeamName") + ann.TextOf("Slot_2/Depth/Txt_Floor"), "Bob30F");
+  EXPECT_TRUE(ann.IsShown("Slot_3/Txt_Vacant"));
+}
+
+// Anybody who can write a shared file may leave a slot of any shape in it.
+TEST_P(EitherBackEnd, ABrokenSlotNeitherHidesTheRankingNorKeepsItsPlace) {
+  const std::string ranking = Server_Manager_Cntr::getRankServerName();
+  const auto slot = [](const char* code, const std::string& floor) {
+    const std::string json = RankSlot{.CODE = code, .FLOOR = 1, .ID = "7", .Name = code}.ToJson();
+    return std::string(json).replace(json.find(":1,"), 3, ":" + floor + ",");
+  };
+  cloud.SetNode(ranking + "/Data3", slot("Data3", "1e300"));
+  cloud.SetNode(ranking + "/Data4", slot("Data4", "\"40\""));
+  cloud.SetNode(ranking + "/Data5", slot("Data5", "30"));
+  Player player(cloud);
+  player.EnterLobby();
+  keys::Team_Name().Set(player.store(), "Us");
+  player.Tap("Btn_Ranking");
+  player.Wait(1.5f);
+  ASSERT_TRUE(player.IsShown("Screen_Rank"));
+  EXPECT_EQ(player.TextOf("Slot_1/Txt_TeamName") + player.TextOf("Slot_1/Depth/Txt_Floor"), "Data530F");
+
+  const auto backend = cloud.Connect();
+  backend->Register(kAnn);
+  EXPECT_TRUE(backend->WriteNode(kAnn, ranking + "/Data3", RankSlot{.CODE = "Data3", .FLOOR = 2, .ID = "8"}.ToJson()));
 }
 
 TEST_P(EitherBackEnd, InAConflictTheLongerPlayedTimeWins) {
@@ -147,14 +205,52 @@ TEST_P(EitherBackEnd, TheGameReachesOnlyWhatIsItsOwn) {
   for (const char* path : {"", "Coupon", "Coupon/", "Coupon/%", "Coupon/*"})
     EXPECT_FALSE(backend->ReadNode(path)) << path;
   for (const char* path : {"Coupon/ALL", "Coupon/NEW", "BlackList/ID", "Info/GameInfo", "Rank", "Rank/Data51"}) {
-    EXPECT_FALSE(backend->WriteNode(path, RankSlot{.CODE = "ALL", .FLOOR = 9}.ToJson())) << path;
-    EXPECT_FALSE(backend->RemoveNode(path)) << path;
+    EXPECT_FALSE(backend->WriteNode(kAnn, path, RankSlot{.CODE = "ALL", .FLOOR = 9, .ID = "1"}.ToJson())) << path;
+    EXPECT_FALSE(backend->TakeNode(path)) << path;
   }
-  EXPECT_TRUE(backend->WriteNode("Rank/Data7", RankSlot{.CODE = "Data7", .FLOOR = 9}.ToJson()));
-  EXPECT_FALSE(backend->WriteNode("Rank/Data7", RankSlot{.CODE = "Data7", .FLOOR = 8}.ToJson()));
+
+  // A post has the shape of a slot, or a slot that nobody can read would hide the ranking.
+  const std::string sound = RankSlot{.CODE = "Data7", .FLOOR = 9, .ID = "100", .Name = "N"}.ToJson();
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{":9", ":\"9\""},
+                                 {":9", ":1e30"},
+                                 {":9", ":-9"},
+                                 {":9", ":9.5"},
+                                 {"\"N\"", "null"},
+                                 {"\"N\"", '"' + std::string(65, 'x') + '"'},
+                                 {"\"Name\"", "\"Other\""},
+                                 {"}", ",\"More\":1}"},
+                                 {"Data7", "Data2"},
+                                 {"\"100\"", "\"\""},
+                                 {"{", "["},
+                                 {"}", ""}}) {
+    const std::string post = std::string(sound).replace(sound.find(from), from.size(), to);
+    EXPECT_FALSE(backend->WriteNode(kAnn, "Rank/Data7", post)) << post;
+  }
+  EXPECT_TRUE(backend->WriteNode(kAnn, "Rank/Data7", sound));
+  EXPECT_FALSE(backend->WriteNode(kAnn, "Rank/Data7", RankSlot{.CODE = "Data7", .FLOOR = 8, .ID = "100"}.ToJson()));
   for (const char* node : {"Rank", "Rank-EN", "Rank-JP", "Rank-CH"}) {
     EXPECT_EQ(ParseRanking(backend->ReadNode(node).value()).value().front().FLOOR, node == std::string("Rank") ? 9 : 0);
   }
+
+  // The first id that an account posts under is its own, until it takes another.
+  EXPECT_FALSE(backend->WriteNode(kBob, "Rank/Data7", RankSlot{.CODE = "Data7", .FLOOR = 99, .ID = "100"}.ToJson()));
+  EXPECT_FALSE(backend->WriteNode(kBob, "Rank/Data8", RankSlot{.CODE = "Data8", .FLOOR = 99, .ID = "100"}.ToJson()));
+  EXPECT_TRUE(backend->WriteNode(kBob, "Rank/Data8", RankSlot{.CODE = "Data8", .FLOOR = 99, .ID = "200"}.ToJson()));
+  EXPECT_TRUE(backend->WriteNode(kAnn, "Rank/Data7", RankSlot{.CODE = "Data7", .FLOOR = 10, .ID = "101"}.ToJson()));
+  EXPECT_TRUE(backend->WriteNode(kBob, "Rank/Data7", RankSlot{.CODE = "Data7", .FLOOR = 11, .ID = "100"}.ToJson()));
+}
+
+TEST_P(EitherBackEnd, OnlyTheGamesOwnBoardIsKeptAndShown) {
+  const auto backend = cloud.Connect();
+  backend->Register(kAnn);
+  backend->ReportScore(kAnn, "DeepestFloor", 30);
+  EXPECT_THROW(backend->ReportScore(kAnn, "FREE DIAMONDS at example.org", 9), std::runtime_error);
+  // Such as an older server or file kept.
+  cloud.Execute("INSERT INTO scores VALUES ('AAA', 1, 5)");
+  const std::vector<BoardScore> scores = backend->TopScores();
+  ASSERT_EQ(scores.size(), 1u);
+  EXPECT_EQ(scores[0].board_id, "DeepestFloor");
+  EXPECT_EQ(scores[0].score, 30);
 }
 
 TEST_P(EitherBackEnd, SignInsScoresTheVersionAndTheTimeWork) {
@@ -175,7 +271,7 @@ TEST_P(EitherBackEnd, SignInsScoresTheVersionAndTheTimeWork) {
 
   server.CheckVersion();
   server.PostToServer();
-  for (const int score : {1200, 5}) player.online().game_service.SendBoardScore("depth", score);
+  for (const int score : {1200, 5}) player.online().game_service.SendBoardScore("DeepestFloor", score);
   player.TapOption("Btn_LeaderBoard");
   player.Wait(1);
   EXPECT_EQ(player.TextOf("Score_1/Txt_Score"), "1,200");
@@ -190,24 +286,72 @@ TEST(ServerSoak, TheGamesRoleCanTouchNoTableAndBreakNoRanking) {
   cloud.server().RunSetup();
   EXPECT_EQ(cloud.server().Sql("SELECT count(*) FROM accounts WHERE secret_hash = sha256('" + kAnn + "')"), "1");
 
+  // Every player logs in as the one role: none may end another's session or see where it comes from.
+  const std::string player = cloud.server().Sql("SELECT pid FROM pg_stat_activity WHERE usename = 'tormalune_game'");
   PostgresConnection intruder(cloud.Location());
-  for (const char* sql : {"SELECT bytes FROM tormalune.saved_games", "SELECT secret_hash FROM tormalune.accounts",
-                          "SELECT path FROM tormalune.nodes", "INSERT INTO tormalune.nodes VALUES ('Coupon/X', '1')",
-                          "CREATE TABLE public.t ()", "CREATE TEMP TABLE nodes ()"}) {
-    EXPECT_THAT([&] { intruder.Query(sql); },
+  for (const std::string& sql : std::vector<std::string>{
+           "SELECT bytes FROM tormalune.saved_games", "SELECT secret_hash FROM tormalune.accounts",
+           "SELECT path FROM tormalune.nodes", "INSERT INTO tormalune.nodes VALUES ('Coupon/X', '1')",
+           "CREATE TABLE public.t ()", "CREATE TEMP TABLE nodes ()",
+           "SELECT pg_terminate_backend(" + player + ")::text", "SELECT pg_cancel_backend(" + player + ")::text",
+           "SELECT client_addr::text FROM pg_stat_activity", "SELECT pg_stat_get_backend_client_addr(1)::text",
+           "SELECT lo_from_bytea(0, 'kept')::text", "SELECT tormalune.keep_limits()::text"}) {
+    EXPECT_THAT([&] { intruder.Query(sql.c_str()); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("permission denied")))
         << sql;
   }
+  EXPECT_EQ(cloud.server().Sql("SELECT count(*) FROM pg_stat_activity WHERE pid = " + player), "1");
+}
 
-  const std::string sound = RankSlot{.CODE = "Data1", .FLOOR = 9, .Name = "N"}.ToJson();
-  for (const auto& [from, to] : {std::pair<std::string, std::string>{":9", ":\"9\""},
-                                 {":9", ":1e30"},
-                                 {"\"N\"", "null"},
-                                 {"\"N\"", '"' + std::string(65, 'x') + '"'},
-                                 {"\"Name\"", "\"Other\""},
-                                 {"Data1", "Data2"}}) {
-    const std::string post = std::string(sound).replace(sound.find(from), from.size(), to);
-    EXPECT_FALSE(backend->WriteNode("Rank/Data1", post)) << post;
+// A session may lift its own limit of a call; the calls of the others stop it at the role's.
+TEST(ServerSoak, NoSessionOutrunsTheRolesLimit) {
+  TestCloud cloud(BackEnd::Server);
+  cloud.server().Sql("ALTER ROLE tormalune_game SET statement_timeout = '1s'");
+  auto hog = std::async(std::launch::async, [&cloud]() -> std::string {
+    PostgresConnection intruder(cloud.Location());
+    intruder.Query("SELECT set_config('statement_timeout', '0', false)");
+    try {
+      intruder.Query("SELECT pg_sleep(20)::text");
+    } catch (const std::runtime_error& stopped) {
+      return stopped.what();
+    }
+    return "it slept";
+  });
+  const auto backend = cloud.Connect();
+  while (cloud.server().Sql("SELECT count(*) FROM pg_stat_activity WHERE wait_event = 'PgSleep'") != "1") {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  backend->ReadNode("Info/GameInfo");
+  ASSERT_EQ(hog.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  EXPECT_THAT(hog.get(), HasSubstr("canceling statement"));
+}
+
+// The server's limit is 15 s; a client that gave up sooner told the player of a failure that then did not happen.
+TEST(ServerSoak, ASaveThatTheServerTakesLongOverIsAwaited) {
+  TestCloud cloud(BackEnd::Server);
+  Player player(cloud);
+  player.EnterLobby();
+  cloud.server().Sql(
+      "CREATE FUNCTION stall() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN PERFORM pg_sleep(9); RETURN NEW; END';"
+      "CREATE TRIGGER stall AFTER INSERT OR UPDATE ON saved_games FOR EACH ROW EXECUTE FUNCTION stall()");
+  keys::Gold().Set(player.store(), 4242);
+  player.Confirm("Btn_Save");
+  player.Wait(1);
+  EXPECT_EQ(player.Message(), "GameService_Manager_5");
+  EXPECT_EQ(cloud.server().Sql("SELECT count(*) FROM saved_games"), "1");
+}
+
+TEST(ServerSoak, AServerThatCannotBeReachedIsReported) {
+  TestCloud cloud(BackEnd::Server);
+  cloud.server().Crash();
+  Player player(cloud);
+  player.EnterLobby();
+  for (const auto& [button, message] :
+       {std::pair{"Btn_Save", "GameService_Manager_3"}, {"Btn_Load", "GameService_Manager_9"}}) {
+    player.TapOption(button);
+    player.Wait(1);
+    EXPECT_EQ(player.Message(), message) << button;
   }
 }
 
@@ -277,26 +421,42 @@ TEST(CloudLocation, AServerWithoutTlsHearsNoSecret) {
   EXPECT_THAT(bytes, Not(HasSubstr(kAnn)));
 }
 
-TEST(LiveLink, StepsGoOnWhileARequestHangsUntilItsTimeIsUp) {
+// A request that has begun may change the back end, so its answer is awaited; one still in the queue is given up.
+TEST(LiveLink, StepsGoOnWhileARequestHangsAndOnlyOneNotBegunIsGivenUp) {
   TestGame game;
   CloudLink link(game.clock(), MakeCloudBackend("", std::nullopt), CloudPacing::Live);
   std::promise<int> release;
-  std::vector<CloudStatus> answers;
-  const auto note = [&](const CloudAnswer<int>& answer) { answers.push_back(answer.status); };
+  std::vector<std::string> answers;
+  const auto note = [&](const CloudAnswer<int>& answer) {
+    answers.push_back(answer.ok() ? NumberText(answer.value) : "canceled");
+  };
+  std::atomic<bool> begun = false, queued_ran = false;
   link.Ask<int>(
-      CloudRequest::ReadNode, [held = release.get_future().share()](CloudBackend&) { return held.get(); }, note);
+      CloudRequest::CommitSavedGame,
+      [&begun, held = release.get_future().share()](CloudBackend&) {
+        begun = true;
+        return held.get();
+      },
+      note);
+  link.Ask<int>(
+      CloudRequest::ReadNode,
+      [&queued_ran](CloudBackend&) {
+        queued_ran = true;
+        return 2;
+      },
+      note);
+  while (!begun) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   game.Wait(CloudLink::kTimeLimitSeconds - 1);
   EXPECT_TRUE(answers.empty());
   game.Wait(2);
+  EXPECT_THAT(answers, testing::ElementsAre("canceled"));
   release.set_value(1);
-
-  link.Ask<int>(
-      CloudRequest::ReadNode, [](CloudBackend&) { return 2; }, note);
   while (answers.size() < 2) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     game.Step();
   }
-  EXPECT_THAT(answers, testing::ElementsAre(CloudStatus::Canceled, CloudStatus::Success));
+  EXPECT_THAT(answers, testing::ElementsAre("canceled", "1"));
+  EXPECT_FALSE(queued_ran);
 }
 
 TEST(LiveLink, QuittingFinishesQuickRequestsAndLeavesAServerThatIsHeldUp) {
