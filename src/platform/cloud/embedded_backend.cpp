@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/storage/cipher.h"
 #include "platform/storage/sqlite.h"
@@ -48,7 +49,8 @@ constexpr int kSchemaVersion = 2;
 constexpr char kSlotShape[] = R"({"CODE":"","FLOOR":0,"ID":"","Name":"","UNIT1_SkinType":"","UNIT1_Grade":0,)"
                               R"("UNIT2_SkinType":"","UNIT2_Grade":0,"UNIT3_SkinType":"","UNIT3_Grade":0})";
 
-constexpr std::string_view kBoards[] = {"DeepestFloor"};
+// The games service's one board.
+constexpr std::string_view kBoard = "DeepestFloor";
 
 /// Runs a statement that answers with at most one row to its end, where SQLite commits it and may still fail.
 std::optional<std::string> OnlyValue(SqliteStatement& statement) {
@@ -114,7 +116,7 @@ class EmbeddedBackend : public CloudBackend {
   }
 
   void ReportScore(const std::string& secret, const std::string& board_id, int score) override {
-    if (std::ranges::find(kBoards, board_id) == std::end(kBoards)) throw std::runtime_error("unknown board");
+    if (board_id != kBoard) throw std::runtime_error("unknown board");
     auto report = Prepare("INSERT INTO scores VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET score = max(score, ?3)");
     report.BindText(1, board_id).BindInteger(2, AccountOf(secret)).BindInteger(3, score).Step();
   }
@@ -123,8 +125,9 @@ class EmbeddedBackend : public CloudBackend {
     auto rows = Prepare(R"sql(
       SELECT board, place, account, score
       FROM (SELECT *, row_number() OVER (PARTITION BY board ORDER BY score DESC, account) AS place FROM scores
-            WHERE board IN ('DeepestFloor'))
+            WHERE board = ?1)
       WHERE place <= 10 ORDER BY board, place LIMIT 200)sql");
+    rows.BindText(1, kBoard);
     std::vector<BoardScore> scores;
     while (rows.Step()) {
       scores.push_back({.board_id = std::string(rows.Blob(0)),
@@ -161,7 +164,8 @@ class EmbeddedBackend : public CloudBackend {
           SELECT 1 FROM json_each(?3) AS posted FULL JOIN json_each(?4) AS held ON posted.key = held.key
           WHERE posted.type IS NOT held.type OR length(posted.atom) > 64
              OR (posted.type = 'integer' AND posted.atom NOT BETWEEN 0 AND 999999999))
-        AND ?3 ->> 'FLOOR' > CASE WHEN json_type(value, '$.FLOOR') = 'integer' AND value ->> 'FLOOR' BETWEEN 0 AND 999999999
+        AND ?3 ->> 'FLOOR' > CASE WHEN json_type(value, '$.FLOOR') = 'integer'
+                                   AND value ->> 'FLOOR' BETWEEN 0 AND 999999999
                                   THEN value ->> 'FLOOR' ELSE -1 END
         AND NOT EXISTS (SELECT 1 FROM ranking_ids WHERE id = ?3 ->> 'ID' AND account <> ?1)
       RETURNING path)sql");
