@@ -113,6 +113,15 @@ TEST_P(EitherBackEnd, AOneTimeCodeGoesOnlyToThePlayerWhoTookIt) {
   }
   EXPECT_THAT(outcomes, testing::ElementsAre("Server_Manager_5 500", "Server_Manager_6 0", "Server_Manager_6 0"));
 
+  // And in a free race of ten.
+  cloud.AddCode("Coupon/RACE", "RACE", true, "Gold#1");
+  std::vector<std::future<bool>> takes;
+  for (int racer = 0; racer < 10; ++racer) {
+    takes.push_back(std::async(std::launch::async,
+                               [&cloud = cloud] { return cloud.Connect()->TakeNode("Coupon/RACE").has_value(); }));
+  }
+  EXPECT_EQ(std::ranges::count_if(takes, [](auto& take) { return take.get(); }), 1);
+
   // A take that fails grants nothing, says so, and leaves the code for the next.
   Player& player = *players[1];
   player.link().Disturb(CloudRequest::RemoveNode, {.fail = true});
