@@ -105,7 +105,9 @@ LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$
   WITH setting AS (
     SELECT substr(config, length('statement_timeout=') + 1) AS value
     FROM pg_db_role_setting, unnest(setconfig) AS config
-    WHERE setrole = 'tormalune_game'::regrole AND setdatabase = 0 AND config LIKE 'statement_timeout=%'
+    WHERE setrole = 'tormalune_game'::regrole AND config LIKE 'statement_timeout=%'
+      AND setdatabase IN (0, (SELECT oid FROM pg_database WHERE datname = current_database()))
+    ORDER BY setdatabase DESC LIMIT 1
   ), limits AS (
     SELECT CASE WHEN value ~ '^[0-9]+$' THEN value::bigint * interval '1 ms' ELSE value::interval END AS span
     FROM setting
