@@ -101,23 +101,25 @@ ON CONFLICT DO NOTHING;
 -- A session may lift its own limits. So every call of the game stops what another session of the role has run, or held
 -- a transaction open, for longer than the role's limit; the game itself never keeps a transaction open.
 CREATE OR REPLACE FUNCTION keep_limits() RETURNS void
-LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$
-  WITH setting AS (
-    SELECT substr(config, length('statement_timeout=') + 1) AS value
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+  setting text := (
+    SELECT substr(config, length('statement_timeout=') + 1)
     FROM pg_db_role_setting, unnest(setconfig) AS config
     WHERE setrole = 'tormalune_game'::regrole AND config LIKE 'statement_timeout=%'
       AND setdatabase IN (0, (SELECT oid FROM pg_database WHERE datname = current_database()))
-    ORDER BY setdatabase DESC LIMIT 1
-  ), limits AS (
-    SELECT CASE WHEN value ~ '^[0-9]+$' THEN value::bigint * interval '1 ms' ELSE value::interval END AS span
-    FROM setting
-  )
-  SELECT CASE WHEN state = 'active' THEN pg_cancel_backend(pid) ELSE pg_terminate_backend(pid) END
-  FROM pg_stat_activity, limits
-  WHERE usename = 'tormalune_game' AND pid <> pg_backend_pid() AND span > interval '0'
-    AND ((state = 'active' AND query_start < clock_timestamp() - span)
-      OR (state LIKE 'idle in transaction%' AND state_change < clock_timestamp() - span));
-$$;
+    ORDER BY setdatabase DESC LIMIT 1);
+  span interval := CASE WHEN setting ~ '^[0-9]+$' THEN setting::bigint * interval '1 ms' ELSE setting::interval END;
+BEGIN
+  IF span > interval '0' THEN
+    -- The function behind pg_stat_activity, which costs a few times less than the view.
+    PERFORM CASE WHEN state = 'active' THEN pg_cancel_backend(pid) ELSE pg_terminate_backend(pid) END
+    FROM pg_stat_get_activity(NULL)
+    WHERE usesysid = 'tormalune_game'::regrole AND pid <> pg_backend_pid()
+      AND ((state = 'active' AND query_start < clock_timestamp() - span)
+        OR (state LIKE 'idle in transaction%' AND state_change < clock_timestamp() - span));
+  END IF;
+END $$;
 
 -- Accounts. A secret is 256 random bits, so a plain hash protects it.
 
