@@ -351,6 +351,23 @@ TEST(ServerSoak, ASaveThatTheServerTakesLongOverIsAwaited) {
   EXPECT_EQ(cloud.server().Sql("SELECT count(*) FROM saved_games"), "1");
 }
 
+TEST(ServerSoak, AServerThatGoesBetweenTheReadAndTheTakeOfACodeGrantsNothing) {
+  TestCloud cloud(BackEnd::Server);
+  cloud.AddCode("Coupon/ONCE", "ONCE", true, "Gold#500");
+  Player player(cloud);
+  player.EnterLobby();
+  const int gold = player.Gold();
+  player.Enter("Btn_Coupon", "ONCE");
+  player.Wait(0.2f);
+  cloud.server().Crash();
+  player.Wait(3);
+  EXPECT_EQ(player.Message(), "Server_Manager_6");
+  EXPECT_EQ(player.Gold(), gold);
+  EXPECT_EQ(keys::UsedCouponCode().Get(player.store()), "");
+  cloud.server().Start();
+  EXPECT_TRUE(cloud.HasNode("Coupon/ONCE"));
+}
+
 TEST(ServerSoak, AServerThatCannotBeReachedIsReported) {
   TestCloud cloud(BackEnd::Server);
   cloud.server().Crash();
