@@ -113,10 +113,11 @@ DECLARE
 BEGIN
   IF span > interval '0' THEN
     -- The function behind pg_stat_activity, which costs a few times less than the view.
-    PERFORM CASE WHEN state = 'active' THEN pg_cancel_backend(pid) ELSE pg_terminate_backend(pid) END
+    -- A function called outside any statement, which the protocol allows every client, is held to the limit too.
+    PERFORM CASE WHEN state LIKE 'idle in transaction%' THEN pg_terminate_backend(pid) ELSE pg_cancel_backend(pid) END
     FROM pg_stat_get_activity(NULL)
     WHERE usesysid = 'tormalune_game'::regrole AND pid <> pg_backend_pid()
-      AND ((state = 'active' AND query_start < clock_timestamp() - span)
+      AND ((state IN ('active', 'fastpath function call') AND query_start < clock_timestamp() - span)
         OR (state LIKE 'idle in transaction%' AND state_change < clock_timestamp() - span));
   END IF;
 END $$;

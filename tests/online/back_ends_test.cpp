@@ -326,14 +326,17 @@ TEST(ServerSoak, NoSessionOutrunsTheRolesLimit) {
     }
     return "it slept";
   });
+  auto caller = std::async(std::launch::async, [&cloud] { return SleepInAFunctionCall(cloud.Location(), 20); });
   const auto backend = cloud.Connect();
-  while (cloud.server().Sql("SELECT count(*) FROM pg_stat_activity WHERE wait_event = 'PgSleep'") != "1") {
+  while (cloud.server().Sql("SELECT count(*) FROM pg_stat_activity WHERE wait_event = 'PgSleep'") != "2") {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   backend->ReadNode("Info/GameInfo");
-  ASSERT_EQ(hog.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-  EXPECT_THAT(hog.get(), HasSubstr("canceling statement"));
+  for (auto* stopped : {&hog, &caller}) {
+    ASSERT_EQ(stopped->wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_THAT(stopped->get(), HasSubstr("canceling statement"));
+  }
 }
 
 // The server's limit is 15 s; a client that gave up sooner told the player of a failure that then did not happen.

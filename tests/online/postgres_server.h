@@ -36,4 +36,8 @@ class PostgresServer {
   pid_t process_ = 0;
 };
 
+/// Lifts the session's limit and calls pg_sleep as a bare function call of the protocol, outside any statement, as any
+/// client may. Answers with the server's error, or "it slept".
+std::string SleepInAFunctionCall(const std::string& location, double seconds);
+
 }  // namespace tormalune
