@@ -202,6 +202,25 @@ TEST_P(EitherBackEnd, InAConflictTheLongerPlayedTimeWins) {
   EXPECT_EQ(backend->ReadSavedGame(kAnn, "game"), bytes);
 }
 
+// A file or server that kept no ranking ids keeps all else, and its ids are their next poster's.
+TEST_P(EitherBackEnd, AnOlderBackEndKeepsItsDataAndItsPlayersPostAgain) {
+  cloud.Connect()->Register(kAnn);
+  cloud.Connect()->CommitSavedGame(kAnn, {.name = "game"}, {"kept", 1});
+  cloud.SetNode("Rank/Data1", RankSlot{.CODE = "Data1", .FLOOR = 20, .ID = "100", .Name = "Ann"}.ToJson());
+  if (GetParam() == BackEnd::Server) {
+    cloud.Execute("DROP TABLE ranking_ids");
+    cloud.server().RunSetup();
+  } else {
+    cloud.Execute("DROP TABLE ranking_ids; PRAGMA user_version = 1");
+  }
+  const auto backend = cloud.Connect();
+  backend->Register(kBob);
+  EXPECT_EQ(backend->ReadSavedGame(kAnn, "game"), "kept");
+  EXPECT_EQ(ParseRanking(backend->ReadNode("Rank").value()).value().front().Name, "Ann");
+  EXPECT_TRUE(backend->WriteNode(kAnn, "Rank/Data1", RankSlot{.CODE = "Data1", .FLOOR = 21, .ID = "100"}.ToJson()));
+  EXPECT_FALSE(backend->WriteNode(kBob, "Rank/Data2", RankSlot{.CODE = "Data2", .FLOOR = 5, .ID = "100"}.ToJson()));
+}
+
 TEST_P(EitherBackEnd, TheGameReachesOnlyWhatIsItsOwn) {
   cloud.AddCode("Coupon/ALL", "ALL", false, "Gold#1");
   const auto backend = cloud.Connect();
