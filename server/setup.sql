@@ -98,19 +98,89 @@ INSERT INTO nodes VALUES
                                        'Apple_Version', '70', 'AppleFree_Version', '70'))
 ON CONFLICT DO NOTHING;
 
+-- PostgreSQL lets every role change its own password and session defaults, so one player could lock all the others out,
+-- or lift the limits of every session to come. What the set-up, or the operator with note_role(), last noted is kept
+-- here, and every call of the game puts it back.
+CREATE TABLE IF NOT EXISTS kept_role (
+  only_row boolean PRIMARY KEY DEFAULT true CHECK (only_row),
+  password text,
+  settings jsonb NOT NULL
+);
+
+CREATE OR REPLACE FUNCTION role_password() RETURNS text
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+  SELECT rolpassword FROM pg_authid WHERE rolname = 'tormalune_game';
+$$;
+
+CREATE OR REPLACE FUNCTION role_settings() RETURNS jsonb
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+  SELECT coalesce(jsonb_object_agg(setdatabase::text, setconfig), '{}')
+  FROM pg_db_role_setting WHERE setrole = 'tormalune_game'::regrole;
+$$;
+
+-- Run it after changing the role's password or settings, or the next call of the game puts the old ones back.
+CREATE OR REPLACE FUNCTION note_role() RETURNS void
+LANGUAGE sql SET search_path FROM CURRENT AS $$
+  INSERT INTO kept_role VALUES (true, role_password(), role_settings())
+  ON CONFLICT (only_row) DO UPDATE SET password = excluded.password, settings = excluded.settings;
+$$;
+
+CREATE OR REPLACE FUNCTION restore_role() RETURNS void
+LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+DECLARE
+  kept kept_role := (SELECT kept FROM kept_role AS kept);
+  place text;
+  config text;
+BEGIN
+  IF kept.settings IS NULL OR (role_password() IS NOT DISTINCT FROM kept.password AND role_settings() = kept.settings) THEN
+    RETURN;
+  END IF;
+  BEGIN
+    IF kept.password IS NULL THEN
+      -- The password that the operator set after the set-up, noted at the first call.
+      UPDATE kept_role SET password = role_password();
+    ELSIF role_password() IS DISTINCT FROM kept.password THEN
+      EXECUTE format('ALTER ROLE tormalune_game PASSWORD %L', kept.password);
+    END IF;
+    IF role_settings() <> kept.settings THEN
+      FOR place IN
+        SELECT coalesce('IN DATABASE ' || quote_ident(datname), '')
+        FROM pg_db_role_setting LEFT JOIN pg_database ON pg_database.oid = setdatabase
+        WHERE setrole = 'tormalune_game'::regrole
+      LOOP
+        EXECUTE format('ALTER ROLE tormalune_game %s RESET ALL', place);
+      END LOOP;
+      FOR place, config IN
+        SELECT coalesce('IN DATABASE ' || quote_ident(datname), ''), item
+        FROM jsonb_each(kept.settings) AS noted LEFT JOIN pg_database ON pg_database.oid = noted.key::oid,
+             jsonb_array_elements_text(noted.value) AS item
+      LOOP
+        EXECUTE format('ALTER ROLE tormalune_game %s SET %I = %L', place, split_part(config, '=', 1),
+                       substr(config, strpos(config, '=') + 1));
+      END LOOP;
+    END IF;
+  EXCEPTION WHEN OTHERS THEN
+    -- Such as a session that was made read-only: a call of another session puts it back.
+    RAISE LOG 'the role could not be put back: %', SQLERRM;
+  END;
+END $$;
+
 -- A session may lift its own limits. So every call of the game stops what another session of the role has run, or held
 -- a transaction open, for longer than the role's limit; the game itself never keeps a transaction open.
 CREATE OR REPLACE FUNCTION keep_limits() RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
-  setting text := (
+  setting text;
+  span interval;
+BEGIN
+  PERFORM restore_role();
+  setting := (
     SELECT substr(config, length('statement_timeout=') + 1)
     FROM pg_db_role_setting, unnest(setconfig) AS config
     WHERE setrole = 'tormalune_game'::regrole AND config LIKE 'statement_timeout=%'
       AND setdatabase IN (0, (SELECT oid FROM pg_database WHERE datname = current_database()))
     ORDER BY setdatabase DESC LIMIT 1);
-  span interval := CASE WHEN setting ~ '^[0-9]+$' THEN setting::bigint * interval '1 ms' ELSE setting::interval END;
-BEGIN
+  span := CASE WHEN setting ~ '^[0-9]+$' THEN setting::bigint * interval '1 ms' ELSE setting::interval END;
   IF span > interval '0' THEN
     -- The function behind pg_stat_activity, which costs a few times less than the view.
     -- A function called outside any statement, which the protocol allows every client, is held to the limit too.
@@ -280,6 +350,8 @@ LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$
   SELECT keep_limits();
   DELETE FROM nodes WHERE path = node AND path ~ '^(BugFix|Coupon)/' AND value ->> 'ONLY_YN' = 'Y' RETURNING value;
 $$;
+
+SELECT note_role();
 
 REVOKE ALL ON ALL FUNCTIONS IN SCHEMA tormalune FROM PUBLIC;
 GRANT USAGE ON SCHEMA tormalune TO tormalune_game;

@@ -329,12 +329,24 @@ TEST(ServerSoak, TheGamesRoleCanTouchNoTableAndBreakNoRanking) {
         << sql;
   }
   EXPECT_EQ(cloud.server().Sql("SELECT count(*) FROM pg_stat_activity WHERE pid = " + player), "1");
+
+  // PostgreSQL lets a role change its own password and defaults, and so lock out, or unbind, every session to come.
+  cloud.server().Sql("ALTER ROLE tormalune_game PASSWORD 'real'; SELECT note_role()");
+  const std::string kept = "SELECT role_password() = password, role_settings() = settings FROM kept_role";
+  cloud.server().Sql(
+      "ALTER ROLE tormalune_game PASSWORD 'mine'; ALTER ROLE tormalune_game SET statement_timeout = 0;"
+      "ALTER ROLE tormalune_game IN DATABASE postgres SET default_transaction_read_only = on",
+      "tormalune_game");
+  EXPECT_EQ(cloud.server().Sql(kept), "f|f");
+  backend->ReadNode("Info/GameInfo");
+  EXPECT_EQ(cloud.server().Sql(kept), "t|t");
+  EXPECT_EQ(cloud.server().Sql("SELECT settings FROM kept_role"), R"({"0": ["statement_timeout=15s"]})");
 }
 
 // A session may lift its own limit of a call; the calls of the others stop it at the role's.
 TEST(ServerSoak, NoSessionOutrunsTheRolesLimit) {
   TestCloud cloud(BackEnd::Server);
-  cloud.server().Sql("ALTER ROLE tormalune_game SET statement_timeout = '1s'");
+  cloud.server().Sql("ALTER ROLE tormalune_game SET statement_timeout = '1s'; SELECT note_role()");
   auto hog = std::async(std::launch::async, [&cloud]() -> std::string {
     PostgresConnection intruder(cloud.Location());
     intruder.Query("SELECT set_config('statement_timeout', '0', false)");

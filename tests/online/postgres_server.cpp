@@ -49,9 +49,9 @@ std::string PostgresServer::Location() const {
 
 void PostgresServer::RunSetup() const { Sql(ReadFile(TORMALUNE_SERVER_SETUP).value()); }
 
-std::string PostgresServer::Sql(const std::string& statements) const {
-  std::string output = Run({"psql", "-XqAt", "-h", folder_.path(), "-p", "5432", "-U", "operator", "-d", "postgres",
-                            "-c", "SET search_path = tormalune", "-c", statements});
+std::string PostgresServer::Sql(const std::string& statements, const std::string& role) const {
+  std::string output = Run({"psql", "-XqAt", "-h", folder_.path(), "-p", "5432", "-U", role, "-d", "postgres", "-c",
+                            "SET search_path = tormalune", "-c", statements});
   if (output.ends_with('\n')) output.pop_back();
   return output;
 }

@@ -18,8 +18,8 @@ class PostgresServer {
 
   /// As the game's role.
   std::string Location() const;
-  /// Runs statements as the operator, and returns what they print.
-  std::string Sql(const std::string& statements) const;
+  /// Runs statements as the operator, or another role, and returns what they print.
+  std::string Sql(const std::string& statements, const std::string& role = "operator") const;
   void RunSetup() const;
 
   /// Stops it at once, in the middle of whatever it does.
