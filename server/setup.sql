@@ -174,12 +174,13 @@ DECLARE
   span interval;
 BEGIN
   PERFORM restore_role();
+  -- The noted limit, for a session that was made read-only cannot put the role's back.
   setting := (
     SELECT substr(config, length('statement_timeout=') + 1)
-    FROM pg_db_role_setting, unnest(setconfig) AS config
-    WHERE setrole = 'tormalune_game'::regrole AND config LIKE 'statement_timeout=%'
-      AND setdatabase IN (0, (SELECT oid FROM pg_database WHERE datname = current_database()))
-    ORDER BY setdatabase DESC LIMIT 1);
+    FROM kept_role, jsonb_each(settings) AS noted, jsonb_array_elements_text(noted.value) AS config
+    WHERE config LIKE 'statement_timeout=%'
+      AND noted.key::oid IN (0, (SELECT oid FROM pg_database WHERE datname = current_database()))
+    ORDER BY noted.key::oid DESC LIMIT 1);
   span := CASE WHEN setting ~ '^[0-9]+$' THEN setting::bigint * interval '1 ms' ELSE setting::interval END;
   IF span > interval '0' THEN
     -- The function behind pg_stat_activity, which costs a few times less than the view.
@@ -351,7 +352,8 @@ LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$
   DELETE FROM nodes WHERE path = node AND path ~ '^(BugFix|Coupon)/' AND value ->> 'ONLY_YN' = 'Y' RETURNING value;
 $$;
 
-SELECT note_role();
+-- Noted once: running the set-up again keeps what the operator noted since, and blesses no change of a player's.
+INSERT INTO kept_role VALUES (true, role_password(), role_settings()) ON CONFLICT DO NOTHING;
 
 REVOKE ALL ON ALL FUNCTIONS IN SCHEMA tormalune FROM PUBLIC;
 GRANT USAGE ON SCHEMA tormalune TO tormalune_game;

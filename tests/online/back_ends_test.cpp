@@ -337,6 +337,7 @@ TEST(ServerSoak, TheGamesRoleCanTouchNoTableAndBreakNoRanking) {
       "ALTER ROLE tormalune_game PASSWORD 'mine'; ALTER ROLE tormalune_game SET statement_timeout = 0;"
       "ALTER ROLE tormalune_game IN DATABASE postgres SET default_transaction_read_only = on",
       "tormalune_game");
+  cloud.server().RunSetup();  // Which notes nothing anew.
   EXPECT_EQ(cloud.server().Sql(kept), "f|f");
   backend->ReadNode("Info/GameInfo");
   EXPECT_EQ(cloud.server().Sql(kept), "t|t");
@@ -363,6 +364,11 @@ TEST(ServerSoak, NoSessionOutrunsTheRolesLimit) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  // Nor does lifting the role's limit help, even with a session that was made read-only and cannot put it back.
+  cloud.server().Sql(
+      "ALTER ROLE tormalune_game SET statement_timeout = 0;"
+      "ALTER ROLE tormalune_game IN DATABASE postgres SET default_transaction_read_only = on",
+      "tormalune_game");
   backend->ReadNode("Info/GameInfo");
   for (auto* stopped : {&hog, &caller}) {
     ASSERT_EQ(stopped->wait_for(std::chrono::seconds(5)), std::future_status::ready);
