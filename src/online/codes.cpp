@@ -58,14 +58,17 @@ std::optional<CodeRecord> CodeRecord::FromJson(std::string_view json) try {
   return std::nullopt;
 }
 
-CouponOutcome RedeemCoupon(Store& store, const CodeRecord& coupon) {
+CouponOutcome CheckCoupon(const Store& store, const CodeRecord& coupon) {
   const std::string used = keys::UsedCouponCode().Get(store);
   if (("," + used + ",").find("," + coupon.CODE + ",") != std::string::npos) return CouponOutcome::AlreadyUsed;
-  const std::optional<std::vector<Grant>> grants = ParseGrants(coupon.DEV_DATA);
-  if (!grants) return CouponOutcome::Broken;
+  return ParseGrants(coupon.DEV_DATA) ? CouponOutcome::Redeemed : CouponOutcome::Broken;
+}
 
-  keys::UsedCouponCode().Set(store, used + "," + coupon.CODE);
-  for (const auto& [key, amount] : *grants) store.SetInt(key, SumWithinLimits(store.GetInt(key), amount));
+CouponOutcome RedeemCoupon(Store& store, const CodeRecord& coupon) {
+  if (const CouponOutcome outcome = CheckCoupon(store, coupon); outcome != CouponOutcome::Redeemed) return outcome;
+  keys::UsedCouponCode().Set(store, keys::UsedCouponCode().Get(store) + "," + coupon.CODE);
+  const std::vector<Grant> grants = ParseGrants(coupon.DEV_DATA).value();
+  for (const auto& [key, amount] : grants) store.SetInt(key, SumWithinLimits(store.GetInt(key), amount));
   return CouponOutcome::Redeemed;
 }
 

@@ -25,6 +25,8 @@ struct CodeRecord {
 
 enum class CouponOutcome { Redeemed, AlreadyUsed, Broken };
 
+/// Whether the coupon can be redeemed (Redeemed), and otherwise why not.
+CouponOutcome CheckCoupon(const Store& store, const CodeRecord& coupon);
 /// Adds the coupon's amounts, even below 0, and notes it as used. Any other outcome changes nothing.
 CouponOutcome RedeemCoupon(Store& store, const CodeRecord& coupon);
 

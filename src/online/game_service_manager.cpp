@@ -71,15 +71,23 @@ GameService_Manager_Cntr::GameService_Manager_Cntr(Scene& scene, System_Manager_
   system_.OnConfirm("LoadFromCloud", [this] { LoadFromCloud_Step_2(true); });
 }
 
-bool GameService_Manager_Cntr::RequireLogin() {
-  if (!CheckLogin()) LogIn();
-  return CheckLogin();
+bool GameService_Manager_Cntr::RequireLogin(std::string_view failure) {
+  if (CheckLogin()) return true;
+  LogIn();
+  // The player repeats the action once signed in; a server that cannot be reached must not leave them waiting for it.
+  if (!failure.empty() && games_.IsSigningIn()) {
+    games_.AfterSignIn(WhileAlive(*this, [this, failure] {
+      if (!CheckLogin()) system_.ShowMessage(failure);
+    }));
+  }
+  return false;
 }
 
 bool GameService_Manager_Cntr::InLobby() const { return scene().name() == "Home"; }
 
 void GameService_Manager_Cntr::SaveToCloud_Step_1() {
-  if (RequireLogin()) system_.OpenConfirm("SaveToCloud", ui::TextOf(*this, "Add_102"));
+  if (RequireLogin(InLobby() ? "GameService_Manager_3" : ""))
+    system_.OpenConfirm("SaveToCloud", ui::TextOf(*this, "Add_102"));
 }
 
 void GameService_Manager_Cntr::SaveToCloud_Step_2() {
@@ -94,7 +102,8 @@ void GameService_Manager_Cntr::SaveToCloud_Step_2() {
 }
 
 void GameService_Manager_Cntr::LoadFromCloud_Step_1() {
-  if (RequireLogin()) system_.OpenConfirm("LoadFromCloud", ui::TextOf(*this, "GameService_Manager_7"));
+  if (RequireLogin("GameService_Manager_9"))
+    system_.OpenConfirm("LoadFromCloud", ui::TextOf(*this, "GameService_Manager_7"));
 }
 
 void GameService_Manager_Cntr::LoadFromCloud_Step_2(bool Message_YN) {

@@ -56,7 +56,8 @@ class GameService_Manager_Cntr : public Actor {
   void TestLoad();
 
  private:
-  bool RequireLogin();
+  /// Shows `failure` if the sign-in that it starts fails.
+  bool RequireLogin(std::string_view failure = {});
   bool InLobby() const;
 
   void OpenToRead();

@@ -1,6 +1,8 @@
 #include "online/ranking.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "content/lang_manager.h"
@@ -13,15 +15,31 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+constexpr std::uint64_t kLargestNumber = std::numeric_limits<int>::max();
+
 std::string MemberField(int index, std::string_view field) { return NumberedKey("UNIT", index + 1, field); }
+
+// Anybody who can write the file or the server may have left anything in a slot. A number that is not a whole one from
+// 0 to the largest int reads as 0, and a text of another kind as empty, so that one slot cannot hide the ranking.
+int WholeNumber(const Json& slot, const std::string& key) {
+  const auto field = slot.find(key);
+  if (field == slot.end() || !field->is_number_unsigned()) return 0;  // No number below 0 is read as unsigned.
+  const std::uint64_t number = *field;
+  return number <= kLargestNumber ? static_cast<int>(number) : 0;
+}
+
+std::string Text(const Json& slot, const std::string& key) {
+  const auto field = slot.find(key);
+  return field != slot.end() && field->is_string() ? field->get<std::string>() : "";
+}
 
 // The slot is known by where it lies, not by the CODE that was written into it, for that key goes into a path.
 RankSlot ReadSlot(const Json& ranking, const std::string& key) {
   const Json& json = ranking.at(key);
-  RankSlot slot{
-      .CODE = key, .FLOOR = json.value("FLOOR", 0), .ID = json.value("ID", ""), .Name = json.value("Name", "")};
+  if (!json.is_object()) throw Json::type_error::create(302, "a slot is not an object", &json);
+  RankSlot slot{.CODE = key, .FLOOR = WholeNumber(json, "FLOOR"), .ID = Text(json, "ID"), .Name = Text(json, "Name")};
   for (int i = 0; i < kPartySize; ++i) {
-    slot.units[i] = {json.value(MemberField(i, "_SkinType"), ""), json.value(MemberField(i, "_Grade"), 0)};
+    slot.units[i] = {Text(json, MemberField(i, "_SkinType")), WholeNumber(json, MemberField(i, "_Grade"))};
   }
   return slot;
 }

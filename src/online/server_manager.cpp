@@ -7,6 +7,7 @@
 #include "online/screens/service_windows.h"
 #include "platform/format.h"
 #include "platform/log.h"
+#include "platform/ref.h"
 #include "platform/settings.h"
 #include "platform/translations.h"
 #include "shell/system_manager.h"
@@ -90,10 +91,12 @@ void Server_Manager_Cntr::UseBugFix(const std::string& BugCode) {
 
 void Server_Manager_Cntr::UseBug_Callback(const CodeRecord& bug) {
   if (!IsNodeName(bug.CODE)) return system_.ShowMessage(kBugFixFailed);
-  if (bug.ONLY_YN) database_.Remove(CodePath(kBugFixFolder, bug.CODE));
-  ApplySavedState(store(), bug.DEV_DATA);
-  system_.ShowMessage("Server_Manager_1");
-  system_.FadeToScene("Title");
+  TakeCode(kBugFixFolder, bug, kBugFixFailed, [](Store& store, const CodeRecord& taken, Server_Manager_Cntr* scene) {
+    ApplySavedState(store, taken.DEV_DATA);
+    if (!scene) return;
+    scene->system_.ShowMessage("Server_Manager_1");
+    scene->system_.FadeToScene("Title");
+  });
 }
 
 void Server_Manager_Cntr::UseCoupon(const std::string& CouponCode) {
@@ -101,14 +104,40 @@ void Server_Manager_Cntr::UseCoupon(const std::string& CouponCode) {
 }
 
 void Server_Manager_Cntr::UseCoupon_Callback(const CodeRecord& coupon) {
-  switch (IsNodeName(coupon.CODE) ? RedeemCoupon(store(), coupon) : CouponOutcome::Broken) {
+  // Checked before a one-time coupon is taken, so that none is taken for nothing.
+  if (!IsNodeName(coupon.CODE)) return ShowCouponOutcome(CouponOutcome::Broken);
+  if (const CouponOutcome outcome = CheckCoupon(store(), coupon); outcome != CouponOutcome::Redeemed) {
+    return ShowCouponOutcome(outcome);
+  }
+  TakeCode(kCouponFolder, coupon, kCouponFailed, [](Store& store, const CodeRecord& taken, Server_Manager_Cntr* scene) {
+    const CouponOutcome outcome = RedeemCoupon(store, taken);
+    if (scene) scene->ShowCouponOutcome(outcome);
+  });
+}
+
+void Server_Manager_Cntr::ShowCouponOutcome(CouponOutcome outcome) {
+  switch (outcome) {
     case CouponOutcome::Broken: return system_.ShowMessage(kCouponFailed);
     case CouponOutcome::AlreadyUsed: return system_.ShowMessage("Server_Manager_4");
     case CouponOutcome::Redeemed: break;
   }
-  if (coupon.ONLY_YN) database_.Remove(CodePath(kCouponFolder, coupon.CODE));
   system_.ShowMessage("Server_Manager_5");
   if (GoldAndDiamondUpdate) GoldAndDiamondUpdate();
+}
+
+// A one-time code is granted only to the player whose request removed it, and only once the back end has said so.
+// The grant goes to the store even when the scene has ended meanwhile, for the code is gone.
+void Server_Manager_Cntr::TakeCode(std::string_view folder, const CodeRecord& code, std::string_view failure,
+                                   Grant grant) {
+  if (!code.ONLY_YN) return grant(store(), code, this);
+  const auto taken_record = [&store = store(), scene = Ref(*this), failure, grant](const auto& taken) {
+    const std::optional<CodeRecord> record = taken.value ? CodeRecord::FromJson(*taken.value) : std::nullopt;
+    if (record) return grant(store, *record, scene.get());
+    LogInfo(taken.ok() ? "A one-time code was taken by another player"
+                       : "A one-time code was not taken: " + taken.error);
+    if (scene) scene->system_.ShowMessage(failure);
+  };
+  database_.Take(CodePath(folder, code.CODE), taken_record);
 }
 
 void Server_Manager_Cntr::CheckVersion() {
@@ -169,7 +198,7 @@ void Server_Manager_Cntr::LoadRank() {
 
 void Server_Manager_Cntr::SaveRank() {
   if (const std::optional<RankSlot> post = MakeRankPost(store(), DataList)) {
-    database_.Write(getRankServerName() + "/" + post->CODE, post->ToJson());
+    database_.Write(game_service_.IdToken(), getRankServerName() + "/" + post->CODE, post->ToJson());
   }
 }
 
@@ -211,7 +240,7 @@ void Server_Manager_Cntr::CloseRankScreen() {
 }
 
 void Server_Manager_Cntr::PostToServer() {
-  database_.Write("TimeStampTest/TimeStampValue", GetCurrentTimeStampForServer());
+  database_.Write(game_service_.IdToken(), "TimeStampTest/TimeStampValue", GetCurrentTimeStampForServer());
 }
 
 }  // namespace tormalune

@@ -80,6 +80,11 @@ class Server_Manager_Cntr : public Actor {
                 void (Server_Manager_Cntr::*use)(const CodeRecord&));
   void UseBug_Callback(const CodeRecord& bug);
   void UseCoupon_Callback(const CodeRecord& coupon);
+  void ShowCouponOutcome(CouponOutcome outcome);
+  /// What a code does to the store, and then to the scene, which is null if it has ended.
+  using Grant = std::function<void(Store&, const CodeRecord&, Server_Manager_Cntr*)>;
+  /// Grants a code at once, or a one-time code once this player has taken it from the database.
+  void TakeCode(std::string_view folder, const CodeRecord& code, std::string_view failure, Grant grant);
   void CheckVersion_Callback(const GameInfo& info);
   CloudHandler<CloudUser> SignInHandler(std::string operation);
 

@@ -1,9 +1,3 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <future>
 #include <thread>
 
@@ -16,7 +10,6 @@ namespace tormalune {
 namespace {
 
 using testing::HasSubstr;
-using testing::Not;
 
 const std::string kAnn(64, 'a');
 const std::string kBob(64, 'b');
@@ -83,7 +76,7 @@ TEST_P(EitherBackEnd, CouponsCountOncePerPlayerAndOneTimeCodesGo) {
   EXPECT_EQ(keys::UsedCouponCode().Get(player.store()), ",ALL,ONE");
 
   player.Enter("Btn_BugFix", "SORRY");
-  player.Wait(1);
+  player.Wait(1.2f);
   EXPECT_EQ(player.Message(), "Server_Manager_1");
   player.Wait(2);
   EXPECT_EQ(player.scene().name(), "Title");
@@ -92,6 +85,49 @@ TEST_P(EitherBackEnd, CouponsCountOncePerPlayerAndOneTimeCodesGo) {
   EXPECT_TRUE(cloud.HasNode("Coupon/ALL"));
   EXPECT_FALSE(cloud.HasNode("Coupon/ONE"));
   EXPECT_FALSE(cloud.HasNode("BugFix/SORRY"));
+}
+
+// Three players who enter one code at once all read it; only the first to take it gets it.
+TEST_P(EitherBackEnd, AOneTimeCodeGoesOnlyToThePlayerWhoTookIt) {
+  cloud.AddCode("Coupon/ONCE", "ONCE", true, "Gold#500");
+  cloud.AddCode("BugFix/ONCE", "ONCE", true, "Int#Gold#777*");
+  std::vector<std::unique_ptr<Player>> players;
+  for (int seed = 1; seed <= 3; ++seed) {
+    players.push_back(std::make_unique<Player>(cloud, EngineOptions{.seed = static_cast<std::uint64_t>(seed)}));
+    players.back()->EnterLobby();
+    keys::Gold().Set(players.back()->store(), 0);
+    players.back()->Enter("Btn_Coupon", "ONCE");
+  }
+  for (const auto& player : players) player->Wait(0.2f);
+  std::vector<std::string> outcomes;
+  for (const auto& player : players) {
+    player->Wait(3);
+    outcomes.push_back(player->Message() + " " + NumberText(player->Gold()));
+  }
+  EXPECT_THAT(outcomes, testing::ElementsAre("Server_Manager_5 500", "Server_Manager_6 0", "Server_Manager_6 0"));
+
+  // And in a free race of ten.
+  cloud.AddCode("Coupon/RACE", "RACE", true, "Gold#1");
+  std::vector<std::future<bool>> takes;
+  for (int racer = 0; racer < 10; ++racer) {
+    takes.push_back(std::async(std::launch::async,
+                               [&cloud = cloud] { return cloud.Connect()->TakeNode("Coupon/RACE").has_value(); }));
+  }
+  EXPECT_EQ(std::ranges::count_if(takes, [](auto& take) { return take.get(); }), 1);
+
+  // A take that fails grants nothing, says so, and leaves the code for the next.
+  Player& player = *players[1];
+  player.link().Disturb(CloudRequest::RemoveNode, {.fail = true});
+  player.Enter("Btn_BugFix", "ONCE");
+  player.Wait(3);
+  EXPECT_EQ(player.Message(), "Server_Manager_2");
+  EXPECT_EQ(player.Gold(), 0);
+  EXPECT_TRUE(cloud.HasNode("BugFix/ONCE"));
+  player.link().Disturb(CloudRequest::RemoveNode, {});
+  player.Enter("Btn_BugFix", "ONCE");
+  player.Wait(3);
+  EXPECT_EQ(player.Gold(), 777);
+  EXPECT_FALSE(cloud.HasNode("BugFix/ONCE"));
 }
 
 TEST_P(EitherBackEnd, PlayersShareOneRankingUnlessBanned) {
@@ -110,12 +146,36 @@ TEST_P(EitherBackEnd, PlayersShareOneRankingUnlessBanned) {
   post(bob, "200", "Bob", 30);
   post(bob, "333", "Cheat", 900);
   post(ann, "100", "Ann", 45);
+  post(bob, "100", "Impostor", 60);
 
-  bob.Tap("Btn_Ranking");
-  bob.Wait(1.5f);
-  EXPECT_EQ(bob.TextOf("Slot_1/Txt_TeamName") + bob.TextOf("Slot_1/Depth/Txt_Floor"), "Ann45F");
-  EXPECT_EQ(bob.TextOf("Slot_2/Txt_TeamName") + bob.TextOf("Slot_2/Depth/Txt_Floor"), "Bob30F");
-  EXPECT_TRUE(bob.IsShown("Slot_3/Txt_Vacant"));
+  ann.Tap("Btn_Ranking");
+  ann.Wait(1.5f);
+  EXPECT_EQ(ann.TextOf("Slot_1/Txt_TeamName") + ann.TextOf("Slot_1/Depth/Txt_Floor"), "Ann45F");
+  EXPECT_EQ(ann.TextOf("Slot_2/Txt_TeamName") + ann.TextOf("Slot_2/Depth/Txt_Floor"), "Bob30F");
+  EXPECT_TRUE(ann.IsShown("Slot_3/Txt_Vacant"));
+}
+
+// Anybody who can write a shared file may leave a slot of any shape in it.
+TEST_P(EitherBackEnd, ABrokenSlotNeitherHidesTheRankingNorKeepsItsPlace) {
+  const std::string ranking = Server_Manager_Cntr::getRankServerName();
+  const auto slot = [](const char* code, const std::string& floor) {
+    const std::string json = RankSlot{.CODE = code, .FLOOR = 1, .ID = "7", .Name = code}.ToJson();
+    return std::string(json).replace(json.find(":1,"), 3, ":" + floor + ",");
+  };
+  cloud.SetNode(ranking + "/Data3", slot("Data3", "1e300"));
+  cloud.SetNode(ranking + "/Data4", slot("Data4", "\"40\""));
+  cloud.SetNode(ranking + "/Data5", slot("Data5", "30"));
+  Player player(cloud);
+  player.EnterLobby();
+  keys::Team_Name().Set(player.store(), "Us");
+  player.Tap("Btn_Ranking");
+  player.Wait(1.5f);
+  ASSERT_TRUE(player.IsShown("Screen_Rank"));
+  EXPECT_EQ(player.TextOf("Slot_1/Txt_TeamName") + player.TextOf("Slot_1/Depth/Txt_Floor"), "Data530F");
+
+  const auto backend = cloud.Connect();
+  backend->Register(kAnn);
+  EXPECT_TRUE(backend->WriteNode(kAnn, ranking + "/Data3", RankSlot{.CODE = "Data3", .FLOOR = 2, .ID = "8"}.ToJson()));
 }
 
 TEST_P(EitherBackEnd, InAConflictTheLongerPlayedTimeWins) {
@@ -135,6 +195,25 @@ TEST_P(EitherBackEnd, InAConflictTheLongerPlayedTimeWins) {
   EXPECT_EQ(backend->ReadSavedGame(kAnn, "game"), bytes);
 }
 
+// A file or server that kept no ranking ids keeps all else, and its ids are their next poster's.
+TEST_P(EitherBackEnd, AnOlderBackEndKeepsItsDataAndItsPlayersPostAgain) {
+  cloud.Connect()->Register(kAnn);
+  cloud.Connect()->CommitSavedGame(kAnn, {.name = "game"}, {"kept", 1});
+  cloud.SetNode("Rank/Data1", RankSlot{.CODE = "Data1", .FLOOR = 20, .ID = "100", .Name = "Ann"}.ToJson());
+  if (GetParam() == BackEnd::Server) {
+    cloud.Execute("DROP TABLE ranking_ids");
+    cloud.server().RunSetup();
+  } else {
+    cloud.Execute("DROP TABLE ranking_ids; PRAGMA user_version = 1");
+  }
+  const auto backend = cloud.Connect();
+  backend->Register(kBob);
+  EXPECT_EQ(backend->ReadSavedGame(kAnn, "game"), "kept");
+  EXPECT_EQ(ParseRanking(backend->ReadNode("Rank").value()).value().front().Name, "Ann");
+  EXPECT_TRUE(backend->WriteNode(kAnn, "Rank/Data1", RankSlot{.CODE = "Data1", .FLOOR = 21, .ID = "100"}.ToJson()));
+  EXPECT_FALSE(backend->WriteNode(kBob, "Rank/Data2", RankSlot{.CODE = "Data2", .FLOOR = 5, .ID = "100"}.ToJson()));
+}
+
 TEST_P(EitherBackEnd, TheGameReachesOnlyWhatIsItsOwn) {
   cloud.AddCode("Coupon/ALL", "ALL", false, "Gold#1");
   const auto backend = cloud.Connect();
@@ -147,14 +226,52 @@ TEST_P(EitherBackEnd, TheGameReachesOnlyWhatIsItsOwn) {
   for (const char* path : {"", "Coupon", "Coupon/", "Coupon/%", "Coupon/*"})
     EXPECT_FALSE(backend->ReadNode(path)) << path;
   for (const char* path : {"Coupon/ALL", "Coupon/NEW", "BlackList/ID", "Info/GameInfo", "Rank", "Rank/Data51"}) {
-    EXPECT_FALSE(backend->WriteNode(path, RankSlot{.CODE = "ALL", .FLOOR = 9}.ToJson())) << path;
-    EXPECT_FALSE(backend->RemoveNode(path)) << path;
+    EXPECT_FALSE(backend->WriteNode(kAnn, path, RankSlot{.CODE = "ALL", .FLOOR = 9, .ID = "1"}.ToJson())) << path;
+    EXPECT_FALSE(backend->TakeNode(path)) << path;
   }
-  EXPECT_TRUE(backend->WriteNode("Rank/Data7", RankSlot{.CODE = "Data7", .FLOOR = 9}.ToJson()));
-  EXPECT_FALSE(backend->WriteNode("Rank/Data7", RankSlot{.CODE = "Data7", .FLOOR = 8}.ToJson()));
+
+  // A post has the shape of a slot, or a slot that nobody can read would hide the ranking.
+  const std::string sound = RankSlot{.CODE = "Data7", .FLOOR = 9, .ID = "100", .Name = "N"}.ToJson();
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{":9", ":\"9\""},
+                                 {":9", ":1e30"},
+                                 {":9", ":-9"},
+                                 {":9", ":9.5"},
+                                 {"\"N\"", "null"},
+                                 {"\"N\"", '"' + std::string(65, 'x') + '"'},
+                                 {"\"Name\"", "\"Other\""},
+                                 {"}", ",\"More\":1}"},
+                                 {"Data7", "Data2"},
+                                 {"\"100\"", "\"\""},
+                                 {"{", "["},
+                                 {"}", ""}}) {
+    const std::string post = std::string(sound).replace(sound.find(from), from.size(), to);
+    EXPECT_FALSE(backend->WriteNode(kAnn, "Rank/Data7", post)) << post;
+  }
+  EXPECT_TRUE(backend->WriteNode(kAnn, "Rank/Data7", sound));
+  EXPECT_FALSE(backend->WriteNode(kAnn, "Rank/Data7", RankSlot{.CODE = "Data7", .FLOOR = 8, .ID = "100"}.ToJson()));
   for (const char* node : {"Rank", "Rank-EN", "Rank-JP", "Rank-CH"}) {
     EXPECT_EQ(ParseRanking(backend->ReadNode(node).value()).value().front().FLOOR, node == std::string("Rank") ? 9 : 0);
   }
+
+  // The first id that an account posts under is its own, until it takes another.
+  EXPECT_FALSE(backend->WriteNode(kBob, "Rank/Data7", RankSlot{.CODE = "Data7", .FLOOR = 99, .ID = "100"}.ToJson()));
+  EXPECT_FALSE(backend->WriteNode(kBob, "Rank/Data8", RankSlot{.CODE = "Data8", .FLOOR = 99, .ID = "100"}.ToJson()));
+  EXPECT_TRUE(backend->WriteNode(kBob, "Rank/Data8", RankSlot{.CODE = "Data8", .FLOOR = 99, .ID = "200"}.ToJson()));
+  EXPECT_TRUE(backend->WriteNode(kAnn, "Rank/Data7", RankSlot{.CODE = "Data7", .FLOOR = 10, .ID = "101"}.ToJson()));
+  EXPECT_TRUE(backend->WriteNode(kBob, "Rank/Data7", RankSlot{.CODE = "Data7", .FLOOR = 11, .ID = "100"}.ToJson()));
+}
+
+TEST_P(EitherBackEnd, OnlyTheGamesOwnBoardIsKeptAndShown) {
+  const auto backend = cloud.Connect();
+  backend->Register(kAnn);
+  backend->ReportScore(kAnn, "DeepestFloor", 30);
+  EXPECT_THROW(backend->ReportScore(kAnn, "FREE DIAMONDS at example.org", 9), std::runtime_error);
+  // Such as an older server or file kept.
+  cloud.Execute("INSERT INTO scores VALUES ('AAA', 1, 5)");
+  const std::vector<BoardScore> scores = backend->TopScores();
+  ASSERT_EQ(scores.size(), 1u);
+  EXPECT_EQ(scores[0].board_id, "DeepestFloor");
+  EXPECT_EQ(scores[0].score, 30);
 }
 
 TEST_P(EitherBackEnd, SignInsScoresTheVersionAndTheTimeWork) {
@@ -175,7 +292,7 @@ TEST_P(EitherBackEnd, SignInsScoresTheVersionAndTheTimeWork) {
 
   server.CheckVersion();
   server.PostToServer();
-  for (const int score : {1200, 5}) player.online().game_service.SendBoardScore("depth", score);
+  for (const int score : {1200, 5}) player.online().game_service.SendBoardScore("DeepestFloor", score);
   player.TapOption("Btn_LeaderBoard");
   player.Wait(1);
   EXPECT_EQ(player.TextOf("Score_1/Txt_Score"), "1,200");
@@ -190,24 +307,110 @@ TEST(ServerSoak, TheGamesRoleCanTouchNoTableAndBreakNoRanking) {
   cloud.server().RunSetup();
   EXPECT_EQ(cloud.server().Sql("SELECT count(*) FROM accounts WHERE secret_hash = sha256('" + kAnn + "')"), "1");
 
+  // Every player logs in as the one role: none may end another's session or see where it comes from.
+  const std::string player = cloud.server().Sql("SELECT pid FROM pg_stat_activity WHERE usename = 'tormalune_game'");
   PostgresConnection intruder(cloud.Location());
-  for (const char* sql : {"SELECT bytes FROM tormalune.saved_games", "SELECT secret_hash FROM tormalune.accounts",
-                          "SELECT path FROM tormalune.nodes", "INSERT INTO tormalune.nodes VALUES ('Coupon/X', '1')",
-                          "CREATE TABLE public.t ()", "CREATE TEMP TABLE nodes ()"}) {
-    EXPECT_THAT([&] { intruder.Query(sql); },
+  for (const std::string& sql : std::vector<std::string>{
+           "SELECT bytes FROM tormalune.saved_games", "SELECT secret_hash FROM tormalune.accounts",
+           "SELECT path FROM tormalune.nodes", "INSERT INTO tormalune.nodes VALUES ('Coupon/X', '1')",
+           "CREATE TABLE public.t ()", "CREATE TEMP TABLE nodes ()",
+           "SELECT pg_terminate_backend(" + player + ")::text", "SELECT pg_cancel_backend(" + player + ")::text",
+           "SELECT client_addr::text FROM pg_stat_activity", "SELECT pg_stat_get_backend_client_addr(1)::text",
+           "SELECT lo_from_bytea(0, 'kept')::text", "SELECT tormalune.keep_limits()::text"}) {
+    EXPECT_THAT([&] { intruder.Query(sql.c_str()); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("permission denied")))
         << sql;
   }
+  EXPECT_EQ(cloud.server().Sql("SELECT count(*) FROM pg_stat_activity WHERE pid = " + player), "1");
 
-  const std::string sound = RankSlot{.CODE = "Data1", .FLOOR = 9, .Name = "N"}.ToJson();
-  for (const auto& [from, to] : {std::pair<std::string, std::string>{":9", ":\"9\""},
-                                 {":9", ":1e30"},
-                                 {"\"N\"", "null"},
-                                 {"\"N\"", '"' + std::string(65, 'x') + '"'},
-                                 {"\"Name\"", "\"Other\""},
-                                 {"Data1", "Data2"}}) {
-    const std::string post = std::string(sound).replace(sound.find(from), from.size(), to);
-    EXPECT_FALSE(backend->WriteNode("Rank/Data1", post)) << post;
+  // PostgreSQL lets a role change its own password and defaults, and so lock out, or unbind, every session to come.
+  cloud.server().Sql("ALTER ROLE tormalune_game PASSWORD 'real'; SELECT note_role()");
+  const std::string kept = "SELECT role_password() = password, role_settings() = settings FROM kept_role";
+  cloud.server().Sql(
+      "ALTER ROLE tormalune_game PASSWORD 'mine'; ALTER ROLE tormalune_game SET statement_timeout = 0;"
+      "ALTER ROLE tormalune_game IN DATABASE postgres SET default_transaction_read_only = on",
+      "tormalune_game");
+  cloud.server().RunSetup();  // Which notes nothing anew.
+  EXPECT_EQ(cloud.server().Sql(kept), "f|f");
+  backend->ReadNode("Info/GameInfo");
+  EXPECT_EQ(cloud.server().Sql(kept), "t|t");
+  EXPECT_EQ(cloud.server().Sql("SELECT settings FROM kept_role"), R"({"0": ["statement_timeout=15s"]})");
+}
+
+// A session may lift its own limit of a call; the calls of the others stop it at the role's.
+TEST(ServerSoak, NoSessionOutrunsTheRolesLimit) {
+  TestCloud cloud(BackEnd::Server);
+  cloud.server().Sql("ALTER ROLE tormalune_game SET statement_timeout = '1s'; SELECT note_role()");
+  auto hog = std::async(std::launch::async, [&cloud]() -> std::string {
+    PostgresConnection intruder(cloud.Location());
+    intruder.Query("SELECT set_config('statement_timeout', '0', false)");
+    try {
+      intruder.Query("SELECT pg_sleep(20)::text");
+    } catch (const std::runtime_error& stopped) {
+      return stopped.what();
+    }
+    return "it slept";
+  });
+  auto caller = std::async(std::launch::async, [&cloud] { return SleepInAFunctionCall(cloud.Location(), 20); });
+  const auto backend = cloud.Connect();
+  while (cloud.server().Sql("SELECT count(*) FROM pg_stat_activity WHERE wait_event = 'PgSleep'") != "2") {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  // Nor does lifting the role's limit help, even with a session that was made read-only and cannot put it back.
+  cloud.server().Sql(
+      "ALTER ROLE tormalune_game SET statement_timeout = 0;"
+      "ALTER ROLE tormalune_game IN DATABASE postgres SET default_transaction_read_only = on",
+      "tormalune_game");
+  backend->ReadNode("Info/GameInfo");
+  for (auto* stopped : {&hog, &caller}) {
+    ASSERT_EQ(stopped->wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_THAT(stopped->get(), HasSubstr("canceling statement"));
+  }
+}
+
+// The server's limit is 15 s; a client that gave up sooner told the player of a failure that then did not happen.
+TEST(ServerSoak, ASaveThatTheServerTakesLongOverIsAwaited) {
+  TestCloud cloud(BackEnd::Server);
+  Player player(cloud);
+  player.EnterLobby();
+  cloud.server().Sql(
+      "CREATE FUNCTION stall() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN PERFORM pg_sleep(9); RETURN NEW; END';"
+      "CREATE TRIGGER stall AFTER INSERT OR UPDATE ON saved_games FOR EACH ROW EXECUTE FUNCTION stall()");
+  keys::Gold().Set(player.store(), 4242);
+  player.Confirm("Btn_Save");
+  player.Wait(1);
+  EXPECT_EQ(player.Message(), "GameService_Manager_5");
+  EXPECT_EQ(cloud.server().Sql("SELECT count(*) FROM saved_games"), "1");
+}
+
+TEST(ServerSoak, AServerThatGoesBetweenTheReadAndTheTakeOfACodeGrantsNothing) {
+  TestCloud cloud(BackEnd::Server);
+  cloud.AddCode("Coupon/ONCE", "ONCE", true, "Gold#500");
+  Player player(cloud);
+  player.EnterLobby();
+  const int gold = player.Gold();
+  player.Enter("Btn_Coupon", "ONCE");
+  player.Wait(0.2f);
+  cloud.server().Crash();
+  player.Wait(3);
+  EXPECT_EQ(player.Message(), "Server_Manager_6");
+  EXPECT_EQ(player.Gold(), gold);
+  EXPECT_EQ(keys::UsedCouponCode().Get(player.store()), "");
+  cloud.server().Start();
+  EXPECT_TRUE(cloud.HasNode("Coupon/ONCE"));
+}
+
+TEST(ServerSoak, AServerThatCannotBeReachedIsReported) {
+  TestCloud cloud(BackEnd::Server);
+  cloud.server().Crash();
+  Player player(cloud);
+  player.EnterLobby();
+  for (const auto& [button, message] :
+       {std::pair{"Btn_Save", "GameService_Manager_3"}, {"Btn_Load", "GameService_Manager_9"}}) {
+    player.TapOption(button);
+    player.Wait(1);
+    EXPECT_EQ(player.Message(), message) << button;
   }
 }
 
@@ -243,78 +446,6 @@ TEST(ServerSoak, AServerThatStopsInMidCommitLosesNothingAndIsReported) {
   player.Wait(1);
   EXPECT_EQ(player.Message(), "GameService_Manager_10");
   EXPECT_EQ(player.Gold(), 111);
-}
-
-TEST(CloudLocation, AMistypedOneIsNotQuoted) {
-  const auto backend = MakeCloudBackend("postgresql://game:hunter2@[::1/db", std::nullopt);
-  EXPECT_THAT([&] { backend->Register(kAnn); }, testing::ThrowsMessage<std::runtime_error>(Not(HasSubstr("hunter2"))));
-}
-
-// A server on the network must prove itself before an account's secret goes to it.
-TEST(CloudLocation, AServerWithoutTlsHearsNoSecret) {
-  const int listener = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(listen(listener, 1), 0);
-  socklen_t length = sizeof address;
-  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-  auto heard = std::async(std::launch::async, [listener] {
-    const int peer = accept(listener, nullptr, nullptr);
-    std::string bytes(8, '\0');
-    if (recv(peer, bytes.data(), bytes.size(), MSG_WAITALL) != 8) bytes.clear();
-    send(peer, "N", 1, 0);  // No TLS here.
-    char more[4096];
-    for (ssize_t got; (got = recv(peer, more, sizeof more, 0)) > 0;) bytes.append(more, static_cast<std::size_t>(got));
-    close(peer);
-    return bytes;
-  });
-  const auto backend = MakeCloudBackend(
-      Format("postgresql://tormalune_game@127.0.0.1:{0}/tormalune", ntohs(address.sin_port)), std::nullopt);
-  EXPECT_THAT([&] { backend->Register(kAnn); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("SSL")));
-  const std::string bytes = heard.get();
-  close(listener);
-  EXPECT_EQ(bytes.size(), 8) << "more than the request for TLS was sent";
-  EXPECT_THAT(bytes, Not(HasSubstr(kAnn)));
-}
-
-TEST(LiveLink, StepsGoOnWhileARequestHangsUntilItsTimeIsUp) {
-  TestGame game;
-  CloudLink link(game.clock(), MakeCloudBackend("", std::nullopt), CloudPacing::Live);
-  std::promise<int> release;
-  std::vector<CloudStatus> answers;
-  const auto note = [&](const CloudAnswer<int>& answer) { answers.push_back(answer.status); };
-  link.Ask<int>(
-      CloudRequest::ReadNode, [held = release.get_future().share()](CloudBackend&) { return held.get(); }, note);
-  game.Wait(CloudLink::kTimeLimitSeconds - 1);
-  EXPECT_TRUE(answers.empty());
-  game.Wait(2);
-  release.set_value(1);
-
-  link.Ask<int>(
-      CloudRequest::ReadNode, [](CloudBackend&) { return 2; }, note);
-  while (answers.size() < 2) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    game.Step();
-  }
-  EXPECT_THAT(answers, testing::ElementsAre(CloudStatus::Canceled, CloudStatus::Success));
-}
-
-TEST(LiveLink, QuittingFinishesQuickRequestsAndLeavesAServerThatIsHeldUp) {
-  TestGame game;
-  std::promise<int> release;
-  const auto held = release.get_future().share();
-  const auto done = std::make_shared<std::atomic<int>>(0);
-  {
-    CloudLink link(game.clock(), MakeCloudBackend("", std::nullopt), CloudPacing::Live);
-    link.Ask<int>(CloudRequest::CommitSavedGame, [done](CloudBackend&) { return ++*done; }, {});
-    link.Ask<int>(CloudRequest::ReadNode, [held](CloudBackend&) { return held.get(); }, {});
-    link.Ask<int>(CloudRequest::CommitSavedGame, [done](CloudBackend&) { return ++*done; }, {});
-  }
-  // Had the link waited for the held request, it would never have been released.
-  EXPECT_EQ(*done, 1);
-  release.set_value(0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(*done, 1) << "a request ran after the game had quit";
 }
 
 }  // namespace

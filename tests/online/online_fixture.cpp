@@ -19,14 +19,16 @@ TestCloud::TestCloud(BackEnd kind) {
   Connect()->CheckDependencies();
 }
 
-void TestCloud::SetNode(const std::string& path, const std::string& json) {
-  const std::string sql =
-      Format("INSERT INTO nodes VALUES ('{0}', '{1}') ON CONFLICT (path) DO UPDATE SET value = '{1}'", path, json);
+void TestCloud::Execute(const std::string& sql) {
   if (server_) {
     server_->Sql(sql);
   } else {
     SqliteDatabase(Location(), SqliteDatabase::Mode::Existing).Execute(sql.c_str());
   }
+}
+
+void TestCloud::SetNode(const std::string& path, const std::string& json) {
+  Execute(Format("INSERT INTO nodes VALUES ('{0}', '{1}') ON CONFLICT (path) DO UPDATE SET value = '{1}'", path, json));
 }
 
 void TestCloud::AddCode(const std::string& path, const std::string& code, bool once, const std::string& payload) {

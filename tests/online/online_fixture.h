@@ -22,6 +22,8 @@ class TestCloud {
   std::unique_ptr<CloudBackend> Connect() const { return MakeCloudBackend(Location(), std::nullopt); }
   PostgresServer& server() { return *server_; }
 
+  /// Runs statements as the operator, on either back end.
+  void Execute(const std::string& sql);
   void SetNode(const std::string& path, const std::string& json);
   void AddCode(const std::string& path, const std::string& code, bool once, const std::string& payload);
   bool HasNode(const std::string& path) const { return Connect()->ReadNode(path).has_value(); }

@@ -7,12 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <bit>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <memory>
 #include <thread>
 #include <utility>
 
 #include "platform/files.h"
+#include "platform/shared_library.h"
 
 namespace tormalune {
 namespace {
@@ -45,9 +49,9 @@ std::string PostgresServer::Location() const {
 
 void PostgresServer::RunSetup() const { Sql(ReadFile(TORMALUNE_SERVER_SETUP).value()); }
 
-std::string PostgresServer::Sql(const std::string& statements) const {
-  std::string output = Run({"psql", "-XqAt", "-h", folder_.path(), "-p", "5432", "-U", "operator", "-d", "postgres",
-                            "-c", "SET search_path = tormalune", "-c", statements});
+std::string PostgresServer::Sql(const std::string& statements, const std::string& role) const {
+  std::string output = Run({"psql", "-XqAt", "-h", folder_.path(), "-p", "5432", "-U", role, "-d", "postgres", "-c",
+                            "SET search_path = tormalune", "-c", statements});
   if (output.ends_with('\n')) output.pop_back();
   return output;
 }
@@ -104,6 +108,41 @@ std::string PostgresServer::Run(std::vector<std::string> command) const {
   const std::string output = ReadFile(folder_.File("output.log")).value_or("");
   if (!succeeded) throw std::runtime_error(command[0] + " failed (is PostgreSQL installed?): " + output);
   return output;
+}
+
+std::string SleepInAFunctionCall(const std::string& location, double seconds) {
+  // The few pieces of the client library that this needs, which the game itself never uses.
+  struct Argument {
+    int length;
+    int is_integer;
+    const void* bytes;
+  };
+  using Connection = void*;
+  using Result = void*;
+  const SharedLibrary pq("libpq.so.5", "the PostgreSQL client library");
+  const auto connect = pq.Find<Connection (*)(const char*)>("PQconnectdb");
+  const auto finish = pq.Find<void (*)(Connection)>("PQfinish");
+  const auto exec = pq.Find<Result (*)(Connection, const char*)>("PQexec");
+  const auto value = pq.Find<char* (*)(Result, int, int)>("PQgetvalue");
+  const auto call = pq.Find<Result (*)(Connection, int, int*, int*, int, const Argument*, int)>("PQfn");
+  const auto status = pq.Find<int (*)(Result)>("PQresultStatus");
+  const auto error = pq.Find<char* (*)(Result)>("PQresultErrorMessage");
+  const auto clear = pq.Find<void (*)(Result)>("PQclear");
+  constexpr int kCommandOk = 1;
+
+  const std::unique_ptr<void, void (*)(Connection)> connection(connect(location.c_str()), finish);
+  clear(exec(connection.get(), "SET statement_timeout = 0"));
+  Result found = exec(connection.get(), "SELECT 'pg_sleep(float8)'::regprocedure::oid");
+  const int function = std::stoi(value(found, 0, 0));
+  clear(found);
+  const std::uint64_t big_endian = __builtin_bswap64(std::bit_cast<std::uint64_t>(seconds));
+  const Argument argument{.length = sizeof big_endian, .is_integer = 0, .bytes = &big_endian};
+  int answer = 0;
+  int answer_length = 0;
+  Result done = call(connection.get(), function, &answer, &answer_length, 0, &argument, 1);
+  std::string outcome = status(done) == kCommandOk ? "it slept" : error(done);
+  clear(done);
+  return outcome;
 }
 
 }  // namespace tormalune

@@ -18,8 +18,8 @@ class PostgresServer {
 
   /// As the game's role.
   std::string Location() const;
-  /// Runs statements as the operator, and returns what they print.
-  std::string Sql(const std::string& statements) const;
+  /// Runs statements as the operator, or another role, and returns what they print.
+  std::string Sql(const std::string& statements, const std::string& role = "operator") const;
   void RunSetup() const;
 
   /// Stops it at once, in the middle of whatever it does.
@@ -35,5 +35,9 @@ class PostgresServer {
   ScratchFolder folder_;
   pid_t process_ = 0;
 };
+
+/// Lifts the session's limit and calls pg_sleep as a bare function call of the protocol, outside any statement, as any
+/// client may. Answers with the server's error, or "it slept".
+std::string SleepInAFunctionCall(const std::string& location, double seconds);
 
 }  // namespace tormalune

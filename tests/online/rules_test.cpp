@@ -63,13 +63,22 @@ TEST(RankingRules, APostTakesTheOwnSlotOrElseTheFirstOfTheLowest) {
   EXPECT_EQ(slot_for("new", 120), "");
 }
 
-TEST(RankingRules, OneBadSlotFailsTheWholeLoad) {
+TEST(RankingRules, AMissingSlotFailsTheWholeLoadAndABadFieldReadsAsEmpty) {
   std::string slots = "{";
   for (int no = 1; no < kRankSlotCount; ++no) slots += NumberedKey("\"Data", no, "\":{},");
   EXPECT_TRUE(ParseRanking(slots + R"("Data50":{}})"));
-  for (const char* last : {R"("Data51":{}})", R"("Data50":7})", R"("Data50":{"FLOOR":"x"}})", ""}) {
+  for (const char* last : {R"("Data51":{}})", R"("Data50":7})", ""}) {
     EXPECT_FALSE(ParseRanking(slots + last)) << last;
   }
+  for (const char* floor : {R"("x")", "-3", "1e300", "2.5", "2147483648", "18446744073709551615", "[1]"}) {
+    const std::optional<Ranking> ranking =
+        ParseRanking(slots + R"("Data50":{"FLOOR":)" + floor + R"(,"Name":7,"UNIT1_Grade":-1}})");
+    ASSERT_TRUE(ranking) << floor;
+    EXPECT_EQ(ranking->back().FLOOR, 0) << floor;
+    EXPECT_EQ(ranking->back().Name, "") << floor;
+    EXPECT_EQ(ranking->back().units[0].Grade, 0) << floor;
+  }
+  EXPECT_EQ(ParseRanking(slots + R"("Data50":{"FLOOR":2147483647}})")->front().FLOOR, 2147483647);
 }
 
 }  // namespace

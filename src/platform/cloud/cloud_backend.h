@@ -58,17 +58,20 @@ class CloudBackend {
   /// Another commit since the opening is a conflict, in which the longer played time wins. False when this one lost.
   virtual bool CommitSavedGame(const std::string& secret, const SavedGame& game, const SavedGameUpdate& update) = 0;
 
-  /// Keeps an account's best score on each board.
+  /// Keeps an account's best score on each of the game's boards ("DeepestFloor" alone); fails for any other.
   virtual void ReportScore(const std::string& secret, const std::string& board_id, int score) = 0;
-  /// The best ten of every board, board by board.
+  /// The best ten of each of the game's boards, board by board.
   virtual std::vector<BoardScore> TopScores() = 0;
 
   /// A node's JSON text; nothing when there is no such node, or it is not the game's to read.
   virtual std::optional<std::string> ReadNode(const std::string& path) = 0;
-  /// Only a ranking slot, with a deeper floor than it holds, and the time stamp can be written; false for all else.
-  virtual bool WriteNode(const std::string& path, const std::string& json) = 0;
-  /// Only a one-time code can be removed; false for all else.
-  virtual bool RemoveNode(const std::string& path) = 0;
+  /// Only the time stamp and a ranking slot can be written; false for all else. A post must have the shape of a slot,
+  /// a deeper floor than the slot holds, and the ranking id of the account of `secret`: the first id that an account
+  /// posts becomes its own, until it posts another that is no other account's.
+  virtual bool WriteNode(const std::string& secret, const std::string& path, const std::string& json) = 0;
+  /// Removes a one-time code and answers with its JSON text, in one step, so that of any number of callers only one
+  /// ever gets it. Nothing when there is no such code, or it is not a one-time code.
+  virtual std::optional<std::string> TakeNode(const std::string& path) = 0;
 };
 
 /// The user that an account's number stands for.

@@ -27,16 +27,15 @@ void CloudDatabase::Read(std::string path, CloudHandler<std::optional<std::strin
   link_.Ask<std::optional<std::string>>(CloudRequest::ReadNode, read, std::move(handler));
 }
 
-void CloudDatabase::Write(std::string path, std::string json) {
-  const auto write = [path = std::move(path), json = std::move(json)](CloudBackend& backend) {
-    return backend.WriteNode(path, json);
-  };
+void CloudDatabase::Write(std::string id_token, std::string path, std::string json) {
+  const auto write = [token = std::move(id_token), path = std::move(path),
+                      json = std::move(json)](CloudBackend& backend) { return backend.WriteNode(token, path, json); };
   link_.Ask<bool>(CloudRequest::WriteNode, write, {});
 }
 
-void CloudDatabase::Remove(std::string path) {
-  const auto remove = [path = std::move(path)](CloudBackend& backend) { return backend.RemoveNode(path); };
-  link_.Ask<bool>(CloudRequest::RemoveNode, remove, {});
+void CloudDatabase::Take(std::string path, CloudHandler<std::optional<std::string>> handler) {
+  const auto take = [path = std::move(path)](CloudBackend& backend) { return backend.TakeNode(path); };
+  link_.Ask<std::optional<std::string>>(CloudRequest::RemoveNode, take, std::move(handler));
 }
 
 void CloudDatabase::SignInWithToken(std::string id_token, CloudHandler<CloudUser> handler) {

@@ -20,9 +20,10 @@ class CloudDatabase {
 
   /// Answers with the node's JSON text, or with nothing when there is no such node.
   void Read(std::string path, CloudHandler<std::optional<std::string>> handler);
-  /// Neither of these is awaited. CloudBackend says what the game may write and remove.
-  void Write(std::string path, std::string json);
-  void Remove(std::string path);
+  /// Not awaited. CloudBackend says what the game may write; a ranking post is the account's of `id_token`.
+  void Write(std::string id_token, std::string path, std::string json);
+  /// Removes a one-time code and answers with its JSON text, in one step: nothing when another has taken it first.
+  void Take(std::string path, CloudHandler<std::optional<std::string>> handler);
 
   void SignInWithToken(std::string id_token, CloudHandler<CloudUser> handler);
   void CreateUser(std::string email, std::string password, CloudHandler<CloudUser> handler);

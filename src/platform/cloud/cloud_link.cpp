@@ -12,7 +12,9 @@ namespace tormalune {
 
 struct CloudLink::Job {
   Work work;
-  std::atomic<bool> abandoned = false;
+  /// Set by the one thread that gets there first: the worker when it begins, or the main thread when the time is up.
+  /// A request that has begun is never given up, for it may change the back end: its answer is awaited.
+  std::atomic_flag claimed;
   /// The main thread reads `error` only once this is set.
   std::atomic<bool> finished = false;
   std::optional<std::string> error;
@@ -67,7 +69,7 @@ class CloudLink::Worker : public std::enable_shared_from_this<Worker> {
 
   void Perform(Job& job) {
     try {
-      if (!job.abandoned) job.work(*backend_);
+      if (!job.claimed.test_and_set()) job.work(*backend_);
     } catch (const std::exception& failure) {
       job.error = failure.what();
     }
@@ -111,9 +113,11 @@ Routine CloudLink::Await(std::shared_ptr<Job> job, float delay_seconds, Outcome 
   co_await WaitRealTime(std::min(delay_seconds, kTimeLimitSeconds));
   if (pacing_ == CloudPacing::Stepped) job->finished.wait(false);
   while (!job->finished && clock().RealSeconds() < deadline) co_await WaitRealTime(0);
+  const bool never_begun = !job->finished && !job->claimed.test_and_set();
+  while (!job->finished && !never_begun) co_await WaitRealTime(0);
 
-  if (!job->finished || delay_seconds > kTimeLimitSeconds) {
-    job->abandoned = true;
+  // A disturbance that outlasts the limit stands for an answer lost on its way.
+  if (never_begun || delay_seconds > kTimeLimitSeconds) {
     outcome(CloudStatus::Canceled, "no answer came in time");
   } else {
     outcome(job->error ? CloudStatus::Failed : CloudStatus::Success, job->error.value_or(""));

@@ -33,7 +33,7 @@ enum class CloudRequest {
   Authenticate,
 };
 
-/// A request is cancelled when it runs out of time.
+/// A request is cancelled when its time runs out before it has begun.
 enum class CloudStatus { Success, Failed, Canceled };
 
 template <typename Value>
@@ -66,7 +66,9 @@ struct CloudDisturbance {
 };
 
 /// Carries requests to the back end, one after another on a thread of its own, and hands each answer over on the main
-/// thread in a later step, paused or not. Every request gets exactly one answer.
+/// thread in a later step, paused or not. Every request gets exactly one answer: within the time limit, or else, for
+/// a request that the back end has begun, when the back end has answered (the back ends bound their calls), so that
+/// what the game is told is what the back end did.
 class CloudLink : private TaskOwner {
  public:
   static constexpr float kSteppedAnswerSeconds = 0.1f;

@@ -60,11 +60,15 @@ class PostgresBackend : public CloudBackend {
     return json;
   }
 
-  bool WriteNode(const std::string& path, const std::string& json) override {
-    return Holds("SELECT tormalune.write_node($1, $2::text::jsonb)::text", {path, json});
+  bool WriteNode(const std::string& secret, const std::string& path, const std::string& json) override {
+    return Holds("SELECT tormalune.write_node($1, $2, $3)::text", {secret, path, json});
   }
 
-  bool RemoveNode(const std::string& path) override { return Holds("SELECT tormalune.remove_node($1)::text", {path}); }
+  std::optional<std::string> TakeNode(const std::string& path) override {
+    std::string json = Value("SELECT tormalune.take_node($1)::text", {path});
+    if (json.empty()) return std::nullopt;
+    return json;
+  }
 
  private:
   /// What a function returns; empty for NULL.

@@ -43,7 +43,9 @@ struct ClientLibrary {
 // Loaded once and kept: a failure is tried again at the next connection.
 const ClientLibrary& Pq() { return Loaded<ClientLibrary>(); }
 
-constexpr int kLongestSilenceMs = 8000;
+// Longer than the server's limit of a call (docs/online.md), so that a slow statement's end is heard, and with it
+// whether it was committed: a call given up earlier might land after the player was told that it failed.
+constexpr int kLongestSilenceMs = 25000;
 constexpr int kBinaryFormat = 1;
 
 using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;

@@ -11,7 +11,8 @@ struct pg_conn;
 namespace tormalune {
 
 /// A connection to a PostgreSQL server that is made when it is needed and made again when it is lost. No call waits
-/// for a silent server for more than a few seconds. Failures throw std::runtime_error, and never quote the location.
+/// for a silent server for more than 25 seconds, which outlasts the server's own limit of a call. Failures throw
+/// std::runtime_error, and never quote the location.
 class PostgresConnection {
  public:
   using Row = std::vector<std::string>;
