@@ -12,6 +12,9 @@ namespace tormalune {
 enum class StoreNotice {
   None,
   RestoredBackup,  ///< The store was damaged; it has been set aside and the last good backup is in use.
+  StoreMissing,    ///< Both files of the store were missing beside its key, and a new game begins.
+  WrittenAnew,     ///< The store was damaged while the game ran; it has been set aside, and all that the game holds
+                   ///< has been written into a new one.
   WriteFailed,     ///< The disk refused a write; the values are kept and tried again.
 };
 
@@ -24,7 +27,7 @@ class Store {
   /// Opens the store of a profile directory, creating both if need be.
   /// Throws std::runtime_error with one line for the player when the profile cannot be used.
   explicit Store(const std::string& profile_directory);
-  /// Flushes.
+  /// Writes what is left, and checks the store a last time.
   ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;

@@ -192,6 +192,91 @@ TEST(StoreTest, DamageAndTamperingAreSetAsideForTheBackup) {
   }
 }
 
+/// Saves twenty floors, each a step with a large record, spoils the store's file and plays on.
+struct SpoiltWhilePlaying {
+  static constexpr int kFloors = 20;
+
+  explicit SpoiltWhilePlaying(const Profile& profile, const std::function<void(const Profile&)>& spoil) {
+    Store store(profile.path());
+    for (int floor = 1; floor <= kFloors; ++floor) {
+      store.SetInt("Floor", floor);
+      store.SetString(Format("Floor_{0}_Map", floor), std::string(3000, static_cast<char>('a' + floor)));
+      store.Flush();
+    }
+    spoil(profile);
+    store.SetInt("Floor", kFloors + 1);
+    written = store.Flush();
+    notices = {store.TakeNotice(), store.TakeNotice()};
+    // As a kill would leave them.
+    bytes = ReadFile(profile.store);
+    backup_bytes = ReadFile(profile.backup);
+  }
+
+  bool written = false;
+  std::pair<StoreNotice, StoreNotice> notices;
+  std::optional<std::string> bytes, backup_bytes;
+};
+
+void ExpectAllFloors(const Store& store) {
+  EXPECT_EQ(store.GetInt("Floor"), SpoiltWhilePlaying::kFloors + 1);
+  EXPECT_EQ(store.Keys().size(), SpoiltWhilePlaying::kFloors + 1);
+  EXPECT_TRUE(store.GetString("Floor_20_Map") == std::string(3000, 'a' + 20));
+}
+
+// The game holds every value, so a store spoilt under it is told of, set aside and written anew from memory as one
+// new file, at once: a kill just after loses nothing.
+TEST(StoreTest, AStoreSpoiltWhilePlayingIsWrittenAnewFromWhatTheGameHolds) {
+  const std::pair<const char*, std::function<void(const Profile&)>> kSpoils[] = {
+      {"zeroed", [](const Profile& p) { p.Write("store.db", std::string(fs::file_size(p.store), '\0')); }},
+      {"emptied", [](const Profile& p) { p.Write("store.db", ""); }},
+      {"cut short", [](const Profile& p) { fs::resize_file(p.store, fs::file_size(p.store) / 2); }},
+      {"garbage", [](const Profile& p) { p.Write("store.db", std::string(9000, 'x')); }},
+      {"head changed", [](const Profile& p) { p.Sql("UPDATE records SET sealed = zeroblob(60) WHERE number = 0"); }},
+      {"removed", [](const Profile& p) { fs::remove(p.store); }},
+  };
+  for (const auto& [name, spoil] : kSpoils) {
+    SCOPED_TRACE(name);
+    const Profile profile;
+    const SpoiltWhilePlaying played(profile, spoil);
+    EXPECT_TRUE(played.written);
+    EXPECT_EQ(played.notices, std::pair(StoreNotice::WrittenAnew, StoreNotice::None));
+    EXPECT_EQ(fs::exists(profile.File("store.db.damaged-1")), name != std::string("removed"));
+
+    profile.Write("store.db", *played.bytes);
+    profile.Write("store.backup.db", *played.backup_bytes);
+    Store store(profile.path());
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::None);
+    ExpectAllFloors(store);
+  }
+}
+
+// A record that no write touches is checked when the store is next folded, at the latest as the game closes.
+TEST(StoreTest, DamageThatTheWritesMissIsFoundAsTheGameCloses) {
+  const Profile profile;
+  const SpoiltWhilePlaying played(
+      profile, [](const Profile& p) { p.Sql("UPDATE records SET sealed = zeroblob(53) WHERE number = 3"); });
+  EXPECT_TRUE(played.written);
+  EXPECT_TRUE(fs::exists(profile.File("store.db.damaged-1")));
+  Store store(profile.path());
+  EXPECT_EQ(store.TakeNotice(), StoreNotice::None);
+  ExpectAllFloors(store);
+}
+
+TEST(StoreTest, AStoreWhoseFilesAreAllMissingBesideItsKeyIsSaidToBe) {
+  const Profile profile;
+  EXPECT_EQ(Store(profile.path()).TakeNotice(), StoreNotice::None) << "a new profile";
+  profile.SaveGold(100);
+  fs::remove(profile.store);
+  fs::remove(profile.backup);
+  {
+    Store store(profile.path());
+    EXPECT_EQ(store.GetInt("Gold"), 0);
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::StoreMissing);
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::None);
+  }
+  EXPECT_EQ(Store(profile.path()).TakeNotice(), StoreNotice::None);
+}
+
 TEST(StoreTest, OpeningRenewsTheBackupAndALostStoreComesBackFromIt) {
   const Profile profile;
   profile.PlayAndBeKilled();
@@ -209,7 +294,18 @@ TEST(StoreTest, WhatCannotBeRecoveredIsRefusedEveryTimeAndLeftUntouched) {
          p.Write("store.db", "garbage");
          p.Write("store.backup.db", "garbage");
        }},
-      {"no good backup", [](const Profile& p) { p.Write("store.key", std::string(32, 'k')); }},
+      {"store.key does not open the saved game", [](const Profile& p) { p.Write("store.key", std::string(32, 'k')); }},
+      {"store.key does not open the saved game", [](const Profile& p) { p.Write("store.key", std::string(32, '\0')); }},
+      {"store.key does not open the saved game",
+       [](const Profile& p) {
+         fs::remove(p.store);
+         p.Write("store.key", std::string(32, 'k'));
+       }},
+      {"no good backup",
+       [](const Profile& p) {
+         p.Write("store.db", "garbage");
+         p.Write("store.key", std::string(32, 'k'));
+       }},
       {"store.key is missing", [](const Profile& p) { fs::remove(p.File("store.key")); }},
       {"store.key is unreadable or damaged", [](const Profile& p) { p.Write("store.key", "short"); }},
       {"newer version", [](const Profile& p) { p.Sql("PRAGMA user_version = 2; ALTER TABLE records RENAME TO next"); }},
@@ -319,7 +415,9 @@ TEST(StoreSoak, AKillAtAnyInstantLeavesOneWholeStep) {
 
     Store store(profile.path());
     items = store.GetInt("Items");
-    ASSERT_EQ(store.TakeNotice(), StoreNotice::None);
+    // A kill between making the key and the first store leaves the key alone, which is said.
+    const StoreNotice notice = store.TakeNotice();
+    ASSERT_TRUE(notice == StoreNotice::None || (notice == StoreNotice::StoreMissing && promised == 0));
     ASSERT_GE(items, promised);
     ASSERT_EQ(store.GetInt("Gold"), -10 * items);
     ASSERT_TRUE(store.GetString("Receipt") == std::string(items ? 40'000 : 0, static_cast<char>('a' + items % 26)));

@@ -23,7 +23,7 @@ const std::string& Created(const std::string& directory) {
   return directory;
 }
 
-Cipher LockAndReadKey(FileDescriptor& lock, const std::string& directory) {
+Cipher LockAndReadKey(FileDescriptor& lock, const std::string& directory, bool& made_key) {
   if (!lock.TryLock()) throw std::runtime_error("another Tormalune is already using it");
   const std::string key_file = directory + kKeyFile;
   if (!fs::exists(key_file)) {
@@ -31,6 +31,7 @@ Cipher LockAndReadKey(FileDescriptor& lock, const std::string& directory) {
       throw std::runtime_error("its key file store.key is missing; put it back, or move the folder away to start anew");
     }
     WriteSecretFile(key_file, SecureRandomBytes(Cipher::kKeyBytes));
+    made_key = true;
   }
   const std::optional<std::string> key = ReadFile(key_file);
   if (!key || key->size() != Cipher::kKeyBytes) {
@@ -39,47 +40,58 @@ Cipher LockAndReadKey(FileDescriptor& lock, const std::string& directory) {
   return Cipher(*key);
 }
 
+/// The file keeps its name too, until it is replaced, so that a kill in between finds no file missing.
 void SetAside(const std::string& file) {
   if (!fs::exists(file)) return;
   int number = 1;
   const auto place = [&] { return file + ".damaged-" + std::to_string(number); };
   while (fs::exists(place())) ++number;
-  RenameDurably(file, place());
+  LinkDurably(file, place());
 }
 
 }  // namespace
 
 ProfileFiles::ProfileFiles(const std::string& directory)
     : lock_(Created(directory), O_RDONLY | O_DIRECTORY),
-      cipher_(LockAndReadKey(lock_, directory)),
+      cipher_(LockAndReadKey(lock_, directory, made_key_)),
       store_(directory + kStoreFile, cipher_),
       backup_(directory + kBackupFile, cipher_) {}
 
 ProfileFiles::Loaded ProfileFiles::Load() {
   if (!fs::exists(store_.File())) {
-    if (fs::exists(backup_.File())) return RestoreBackup("the file is missing");
+    if (fs::exists(backup_.File())) return RestoreBackup(DamagedJournal("the file is missing"));
     store_.Replace("");
-    return {};
+    if (!made_key_) LogWarning(store_.File() + " and its backup are missing beside its key; a new game begins");
+    return {.store_was_missing = !made_key_};
   }
   try {
     return {.values = ReplayLog(store_.Read())};
   } catch (const DamagedJournal& damage) {
-    return RestoreBackup(damage.what());
+    return RestoreBackup(damage);
   }
 }
 
-ProfileFiles::Loaded ProfileFiles::RestoreBackup(const std::string& damage) {
+ProfileFiles::Loaded ProfileFiles::RestoreBackup(const DamagedJournal& damage) {
   std::string log;
   try {
     log = backup_.Read();
-  } catch (const std::runtime_error&) {
+  } catch (const std::runtime_error& backup_damage) {
     // Everything stays where it is, so that the next start says the same and does not take this for a new profile.
-    throw std::runtime_error("it is damaged (" + damage +
+    // Files that are whole but for their heads were written with another key.
+    const auto damaged = [](const std::runtime_error& error, const std::string& file) {
+      return !dynamic_cast<const ForeignKey*>(&error) && fs::exists(file);
+    };
+    if (!damaged(damage, store_.File()) && !damaged(backup_damage, backup_.File())) {
+      throw std::runtime_error(
+          "its key file store.key does not open the saved game, which is otherwise whole; put back the key that came "
+          "with it, or move the folder away to start anew");
+    }
+    throw std::runtime_error("it is damaged (" + std::string(damage.what()) +
                              ") and there is no good backup; move the folder away to start anew");
   }
   SetAside(store_.File());
   store_.Replace(log);
-  LogWarning(store_.File() + " was damaged (" + damage + "); the last good backup is in use");
+  LogWarning(store_.File() + " was damaged (" + damage.what() + "); the last good backup is in use");
   return {.values = ReplayLog(log), .from_backup = true};
 }
 
@@ -87,6 +99,11 @@ void ProfileFiles::CompactAndBackUp() {
   const std::string log = CompactLog(store_.Read());
   store_.Replace(log);
   backup_.Replace(log);
+}
+
+void ProfileFiles::ReplaceDamaged(std::string_view log) {
+  SetAside(store_.File());
+  store_.Replace(log);
 }
 
 }  // namespace tormalune

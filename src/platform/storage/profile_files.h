@@ -15,6 +15,8 @@ class ProfileFiles {
   struct Loaded {
     StoredValues values;
     bool from_backup = false;
+    /// Both files of the store were missing beside its key, so the game starts anew.
+    bool store_was_missing = false;
   };
 
   explicit ProfileFiles(const std::string& directory);
@@ -25,11 +27,14 @@ class ProfileFiles {
   int Append(std::string_view log) { return store_.Append(log); }
   /// Checks the store, folds its records into one and renews the backup.
   void CompactAndBackUp();
+  /// Sets a store that was found damaged aside, and puts a new one that holds only this log in its place.
+  void ReplaceDamaged(std::string_view log);
 
  private:
-  Loaded RestoreBackup(const std::string& damage);
+  Loaded RestoreBackup(const DamagedJournal& damage);
 
   FileDescriptor lock_;
+  bool made_key_ = false;
   Cipher cipher_;
   Journal store_;
   Journal backup_;
