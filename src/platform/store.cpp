@@ -39,6 +39,7 @@ struct Store::State {
   std::string step_log;
   bool restored_backup = false;
   bool store_missing = false;
+  bool online_set_aside = false;
   std::optional<ProfileFiles> files;
   std::optional<StoreWriter> writer;
 };
@@ -52,6 +53,7 @@ Store::Store(const std::string& profile_directory) : Store() {
     state_->values = std::move(loaded.values);
     state_->restored_backup = loaded.from_backup;
     state_->store_missing = loaded.store_was_missing;
+    state_->online_set_aside = loaded.online_set_aside;
     state_->writer.emplace(files);
   } catch (const std::runtime_error& error) {
     throw std::runtime_error("Cannot open the saved game in " + profile_directory + ": " + error.what());
@@ -148,6 +150,7 @@ bool Store::Flush() {
 StoreNotice Store::TakeNotice() {
   if (std::exchange(state_->restored_backup, false)) return StoreNotice::RestoredBackup;
   if (std::exchange(state_->store_missing, false)) return StoreNotice::StoreMissing;
+  if (std::exchange(state_->online_set_aside, false)) return StoreNotice::OnlineSetAside;
   if (state_->writer && state_->writer->TakeRewrite()) return StoreNotice::WrittenAnew;
   if (state_->writer && state_->writer->TakeFailure()) return StoreNotice::WriteFailed;
   return StoreNotice::None;

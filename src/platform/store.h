@@ -16,6 +16,7 @@ enum class StoreNotice {
   WrittenAnew,     ///< The store was damaged while the game ran; it has been set aside, and all that the game holds
                    ///< has been written into a new one.
   WriteFailed,     ///< The disk refused a write; the values are kept and tried again.
+  OnlineSetAside,  ///< The file of the embedded online services was damaged; it has been set aside for a new one.
 };
 
 /// The game's persistent integers, floats and strings. Reads come from memory and never allocate. The writes between

@@ -468,6 +468,7 @@ void System_Manager_Cntr::ReportStoreNotice() {
     case StoreNotice::StoreMissing: return ShowMessage("Shell_StoreMissing");
     case StoreNotice::WrittenAnew: return ShowMessage("Shell_WrittenAnew");
     case StoreNotice::WriteFailed: return ShowMessage("Shell_WriteFailed");
+    case StoreNotice::OnlineSetAside: return ShowMessage("Shell_OnlineSetAside");
     case StoreNotice::None: return;
   }
 }

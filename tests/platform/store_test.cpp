@@ -277,6 +277,30 @@ TEST(StoreTest, AStoreWhoseFilesAreAllMissingBesideItsKeyIsSaidToBe) {
   EXPECT_EQ(Store(profile.path()).TakeNotice(), StoreNotice::None);
 }
 
+// Where no server is set, online.db holds the only cloud copy, and the game is the one to notice its damage.
+TEST(StoreTest, ADamagedFileOfTheOnlineServicesIsSetAsideAndTold) {
+  const Profile profile;
+  profile.SaveGold(100);
+  const std::string online = profile.File("online.db");
+  SqliteDatabase(online, SqliteDatabase::Mode::Create).Execute("CREATE TABLE nodes (path TEXT)");
+  EXPECT_EQ(Store(profile.path()).TakeNotice(), StoreNotice::None);
+  EXPECT_TRUE(fs::exists(online)) << "a whole file stays";
+
+  const std::string garbage(9000, 'x');
+  profile.Write("online.db", garbage);
+  profile.Write("online.db-journal", "its journal");
+  {
+    Store store(profile.path());
+    EXPECT_EQ(store.GetInt("Gold"), 100);
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::OnlineSetAside);
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::None);
+  }
+  EXPECT_FALSE(fs::exists(online));
+  EXPECT_FALSE(fs::exists(online + "-journal")) << "it would be played back into the new file";
+  EXPECT_EQ(ReadFile(online + ".damaged-1"), garbage);
+  EXPECT_EQ(Store(profile.path()).TakeNotice(), StoreNotice::None);
+}
+
 TEST(StoreTest, OpeningRenewsTheBackupAndALostStoreComesBackFromIt) {
   const Profile profile;
   profile.PlayAndBeKilled();

@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/storage/sqlite.h"
 
 namespace tormalune {
 namespace {
@@ -40,13 +41,27 @@ Cipher LockAndReadKey(FileDescriptor& lock, const std::string& directory, bool& 
   return Cipher(*key);
 }
 
-/// The file keeps its name too, until it is replaced, so that a kill in between finds no file missing.
-void SetAside(const std::string& file) {
-  if (!fs::exists(file)) return;
+std::string PlaceAside(const std::string& file) {
   int number = 1;
   const auto place = [&] { return file + ".damaged-" + std::to_string(number); };
   while (fs::exists(place())) ++number;
-  LinkDurably(file, place());
+  return place();
+}
+
+/// The file keeps its name too, until it is replaced, so that a kill in between finds no file missing.
+void SetAside(const std::string& file) {
+  if (fs::exists(file)) LinkDurably(file, PlaceAside(file));
+}
+
+/// Only the structure of the online services' file can be checked here: what it holds is theirs.
+bool IsDamagedDatabase(const std::string& file) {
+  try {
+    SqliteDatabase database(file, SqliteDatabase::Mode::Existing);
+    SqliteStatement check = database.Prepare("PRAGMA quick_check(1)");
+    return !check.Step() || check.Blob(0) != "ok";
+  } catch (const SqliteError& error) {
+    return error.IsDamage();  // A busy or failing disk is the services' to report.
+  }
 }
 
 }  // namespace
@@ -55,9 +70,26 @@ ProfileFiles::ProfileFiles(const std::string& directory)
     : lock_(Created(directory), O_RDONLY | O_DIRECTORY),
       cipher_(LockAndReadKey(lock_, directory, made_key_)),
       store_(directory + kStoreFile, cipher_),
-      backup_(directory + kBackupFile, cipher_) {}
+      backup_(directory + kBackupFile, cipher_),
+      online_file_(directory + "/" + kOnlineFile) {}
 
 ProfileFiles::Loaded ProfileFiles::Load() {
+  Loaded loaded = LoadStore();
+  loaded.online_set_aside = SetAsideIfDamaged(online_file_);
+  return loaded;
+}
+
+bool ProfileFiles::SetAsideIfDamaged(const std::string& file) {
+  if (!fs::exists(file) || !IsDamagedDatabase(file)) return false;
+  // Its rollback journal goes with it, or it would be played back into the new file.
+  const std::string place = PlaceAside(file);
+  if (fs::exists(file + "-journal")) RenameDurably(file + "-journal", place + "-journal");
+  RenameDurably(file, place);
+  LogWarning(file + " was damaged; it has been set aside as " + place + ", and the online services begin anew");
+  return true;
+}
+
+ProfileFiles::Loaded ProfileFiles::LoadStore() {
   if (!fs::exists(store_.File())) {
     if (fs::exists(backup_.File())) return RestoreBackup(DamagedJournal("the file is missing"));
     store_.Replace("");
