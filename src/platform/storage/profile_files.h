@@ -42,7 +42,7 @@ class ProfileFiles {
   static bool SetAsideIfDamaged(const std::string& file);
 
   FileDescriptor lock_;
-  bool made_key_ = false;
+  bool made_key_ = false;  // Set as cipher_ is made.
   Cipher cipher_;
   Journal store_;
   Journal backup_;
