@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <future>
+#include <thread>
 
 #include "failure_matcher.h"
 #include "platform/engine.h"
@@ -250,16 +252,34 @@ TEST(StoreTest, AStoreSpoiltWhilePlayingIsWrittenAnewFromWhatTheGameHolds) {
   }
 }
 
-// A record that no write touches is checked when the store is next folded, at the latest as the game closes.
-TEST(StoreTest, DamageThatTheWritesMissIsFoundAsTheGameCloses) {
-  const Profile profile;
-  const SpoiltWhilePlaying played(
-      profile, [](const Profile& p) { p.Sql("UPDATE records SET sealed = zeroblob(53) WHERE number = 3"); });
-  EXPECT_TRUE(played.written);
-  EXPECT_TRUE(fs::exists(profile.File("store.db.damaged-1")));
-  Store store(profile.path());
-  EXPECT_EQ(store.TakeNotice(), StoreNotice::None);
-  ExpectAllFloors(store);
+// Damage that no write touches is found by a check of the whole file's structure, which the writing makes once a
+// second, and by the reading of every record as the game closes.
+TEST(StoreTest, DamageThatTheWritesMissIsFoundWithinASecondOrAsTheGameCloses) {
+  const auto zero_a_middle_page = [](const Profile& p) {
+    constexpr int kPage = 4096;
+    std::string bytes = *ReadFile(p.store);
+    bytes.replace(4 * kPage, kPage, kPage, '\0');
+    p.Write("store.db", bytes);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  };
+  const auto change_a_record = [](const Profile& p) {
+    p.Sql("UPDATE records SET sealed = zeroblob(53) WHERE number = 3");
+  };
+  const std::tuple<const char*, std::function<void(const Profile&)>, StoreNotice> kSpoils[] = {
+      {"a middle page zeroed, a second before the next write", zero_a_middle_page, StoreNotice::WrittenAnew},
+      {"a record changed", change_a_record, StoreNotice::None},
+  };
+  for (const auto& [name, spoil, notice] : kSpoils) {
+    SCOPED_TRACE(name);
+    const Profile profile;
+    const SpoiltWhilePlaying played(profile, spoil);
+    EXPECT_TRUE(played.written);
+    EXPECT_EQ(played.notices.first, notice);
+    EXPECT_TRUE(fs::exists(profile.File("store.db.damaged-1")));
+    Store store(profile.path());
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::None);
+    ExpectAllFloors(store);
+  }
 }
 
 TEST(StoreTest, AStoreWhoseFilesAreAllMissingBesideItsKeyIsSaidToBe) {

@@ -91,6 +91,13 @@ std::string Journal::Read() const {
   });
 }
 
+void Journal::Check() const {
+  OnExisting(file_, [](SqliteDatabase& database) {
+    database.Execute("BEGIN");
+    CheckFile(database);
+  });
+}
+
 int Journal::Append(std::string_view log) {
   return OnExisting(file_, [this, log](SqliteDatabase& database) {
     database.Execute("BEGIN IMMEDIATE");

@@ -31,6 +31,8 @@ class Journal {
 
   /// The whole log, checked.
   std::string Read() const;
+  /// Checks the structure of the whole file, as Read() does, without reading the log.
+  void Check() const;
   /// Adds one record to the end, and returns how many there now are.
   int Append(std::string_view log);
   /// Puts a new file that holds only this log in the place of whatever was there.

@@ -31,6 +31,8 @@ class ProfileFiles {
   Loaded Load();
   /// Adds changes, and returns how many records the store now has.
   int Append(std::string_view log) { return store_.Append(log); }
+  /// Checks the structure of the store's file.
+  void Check() const { store_.Check(); }
   /// Checks the store, folds its records into one and renews the backup.
   void CompactAndBackUp();
   /// Sets a store that was found damaged aside, and puts a new one that holds only this log in its place.

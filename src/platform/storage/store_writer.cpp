@@ -13,6 +13,10 @@ namespace {
 constexpr std::chrono::milliseconds kRestAfterWrite{100};
 constexpr std::chrono::milliseconds kRestAfterFailure{2000};
 
+// A write touches only the head and the last pages, so damage elsewhere would wait for the next tidy; a check of the
+// whole file takes about 3 ms for 5 MB.
+constexpr std::chrono::seconds kCheckEvery{1};
+
 // Together these bound the time to open the store and the age of the backup.
 constexpr int kRecordsPerTidy = 1000;
 constexpr std::size_t kBytesPerTidy = 1 << 20;
@@ -118,6 +122,10 @@ StoreWriter::Outcome StoreWriter::Write(const std::string& log, bool whole) {
       const int records = files_.Append(log);
       bytes_since_tidy_ += log.size();
       tidy = records % kRecordsPerTidy == 0 || bytes_since_tidy_ >= kBytesPerTidy;
+      if (!tidy && std::chrono::steady_clock::now() - last_check_ >= kCheckEvery) {
+        files_.Check();
+        last_check_ = std::chrono::steady_clock::now();
+      }
     }
     refused_ = false;
     return tidy ? Tidy() : Outcome::Written;
@@ -136,6 +144,7 @@ StoreWriter::Outcome StoreWriter::Write(const std::string& log, bool whole) {
 
 StoreWriter::Outcome StoreWriter::Tidy() {
   bytes_since_tidy_ = 0;
+  last_check_ = std::chrono::steady_clock::now();
   try {
     files_.CompactAndBackUp();
   } catch (const DamagedJournal& damage) {

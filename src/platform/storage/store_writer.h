@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -50,6 +51,7 @@ class StoreWriter {
 
   ProfileFiles& files_;
   std::size_t bytes_since_tidy_ = 0;
+  std::chrono::steady_clock::time_point last_check_;
   bool refused_ = false;
   std::atomic<bool> whole_wanted_ = false;
   std::atomic<bool> unreported_failure_ = false;
