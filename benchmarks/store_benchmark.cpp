@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/format.h"
+#include "platform/storage/profile_files.h"
 #include "platform/store.h"
 #include "support/scratch_folder.h"
 
@@ -68,6 +69,18 @@ void StoreWrites80000KeysAnewAfterDamage(benchmark::State& state) {
   }
 }
 BENCHMARK(StoreWrites80000KeysAnewAfterDamage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the writer spends once a second while it writes.
+void StoreChecksTheFileOf80000Keys(benchmark::State& state) {
+  const ScratchFolder profile;
+  {
+    Store store(profile.path());
+    Fill(store);
+  }
+  const ProfileFiles files(profile.path());
+  for (auto _ : state) files.Check();
+}
+BENCHMARK(StoreChecksTheFileOf80000Keys)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void StoreReadsOneKey(benchmark::State& state) {
   Store store;

@@ -14,7 +14,7 @@ constexpr std::chrono::milliseconds kRestAfterWrite{100};
 constexpr std::chrono::milliseconds kRestAfterFailure{2000};
 
 // A write touches only the head and the last pages, so damage elsewhere would wait for the next tidy; a check of the
-// whole file takes about 3 ms for 5 MB.
+// whole file takes 1.5 ms for 80,000 keys (benchmarks/store_benchmark.cpp).
 constexpr std::chrono::seconds kCheckEvery{1};
 
 // Together these bound the time to open the store and the age of the backup.
