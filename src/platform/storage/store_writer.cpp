@@ -130,8 +130,7 @@ StoreWriter::Outcome StoreWriter::Write(const std::string& log, bool whole) {
     refused_ = false;
     return tidy ? Tidy() : Outcome::Written;
   } catch (const DamagedJournal& damage) {
-    LogError(Format("The saved data was found damaged ({0}); it will be written anew", damage.what()));
-    return Outcome::Damaged;
+    return FoundDamaged(damage);
   } catch (const std::runtime_error& error) {
     if (!refused_) {
       LogError(Format("The game could not be saved ({0}); the values are kept for the next try", error.what()));
@@ -142,14 +141,18 @@ StoreWriter::Outcome StoreWriter::Write(const std::string& log, bool whole) {
   }
 }
 
+StoreWriter::Outcome StoreWriter::FoundDamaged(const DamagedJournal& damage) {
+  LogError(Format("The saved data was found damaged ({0}); it will be written anew", damage.what()));
+  return Outcome::Damaged;
+}
+
 StoreWriter::Outcome StoreWriter::Tidy() {
   bytes_since_tidy_ = 0;
   last_check_ = std::chrono::steady_clock::now();
   try {
     files_.CompactAndBackUp();
   } catch (const DamagedJournal& damage) {
-    LogError(Format("The saved data was found damaged ({0}); it will be written anew", damage.what()));
-    return Outcome::Damaged;
+    return FoundDamaged(damage);
   } catch (const std::runtime_error& error) {
     LogWarning(Format("The backup of the saved data could not be renewed ({0})", error.what()));
   }

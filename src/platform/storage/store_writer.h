@@ -41,8 +41,10 @@ class StoreWriter {
   bool TakeRewrite() { return unreported_rewrite_.exchange(false); }
 
  private:
+  /// Of one try at the disk.
   enum class Outcome { Written, Refused, Damaged };
 
+  static Outcome FoundDamaged(const DamagedJournal& damage);
   void Run();
   Outcome Write(const std::string& log, bool whole);
   Outcome Tidy();
