@@ -282,6 +282,35 @@ TEST(StoreTest, DamageThatTheWritesMissIsFoundWithinASecondOrAsTheGameCloses) {
   }
 }
 
+// The disk may refuse the new store too, and the writer tries again every two seconds: the damaged file is set aside
+// once, however long that lasts.
+TEST(StoreTest, AStoreSpoiltWhileTheDiskIsFullIsSetAsideOnceAndWrittenAnewWhenThereIsRoom) {
+  const Profile profile;
+  std::string zeroed;
+  {
+    Store store(profile.path());
+    store.SetInt("Gold", 1);
+    ASSERT_TRUE(store.Flush());
+    zeroed.assign(fs::file_size(profile.store), '\0');
+    profile.Write("store.db", zeroed);
+    {
+      const FullDisk full;
+      for (int gold = 2; gold <= 4; ++gold) {
+        store.SetInt("Gold", gold);
+        EXPECT_FALSE(store.Flush());
+      }
+    }
+    EXPECT_TRUE(store.Flush());
+    const StoreNotice notices[] = {store.TakeNotice(), store.TakeNotice(), store.TakeNotice()};
+    EXPECT_THAT(notices, testing::UnorderedElementsAre(StoreNotice::WrittenAnew, StoreNotice::WriteFailed,
+                                                       StoreNotice::None));
+  }
+  EXPECT_EQ(ReadFile(profile.File("store.db.damaged-1")), zeroed);
+  EXPECT_FALSE(fs::exists(profile.File("store.db.damaged-2")));
+  const Store store(profile.path());
+  EXPECT_EQ(store.GetInt("Gold"), 4);
+}
+
 TEST(StoreTest, AStoreWhoseFilesAreAllMissingBesideItsKeyIsSaidToBe) {
   const Profile profile;
   EXPECT_EQ(Store(profile.path()).TakeNotice(), StoreNotice::None) << "a new profile";

@@ -41,16 +41,21 @@ Cipher LockAndReadKey(FileDescriptor& lock, const std::string& directory, bool& 
   return Cipher(*key);
 }
 
-std::string PlaceAside(const std::string& file) {
+std::string PlaceAside(const std::string& file, int number) { return file + ".damaged-" + std::to_string(number); }
+
+int FirstFreePlaceAside(const std::string& file) {
   int number = 1;
-  const auto place = [&] { return file + ".damaged-" + std::to_string(number); };
-  while (fs::exists(place())) ++number;
-  return place();
+  while (fs::exists(PlaceAside(file, number))) ++number;
+  return number;
 }
 
 /// The file keeps its name too, until it is replaced, so that a kill in between finds no file missing.
 void SetAside(const std::string& file) {
-  if (fs::exists(file)) LinkDurably(file, PlaceAside(file));
+  if (!fs::exists(file)) return;
+  const int number = FirstFreePlaceAside(file);
+  // A new store that the disk refused leaves the damaged one under both names, and a retry finds it so.
+  if (number > 1 && fs::equivalent(file, PlaceAside(file, number - 1))) return;
+  LinkDurably(file, PlaceAside(file, number));
 }
 
 /// Only the structure of the online services' file can be checked here: what it holds is theirs.
@@ -82,7 +87,7 @@ ProfileFiles::Loaded ProfileFiles::Load() {
 bool ProfileFiles::SetAsideIfDamaged(const std::string& file) {
   if (!fs::exists(file) || !IsDamagedDatabase(file)) return false;
   // Its rollback journal goes with it, or it would be played back into the new file.
-  const std::string place = PlaceAside(file);
+  const std::string place = PlaceAside(file, FirstFreePlaceAside(file));
   if (fs::exists(file + "-journal")) RenameDurably(file + "-journal", place + "-journal");
   RenameDurably(file, place);
   LogWarning(file + " was damaged; it has been set aside as " + place + ", and the online services begin anew");
