@@ -5,11 +5,11 @@
 
 namespace tormalune {
 
-/// The build settings. The defaults make a complete game that needs no network; a settings file overrides any of them
-/// by these names.
 /// The store editions, which the version check knows.
 inline constexpr std::string_view kGameTypes[] = {"Production", "Beta", "GoogleFree", "Apple", "AppleFree"};
 
+/// The build settings. The defaults make a complete game that needs no network; a settings file overrides any of them
+/// by these names.
 struct Settings {
   /// Not negative.
   int game_version = 70;
