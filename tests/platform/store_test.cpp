@@ -488,9 +488,9 @@ TEST(StoreSoak, AKillAtAnyInstantLeavesOneWholeStep) {
 
     Store store(profile.path());
     items = store.GetInt("Items");
-    // A kill between making the key and the first store leaves the key alone, which is said.
+    // A kill in the very first start, between making the key and the first store, leaves the key alone, which is said.
     const StoreNotice notice = store.TakeNotice();
-    ASSERT_TRUE(notice == StoreNotice::None || (notice == StoreNotice::StoreMissing && promised == 0));
+    ASSERT_TRUE(notice == StoreNotice::None || (notice == StoreNotice::StoreMissing && round == 0));
     ASSERT_GE(items, promised);
     ASSERT_EQ(store.GetInt("Gold"), -10 * items);
     ASSERT_TRUE(store.GetString("Receipt") == std::string(items ? 40'000 : 0, static_cast<char>('a' + items % 26)));
