@@ -302,8 +302,8 @@ TEST(StoreTest, AStoreSpoiltWhileTheDiskIsFullIsSetAsideOnceAndWrittenAnewWhenTh
     }
     EXPECT_TRUE(store.Flush());
     const StoreNotice notices[] = {store.TakeNotice(), store.TakeNotice(), store.TakeNotice()};
-    EXPECT_THAT(notices, testing::UnorderedElementsAre(StoreNotice::WrittenAnew, StoreNotice::WriteFailed,
-                                                       StoreNotice::None));
+    EXPECT_THAT(notices,
+                testing::UnorderedElementsAre(StoreNotice::WrittenAnew, StoreNotice::WriteFailed, StoreNotice::None));
   }
   EXPECT_EQ(ReadFile(profile.File("store.db.damaged-1")), zeroed);
   EXPECT_FALSE(fs::exists(profile.File("store.db.damaged-2")));
