@@ -86,10 +86,16 @@ ProfileFiles::Loaded ProfileFiles::Load() {
 
 bool ProfileFiles::SetAsideIfDamaged(const std::string& file) {
   if (!fs::exists(file) || !IsDamagedDatabase(file)) return false;
-  // Its rollback journal goes with it, or it would be played back into the new file.
   const std::string place = PlaceAside(file, FirstFreePlaceAside(file));
-  if (fs::exists(file + "-journal")) RenameDurably(file + "-journal", place + "-journal");
-  RenameDurably(file, place);
+  try {
+    // Its rollback journal goes with it, or it would be played back into the new file.
+    if (fs::exists(file + "-journal")) RenameDurably(file + "-journal", place + "-journal");
+    RenameDurably(file, place);
+  } catch (const std::runtime_error& error) {
+    // A read-only profile is no reason not to start: the services then log what fails, as they do on a server.
+    LogWarning(file + " is damaged, but could not be set aside (" + error.what() + ")");
+    return false;
+  }
   LogWarning(file + " was damaged; it has been set aside as " + place + ", and the online services begin anew");
   return true;
 }
