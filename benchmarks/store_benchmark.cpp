@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/format.h"
+#include "platform/storage/profile_files.h"
 #include "platform/store.h"
 #include "support/scratch_folder.h"
 
@@ -51,6 +52,35 @@ void StoreStepWrites1000Keys(benchmark::State& state) {
   }
 }
 BENCHMARK(StoreStepWrites1000Keys)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+
+// A store emptied under the game: the writer finds it, the store hands over all of its values at the next commit, and
+// they go into a new file, which is checked and backed up. Only the making of that log is on the frame's path.
+void StoreWrites80000KeysAnewAfterDamage(benchmark::State& state) {
+  const ScratchFolder profile;
+  Store store(profile.path());
+  Fill(store);
+  int step = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    profile.Write("store.db", "");
+    store.SetInt("Step", ++step);
+    state.ResumeTiming();
+    if (!store.Flush()) state.SkipWithError("the store was not written anew");
+  }
+}
+BENCHMARK(StoreWrites80000KeysAnewAfterDamage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the writer spends once a second while it writes.
+void StoreChecksTheFileOf80000Keys(benchmark::State& state) {
+  const ScratchFolder profile;
+  {
+    Store store(profile.path());
+    Fill(store);
+  }
+  const ProfileFiles files(profile.path());
+  for (auto _ : state) files.Check();
+}
+BENCHMARK(StoreChecksTheFileOf80000Keys)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void StoreReadsOneKey(benchmark::State& state) {
   Store store;

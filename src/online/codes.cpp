@@ -6,6 +6,7 @@
 
 #include "core/keys.h"
 #include "platform/format.h"
+#include "platform/settings.h"
 #include "platform/split.h"
 
 namespace tormalune {
@@ -26,6 +27,8 @@ constexpr Edition kEditions[] = {
     {"Apple", "Apple_Version", &GameInfo::Apple_Version},
     {"AppleFree", "AppleFree_Version", &GameInfo::AppleFree_Version},
 };
+// A settings file may name only these.
+static_assert(std::ranges::equal(kEditions, kGameTypes, {}, &Edition::game_type));
 
 struct Grant {
   std::string_view key;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -26,6 +27,18 @@ std::string DataFolder() {
   throw std::runtime_error("Cannot find the assets folder near " + program_folder.string());
 }
 
-std::string DefaultProfileFolder() { return TakePath(SDL_GetPrefPath("", "tormalune"), "the user's data folder"); }
+std::string DefaultProfileFolder() {
+  // SDL takes an empty XDG_DATA_HOME for the root.
+  std::optional<std::string> folder = ProfileFolderIn(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (!folder) throw std::runtime_error("Cannot find the user's data folder: HOME names no absolute folder");
+  return std::move(*folder);
+}
+
+std::optional<std::string> ProfileFolderIn(const char* xdg_data_home, const char* home) {
+  const auto absolute = [](const char* path) { return path && std::filesystem::path(path).is_absolute(); };
+  if (absolute(xdg_data_home)) return (std::filesystem::path(xdg_data_home) / "tormalune").string();
+  if (absolute(home)) return (std::filesystem::path(home) / ".local/share/tormalune").string();
+  return std::nullopt;
+}
 
 }  // namespace tormalune

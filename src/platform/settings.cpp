@@ -55,6 +55,12 @@ Settings LoadSettings(const std::string& file) {
       throw std::runtime_error(file + ": the value of \"" + entry.key() + "\" has the wrong type");
     }
   }
+  if (settings.game_version < 0) throw std::runtime_error(file + ": \"game_version\" must not be negative");
+  if (std::ranges::find(kGameTypes, settings.game_type) == std::end(kGameTypes)) {
+    std::string names;
+    for (const std::string_view name : kGameTypes) names += std::string(names.empty() ? "" : ", ") + std::string(name);
+    throw std::runtime_error(file + ": \"game_type\" must be one of " + names);
+  }
   return settings;
 }
 

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tormalune {
+
+/// The store editions, which the version check knows.
+inline constexpr std::string_view kGameTypes[] = {"Production", "Beta", "GoogleFree", "Apple", "AppleFree"};
 
 /// The build settings. The defaults make a complete game that needs no network; a settings file overrides any of them
 /// by these names.
 struct Settings {
+  /// Not negative.
   int game_version = 70;
-  /// The store edition: "Production", "Beta", "GoogleFree", "Apple" or "AppleFree".
+  /// One of kGameTypes.
   std::string game_type = "Production";
   /// The free edition shows adverts.
   bool free_edition = false;
@@ -34,7 +39,7 @@ struct Settings {
 };
 
 /// Reads a JSON object of settings. Throws std::runtime_error with a line that names the file, and never quotes a
-/// value, when it is unreadable or holds an unknown name or a value of the wrong type.
+/// value, when it is unreadable or holds an unknown name, a name twice, or a value of the wrong type or out of range.
 Settings LoadSettings(const std::string& file);
 
 }  // namespace tormalune

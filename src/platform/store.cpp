@@ -26,11 +26,20 @@ struct Store::State {
     }
   }
 
+  /// A log that makes every value, for a store written anew.
+  std::string WholeLog() const {
+    std::string log;
+    for (const auto& [key, value] : values) LogSet(log, key, value);
+    return log;
+  }
+
   StoredValues values;
   const std::string no_text;
   /// The writes since the last commit.
   std::string step_log;
   bool restored_backup = false;
+  bool store_missing = false;
+  bool online_set_aside = false;
   std::optional<ProfileFiles> files;
   std::optional<StoreWriter> writer;
 };
@@ -43,13 +52,19 @@ Store::Store(const std::string& profile_directory) : Store() {
     ProfileFiles::Loaded loaded = files.Load();
     state_->values = std::move(loaded.values);
     state_->restored_backup = loaded.from_backup;
+    state_->store_missing = loaded.store_was_missing;
+    state_->online_set_aside = loaded.online_set_aside;
     state_->writer.emplace(files);
   } catch (const std::runtime_error& error) {
     throw std::runtime_error("Cannot open the saved game in " + profile_directory + ": " + error.what());
   }
 }
 
-Store::~Store() { Commit(); }
+Store::~Store() {
+  if (!state_->writer) return;
+  Commit();
+  if (state_->writer->Close()) state_->writer->WriteWhole(state_->WholeLog());
+}
 
 int Store::GetInt(std::string_view key, int fallback) const {
   const StoredValue* value = state_->Find(key);
@@ -111,18 +126,32 @@ void Store::DeleteAll() {
 }
 
 void Store::Commit() {
-  if (state_->step_log.empty()) return;
-  state_->writer->Submit(state_->step_log);
+  if (!state_->writer) return;
+  if (state_->writer->WantsWhole()) {
+    // Rare enough to be made on the frame's path: the store on the disk was found damaged.
+    state_->writer->SubmitWhole(state_->WholeLog());
+  } else if (!state_->step_log.empty()) {
+    state_->writer->Submit(state_->step_log);
+  }
   state_->step_log.clear();
 }
 
 bool Store::Flush() {
   Commit();
-  return !state_->writer || state_->writer->Flush();
+  if (!state_->writer) return true;
+  bool written = state_->writer->Flush();
+  if (state_->writer->WantsWhole()) {
+    Commit();
+    written = state_->writer->Flush();
+  }
+  return written;
 }
 
 StoreNotice Store::TakeNotice() {
   if (std::exchange(state_->restored_backup, false)) return StoreNotice::RestoredBackup;
+  if (std::exchange(state_->store_missing, false)) return StoreNotice::StoreMissing;
+  if (std::exchange(state_->online_set_aside, false)) return StoreNotice::OnlineSetAside;
+  if (state_->writer && state_->writer->TakeRewrite()) return StoreNotice::WrittenAnew;
   if (state_->writer && state_->writer->TakeFailure()) return StoreNotice::WriteFailed;
   return StoreNotice::None;
 }

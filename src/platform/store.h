@@ -12,7 +12,11 @@ namespace tormalune {
 enum class StoreNotice {
   None,
   RestoredBackup,  ///< The store was damaged; it has been set aside and the last good backup is in use.
+  StoreMissing,    ///< Both files of the store were missing beside its key, and a new game begins.
+  WrittenAnew,     ///< The store was damaged while the game ran; it has been set aside, and all that the game holds
+                   ///< has been written into a new one.
   WriteFailed,     ///< The disk refused a write; the values are kept and tried again.
+  OnlineSetAside,  ///< The file of the embedded online services was damaged; it has been set aside for a new one.
 };
 
 /// The game's persistent integers, floats and strings. Reads come from memory and never allocate. The writes between
@@ -24,7 +28,7 @@ class Store {
   /// Opens the store of a profile directory, creating both if need be.
   /// Throws std::runtime_error with one line for the player when the profile cannot be used.
   explicit Store(const std::string& profile_directory);
-  /// Flushes.
+  /// Writes what is left, and checks the store a last time.
   ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;

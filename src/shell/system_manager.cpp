@@ -465,7 +465,10 @@ void System_Manager_Cntr::ReportStoreNotice() {
   if (IsTouchLocked() || parts_->fade.visible() || parts_->title_message.IsOpen()) return;
   switch (store().TakeNotice()) {
     case StoreNotice::RestoredBackup: return ShowMessage("Shell_RestoredBackup");
+    case StoreNotice::StoreMissing: return ShowMessage("Shell_StoreMissing");
+    case StoreNotice::WrittenAnew: return ShowMessage("Shell_WrittenAnew");
     case StoreNotice::WriteFailed: return ShowMessage("Shell_WriteFailed");
+    case StoreNotice::OnlineSetAside: return ShowMessage("Shell_OnlineSetAside");
     case StoreNotice::None: return;
   }
 }

@@ -29,6 +29,9 @@ stored() { echo "get $2" | "$playtest" --profile "$1"; }
 
 refuses --nonsense --nonsense
 refuses --size --size 12
+for seed in -1 18446744073709551616 '' 12x; do
+  refuses "--seed: \"$seed\" is not a whole number" --seed "$seed"
+done
 echo '{' >"$scratch/broken.json"
 refuses broken.json --settings "$scratch/broken.json"
 refuses "no display" --profile "$scratch/profile"

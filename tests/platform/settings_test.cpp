@@ -24,6 +24,11 @@ TEST(SettingsTest, ABrokenFileIsNamedWithoutQuotingItsSecrets) {
       {R"({"pasword": "hunter2"})", "s.json: unknown setting \"pasword\""},
       {R"({"free_edition": "hunter2"})", "\"free_edition\" has the wrong type"},
       {R"({"game_version": 99999999999})", "\"game_version\" has the wrong type"},
+      {R"({"game_version": -70})", "\"game_version\" must not be negative"},
+      {R"({"game_type": "Produktion"})", "\"game_type\" must be one of Production, Beta, GoogleFree, Apple, AppleFree"},
+      {R"({"game_type": ""})", "\"game_type\" must be one of"},
+      {R"({"sign_in_password": "hunter1", "sign_in_password": "hunter2"})",
+       "s.json: \"sign_in_password\" is given twice"},
   };
   const ScratchFolder folder;
   for (const auto& [content, message] : kCases) {

@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <future>
+#include <thread>
 
 #include "failure_matcher.h"
 #include "platform/engine.h"
@@ -192,6 +194,162 @@ TEST(StoreTest, DamageAndTamperingAreSetAsideForTheBackup) {
   }
 }
 
+/// Saves twenty floors, each a step with a large record, spoils the store's file and plays on.
+struct SpoiltWhilePlaying {
+  static constexpr int kFloors = 20;
+
+  explicit SpoiltWhilePlaying(const Profile& profile, const std::function<void(const Profile&)>& spoil) {
+    Store store(profile.path());
+    for (int floor = 1; floor <= kFloors; ++floor) {
+      store.SetInt("Floor", floor);
+      store.SetString(Format("Floor_{0}_Map", floor), std::string(3000, static_cast<char>('a' + floor)));
+      store.Flush();
+    }
+    spoil(profile);
+    store.SetInt("Floor", kFloors + 1);
+    written = store.Flush();
+    notices = {store.TakeNotice(), store.TakeNotice()};
+    // As a kill would leave them.
+    bytes = ReadFile(profile.store);
+    backup_bytes = ReadFile(profile.backup);
+  }
+
+  bool written = false;
+  std::pair<StoreNotice, StoreNotice> notices;
+  std::optional<std::string> bytes, backup_bytes;
+};
+
+void ExpectAllFloors(const Store& store) {
+  EXPECT_EQ(store.GetInt("Floor"), SpoiltWhilePlaying::kFloors + 1);
+  EXPECT_EQ(store.Keys().size(), SpoiltWhilePlaying::kFloors + 1);
+  EXPECT_TRUE(store.GetString("Floor_20_Map") == std::string(3000, 'a' + 20));
+}
+
+// The game holds every value, so a store spoilt under it is told of, set aside and written anew from memory as one
+// new file, at once: a kill just after loses nothing.
+TEST(StoreTest, AStoreSpoiltWhilePlayingIsWrittenAnewFromWhatTheGameHolds) {
+  const std::pair<const char*, std::function<void(const Profile&)>> kSpoils[] = {
+      {"zeroed", [](const Profile& p) { p.Write("store.db", std::string(fs::file_size(p.store), '\0')); }},
+      {"emptied", [](const Profile& p) { p.Write("store.db", ""); }},
+      {"cut short", [](const Profile& p) { fs::resize_file(p.store, fs::file_size(p.store) / 2); }},
+      {"garbage", [](const Profile& p) { p.Write("store.db", std::string(9000, 'x')); }},
+      {"head changed", [](const Profile& p) { p.Sql("UPDATE records SET sealed = zeroblob(60) WHERE number = 0"); }},
+      {"removed", [](const Profile& p) { fs::remove(p.store); }},
+  };
+  for (const auto& [name, spoil] : kSpoils) {
+    SCOPED_TRACE(name);
+    const Profile profile;
+    const SpoiltWhilePlaying played(profile, spoil);
+    EXPECT_TRUE(played.written);
+    EXPECT_EQ(played.notices, std::pair(StoreNotice::WrittenAnew, StoreNotice::None));
+    EXPECT_EQ(fs::exists(profile.File("store.db.damaged-1")), name != std::string("removed"));
+
+    profile.Write("store.db", *played.bytes);
+    profile.Write("store.backup.db", *played.backup_bytes);
+    Store store(profile.path());
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::None);
+    ExpectAllFloors(store);
+  }
+}
+
+// Damage that no write touches is found by a check of the whole file's structure, which the writing makes once a
+// second, and by the reading of every record as the game closes.
+TEST(StoreTest, DamageThatTheWritesMissIsFoundWithinASecondOrAsTheGameCloses) {
+  const auto zero_a_middle_page = [](const Profile& p) {
+    constexpr int kPage = 4096;
+    std::string bytes = *ReadFile(p.store);
+    bytes.replace(4 * kPage, kPage, kPage, '\0');
+    p.Write("store.db", bytes);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  };
+  const auto change_a_record = [](const Profile& p) {
+    p.Sql("UPDATE records SET sealed = zeroblob(53) WHERE number = 3");
+  };
+  const std::tuple<const char*, std::function<void(const Profile&)>, StoreNotice> kSpoils[] = {
+      {"a middle page zeroed, a second before the next write", zero_a_middle_page, StoreNotice::WrittenAnew},
+      {"a record changed", change_a_record, StoreNotice::None},
+  };
+  for (const auto& [name, spoil, notice] : kSpoils) {
+    SCOPED_TRACE(name);
+    const Profile profile;
+    const SpoiltWhilePlaying played(profile, spoil);
+    EXPECT_TRUE(played.written);
+    EXPECT_EQ(played.notices.first, notice);
+    EXPECT_TRUE(fs::exists(profile.File("store.db.damaged-1")));
+    Store store(profile.path());
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::None);
+    ExpectAllFloors(store);
+  }
+}
+
+// The disk may refuse the new store too, and the writer tries again every two seconds: the damaged file is set aside
+// once, however long that lasts.
+TEST(StoreTest, AStoreSpoiltWhileTheDiskIsFullIsSetAsideOnceAndWrittenAnewWhenThereIsRoom) {
+  const Profile profile;
+  std::string zeroed;
+  {
+    Store store(profile.path());
+    store.SetInt("Gold", 1);
+    ASSERT_TRUE(store.Flush());
+    zeroed.assign(fs::file_size(profile.store), '\0');
+    profile.Write("store.db", zeroed);
+    {
+      const FullDisk full;
+      for (int gold = 2; gold <= 4; ++gold) {
+        store.SetInt("Gold", gold);
+        EXPECT_FALSE(store.Flush());
+      }
+    }
+    EXPECT_TRUE(store.Flush());
+    const StoreNotice notices[] = {store.TakeNotice(), store.TakeNotice(), store.TakeNotice()};
+    EXPECT_THAT(notices,
+                testing::UnorderedElementsAre(StoreNotice::WrittenAnew, StoreNotice::WriteFailed, StoreNotice::None));
+  }
+  EXPECT_EQ(ReadFile(profile.File("store.db.damaged-1")), zeroed);
+  EXPECT_FALSE(fs::exists(profile.File("store.db.damaged-2")));
+  const Store store(profile.path());
+  EXPECT_EQ(store.GetInt("Gold"), 4);
+}
+
+TEST(StoreTest, AStoreWhoseFilesAreAllMissingBesideItsKeyIsSaidToBe) {
+  const Profile profile;
+  EXPECT_EQ(Store(profile.path()).TakeNotice(), StoreNotice::None) << "a new profile";
+  profile.SaveGold(100);
+  fs::remove(profile.store);
+  fs::remove(profile.backup);
+  {
+    Store store(profile.path());
+    EXPECT_EQ(store.GetInt("Gold"), 0);
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::StoreMissing);
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::None);
+  }
+  EXPECT_EQ(Store(profile.path()).TakeNotice(), StoreNotice::None);
+}
+
+// Where no server is set, online.db holds the only cloud copy, and the game is the one to notice its damage.
+TEST(StoreTest, ADamagedFileOfTheOnlineServicesIsSetAsideAndTold) {
+  const Profile profile;
+  profile.SaveGold(100);
+  const std::string online = profile.File("online.db");
+  SqliteDatabase(online, SqliteDatabase::Mode::Create).Execute("CREATE TABLE nodes (path TEXT)");
+  EXPECT_EQ(Store(profile.path()).TakeNotice(), StoreNotice::None);
+  EXPECT_TRUE(fs::exists(online)) << "a whole file stays";
+
+  const std::string garbage(9000, 'x');
+  profile.Write("online.db", garbage);
+  profile.Write("online.db-journal", "its journal");
+  {
+    Store store(profile.path());
+    EXPECT_EQ(store.GetInt("Gold"), 100);
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::OnlineSetAside);
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::None);
+  }
+  EXPECT_FALSE(fs::exists(online));
+  EXPECT_FALSE(fs::exists(online + "-journal")) << "it would be played back into the new file";
+  EXPECT_EQ(ReadFile(online + ".damaged-1"), garbage);
+  EXPECT_EQ(Store(profile.path()).TakeNotice(), StoreNotice::None);
+}
+
 TEST(StoreTest, OpeningRenewsTheBackupAndALostStoreComesBackFromIt) {
   const Profile profile;
   profile.PlayAndBeKilled();
@@ -209,7 +367,18 @@ TEST(StoreTest, WhatCannotBeRecoveredIsRefusedEveryTimeAndLeftUntouched) {
          p.Write("store.db", "garbage");
          p.Write("store.backup.db", "garbage");
        }},
-      {"no good backup", [](const Profile& p) { p.Write("store.key", std::string(32, 'k')); }},
+      {"store.key does not open the saved game", [](const Profile& p) { p.Write("store.key", std::string(32, 'k')); }},
+      {"store.key does not open the saved game", [](const Profile& p) { p.Write("store.key", std::string(32, '\0')); }},
+      {"store.key does not open the saved game",
+       [](const Profile& p) {
+         fs::remove(p.store);
+         p.Write("store.key", std::string(32, 'k'));
+       }},
+      {"no good backup",
+       [](const Profile& p) {
+         p.Write("store.db", "garbage");
+         p.Write("store.key", std::string(32, 'k'));
+       }},
       {"store.key is missing", [](const Profile& p) { fs::remove(p.File("store.key")); }},
       {"store.key is unreadable or damaged", [](const Profile& p) { p.Write("store.key", "short"); }},
       {"newer version", [](const Profile& p) { p.Sql("PRAGMA user_version = 2; ALTER TABLE records RENAME TO next"); }},
@@ -319,7 +488,9 @@ TEST(StoreSoak, AKillAtAnyInstantLeavesOneWholeStep) {
 
     Store store(profile.path());
     items = store.GetInt("Items");
-    ASSERT_EQ(store.TakeNotice(), StoreNotice::None);
+    // A kill in the very first start, between making the key and the first store, leaves the key alone, which is said.
+    const StoreNotice notice = store.TakeNotice();
+    ASSERT_TRUE(notice == StoreNotice::None || (notice == StoreNotice::StoreMissing && round == 0));
     ASSERT_GE(items, promised);
     ASSERT_EQ(store.GetInt("Gold"), -10 * items);
     ASSERT_TRUE(store.GetString("Receipt") == std::string(items ? 40'000 : 0, static_cast<char>('a' + items % 26)));

@@ -2,6 +2,7 @@
 
 #include "platform/cloud/embedded_backend.h"
 #include "platform/cloud/postgres_backend.h"
+#include "platform/storage/profile_files.h"
 
 namespace tormalune {
 
@@ -13,7 +14,7 @@ std::unique_ptr<CloudBackend> MakeCloudBackend(const std::string& location, cons
     return MakePostgresBackend(location);
   }
   if (!location.empty()) return MakeEmbeddedBackend(location);
-  return MakeEmbeddedBackend(profile ? *profile + "/online.db" : ":memory:");
+  return MakeEmbeddedBackend(profile ? *profile + "/" + kOnlineFile : ":memory:");
 }
 
 }  // namespace tormalune

@@ -47,6 +47,11 @@ void RenameDurably(const std::string& from, const std::string& to) {
   FileDescriptor(std::filesystem::absolute(to).parent_path(), O_RDONLY).Sync();
 }
 
+void LinkDurably(const std::string& from, const std::string& to) {
+  if (link(from.c_str(), to.c_str()) != 0) return RenameDurably(from, to);
+  FileDescriptor(std::filesystem::absolute(to).parent_path(), O_RDONLY).Sync();
+}
+
 void WriteSecretFile(const std::string& file, std::string_view bytes) {
   const std::string draft = file + ".new";
   FileDescriptor output(draft, O_WRONLY | O_CREAT | O_TRUNC);

@@ -26,6 +26,8 @@ class FileDescriptor {
 
 /// Renames a file in one step that survives a power cut.
 void RenameDurably(const std::string& from, const std::string& to);
+/// Gives a file a second name that survives a power cut, or where the file system cannot, renames it.
+void LinkDurably(const std::string& from, const std::string& to);
 
 /// Writes a file that only its owner may read, wholly or not at all.
 void WriteSecretFile(const std::string& file, std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "platform/storage/journal.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/storage/durable_file.h"
 #include "platform/storage/sqlite.h"
@@ -22,10 +23,15 @@ struct Head {
   std::string Bytes() const { return file_id + std::to_string(records); }
 };
 
-std::string ReadRow(SqliteDatabase& database, const Cipher& cipher, int number, std::string_view label) {
+std::optional<std::string> UnsealRow(SqliteDatabase& database, const Cipher& cipher, int number,
+                                     std::string_view label) {
   SqliteStatement select = database.Prepare("SELECT sealed FROM records WHERE number = ?");
   if (!select.BindInteger(1, number).Step()) throw DamagedJournal("a record is missing");
-  std::optional<std::string> plain = cipher.Unseal(select.Blob(0), label);
+  return cipher.Unseal(select.Blob(0), label);
+}
+
+std::string ReadRow(SqliteDatabase& database, const Cipher& cipher, int number, std::string_view label) {
+  std::optional<std::string> plain = UnsealRow(database, cipher, number, label);
   if (!plain) throw DamagedJournal("a record does not match the profile's key");
   return std::move(*plain);
 }
@@ -35,8 +41,10 @@ void WriteRow(SqliteDatabase& database, int number, std::string_view sealed) {
 }
 
 Head ReadHead(SqliteDatabase& database, const Cipher& cipher) {
-  const std::string bytes = ReadRow(database, cipher, kHeadRow, kHeadLabel);
-  return {bytes.substr(0, kFileIdBytes), std::stoi(bytes.substr(kFileIdBytes))};
+  const std::optional<std::string> bytes = UnsealRow(database, cipher, kHeadRow, kHeadLabel);
+  // Where the file is whole, that is most likely another key.
+  if (!bytes) throw ForeignKey("its head does not open with the profile's key");
+  return {bytes->substr(0, kFileIdBytes), std::stoi(bytes->substr(kFileIdBytes))};
 }
 
 void AddRecord(SqliteDatabase& database, const Cipher& cipher, Head& head, std::string_view log) {
@@ -55,11 +63,23 @@ void CheckFile(SqliteDatabase& database) {
   if (!check.Step() || check.Blob(0) != "ok") throw DamagedJournal("the file's structure is broken");
 }
 
+/// Runs a use of an existing file, telling the damage of the file, or its loss, from a refusal of the disk.
+template <typename Use>
+auto OnExisting(const std::string& file, Use use) {
+  try {
+    SqliteDatabase database(file, SqliteDatabase::Mode::Existing);
+    return use(database);
+  } catch (const SqliteError& error) {
+    if (error.IsDamage()) throw DamagedJournal(error.what());
+    if (!std::filesystem::exists(file)) throw DamagedJournal("the file is missing");
+    throw;
+  }
+}
+
 }  // namespace
 
 std::string Journal::Read() const {
-  try {
-    SqliteDatabase database(file_, SqliteDatabase::Mode::Existing);
+  return OnExisting(file_, [this](SqliteDatabase& database) {
     database.Execute("BEGIN");
     CheckFile(database);
     const Head head = ReadHead(database, cipher_);
@@ -68,19 +88,24 @@ std::string Journal::Read() const {
       log += ReadRow(database, cipher_, number, Head{head.file_id, number}.Bytes());
     }
     return log;
-  } catch (const SqliteError& error) {
-    if (error.IsDamage()) throw DamagedJournal(error.what());
-    throw;
-  }
+  });
+}
+
+void Journal::Check() const {
+  OnExisting(file_, [](SqliteDatabase& database) {
+    database.Execute("BEGIN");
+    CheckFile(database);
+  });
 }
 
 int Journal::Append(std::string_view log) {
-  SqliteDatabase database(file_, SqliteDatabase::Mode::Existing);
-  database.Execute("BEGIN IMMEDIATE");
-  Head head = ReadHead(database, cipher_);
-  AddRecord(database, cipher_, head, log);
-  database.Execute("COMMIT");
-  return head.records;
+  return OnExisting(file_, [this, log](SqliteDatabase& database) {
+    database.Execute("BEGIN IMMEDIATE");
+    Head head = ReadHead(database, cipher_);
+    AddRecord(database, cipher_, head, log);
+    database.Execute("COMMIT");
+    return head.records;
+  });
 }
 
 void Journal::Replace(std::string_view log) {
