@@ -265,6 +265,30 @@ TEST_F(UnitScreens, ASkillIsDescribedThenEquippedAndLeavesItsOldSlot) {
   EXPECT_FALSE(game.IsShown("Info/Skill/Skill_3/Img_Skill/Img_Plus"));
 }
 
+// The equip control is off wherever it would change nothing, and on again as soon as it would.
+TEST_F(UnitScreens, TheEquipControlIsOffForWhatTheChosenSlotHoldsAlready) {
+  for (int slot = 1; slot <= kSkillSlotCount; ++slot) UnitKeys(1).SetSkill_No(slot).Set(store, slot < 5 ? slot : 0);
+  ShowUnit(1);
+  Tap("Info/Skill/Skill_2");
+  EXPECT_FALSE(game.CanTap("SkillDesc/Btn_Equip")) << "skill 2 is in slot 2 already";
+  EXPECT_EQ(game.TextOf("SkillDesc/Btn_Equip/Txt"), TextOfKey("Units_SkillInSlot"));
+
+  Tap("Skill_Slot_1");
+  EXPECT_TRUE(game.CanTap("SkillDesc/Btn_Equip")) << "skill 2 would move to slot 1";
+  Tap("Skill_Slot_2");
+  Tap("Screen_Skill/Skill/Skill_3");
+  EXPECT_TRUE(game.CanTap("SkillDesc/Btn_Equip"));
+  Tap("SkillDesc/Btn_Equip");
+  EXPECT_THAT(SkillSlots(), ElementsAre(1, 3, 0, 4, 0));
+  EXPECT_FALSE(game.CanTap("SkillDesc/Btn_Equip"));
+
+  Tap("Skill_Slot_4/Btn_Remove");
+  EXPECT_FALSE(game.IsShown("Txt_Skill_Name"));
+  EXPECT_FALSE(game.CanTap("SkillDesc/Btn_Equip")) << "slot 4 is empty already";
+  Tap("Skill_Slot_1");
+  EXPECT_TRUE(game.CanTap("SkillDesc/Btn_Equip")) << "it would empty slot 1";
+}
+
 TEST_F(UnitScreens, TheViewerShowsFiveSilverStarsAboveGradeFive) {
   UnitKeys(1).Grade().Set(store, 7);
   ShowUnit(1);
