@@ -312,6 +312,7 @@ TEST_F(UnitScreens, ACosmeticIsBoughtForTheWholeSkinType) {
   browse_to_last_hat(1);
   const auto before = Snapshot();
   Tap("Btn_Purchase");
+  EXPECT_EQ(game.TextOf("Popup_Confirm/Btn_Yes/Txt_Price"), std::to_string(price));
   Agree();
   EXPECT_EQ(TakeMessage(), Worded("Menu_Manager_85"));
   EXPECT_EQ(Snapshot(), before);

@@ -92,6 +92,7 @@ DialogWindow::DialogWindow(Scene& scene, std::string name, AnswerHandler on_answ
   showpiece_.SetSiblingIndex(2);  // Its rays pass behind the title.
   if (on_answer) {
     footer_ = AddAnswerButtons(*this, 0, on_answer, "Shell_Yes", "Shell_No");
+    yes_ = dynamic_cast<ui::PushButton*>(footer_.back());
     return;
   }
   footer_ = {&AddTapHint(*this)};
@@ -99,9 +100,15 @@ DialogWindow::DialogWindow(Scene& scene, std::string name, AnswerHandler on_answ
   shade().blocks_taps = false;
 }
 
-void DialogWindow::Open(std::string_view message, bool twinkle) {
+void DialogWindow::Open(std::string_view message, bool twinkle, Price price) {
   showpiece_.Hide();
+  ShowPrice(price);
   Arrange(message, twinkle);
+}
+
+// The window covers the button that showed the price, so the answer that pays shows it again.
+void DialogWindow::ShowPrice(Price price) {
+  if (yes_) yes_->SetPrice(price.currency, price.amount);
 }
 
 void DialogWindow::Open(const PictureDialog& dialog) {
@@ -112,6 +119,7 @@ void DialogWindow::Open(const PictureDialog& dialog) {
   picture_->SetSprite(dialog.sprite);
   star_->SetTier(dialog.star_count);
   showpiece_.Show();
+  ShowPrice(dialog.price);
   SetTitle(dialog.title);
   Arrange(dialog.message, dialog.twinkle);
 }

@@ -20,18 +20,20 @@ class DialogWindow : public ui::Window {
   /// With `on_answer` it ends in yes and no buttons, and otherwise in a hint to tap.
   DialogWindow(Scene& scene, std::string name, AnswerHandler on_answer = {});
 
-  void Open(std::string_view message, bool twinkle);
+  void Open(std::string_view message, bool twinkle, Price price = {});
   void Open(const PictureDialog& dialog);
   void ShowTapHint(bool shown) { footer_.front()->SetVisible(shown); }
 
  private:
   void Arrange(std::string_view message, bool twinkle);
+  void ShowPrice(Price price);
 
   Node& showpiece_;
   Image* picture_ = nullptr;
   ui::TierStar* star_ = nullptr;
   Text& message_;
   std::vector<Node*> footer_;
+  ui::PushButton* yes_ = nullptr;
   float footer_height_;
 };
 
