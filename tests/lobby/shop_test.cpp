@@ -103,8 +103,10 @@ TEST_F(Shop, ADrawIsStoredAtOnceAndRevealedInFiveSeconds) {
   game.Wait(4.4f);
   EXPECT_THAT(SpriteOf("Grade/Star_5"), HasSubstr("Silver"));
   EXPECT_TRUE(game.audio().IsLooping("Sound/Effect/Drum"));
+  EXPECT_FALSE(game.IsShown("Screen_Illust/Txt_Hint")) << "a tap would only end the reveal";
   game.Wait(0.4f);
   EXPECT_THAT(SpriteOf("Grade/Star_5"), HasSubstr("Gold"));
+  EXPECT_TRUE(game.IsShown("Screen_Illust/Txt_Hint"));
   EXPECT_FALSE(game.audio().IsLooping("Sound/Effect/Drum"));
   EXPECT_EQ(TimesPlayed("Grade_5"), 1);
 }
