@@ -38,11 +38,24 @@ TEST_F(UnitScreens, ShowsTheChosenUnitAndRenamesIt) {
   EXPECT_NEAR(illust.scale.x, 0.66f, 0.01f);
 
   Tap("Btn_Rename");
+  EXPECT_EQ(game.TextOf("Popup_Input/Txt_Length"), "9/15");
   game.Type(" II");
+  EXPECT_EQ(game.TextOf("Popup_Input/Txt_Length"), "12/15");
   Tap("Popup_Input/Btn_Yes");
   TakeMessage();
   EXPECT_EQ(game.TextOf("Visual/Txt_Name"), "Fighter 5 II");
   EXPECT_EQ(game.TextOf("Unit_5/Txt_Name"), "Fighter 5 II");
+}
+
+// Fifteen letters are kept of a longer name, and the window says so rather than drop the rest unseen.
+TEST_F(UnitScreens, TheRenameWindowSaysWhenTheLimitCutsAName) {
+  ShowUnit(1);
+  Tap("Btn_Rename");
+  game.Type(" the Unbreakable");
+  EXPECT_EQ(game.TextOf("Popup_Input/InputField/Text"), "Human Fencer th");
+  EXPECT_EQ(game.TextOf("Popup_Input/Txt_Length"), Worded("Shell_NameCut", 15));
+  game.engine().Edit(&TextField::Backspace);
+  EXPECT_EQ(game.TextOf("Popup_Input/Txt_Length"), "14/15");
 }
 
 // A rename takes fifteen letters, which need not leave a space to break a line at.

@@ -62,8 +62,12 @@ class InputWindow : public ui::Window {
   TextField& field() const { return field_; }
 
  private:
+  /// The count of letters against the limit, or, once the limit has cut a text, that it did.
+  void ShowLength();
+
   Text& prompt_;
   TextField& field_;
+  Text& length_;
 };
 
 class TipWindow : public ui::Window {
