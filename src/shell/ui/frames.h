@@ -17,6 +17,13 @@ struct ScreenSpec {
 
 /// A whole screen: a dark wall that blocks taps, and a top bar with a back button and a title. It starts hidden and
 /// slides in when shown. Add the panels to the screen itself, within x -628..628 and y -348..288.
+/// Marks a frame whose parts keep their places against its top edge when a tall window spreads its screen, such as
+/// rows of text drawn on stripes of their own.
+class KeepsLayout : public Behaviour {
+ public:
+  using Behaviour::Behaviour;
+};
+
 class ScreenFrame : public Node {
  public:
   ScreenFrame(Scene& scene, std::string name, const ScreenSpec& spec);
@@ -25,10 +32,15 @@ class ScreenFrame : public Node {
   Text& title() const { return *title_; }
   PushButton& back() const { return *back_; }
 
+  /// Spreads the panels over the height of a window taller than 16:9. Showing the screen does it; a screen that moves
+  /// its panels while it is shown does it again.
+  void FillHeight();
+
  protected:
   void OnShownChanged(bool shown) override;
 
  private:
+  Image* wall_;
   Image* top_bar_;
   Text* title_;
   PushButton* back_;
