@@ -54,8 +54,9 @@ void CosmeticLayout::AddCard(CosmeticKind kind) {
   mark = &ui::AddGroup(*card, "Mark");
   ui::AddGlow(*mark, "Glow", {}, {300, 220}, ui::kTeal.WithAlpha(0.3f));
   ui::AddImage(*mark, "Img", {.size = {120, 120}, .sprite = "Sprite/Lobby/Mark/" + ToString(kind)});
-  desc = &ui::AddText(*card, "Txt_Skin_Desc",
-                      {.size = {kInnerWidth - 32, 168}, .style = {.size = 24, .color = ui::kCream, .line_height = 1.5f}});
+  desc =
+      &ui::AddText(*card, "Txt_Skin_Desc",
+                   {.size = {kInnerWidth - 32, 168}, .style = {.size = 24, .color = ui::kCream, .line_height = 1.5f}});
 
   ui::ButtonSpec button{.size = {400, 70}, .style = ButtonStyle::Primary, .key = "Cosmetics_Wear", .font_size = 28};
   equip = &ui::AddButton(*card, "Btn_Equip", button);

@@ -181,9 +181,11 @@ void TitleBand::Open(std::string_view title, std::string_view message, bool tap_
 // It stands high, clear of a phone's keyboard.
 InputWindow::InputWindow(Scene& scene, std::string name, const AnswerHandler& on_answer)
     : Window(scene, std::move(name), {.at = {0, 110}, .size = {kDialogWidth, 350}}),
-      prompt_(ui::AddText(*this, "Txt_Message", {.at = {0, 100}, .size = {kDialogTextWidth, 100}, .style = ui::kValue})),
+      prompt_(
+          ui::AddText(*this, "Txt_Message", {.at = {0, 100}, .size = {kDialogTextWidth, 100}, .style = ui::kValue})),
       field_(Add<TextField>("InputField", "Sprite/UI/Kit/Slot", ui::kHeading)),
-      length_(ui::AddText(*this, "Txt_Length", {.at = {0, -60}, .size = {kDialogTextWidth, 30}, .style = ui::kCaption})) {
+      length_(
+          ui::AddText(*this, "Txt_Length", {.at = {0, -60}, .size = {kDialogTextWidth, 30}, .style = ui::kCaption})) {
   field_.position.y = -6;
   field_.size = {kDialogTextWidth - 40, 60};
   field_.on_submit = [on_answer] { on_answer(true); };

@@ -92,7 +92,8 @@ ScreenFrame::ScreenFrame(Scene& scene, std::string name, const ScreenSpec& spec)
 // wall. Laid out afresh at each showing, since a screen may have moved its panels while it was hidden.
 void ScreenFrame::FillHeight() {
   for (const auto& child : children()) {
-    if (child.get() != wall_ && child.get() != top_bar_) Spread(*child, child->position.y - (kBodyTop + kBodyBottom) / 2);
+    if (child.get() != wall_ && child.get() != top_bar_)
+      Spread(*child, child->position.y - (kBodyTop + kBodyBottom) / 2);
   }
 }
 
