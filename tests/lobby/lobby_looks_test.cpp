@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "shell/items/item_texts.h"
 #include "shell/items/weapon_card.h"
+#include "shell/ui/theme.h"
 
 namespace tormalune {
 namespace {
@@ -299,6 +300,37 @@ TEST_P(LobbyLooks, RosterNamesBreakOnlyBetweenWords) {
     const bool has_words = name.text().find(' ') != std::string::npos;
     EXPECT_TRUE(one_line || has_words) << name.text();
   }
+}
+
+// A 4:3 window shows 120 canvas pixels more above and below: the panels take them, and leave no band of bare wall.
+class TallWindow : public LobbyTest {
+ protected:
+  TallWindow() : LobbyTest({.window_size = {1024, 768}}) {}
+
+  Rect CanvasBox(std::string_view path) {
+    const Node& node = game.Shown(path);
+    return game.scene().ToCanvas(node).Bounds(node.Box());
+  }
+};
+
+TEST_F(TallWindow, TheScreensPanelsReachFromTheTopBarToTheFoot) {
+  constexpr float kTop = 480 - ui::kTopBarHeight;
+  constexpr float kFoot = -480;
+  constexpr float kBorder = 20;
+  Tap("Btn_UnitManage");
+  const Rect visual = CanvasBox("Screen_Unit/Visual");
+  EXPECT_GE(visual.Max().y, kTop - kBorder);
+  EXPECT_LE(visual.Max().y, kTop) << "it runs under the top bar";
+  EXPECT_LE(visual.Min().y, kFoot + kBorder);
+  EXPECT_LE(CanvasBox("Screen_Unit/Roster").Min().y, kFoot + kBorder);
+  Tap("Info/Skill/Skill_1");
+  const Rect slots = CanvasBox("Screen_Skill/Slot");
+  const Rect skills = CanvasBox("Screen_Skill/Skill");
+  EXPECT_GE(slots.Max().y, kTop - kBorder);
+  EXPECT_GT(slots.Min().y, skills.Max().y) << "stacked panels stay apart";
+  EXPECT_LE(skills.Min().y, kFoot + kBorder);
+  EXPECT_TRUE(game.CanTap("Skill_Slot_1/Btn_Remove"));
+  game.ExpectNothingMissing();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyLooks,
