@@ -150,8 +150,15 @@ EventGoodsSlot AddGoodsSlot(Node& panel, int index, const EventScreenTaps& taps)
   };
 }
 
-Image& AddBadge(Node& parent, std::string name, Vec2 at) {
-  return ui::AddPanel(parent, std::move(name), {.at = at, .size = {68, 28}, .style = PanelStyle::Pill});
+Image& AddBadge(Node& parent, std::string name, Vec2 at, float width = 68) {
+  return ui::AddPanel(parent, std::move(name), {.at = at, .size = {width, 28}, .style = PanelStyle::Pill});
+}
+
+/// The mark that a tap on the card explains the skill: a round button of its own look, as the card is one.
+void AddInfoMark(Node& parent, Vec2 at) {
+  constexpr float kSide = 36;
+  Image& disc = ui::AddPanel(parent, "Img_Info", {.at = at, .size = {kSide, kSide}, .style = PanelStyle::Pill});
+  ui::AddImage(disc, "Img", {.size = {22, 22}, .sprite = ui::art::kInfo, .color = ui::kCream});
 }
 
 /// A long skill name shrinks, and takes two lines between the picture and the button where one is not enough.
@@ -161,11 +168,12 @@ constexpr TextStyle kSkillNameStyle{
 EventSkillCard AddSkillCard(Node& panel, int index, const EventScreenTaps& taps) {
   Node& card = ui::AddPanelButton(panel, SelectName(index + 1), CardSpec(index, kSkillSlotCount),
                                   Numbered(taps.inspect, index + 1));
-  Node& mask = ui::AddGroup(card, "Mask", {.at = {0, 44}});
-  Image& picture = ui::AddImage(mask, "Img", {.size = {94, 94}});
-  ui::AddImage(mask, "Img_Info", {.at = {80, 40}, .size = {26, 26}, .sprite = ui::art::kInfo, .color = ui::kDim});
-  Image& uses = AddBadge(mask, "Img_SkillCount", {58, -30});
-  Image& level = AddBadge(mask, "BG_LV", {-58, 40});
+  // The picture keeps clear of the card's top edge; the level and the mark stand beside it, the uses below the mark.
+  Node& mask = ui::AddGroup(card, "Mask", {.at = {0, 40}});
+  Image& picture = ui::AddImage(mask, "Img", {.size = {80, 80}});
+  AddInfoMark(mask, {72, 22});
+  Image& uses = AddBadge(mask, "Img_SkillCount", {70, -24}, 58);
+  Image& level = AddBadge(mask, "BG_LV", {-68, 22}, 56);
   return {
       .card = &card,
       .picture = &picture,

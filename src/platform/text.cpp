@@ -54,7 +54,8 @@ void Text::Draw(Painter& painter) const {
   const auto letters = std::span(layout_->letters).first(static_cast<std::size_t>(ShownLetters()));
   if (style_.outline > 0) {
     // Neighbouring outlines overlap, so they fade faster than the letters to end evenly.
-    const Color outline = style_.outline_color.WithAlpha(style_.outline_color.a * color.a * color.a);
+    const float fade = holds_outline_ ? 1 : color.a * color.a;
+    const Color outline = style_.outline_color.WithAlpha(style_.outline_color.a * fade);
     for (const TextLayout::Letter& letter : letters) {
       if (letter.character > ' ')
         painter.DrawLetter(letter.character, letter.pen, letter.size, style_.outline, outline, outline);

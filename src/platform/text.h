@@ -58,6 +58,10 @@ class Text : public Node {
   /// Whether it splits a word across lines even at its least size.
   bool BreaksWord() const;
 
+  /// Keeps the outline whole while the letters fade, so that a blinking label keeps its shape on any backdrop. The
+  /// node's opacity still fades both.
+  void HoldOutline(bool hold) { holds_outline_ = hold; }
+
   void Draw(Painter& painter) const override;
 
  private:
@@ -66,6 +70,7 @@ class Text : public Node {
   std::string text_;
   TextStyle style_;
   std::optional<int> shown_letters_;
+  bool holds_outline_ = false;
   mutable std::unique_ptr<TextLayout> layout_;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/behaviours.h"
 
+#include "platform/text.h"
 #include "shell/ui/theme.h"
 
 namespace tormalune {
@@ -38,7 +39,14 @@ void LoopBehaviour::Replay() {
   if (node().IsShown()) motion_ = Play();
 }
 
-Twinkle_Cntr::Twinkle_Cntr(Node& node) : LoopBehaviour(node) { Replay(); }
+Twinkle_Cntr::Twinkle_Cntr(Node& node) : LoopBehaviour(node) {
+  if (auto* text = dynamic_cast<Text*>(&node)) text->HoldOutline(true);
+  Replay();
+}
+void Twinkle_Cntr::OnDetach() {
+  LoopBehaviour::OnDetach();
+  if (auto* text = dynamic_cast<Text*>(&node())) text->HoldOutline(false);
+}
 void Twinkle_Cntr::Rest() { node().color.a = 1; }
 Tween Twinkle_Cntr::Play() {
   return Blink(*this, [this](float t) { node().color.a = Lerp(1, kTwinkleAlpha, t); });

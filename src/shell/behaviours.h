@@ -24,10 +24,13 @@ class LoopBehaviour : public Behaviour {
   Tween motion_;
 };
 
-/// Blinks a text or an image: to half its alpha and back, 0.3 s each way.
+/// Blinks a text or an image: to half its alpha and back, 0.3 s each way. A text keeps its outline whole meanwhile,
+/// so that it reads at its faintest on whatever lies behind it.
 class Twinkle_Cntr : public LoopBehaviour {
  public:
   explicit Twinkle_Cntr(Node& node);
+
+  void OnDetach() override;
 
  private:
   void Rest() override;

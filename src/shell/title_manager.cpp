@@ -13,6 +13,8 @@ namespace {
 constexpr float kFadeInSeconds = 1;
 constexpr float kCloudGraceSeconds = 3;
 constexpr float kLogoY = 232;
+constexpr float kPromptLeastAlpha = 0.5f;
+constexpr float kPromptBreathSeconds = 0.9f;
 constexpr std::string_view kGameStart = "GameStart";
 
 }  // namespace
@@ -25,7 +27,11 @@ Title_Manager_Cntr::Title_Manager_Cntr(Scene& scene, Shell& shell) : Actor(scene
   canvas_ = &ui::AddCanvas(scene, "Canvas_Title", ui::Layer::Base);
   AddLogo();
   prompt_ = &ui::AddText(*canvas_, "Txt_Start", {.at = {0, -322}, .key = "Title_TapToStart", .style = ui::kDisplay});
-  tween::OpacityTo(*prompt_, 0.35f, 0.9f).SetEase(Ease::InOutSine).SetLoops(kLoopForever, LoopMode::Yoyo);
+  // It breathes down to half, as blinking labels do, and keeps its outline whole so that it reads on the floor.
+  prompt_->HoldOutline(true);
+  tween::FadeTo(*prompt_, kPromptLeastAlpha, kPromptBreathSeconds)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(kLoopForever, LoopMode::Yoyo);
   const std::string version = shell.lang.Format("Title_Version", services().settings.game_version);
   ui::AddText(
       *canvas_, "Txt_Version",

@@ -121,8 +121,6 @@ void FloorPassage::EndRun() {
   stage_.walk.InitDollMove();
   stage_.views.CallOffBattle();
   ResetStageData(store());
-  stage_.bars.UpdateArtifactStatus();
-  stage_.bars.UpdateStageStatus();
   if (StageOnlinePort* online = stage_.online()) online->SaveRanking();
 }
 

@@ -53,7 +53,10 @@ void StatusBars::BindTaps() {
   layout_.option_button->on_tap = [this] { stage_.shell.options.OpenOptionScreen(); };
 }
 
+// A run that has ended resets its keys at once, but its last message is read over the bars: they keep the run's counts
+// until the scene leaves.
 void StatusBars::UpdateStageStatus() {
+  if (stage_.Stage_End_YN) return;
   layout_.coins.amount->SetText(NumberText(keys::DungeonCoin().Get(store())));
   layout_.walk.amount->SetText(Format("{0}/{1}", stage_.Walk_Count, stage_.Max_Walk_Count));
   layout_.walk_bar->SetValue(static_cast<float>(stage_.Walk_Count), static_cast<float>(stage_.Max_Walk_Count));
@@ -64,7 +67,9 @@ void StatusBars::UpdateStageStatus() {
 }
 
 void StatusBars::UpdateArtifactStatus() {
+  if (stage_.Stage_End_YN) return;
   const ArtifactBag bag(store());
+  FitArtifactShelves(layout_, bag.SlotCount());
   for (int slot = 0; const ArtifactBarSlot& shown : layout_.artifacts) {
     const ArtifactCode code = bag.CodeAt(++slot);
     shown.frame->SetVisible(code != ArtifactCode::None);

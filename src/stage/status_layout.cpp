@@ -17,6 +17,8 @@ constexpr TextStyle kCountStyle = ui::OneLine(ui::kOnArt, 6);
 
 /// The artifacts hang in two wings, which leave the middle to the floor's flag and the battle clock.
 constexpr int kSlotsPerWing = 9;
+/// How far a wing's shelf reaches round its slots.
+constexpr float kShelfMargin = 8;
 
 /// A stretch of the bar, from the left edge of the canvas.
 struct BarSpan {
@@ -66,16 +68,28 @@ void AddCounters(Node& bar, StatusLayout& layout) {
   layout.bag = AddCounter(bar, "Artifact", kBagSpan, kArtifactBagIcon, kCounterPulse);
 }
 
+bool IsLeftWing(int wing) { return wing % 2 == 0; }
+
+/// Where the first slot of a wing stands.
+Vec2 WingStart(int wing) {
+  return {IsLeftWing(wing) ? -608.0f : 128.0f, -60 - kSlotPitch * static_cast<float>(wing / 2)};
+}
+
 void AddArtifactBar(Node& bar, StatusLayout& layout) {
   Node& frames = bar.Add("Arti_Frames");
   Node& icons = bar.Add("Arti");
+  constexpr int kWings = (Data_Manager_Cntr::Artifact_Max_Count + kSlotsPerWing - 1) / kSlotsPerWing;
+  for (int wing = 0; wing < kWings; ++wing) {
+    layout.shelves.push_back(&ui::AddPanel(frames, "Shelf_" + std::to_string(wing + 1),
+                                           {.at = WingStart(wing),
+                                            .size = {kSlotSize, kSlotSize + kShelfMargin},
+                                            .style = ui::PanelStyle::Inset,
+                                            .anchor = IsLeftWing(wing) ? ui::kLeft : ui::kRight}));
+  }
   for (int index = 0; ArtifactBarSlot & slot : layout.artifacts) {
     const int wing = index / kSlotsPerWing;
-    const bool on_the_left = wing % 2 == 0;
-    const ui::Grid wing_grid{
-        .first = {on_the_left ? -608.0f : 128.0f, -60}, .step = {kSlotPitch, kSlotPitch}, .columns = kSlotsPerWing};
-    const Vec2 at = wing_grid.At(wing / 2 * kSlotsPerWing + index % kSlotsPerWing);
-    const Vec2 anchor = on_the_left ? ui::kLeft : ui::kRight;
+    const Vec2 at = WingStart(wing) + Vec2{kSlotPitch * static_cast<float>(index % kSlotsPerWing), 0};
+    const Vec2 anchor = IsLeftWing(wing) ? ui::kLeft : ui::kRight;
     const std::string number = std::to_string(++index);
 
     slot.frame = &ui::AddImage(
@@ -117,6 +131,17 @@ StatusLayout BuildStatusScreen(Scene& scene) {
   layout.option_button = &ui::AddButton(
       bar, "Btn_Option", {.at = {604, 0}, .size = {60, 58}, .icon = ui::art::kCog, .anchor = ui::kRight});
   return layout;
+}
+
+void FitArtifactShelves(const StatusLayout& layout, int held) {
+  for (int wing = 0; Image * shelf : layout.shelves) {
+    const int slots = std::clamp(held - wing * kSlotsPerWing, 0, kSlotsPerWing);
+    shelf->SetVisible(slots > 0);
+    const float width = kSlotPitch * static_cast<float>(slots - 1) + kSlotSize + kShelfMargin;
+    shelf->size.x = width;
+    shelf->position.x = WingStart(wing).x + (width - kSlotSize - kShelfMargin) / 2;
+    ++wing;
+  }
 }
 
 }  // namespace tormalune

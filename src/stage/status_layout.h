@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "core/data_manager.h"
 #include "stage/box_keys.h"
@@ -61,10 +62,14 @@ struct StatusLayout {
   Button* option_button;
   AimHint aim_hint;
   std::array<ArtifactBarSlot, Data_Manager_Cntr::Artifact_Max_Count> artifacts;
+  /// One behind each wing of the artifact bar, so that its icons read as one strip on whatever the wall shows.
+  std::vector<Image*> shelves;
 
   const StatusCounter& KeyCounter(BoxKeyType key) const { return keys.at(static_cast<std::size_t>(key) - 1); }
 };
 
 StatusLayout BuildStatusScreen(Scene& scene);
+/// Fits the shelves to the first `held` slots of the artifact bar.
+void FitArtifactShelves(const StatusLayout& layout, int held);
 
 }  // namespace tormalune

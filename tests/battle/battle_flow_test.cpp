@@ -76,6 +76,18 @@ TEST(BattleFlow, AWinStopsWhatThePartysSpellsHaveStillToDo) {
   EXPECT_FALSE(caster.look.HasEffect("Ani_AngelWing"));
 }
 
+TEST(BattleFlow, TheWindowThatSettlesABattleEndsTheRemarksOfTheFight) {
+  BattleGame game;
+  game.Fight();
+  // A remark lasts two seconds, and the window opens half a second after the last enemy falls.
+  game.Ally().look.Say("Battle_Manager_2");
+  ASSERT_TRUE(game.IsShown("Balloon"));
+  for (const FormationPosition slot : kFormationSlots) Kill(game.Foe(slot));
+  game.Wait(0.6f);
+  ASSERT_TRUE(game.IsShown("Popup_ImgMessage"));
+  EXPECT_FALSE(game.IsShown("Balloon"));
+}
+
 TEST(BattleFlow, TheLeadersFallOffersARetryWhileAnyAreLeft) {
   for (const int retries_used : {0, 3}) {
     BattleGame game;

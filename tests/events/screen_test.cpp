@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <ranges>
 #include <string_view>
 
 #include "content/lang_manager.h"
@@ -262,6 +263,31 @@ TEST_F(EventScreenTest, TheGuardiansHPPassiveHealsEverybodyByWhatItAdds) {
   Choose(1);
   EXPECT_GT(ally.Max_HP, maximum);
   EXPECT_FLOAT_EQ(ally.HP, 10 + (ally.Max_HP - maximum));
+}
+
+TEST_F(EventScreenTest, TheComparisonMarksWhatTheNextLevelChanges) {
+  Enter();
+  events().OfferLevelUp(*Party()[0]);
+  game.Tap(Select(1));
+  if (const char* folder = std::getenv("TORMALUNE_SHOTS")) {
+    game.Wait(1);
+    game.Shot(std::string(folder) + "/levelup_comparison.png");
+  }
+  const auto lines = [this](std::string_view column) {
+    const std::string& text = dynamic_cast<Text&>(game.Shown(Format("Popup_SkillUpgrade/{0}/Txt_Desc", column))).text();
+    std::vector<std::string> split;
+    for (const auto line : std::views::split(text, '\n')) split.emplace_back(line.begin(), line.end());
+    return split;
+  };
+  const std::vector<std::string> now = lines("Left");
+  const std::vector<std::string> next = lines("Right");
+  ASSERT_EQ(next.size(), now.size());
+  // The name line carries the level, which always rises; the kind of skill never changes.
+  EXPECT_THAT(next[0], testing::StartsWith("<Color=#8FE87A>"));
+  EXPECT_EQ(next[1], now[1]);
+  for (std::size_t i = 0; i < next.size(); ++i) {
+    EXPECT_EQ(next[i].starts_with("<Color=#8FE87A>"), next[i] != now[i]) << next[i];
+  }
 }
 
 TEST_F(EventScreenTest, EverySkillsComparisonFitsItsTextsInEveryLanguage) {

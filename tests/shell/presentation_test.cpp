@@ -3,6 +3,8 @@
 
 #include "content/lang_manager.h"
 #include "core/keys.h"
+#include "platform/render/bitmap.h"
+#include "platform/text.h"
 #include "platform/translations.h"
 #include "shell/behaviours.h"
 #include "shell/shell_fixture.h"
@@ -87,6 +89,36 @@ TEST_F(Behaviours, ABlinkDoesNotStackAndLeavesNoTrace) {
   SetTwinkle(node, false);
   game.Wait(0.2f);
   EXPECT_EQ(node.color, kWhite);
+}
+
+// A label's outline is what tells it from a backdrop of its own colour, so at its faintest the ink round its letters
+// must stay; once it stops blinking, fading the label fades the ink too.
+TEST_F(Behaviours, ABlinkingLabelKeepsItsOutlineWhole) {
+  game.scene().background = ui::kCream;
+  auto& label =
+      game.scene().canvas().Add<Text>("Label", "Enter", TextStyle{.size = 60, .color = ui::kCream, .outline = 6});
+  const auto inked = [this] {
+    const Bitmap& frame = game.Draw();
+    int count = 0;
+    for (int y = frame.height / 2 - 60; y < frame.height / 2 + 60; ++y) {
+      for (int x = frame.width / 2 - 160; x < frame.width / 2 + 160; ++x) {
+        const Pixel pixel = frame.At(x, y);
+        if (pixel.r + pixel.g + pixel.b < 200) ++count;
+      }
+    }
+    return count;
+  };
+  const int at_rest = inked();
+  ASSERT_GT(at_rest, 100);
+
+  SetTwinkle(label, true);
+  game.Wait(0.3f);
+  ASSERT_NEAR(label.color.a, 0.5f, 0.01f);
+  EXPECT_GE(inked(), at_rest);
+
+  SetTwinkle(label, false);
+  label.color.a = 0.5f;
+  EXPECT_LT(inked(), at_rest / 2);
 }
 
 TEST_F(Behaviours, AGoldBlinkStaysOpaqueAndReturnsToTheTextsColour) {

@@ -296,6 +296,30 @@ TEST_F(RunFlowTest, GivingUpInMidWalkDoesNotReviveTheRun) {
   EXPECT_THAT(ports.calls, ElementsAre("Ranking", "CloudSave"));
 }
 
+// Given up, or resumed after the leader's fall: the run ends as the scene starts, over the counts it was left with.
+TEST_F(RunFlowTest, TheBarsKeepTheRunsCountsUntilItsLastMessageIsTapped) {
+  for (const bool resumed : {false, true}) {
+    SCOPED_TRACE(resumed);
+    EnterEmptyFloor();
+    stage().bars.DungeonCoinChange(3);
+    stage().bars.KeyChange(BoxKeyType::WeaponKey_2, 2);
+    Give(ArtifactCode::Pick);
+    game.Wait(1);
+    if (resumed) {
+      store.SetFloat(UnitKey(0, "HP"), 0);
+      Enter();
+    } else {
+      GiveUp();
+    }
+    game.Wait(1);  // Past every delayed redraw.
+    ASSERT_EQ(Stored("WeaponKey_2_Count"), 0);
+    EXPECT_EQ(game.TextOf("Screen_Status/DungeonCoin/Txt"), "3");
+    EXPECT_EQ(game.TextOf("Screen_Status/WeaponKey_2/Txt"), "2");
+    EXPECT_EQ(game.TextOf("Screen_Status/Artifact/Txt"), "1/16");
+    EXPECT_TRUE(game.IsShown("Arti_1"));
+  }
+}
+
 TEST_F(RunFlowTest, GivingUpDuringTheCountdownStartsNoBattle) {
   EnterEmptyFloor();
   Meet(kTestEnemy);

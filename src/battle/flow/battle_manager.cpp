@@ -136,6 +136,10 @@ void Battle_Manager_Cntr::StopBattle() {
   battle_clock().End();
   skill_menu().SlideOut();
   TargetMarkOff();
+  // A remark of the fight would go on typing behind the window that settles it.
+  for (const BattleSide* side : {&party_, &enemies_}) {
+    for (Unit_Cntr* unit : side->Units()) unit->look.Say_End();
+  }
 }
 
 void Battle_Manager_Cntr::BattleEnd(BattleResult result) {

@@ -139,6 +139,10 @@ void UnitLook::Say(std::string_view text_key) {
   bubble_->Say(unit_.services().translations.Get(text_key), kSaySeconds);
 }
 
+void UnitLook::Say_End() {
+  if (bubble_) bubble_->Say_End();
+}
+
 SoundId UnitLook::PlayVoice(std::string_view clip) {
   const std::string speaker = unit_.SkinType.princess ? "Princess" : ToString(unit_.Tribe);
   return unit_.battle().sound().CallVoice(ToString(unit_.Class) + "/" + speaker + "/" + std::string(clip));

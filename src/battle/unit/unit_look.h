@@ -55,6 +55,8 @@ class UnitLook {
 
   /// Says the text of a language key in a bubble, for two seconds.
   void Say(std::string_view text_key);
+  /// Ends the remark at once, as the end of a battle does.
+  void Say_End();
   /// A unit speaks one line at a time.
   void UnitVoice_Play(std::string_view clip);
   void UnitVoice_Stop();

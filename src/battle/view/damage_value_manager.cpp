@@ -1,5 +1,7 @@
 #include "battle/view/damage_value_manager.h"
 
+#include <algorithm>
+
 #include "battle/view/battle_colors.h"
 #include "battle/view/unit_bars_layout.h"
 #include "core/keys.h"
@@ -20,6 +22,14 @@ constexpr float kStackSeconds = 3;
 /// From this safe mode on, numbers are left out.
 constexpr int kQuietSafeMode = 2;
 constexpr TextStyle kStyle{.size = 52, .outline = 5.5f};
+/// A notice's outline is as thick as a stack of them leaves room for: half the gap of kStackStep round a line. It has
+/// to tell pale letters from the teal of the gate.
+constexpr float kTextOutline = 8;
+/// The widest that a notice is drawn, in the pixels of its parent: it stays clear of those of the next figure.
+constexpr float kWidestText = 168;
+/// But its letters stay large enough to read, 18 px in a window of 1280 x 720, where the battle's pixels are a little
+/// smaller than the window's. Only a long artifact name, which comes on one fighter alone, is then wider.
+constexpr float kLeastTextScale = 19 / kStyle.size;
 
 struct Motion {
   std::string_view name;
@@ -36,6 +46,11 @@ const Motion& MotionOf(DamageValueType kind) { return kMotions[static_cast<std::
 float FittedScale(float scale, std::size_t digits) {
   constexpr float kDigitsPerUnit = 6;
   return std::min(scale, kDigitsPerUnit / static_cast<float>(digits));
+}
+
+/// A notice shrinks to the room between two fighters, but not below the least size of a text.
+float NoticeScale(float scale, float width) {
+  return std::clamp(kWidestText / width, std::min(kLeastTextScale, scale), scale);
 }
 
 /// Lifts the earlier numbers off the place that `newest` rises to: drawn over each other, they would read as one.
@@ -64,10 +79,14 @@ void DamageValue_Manager_Cntr::CallDamageValue(const DamageValueRequest& request
   if (kind == DamageValueType::Number && keys::SafeMode().Get(store()) >= kQuietSafeMode) return;
 
   Text& text = Take(kind);
-  text.SetStyle(Glowing(kStyle, request.color));
+  TextStyle style = Glowing(kStyle, request.color);
+  if (kind == DamageValueType::Text) style.outline = kTextOutline;
+  text.SetStyle(style);
   text.SetPlainText(request.text.empty() ? NumberText(CeilToInt(request.value)) : request.text);
   text.SetParent(request.parent ? *request.parent : canvas_);
-  const float scale = request.text.empty() ? FittedScale(request.scale, text.text().size()) : request.scale;
+  const float scale = request.text.empty()            ? FittedScale(request.scale, text.text().size())
+                      : kind == DamageValueType::Text ? NoticeScale(request.scale, text.Measure().x)
+                                                      : request.scale;
   text.scale = {scale, scale};
   text.SetWorldPosition(request.position);
   text.opacity = 1;

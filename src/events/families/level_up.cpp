@@ -1,12 +1,34 @@
+#include <ranges>
+
 #include "battle/unit/unit_cntr.h"
 #include "core/skill.h"
 #include "core/unit_keys.h"
 #include "events/event_registry.h"
 #include "events/map_event.h"
 #include "platform/text.h"
+#include "shell/ui/theme.h"
 
 namespace tormalune {
 namespace {
+
+/// The next level's column, with each line that is not as it stands in the present column in the colour of a gain.
+std::string MarkChanges(std::string_view present, std::string_view next) {
+  const auto lines = [](std::string_view text) {
+    std::vector<std::string_view> split;
+    for (const auto line : std::views::split(text, '\n')) split.emplace_back(line.begin(), line.end());
+    return split;
+  };
+  const std::vector<std::string_view> before = lines(present);
+  const std::string colour = ui::kGood.ToHex();
+  std::string marked;
+  for (std::size_t i = 0; const std::string_view line : lines(next)) {
+    if (i > 0) marked += '\n';
+    const bool changed = !line.empty() && (i >= before.size() || before[i] != line);
+    marked += changed ? Common::TextColorTag(line, colour) : std::string(line);
+    ++i;
+  }
+  return marked;
+}
 
 /// A unit's next level, alone or with a level for one of its skills.
 class LevelUp : public MapEvent {
@@ -33,10 +55,12 @@ class LevelUp : public MapEvent {
   WayOut Inspect(int button) override {
     if (!HasSkillIn(button)) return WayOut::Stay;
     const Skill now = SkillIn(button);
-    system().OpenSkillUpgradeDesc(
-        getText("Event_Manager_226"), {Common::TextColorTag(getText("Event_Manager_224"), "Red"), Column(now, now)},
-        {Common::TextColorTag(getText("Event_Manager_225"), "Green"), Column(SkillIn(button, 1), now)},
-        SkillIconPath(now.Code));
+    const std::string present = Column(now, now);
+    system().OpenSkillUpgradeDesc(getText("Event_Manager_226"),
+                                  {Common::TextColorTag(getText("Event_Manager_224"), "Red"), present},
+                                  {Common::TextColorTag(getText("Event_Manager_225"), "Green"),
+                                   MarkChanges(present, Column(SkillIn(button, 1), now))},
+                                  SkillIconPath(now.Code));
     return WayOut::Stay;
   }
 

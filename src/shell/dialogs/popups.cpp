@@ -31,6 +31,8 @@ constexpr float kHintRowHeight = 30;
 
 constexpr float kBandWidth = 1500;
 constexpr float kBandTextWidth = 960;
+constexpr float kHeadlinePopScale = 0.86f;
+constexpr float kHeadlinePopSeconds = 0.22f;
 
 struct GlossaryEntry {
   std::string_view icon;
@@ -175,7 +177,10 @@ void TitleBand::Open(std::string_view title, std::string_view message, bool tap_
   hint_.position.y = -top + (kMargin + hint_row) / 2;
   hint_.SetVisible(tap_hint);
   Show();
-  ui::PopIn(title_);
+  // The headline pops by its size alone: faded in as windows are, it would be lost on the band for a moment.
+  tween::Kill(title_);
+  title_.scale = {kHeadlinePopScale, kHeadlinePopScale};
+  tween::ScaleTo(title_, 1, kHeadlinePopSeconds).SetEase(Ease::OutBack).RealTime();
 }
 
 // It stands high, clear of a phone's keyboard.
