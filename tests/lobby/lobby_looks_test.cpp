@@ -5,6 +5,7 @@
 #include "core/weapon_balance.h"
 #include "lobby/equipment/equipment_screen.h"
 #include "lobby_fixture.h"
+#include "pieces.h"
 #include "platform/text.h"
 #include "shell/items/item_texts.h"
 #include "shell/items/weapon_card.h"
@@ -331,6 +332,27 @@ TEST_F(TallWindow, TheScreensPanelsReachFromTheTopBarToTheFoot) {
   EXPECT_LE(skills.Min().y, kFoot + kBorder);
   EXPECT_TRUE(game.CanTap("Skill_Slot_1/Btn_Remove"));
   game.ExpectNothingMissing();
+}
+
+// What stands over a screen, or must stay together, is not spread.
+TEST_F(TallWindow, ACardOverTheScreenAndAnEmptyInventoryKeepTheirShape) {
+  PutPiece(store, WeaponSlot::TempInven(1), {});
+  keys::TempWeaponCount().Set(store, 1);
+  Tap("Btn_TempInven");
+  Tap("Inven/Slot_1");
+  const Rect shade = CanvasBox("TempWeaponInfo/Shade");
+  EXPECT_LE(shade.Min().y, -480) << "the screen shows unshaded below the card";
+  EXPECT_GE(shade.Max().y, 480) << "and above it";
+  const Node& card = game.Shown("TempWeaponInfo/Info/Panel");
+  EXPECT_FLOAT_EQ(CanvasBox("TempWeaponInfo/Info/Panel").height, card.size.y) << "the card gains an empty middle";
+
+  menu().LoadScreenUnit();
+  menu().equipment().ClickUnitWeaponSlot(1);
+  game.Wait(0.4f);
+  const Node& picture = game.Shown("Inven/Img_Empty");
+  const Node& message = game.Shown("Inven/Txt_Empty");
+  const float apart = game.scene().ToCanvas(picture).Apply({}).y - game.scene().ToCanvas(message).Apply({}).y;
+  EXPECT_NEAR(apart, picture.position.y - message.position.y, 1) << "the picture drifts away from its message";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyLooks,

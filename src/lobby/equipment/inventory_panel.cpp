@@ -75,6 +75,9 @@ void InventoryPanel::BuildControls() {
   empty_sample_->opacity = 0.4f;
   empty_ =
       &ui::AddText(panel_, "Txt_Empty", {.at = {0, -90}, .size = {330, 140}, .style = ui::kOnArt, .font_size = 20});
+  // The two stay together in the middle of a tall window's panel.
+  empty_picture_->Attach<ui::KeepsLayout>();
+  empty_->Attach<ui::KeepsLayout>();
   type_button_ = &ui::AddButton(panel_, "Btn_WeaponType",
                                 {.at = {0, kUpperRowY},
                                  .size = {kInnerWidth, 58},

@@ -35,8 +35,12 @@ void Place(Node& part, float from_middle) {
 /// frame of its own, such as a weapon card, has its frame grow and its parts spread, but what they hold it keeps as
 /// it lays it out. Pictures, texts, buttons and lists keep their size and their insides.
 void Spread(Node& part, float from_middle) {
+  // What fills the window already, such as a shade, follows its height as it stands.
+  if (part.stretch == Vec2{1, 1}) return;
+  const bool frame = IsFrame(part);
+  if (part.Get<KeepsLayout>() && !frame) return;
   Place(part, from_middle);
-  if (IsFrame(part) && part.Get<KeepsLayout>()) {
+  if (frame && part.Get<KeepsLayout>()) {
     for (const auto& child : part.children()) {
       child->anchor.y = part.stretch.y;
       child->stretch.y = 0;

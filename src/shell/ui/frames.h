@@ -15,15 +15,16 @@ struct ScreenSpec {
   Action on_back;        ///< For "Btn_Close". Without one it hides the screen.
 };
 
-/// A whole screen: a dark wall that blocks taps, and a top bar with a back button and a title. It starts hidden and
-/// slides in when shown. Add the panels to the screen itself, within x -628..628 and y -348..288.
-/// Marks a frame whose parts keep their places against its top edge when a tall window spreads its screen, such as
-/// rows of text drawn on stripes of their own.
+/// Holds a part where it stands when a tall window spreads its screen. A frame still grows, and its parts keep their
+/// places against its top edge, such as rows of text drawn on stripes of their own; any other part keeps its place
+/// about its parent's middle and its own parts with it, such as a picture and its caption, or a card over its shade.
 class KeepsLayout : public Behaviour {
  public:
   using Behaviour::Behaviour;
 };
 
+/// A whole screen: a dark wall that blocks taps, and a top bar with a back button and a title. It starts hidden and
+/// slides in when shown. Add the panels to the screen itself, within x -628..628 and y -348..288.
 class ScreenFrame : public Node {
  public:
   ScreenFrame(Scene& scene, std::string name, const ScreenSpec& spec);
