@@ -56,6 +56,8 @@ TEST_F(Shop, EachProductNeedsExactlyItsPrice) {
 
     store.SetInt(test.purse, test.price);
     TapProduct(test.button_no);
+    EXPECT_EQ(game.TextOf("Popup_Confirm/Btn_Yes/Txt_Price"), std::to_string(test.price));
+    EXPECT_THAT(SpriteOf("Popup_Confirm/Btn_Yes/Img_Price"), HasSubstr(test.purse));
     Agree();
     EXPECT_EQ(TakeMessage(), Worded("Shop_Manager_2"));
     EXPECT_EQ(game.TextOf(Format("Screen_Shop/TopBar/{0}/Txt_Count", test.purse)), "0");
