@@ -278,6 +278,20 @@ TEST_F(UnitScreens, ASkillIsDescribedThenEquippedAndLeavesItsOldSlot) {
   EXPECT_FALSE(game.IsShown("Info/Skill/Skill_3/Img_Skill/Img_Plus"));
 }
 
+// Only the skill that the chosen slot holds is marked, even on the screen's first showing.
+TEST_F(UnitScreens, OpeningOnAnEmptySlotMarksNoSkill) {
+  UnitKeys(1).SetSkill_No(5).Set(store, 0);
+  ShowUnit(1);
+  Tap("Info/Skill/Skill_5");
+  for (int skill_no = 1; skill_no <= 10; ++skill_no)
+    EXPECT_FALSE(game.IsShown(NumberedKey("Screen_Skill/Skill/Skill_", skill_no, "/Img_Check"))) << skill_no;
+  game.Back();
+  UnitKeys(1).SetSkill_No(2).Set(store, 3);
+  Tap("Info/Skill/Skill_2");
+  EXPECT_TRUE(game.IsShown("Screen_Skill/Skill/Skill_3/Img_Check"));
+  EXPECT_FALSE(game.IsShown("Screen_Skill/Skill/Skill_2/Img_Check"));
+}
+
 // The equip control is off wherever it would change nothing, and on again as soon as it would.
 TEST_F(UnitScreens, TheEquipControlIsOffForWhatTheChosenSlotHoldsAlready) {
   for (int slot = 1; slot <= kSkillSlotCount; ++slot) UnitKeys(1).SetSkill_No(slot).Set(store, slot < 5 ? slot : 0);

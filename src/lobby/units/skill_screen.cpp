@@ -68,9 +68,11 @@ void SkillScreen::DrawSlot(int slot_no) {
 
 void SkillScreen::DrawClassSkills() {
   const int count = Common::GetMaxSkillCount(UnitKeys(unit_no()).Class().Get(store()));
+  const int in_chosen_slot = SlotKey(Screen_Skill_SlotNo).Get(store());
   int skill_no = 0;
   for (const ClassSkillCell& cell : layout_.skills) {
     cell.button->SetVisible(++skill_no <= count);
+    cell.check->SetVisible(skill_no == in_chosen_slot);
     if (skill_no > count) continue;
     const Skill skill = SkillOf(skill_no);
     const bool active = skill.APType == SkillKind::Active;
