@@ -324,6 +324,11 @@ TEST_F(TallWindow, TheScreensPanelsReachFromTheTopBarToTheFoot) {
   EXPECT_LE(visual.Max().y, kTop) << "it runs under the top bar";
   EXPECT_LE(visual.Min().y, kFoot + kBorder);
   EXPECT_LE(CanvasBox("Screen_Unit/Roster").Min().y, kFoot + kBorder);
+  const Rect card = CanvasBox("Screen_Unit/Btn_Illust");
+  const Rect view = CanvasBox("Screen_Unit/Illust");
+  EXPECT_LE(card.Max().y - view.Max().y, kBorder) << "the illustration leaves a band in its card";
+  EXPECT_LE(view.Min().y - card.Min().y, kBorder);
+  EXPECT_LE(view.Max().y - CanvasBox("Screen_Unit/Illust/Img_Zoom").Max().y, kBorder) << "the zoom mark leaves its corner";
   Tap("Info/Skill/Skill_1");
   const Rect slots = CanvasBox("Screen_Skill/Slot");
   const Rect skills = CanvasBox("Screen_Skill/Skill");

@@ -20,6 +20,7 @@ constexpr float kBodyHeight = kBodyTop - kBodyBottom;
 
 /// A panel of the kit's framed style, plain or a button, and no widget that merely looks like one.
 bool IsFrame(const Node& node) {
+  if (node.Get<GrowsAsFrame>()) return true;
   const auto* image = dynamic_cast<const Image*>(&node);
   return image && (typeid(node) == typeid(Image) || typeid(node) == typeid(Button)) &&
          image->sprite() == "Sprite/UI/Kit/Panel";

@@ -23,6 +23,13 @@ class KeepsLayout : public Behaviour {
   using Behaviour::Behaviour;
 };
 
+/// Lets a part that holds a picture, such as a well or the mask that crops an illustration, grow with a tall window's
+/// screen as a frame does.
+class GrowsAsFrame : public Behaviour {
+ public:
+  using Behaviour::Behaviour;
+};
+
 /// A whole screen: a dark wall that blocks taps, and a top bar with a back button and a title. It starts hidden and
 /// slides in when shown. Add the panels to the screen itself, within x -628..628 and y -348..288.
 class ScreenFrame : public Node {
