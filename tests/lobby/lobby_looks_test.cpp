@@ -328,7 +328,8 @@ TEST_F(TallWindow, TheScreensPanelsReachFromTheTopBarToTheFoot) {
   const Rect view = CanvasBox("Screen_Unit/Illust");
   EXPECT_LE(card.Max().y - view.Max().y, kBorder) << "the illustration leaves a band in its card";
   EXPECT_LE(view.Min().y - card.Min().y, kBorder);
-  EXPECT_LE(view.Max().y - CanvasBox("Screen_Unit/Illust/Img_Zoom").Max().y, kBorder) << "the zoom mark leaves its corner";
+  EXPECT_LE(view.Max().y - CanvasBox("Screen_Unit/Illust/Img_Zoom").Max().y, kBorder)
+      << "the zoom mark leaves its corner";
   Tap("Info/Skill/Skill_1");
   const Rect slots = CanvasBox("Screen_Skill/Slot");
   const Rect skills = CanvasBox("Screen_Skill/Skill");
