@@ -13,8 +13,8 @@ constexpr Vec2 kCellPitch{124, 106};
 constexpr float kFirstRowY = 62;
 constexpr Vec2 kSlabSize{124, 192};
 
-/// What the widest and the tallest window show.
-constexpr Vec2 kLargestView{1680, 960};
+/// What the widest and the tallest window show: 2560 x 1080 is a little wider than 21:9.
+constexpr Vec2 kLargestView{1720, 960};
 constexpr float kWallFoot = 118;
 constexpr float kFlankX = 600;
 constexpr std::array kTorchesX = {-612.0f, -200.0f, 200.0f, 612.0f};
@@ -22,6 +22,11 @@ constexpr float kTorchReach = 230;
 constexpr Color kAbyss = Color::Hex(0x120C24);
 /// Scenery is darker than anything that can be met, since some of it looks like events.
 constexpr Color kSceneryShade = Color::Hex(0x9488B8);
+/// How far the floor follows the foot of a window taller than 16:9, as a share of what it shows more below: the
+/// room then gains wall above rather than a band of empty depths below.
+constexpr float kFloorSinks = 0.8f;
+/// What the wall reaches above the tallest window's top once the floor has sunk.
+constexpr float kWallAbove = 120;
 
 Vec2 CentreOf(MapCell cell) {
   return {ui::Spaced(cell.column, kMapColumns, kCellPitch.x), kFirstRowY - kCellPitch.y * static_cast<float>(cell.row)};
@@ -40,24 +45,27 @@ void AddDepths(Node& background) {
                 .size = {kLargestView.x, 200},
                 .sprite = "Sprite/Map/Floor/Spires",
                 .fit = Fit::Tile,
-                .anchor = ui::kBottom});
+                .anchor = {0, kFloorSinks - 1}});
 }
 
 void AddWallWithPillars(Node& background) {
-  const float height = kLargestView.y / 2 - kWallFoot;
+  const float height = kLargestView.y / 2 - kWallFoot + kWallAbove;
   ui::AddWall(background, {.at = {0, kWallFoot + height / 2}, .size = {kLargestView.x, height}});
   for (const float x : kTorchesX) ui::AddProp(background, "Pillar", {x, kWallFoot}, 0.95f);
   // The same all across, so tiled rather than stretched, which would make it as tall as it is wide.
   ui::AddImage(
       background, "Sill",
       {.at = {0, kWallFoot - 11}, .size = {kLargestView.x, 28}, .sprite = "Sprite/Map/Floor/Sill", .fit = Fit::Tile});
+  // These keep to the window's top, wherever the floor stands.
   ui::AddImage(background, "Shade",
                {.at = {0, 370},
                 .size = {kLargestView.x, 220},
                 .sprite = ui::art::kFade,
                 .color = kAbyss.WithAlpha(0.9f),
-                .fit = Fit::Stretch});
-  for (const float x : {-540.0f, -268.0f, 136.0f, 400.0f}) ui::AddVines(background, {x, 304}).anchor = ui::kTop;
+                .fit = Fit::Stretch,
+                .anchor = {0, 1 + kFloorSinks}});
+  for (const float x : {-540.0f, -268.0f, 136.0f, 400.0f})
+    ui::AddVines(background, {x, 304}).anchor = {0, 1 + kFloorSinks};
 }
 
 void AddFlag(Node& wall, MapScreenLayout& layout) {
@@ -156,6 +164,7 @@ MapScreenLayout BuildMapScreen(Scene& scene) {
   layout.screen = &screen;
 
   Node& map = screen.Add("Map");
+  map.anchor = {0, -kFloorSinks};
   AddBackground(map, layout);
   AddTiles(map, layout);
   AddRows(map, layout);

@@ -130,6 +130,33 @@ void AvoidLoneCharacters(std::vector<Line>& lines, const std::vector<TextLayout:
   }
 }
 
+// Nor should a paragraph of words end in one word alone, as a Vietnamese one easily would, each of its syllables
+// being a word: the last word of the line before comes down to it where it fits and leaves two words above.
+void AvoidLoneWords(std::vector<Line>& lines, const std::vector<TextLayout::Letter>& letters, float width) {
+  const auto character = [&letters](std::size_t at) { return letters[at].character; };
+  // Where the words after the first begin.
+  const auto word_starts = [&](const Line& line) {
+    std::vector<std::size_t> starts;
+    for (std::size_t at = line.first + 1; at < line.end; ++at) {
+      if (character(at) != ' ' && character(at) != '\n' && CanWrapBetween(character(at - 1), character(at)))
+        starts.push_back(at);
+    }
+    return starts;
+  };
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    Line& before = lines[i - 1];
+    Line& last = lines[i];
+    const bool ends_paragraph = last.end == letters.size() || character(last.end - 1) == '\n';
+    if (!ends_paragraph || character(before.end - 1) == '\n' || WrapsAnywhere(character(last.first))) continue;
+    const std::vector<std::size_t> above = word_starts(before);
+    if (!word_starts(last).empty() || above.size() < 2 || WrapsAnywhere(character(above.back()))) continue;
+    const Line longer = MeasureLine(letters, above.back(), last.end);
+    if (longer.width > width + kSlack) continue;
+    before = MeasureLine(letters, before.first, above.back());
+    last = longer;
+  }
+}
+
 // A width of 0 wraps at line breaks only.
 Lines Wrap(const std::vector<TextLayout::Letter>& letters, float width, float line_height) {
   Lines wrapped;
@@ -152,6 +179,7 @@ Lines Wrap(const std::vector<TextLayout::Letter>& letters, float width, float li
     first = end;
   }
   AvoidLoneCharacters(wrapped.lines, letters, width);
+  if (width > 0) AvoidLoneWords(wrapped.lines, letters, width);
   for (const Line& line : wrapped.lines) {
     wrapped.extent = {std::max(wrapped.extent.x, line.width), wrapped.extent.y + line.size * line_height};
   }

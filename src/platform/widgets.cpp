@@ -126,17 +126,20 @@ TextField::TextField(Scene& scene, std::string name, std::string_view sprite, co
       caret_(Add<ColorFill>("Caret", style.color)) {
   shows_press = false;
   on_tap = [this] { Focus(); };
-  caret_.size = {2, style.size * 1.1f};
+  // Wide enough to stay a whole pixel or more in the smallest window.
+  caret_.size = {3, style.size * 1.1f};
   caret_.Hide();
 }
 
 void TextField::SetText(std::string_view text) {
   std::u32string kept = DecodeUtf8(text);
   std::erase_if(kept, [this](char32_t c) { return IsControl(c) || (accepts && !accepts(c)); });
-  if (max_length > 0) kept = kept.substr(0, static_cast<std::size_t>(max_length));
+  was_cut_ = max_length > 0 && kept.size() > static_cast<std::size_t>(max_length);
+  if (was_cut_) kept.resize(static_cast<std::size_t>(max_length));
   text_ = EncodeUtf8(kept);
   composition_.clear();
   Refresh();
+  if (on_change) on_change();
 }
 
 void TextField::Focus() {
@@ -174,7 +177,7 @@ void TextField::Refresh() {
   tween::Kill(caret_);
   caret_.opacity = 1;
   if (caret_.visible())
-    tween::OpacityTo(caret_, 0, 0.5f).SetEase(Ease::InExpo).SetLoops(kLoopForever, LoopMode::Yoyo).RealTime();
+    tween::OpacityTo(caret_, 0.2f, 0.5f).SetEase(Ease::InExpo).SetLoops(kLoopForever, LoopMode::Yoyo).RealTime();
 }
 
 }  // namespace tormalune

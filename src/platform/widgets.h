@@ -92,7 +92,10 @@ class TextField : public Button {
   int max_length = 0;                     ///< In characters; 0 sets no limit.
   std::function<bool(char32_t)> accepts;  ///< Control characters are always dropped.
   Action on_submit;                       ///< The enter key.
+  Action on_change;                       ///< After every change of the text.
 
+  /// Whether the limit cut the text last set or typed.
+  bool was_cut() const { return was_cut_; }
   const std::string& text() const { return text_; }
   /// Sets what the filter and the length limit leave of `text`.
   void SetText(std::string_view text);
@@ -111,6 +114,7 @@ class TextField : public Button {
   Node& caret_;
   std::string text_;
   std::string composition_;
+  bool was_cut_ = false;
 };
 
 }  // namespace tormalune

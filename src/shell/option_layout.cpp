@@ -1,5 +1,7 @@
 #include "shell/option_layout.h"
 
+#include <algorithm>
+
 namespace tormalune {
 namespace {
 
@@ -9,6 +11,10 @@ constexpr float kColumnWidth = 500;
 constexpr float kLeft = -kColumnWidth / 2;
 constexpr Vec2 kHalfButton{246, 58};
 constexpr ui::Grid kActions{.first = {-127, 88}, .step = {254, 64}, .columns = 2};
+/// Between the player's id and the row at the foot of the column.
+constexpr float kActionsTop = 130;
+constexpr float kActionsBottom = -209;
+constexpr int kMostRowsOfOne = 4;
 constexpr ui::Grid kLanguages{.first = {-134, 112}, .step = {268, 76}, .columns = 2};
 
 Slider* AddSliderRow(Node& column, std::string name, float y, std::string_view icon, std::string_view key) {
@@ -87,6 +93,18 @@ ui::PushButton& OptionLayout::AddAction(std::string name, std::string_view key, 
                         .key = key,
                         .font_size = 20,
                         .on_tap = std::move(on_tap)});
+}
+
+void OptionLayout::SpreadActions() const {
+  const int count = actions->ChildCount();
+  if (count == 0 || count > kMostRowsOfOne) return;
+  const float step = std::min(84.f, (kActionsTop - kActionsBottom) / static_cast<float>(count));
+  const float middle = (kActionsTop + kActionsBottom) / 2;
+  for (int i = 0; i < count; ++i) {
+    Node& button = actions->Child(i);
+    button.position = {0, middle + step * ((static_cast<float>(count) - 1) / 2 - static_cast<float>(i))};
+    button.size.x = kColumnWidth;
+  }
 }
 
 }  // namespace tormalune

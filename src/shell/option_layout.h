@@ -19,6 +19,8 @@ struct OptionLayout {
 
   /// Fills the right column two to a row.
   ui::PushButton& AddAction(std::string name, std::string_view key, ui::ButtonStyle style, Action on_tap);
+  /// Once all are added: a few, as in a run, take a row each, spread over the column so as to leave no hole in it.
+  void SpreadActions() const;
 
   ui::Window& window;
   Slider* music;

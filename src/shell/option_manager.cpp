@@ -92,6 +92,7 @@ void Option_Manager_Cntr::Build() {
   BindSettings();
   if (account_) BindAccount();
   if (!run_) BindOtherGame();
+  layout_->SpreadActions();
 }
 
 void Option_Manager_Cntr::BindSettings() {

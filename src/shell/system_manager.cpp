@@ -242,9 +242,9 @@ void System_Manager_Cntr::OnConfirm(std::string Type, Action yes, Action no) {
   parts_->answers[std::move(Type)] = {std::move(yes), std::move(no)};
 }
 
-void System_Manager_Cntr::OpenConfirm(std::string Type, std::string_view Message, bool Twinkle_YN) {
+void System_Manager_Cntr::OpenConfirm(std::string Type, std::string_view Message, bool Twinkle_YN, Price price) {
   parts_->confirm_type = std::move(Type);
-  parts_->confirm.Get().Open(Message, Twinkle_YN);
+  parts_->confirm.Get().Open(Message, Twinkle_YN, price);
   sound_.CallClipByName("Popup");
 }
 

@@ -40,7 +40,7 @@ class System_Manager_Cntr : public Actor {
   // Questions. They block all else, and have closed by the time their answer is acted on.
   /// For both kinds of confirmation.
   void OnConfirm(std::string Type, Action yes, Action no = {});
-  void OpenConfirm(std::string Type, std::string_view Message, bool Twinkle_YN = true);
+  void OpenConfirm(std::string Type, std::string_view Message, bool Twinkle_YN = true, Price price = {});
   void OpenImageConfirm(std::string Type, const PictureDialog& dialog);
   void ConfirmPopupConfirm(bool yes);
   void ConfirmPopupImgConfirm(bool yes);

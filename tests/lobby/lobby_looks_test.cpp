@@ -5,9 +5,11 @@
 #include "core/weapon_balance.h"
 #include "lobby/equipment/equipment_screen.h"
 #include "lobby_fixture.h"
+#include "pieces.h"
 #include "platform/text.h"
 #include "shell/items/item_texts.h"
 #include "shell/items/weapon_card.h"
+#include "shell/ui/theme.h"
 
 namespace tormalune {
 namespace {
@@ -299,6 +301,64 @@ TEST_P(LobbyLooks, RosterNamesBreakOnlyBetweenWords) {
     const bool has_words = name.text().find(' ') != std::string::npos;
     EXPECT_TRUE(one_line || has_words) << name.text();
   }
+}
+
+// A 4:3 window shows 120 canvas pixels more above and below: the panels take them, and leave no band of bare wall.
+class TallWindow : public LobbyTest {
+ protected:
+  TallWindow() : LobbyTest({.window_size = {1024, 768}}) {}
+
+  Rect CanvasBox(std::string_view path) {
+    const Node& node = game.Shown(path);
+    return game.scene().ToCanvas(node).Bounds(node.Box());
+  }
+};
+
+TEST_F(TallWindow, TheScreensPanelsReachFromTheTopBarToTheFoot) {
+  constexpr float kTop = 480 - ui::kTopBarHeight;
+  constexpr float kFoot = -480;
+  constexpr float kBorder = 20;
+  Tap("Btn_UnitManage");
+  const Rect visual = CanvasBox("Screen_Unit/Visual");
+  EXPECT_GE(visual.Max().y, kTop - kBorder);
+  EXPECT_LE(visual.Max().y, kTop) << "it runs under the top bar";
+  EXPECT_LE(visual.Min().y, kFoot + kBorder);
+  EXPECT_LE(CanvasBox("Screen_Unit/Roster").Min().y, kFoot + kBorder);
+  const Rect card = CanvasBox("Screen_Unit/Btn_Illust");
+  const Rect view = CanvasBox("Screen_Unit/Illust");
+  EXPECT_LE(card.Max().y - view.Max().y, kBorder) << "the illustration leaves a band in its card";
+  EXPECT_LE(view.Min().y - card.Min().y, kBorder);
+  EXPECT_LE(view.Max().y - CanvasBox("Screen_Unit/Illust/Img_Zoom").Max().y, kBorder)
+      << "the zoom mark leaves its corner";
+  Tap("Info/Skill/Skill_1");
+  const Rect slots = CanvasBox("Screen_Skill/Slot");
+  const Rect skills = CanvasBox("Screen_Skill/Skill");
+  EXPECT_GE(slots.Max().y, kTop - kBorder);
+  EXPECT_GT(slots.Min().y, skills.Max().y) << "stacked panels stay apart";
+  EXPECT_LE(skills.Min().y, kFoot + kBorder);
+  EXPECT_TRUE(game.CanTap("Skill_Slot_1/Btn_Remove"));
+  game.ExpectNothingMissing();
+}
+
+// What stands over a screen, or must stay together, is not spread.
+TEST_F(TallWindow, ACardOverTheScreenAndAnEmptyInventoryKeepTheirShape) {
+  PutPiece(store, WeaponSlot::TempInven(1), {});
+  keys::TempWeaponCount().Set(store, 1);
+  Tap("Btn_TempInven");
+  Tap("Inven/Slot_1");
+  const Rect shade = CanvasBox("TempWeaponInfo/Shade");
+  EXPECT_LE(shade.Min().y, -480) << "the screen shows unshaded below the card";
+  EXPECT_GE(shade.Max().y, 480) << "and above it";
+  const Node& card = game.Shown("TempWeaponInfo/Info/Panel");
+  EXPECT_FLOAT_EQ(CanvasBox("TempWeaponInfo/Info/Panel").height, card.size.y) << "the card gains an empty middle";
+
+  menu().LoadScreenUnit();
+  menu().equipment().ClickUnitWeaponSlot(1);
+  game.Wait(0.4f);
+  const Node& picture = game.Shown("Inven/Img_Empty");
+  const Node& message = game.Shown("Inven/Txt_Empty");
+  const float apart = game.scene().ToCanvas(picture).Apply({}).y - game.scene().ToCanvas(message).Apply({}).y;
+  EXPECT_NEAR(apart, picture.position.y - message.position.y, 1) << "the picture drifts away from its message";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyLooks,

@@ -56,6 +56,8 @@ TEST_F(Shop, EachProductNeedsExactlyItsPrice) {
 
     store.SetInt(test.purse, test.price);
     TapProduct(test.button_no);
+    EXPECT_EQ(game.TextOf("Popup_Confirm/Btn_Yes/Txt_Price"), std::to_string(test.price));
+    EXPECT_THAT(SpriteOf("Popup_Confirm/Btn_Yes/Img_Price"), HasSubstr(test.purse));
     Agree();
     EXPECT_EQ(TakeMessage(), Worded("Shop_Manager_2"));
     EXPECT_EQ(game.TextOf(Format("Screen_Shop/TopBar/{0}/Txt_Count", test.purse)), "0");
@@ -103,8 +105,10 @@ TEST_F(Shop, ADrawIsStoredAtOnceAndRevealedInFiveSeconds) {
   game.Wait(4.4f);
   EXPECT_THAT(SpriteOf("Grade/Star_5"), HasSubstr("Silver"));
   EXPECT_TRUE(game.audio().IsLooping("Sound/Effect/Drum"));
+  EXPECT_FALSE(game.IsShown("Screen_Illust/Txt_Hint")) << "a tap would only end the reveal";
   game.Wait(0.4f);
   EXPECT_THAT(SpriteOf("Grade/Star_5"), HasSubstr("Gold"));
+  EXPECT_TRUE(game.IsShown("Screen_Illust/Txt_Hint"));
   EXPECT_FALSE(game.audio().IsLooping("Sound/Effect/Drum"));
   EXPECT_EQ(TimesPlayed("Grade_5"), 1);
 }

@@ -38,11 +38,24 @@ TEST_F(UnitScreens, ShowsTheChosenUnitAndRenamesIt) {
   EXPECT_NEAR(illust.scale.x, 0.66f, 0.01f);
 
   Tap("Btn_Rename");
+  EXPECT_EQ(game.TextOf("Popup_Input/Txt_Length"), "9/15");
   game.Type(" II");
+  EXPECT_EQ(game.TextOf("Popup_Input/Txt_Length"), "12/15");
   Tap("Popup_Input/Btn_Yes");
   TakeMessage();
   EXPECT_EQ(game.TextOf("Visual/Txt_Name"), "Fighter 5 II");
   EXPECT_EQ(game.TextOf("Unit_5/Txt_Name"), "Fighter 5 II");
+}
+
+// Fifteen letters are kept of a longer name, and the window says so rather than drop the rest unseen.
+TEST_F(UnitScreens, TheRenameWindowSaysWhenTheLimitCutsAName) {
+  ShowUnit(1);
+  Tap("Btn_Rename");
+  game.Type(" the Unbreakable");
+  EXPECT_EQ(game.TextOf("Popup_Input/InputField/Text"), "Human Fencer th");
+  EXPECT_EQ(game.TextOf("Popup_Input/Txt_Length"), Worded("Shell_NameCut", 15));
+  game.engine().Edit(&TextField::Backspace);
+  EXPECT_EQ(game.TextOf("Popup_Input/Txt_Length"), "14/15");
 }
 
 // A rename takes fifteen letters, which need not leave a space to break a line at.
@@ -265,6 +278,44 @@ TEST_F(UnitScreens, ASkillIsDescribedThenEquippedAndLeavesItsOldSlot) {
   EXPECT_FALSE(game.IsShown("Info/Skill/Skill_3/Img_Skill/Img_Plus"));
 }
 
+// Only the skill that the chosen slot holds is marked, even on the screen's first showing.
+TEST_F(UnitScreens, OpeningOnAnEmptySlotMarksNoSkill) {
+  UnitKeys(1).SetSkill_No(5).Set(store, 0);
+  ShowUnit(1);
+  Tap("Info/Skill/Skill_5");
+  for (int skill_no = 1; skill_no <= 10; ++skill_no)
+    EXPECT_FALSE(game.IsShown(NumberedKey("Screen_Skill/Skill/Skill_", skill_no, "/Img_Check"))) << skill_no;
+  game.Back();
+  UnitKeys(1).SetSkill_No(2).Set(store, 3);
+  Tap("Info/Skill/Skill_2");
+  EXPECT_TRUE(game.IsShown("Screen_Skill/Skill/Skill_3/Img_Check"));
+  EXPECT_FALSE(game.IsShown("Screen_Skill/Skill/Skill_2/Img_Check"));
+}
+
+// The equip control is off wherever it would change nothing, and on again as soon as it would.
+TEST_F(UnitScreens, TheEquipControlIsOffForWhatTheChosenSlotHoldsAlready) {
+  for (int slot = 1; slot <= kSkillSlotCount; ++slot) UnitKeys(1).SetSkill_No(slot).Set(store, slot < 5 ? slot : 0);
+  ShowUnit(1);
+  Tap("Info/Skill/Skill_2");
+  EXPECT_FALSE(game.CanTap("SkillDesc/Btn_Equip")) << "skill 2 is in slot 2 already";
+  EXPECT_EQ(game.TextOf("SkillDesc/Btn_Equip/Txt"), TextOfKey("Units_SkillInSlot"));
+
+  Tap("Skill_Slot_1");
+  EXPECT_TRUE(game.CanTap("SkillDesc/Btn_Equip")) << "skill 2 would move to slot 1";
+  Tap("Skill_Slot_2");
+  Tap("Screen_Skill/Skill/Skill_3");
+  EXPECT_TRUE(game.CanTap("SkillDesc/Btn_Equip"));
+  Tap("SkillDesc/Btn_Equip");
+  EXPECT_THAT(SkillSlots(), ElementsAre(1, 3, 0, 4, 0));
+  EXPECT_FALSE(game.CanTap("SkillDesc/Btn_Equip"));
+
+  Tap("Skill_Slot_4/Btn_Remove");
+  EXPECT_FALSE(game.IsShown("Txt_Skill_Name"));
+  EXPECT_FALSE(game.CanTap("SkillDesc/Btn_Equip")) << "slot 4 is empty already";
+  Tap("Skill_Slot_1");
+  EXPECT_TRUE(game.CanTap("SkillDesc/Btn_Equip")) << "it would empty slot 1";
+}
+
 TEST_F(UnitScreens, TheViewerShowsFiveSilverStarsAboveGradeFive) {
   UnitKeys(1).Grade().Set(store, 7);
   ShowUnit(1);
@@ -288,6 +339,7 @@ TEST_F(UnitScreens, ACosmeticIsBoughtForTheWholeSkinType) {
   browse_to_last_hat(1);
   const auto before = Snapshot();
   Tap("Btn_Purchase");
+  EXPECT_EQ(game.TextOf("Popup_Confirm/Btn_Yes/Txt_Price"), std::to_string(price));
   Agree();
   EXPECT_EQ(TakeMessage(), Worded("Menu_Manager_85"));
   EXPECT_EQ(Snapshot(), before);

@@ -168,6 +168,8 @@ TEST_F(WayIn, ASupplyIsBoughtOnceAndJoinsTheBag) {
   keys::Artifact_Have_Count().Set(store, 1);
   Tap("Btn_DungeonList");
   Tap("Supply_1/Btn_Purchase");
+  // The window covers the price on the slot, so the answer that pays it shows it.
+  EXPECT_EQ(game.TextOf("Popup_ImgConfirm/Btn_Yes/Txt_Price"), "1");
   Tap("Popup_ImgConfirm/Btn_Yes");
   TakeMessage();
   EXPECT_EQ(store.GetString("Artifact_2_Code"), "Corn");

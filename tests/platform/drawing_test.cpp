@@ -706,6 +706,12 @@ TEST_F(DrawingTest, TextWrapsAsItsLanguageDoes) {
   EXPECT_THAT(Lines("던전 입구에서", 18 * 5), ElementsAre("던전 ", "입구에서"));
   EXPECT_THAT(Lines("в отряде — лидер", Width("в отряде —") - 1), ElementsAre("в ", "отряде — ", "лидер"))
       << "no line starts with a dash";
+  EXPECT_THAT(Lines("Đại cuộn kỹ năng", Width("Đại cuộn kỹ")), ElementsAre("Đại cuộn ", "kỹ năng"))
+      << "no paragraph ends in one word alone";
+  EXPECT_THAT(Lines("one two three fourteen", Width("one two three")), ElementsAre("one two three ", "fourteen"))
+      << "unless the word above is too long to join it";
+  EXPECT_THAT(Lines("down deep\nwe go", Width("down")), ElementsAre("down ", "deep\n", "we ", "go"))
+      << "and it leaves two words above";
 }
 
 TEST_F(DrawingTest, TheFaceOfALanguageLeftBehindOpensAgainTheSame) {

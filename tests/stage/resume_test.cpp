@@ -26,6 +26,11 @@ TEST(ResumeSoak, ARunStoppedAtAnyMomentGoesOnOrEnds) {
         ASSERT_EQ(game.scene().name(), "Home");
       } else if (resumed) {
         ASSERT_NE(stage.battle.party().CheckAliveCount(), 0);
+        // A box's weapon that the stop left unanswered is shown again first.
+        if (game.IsShown("Screen_ItemInfo")) {
+          game.Tap("Btn_Get");
+          game.Wait(0.5f);
+        }
         ASSERT_TRUE(game.CanTap("Tile/0_8"));
         ASSERT_TRUE(stage.Doll_Position == kExitCell || !stage.map.FindWay(stage.Doll_Position, kExitCell).empty());
       }

@@ -78,6 +78,22 @@ TEST_P(RunLooks, NothingIsMissingOrClipped) {
   game.ExpectNothingMissing();
 }
 
+// A 4:3 window shows 120 canvas pixels more below: the floor sinks into them, and the wall fills what it leaves above.
+TEST(TallWindow, TheFloorReachesTheFootAndTheWallTheTop) {
+  TestGame game({.window_size = {1024, 768}});
+  for (const char* key : {"Day", "Tuto_Dungeon_No", "Tuto_Battle_No"}) game.store().SetInt(key, 99);
+  game.LoadScene("Stage");
+  game.Wait(1.1f);
+  const auto canvas_box = [&game](std::string_view path) {
+    const Node& node = *game.scene().Find(path);
+    return game.scene().ToCanvas(node).Bounds(node.Box());
+  };
+  const Rect lowest_row = canvas_box("Slab/Slab_3_0");
+  EXPECT_LE(lowest_row.Min().y, -480 + 40) << "a band of empty depths below the floor";
+  EXPECT_GE(canvas_box("Background/Wall").Max().y, 480);
+  game.ExpectNothingMissing();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, RunLooks, testing::Values("EN", "KO", "JP", "CH1", "CH2", "RU", "VI"));
 
 }  // namespace

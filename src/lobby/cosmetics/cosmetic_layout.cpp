@@ -1,5 +1,7 @@
 #include "lobby/cosmetics/cosmetic_layout.h"
 
+#include <algorithm>
+
 #include "core/store_key.h"
 #include "lobby/widgets/unit_showcase.h"
 #include "shell/ui/backdrop.h"
@@ -15,7 +17,11 @@ constexpr float kMiddleY = -30;
 constexpr float kColumnX = 290;
 constexpr float kColumnWidth = 676;
 constexpr float kInnerWidth = kColumnWidth - 32;
+constexpr float kColumnHeight = 636;
+/// The card takes what the accessory rows leave of the column, but no less.
 constexpr float kCardHeight = 372;
+/// A card this tall has room for the mark of its kind above the description.
+constexpr float kRoomForMark = 520;
 constexpr float kRowHeight = 122;
 constexpr float kLineHeight = 68;
 constexpr float kGap = 10;
@@ -26,7 +32,8 @@ CosmeticLayout::CosmeticLayout(Scene& scene, CosmeticKind kind)
     : screen(ui::AddScreen(ui::AddCanvas(scene, "Canvas_" + ToString(kind), ui::Layer::Screen, kOverUnitScreen),
                            "Screen_" + ToString(kind), {.key = "Cosmetics_" + ToString(kind)})) {
   AddStage();
-  AddCard();
+  AddCard(kind);
+  Arrange();
 }
 
 void CosmeticLayout::AddStage() {
@@ -38,19 +45,20 @@ void CosmeticLayout::AddStage() {
                         {.at = {236, 10}, .size = {68, 130}, .style = ButtonStyle::Action, .icon = ui::art::kNext});
 }
 
-void CosmeticLayout::AddCard() {
+void CosmeticLayout::AddCard(CosmeticKind kind) {
   card = &ui::AddPanel(screen, "Item", {.size = {kColumnWidth, kCardHeight}});
-  ui::AddGlow(*card, "Glow", {0, 136}, {600, 90}, ui::kTorch.WithAlpha(0.35f));
-  name = &ui::AddText(
-      *card, "Txt_Skin_Name",
-      {.at = {0, 136}, .size = {kInnerWidth, 60}, .style = ui::kDisplay, .color = ui::kGold, .font_size = 36});
-  ui::AddPanel(*card, "Well", {.at = {0, 4}, .size = {kInnerWidth, 180}, .style = PanelStyle::Inset});
-  desc = &ui::AddText(
-      *card, "Txt_Skin_Desc",
-      {.at = {0, 4}, .size = {kInnerWidth - 32, 168}, .style = {.size = 24, .color = ui::kCream, .line_height = 1.5f}});
+  name_glow = &ui::AddGlow(*card, "Glow", {}, {600, 90}, ui::kTorch.WithAlpha(0.35f));
+  name = &ui::AddText(*card, "Txt_Skin_Name",
+                      {.size = {kInnerWidth, 60}, .style = ui::kDisplay, .color = ui::kGold, .font_size = 36});
+  well = &ui::AddPanel(*card, "Well", {.size = {kInnerWidth, 180}, .style = PanelStyle::Inset});
+  mark = &ui::AddGroup(*card, "Mark");
+  ui::AddGlow(*mark, "Glow", {}, {300, 220}, ui::kTeal.WithAlpha(0.3f));
+  ui::AddImage(*mark, "Img", {.size = {120, 120}, .sprite = "Sprite/Lobby/Mark/" + ToString(kind)});
+  desc =
+      &ui::AddText(*card, "Txt_Skin_Desc",
+                   {.size = {kInnerWidth - 32, 168}, .style = {.size = 24, .color = ui::kCream, .line_height = 1.5f}});
 
-  ui::ButtonSpec button{
-      .at = {0, -135}, .size = {400, 70}, .style = ButtonStyle::Primary, .key = "Cosmetics_Wear", .font_size = 28};
+  ui::ButtonSpec button{.size = {400, 70}, .style = ButtonStyle::Primary, .key = "Cosmetics_Wear", .font_size = 28};
   equip = &ui::AddButton(*card, "Btn_Equip", button);
   button.style = ButtonStyle::Action;
   button.key = {};
@@ -60,6 +68,23 @@ void CosmeticLayout::AddCard() {
   ui::AddImage(*purchase, "Img_Price", {.at = {20, 3}, .size = {40, 40}, .sprite = ui::art::kDiamond});
   price =
       &ui::AddText(*purchase, "Txt_Count", {.at = {46, 3}, .style = ui::kTag, .align = Align::Left, .font_size = 28});
+}
+
+void CosmeticLayout::FillCard(float height) const {
+  card->size.y = height;
+  const float top = height / 2;
+  name->position.y = name_glow->position.y = top - 50;
+  equip->position.y = purchase->position.y = 62 - top;
+  const float well_top = top - 96;
+  const float well_bottom = 114 - top;
+  well->size.y = well_top - well_bottom;
+  well->position.y = (well_top + well_bottom) / 2;
+  // The mark fills what two or three lines of description leave of a tall well, and the two stand in its middle.
+  const bool with_mark = height >= kRoomForMark;
+  mark->SetVisible(with_mark);
+  mark->position.y = well->position.y + 95;
+  desc->size.y = with_mark ? 200 : well->size.y - 12;
+  desc->position.y = well->position.y - (with_mark ? 75 : 0);
 }
 
 void CosmeticLayout::AddAccessoryRow(std::string_view accessory, int count, int lines) {
@@ -90,9 +115,10 @@ void CosmeticLayout::AddAccessoryRow(std::string_view accessory, int count, int 
 }
 
 void CosmeticLayout::Arrange() const {
-  float height = kCardHeight;
-  for (const AccessoryRow& row : accessories) height += row.panel->visible() ? kGap + row.panel->size.y : 0;
-  float top = kMiddleY + height / 2;
+  float rows = 0;
+  for (const AccessoryRow& row : accessories) rows += row.panel->visible() ? kGap + row.panel->size.y : 0;
+  FillCard(std::max(kCardHeight, kColumnHeight - rows));
+  float top = kMiddleY + (card->size.y + rows) / 2;
   const auto stack = [&top](Node& panel) {
     panel.position = {kColumnX, top - panel.size.y / 2};
     top -= panel.size.y + kGap;

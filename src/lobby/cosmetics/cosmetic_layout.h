@@ -21,7 +21,7 @@ struct CosmeticLayout {
 
   /// For "Cape", "Wing", "Horn" or "Tail", with the numbers 1 to `count` in that many `lines`.
   void AddAccessoryRow(std::string_view name, int count, int lines);
-  /// Stacks the item's card and the rows that are visible, centred beside the figure.
+  /// Stacks the item's card and the rows that are visible beside the figure, the card as tall as they leave room for.
   void Arrange() const;
 
   ui::ScreenFrame& screen;
@@ -30,7 +30,10 @@ struct CosmeticLayout {
   Button* next;
 
   Node* card;
+  Node* name_glow;
   Text* name;
+  Node* well;
+  Node* mark;  ///< The picture of the kind, where the card has room for it.
   Text* desc;
   ui::PushButton* equip;
   Button* purchase;
@@ -40,7 +43,8 @@ struct CosmeticLayout {
 
  private:
   void AddStage();
-  void AddCard();
+  void AddCard(CosmeticKind kind);
+  void FillCard(float height) const;
 };
 
 }  // namespace tormalune

@@ -67,7 +67,10 @@ CosmeticScreen::CosmeticScreen(Menu_Manager_Cntr& menu, CosmeticKind kind)
   layout_.equip->on_tap = [this] { Equip(); };
 
   const std::string type = "Purchase" + ToString(kind);
-  layout_.purchase->on_tap = [this, type] { system().OpenConfirm(type, lang().getText("Menu_Manager_84")); };
+  layout_.purchase->on_tap = [this, type] {
+    system().OpenConfirm(type, lang().getText("Menu_Manager_84"), true,
+                         {ui::art::kDiamond, CosmeticPrice(descriptor_.kind, SkinType(), preview_no_)});
+  };
   system().OnConfirm(type, [this] { Purchase_Step_2(); });
 
   for (const Accessory& accessory : descriptor_.accessories) {

@@ -29,8 +29,9 @@ InventoryPanel::InventoryPanel(EquipmentScreen& screen)
           "Window_WeaponType", [&screen](WeaponType chosen) { screen.ChangeInvenType(chosen); })),
       sort_window_(
           screen.root().Add<SortWindow>("Popup_Sort", [this](InventoryOrder order) { ChangeSortType(order); })) {
+  sockets_ = &ui::AddGroup(panel_, "Sockets");
   for (int i = 0; i < kSlotCount; ++i) {
-    AddTileSocket(panel_, kTiles.At(i), kTileSize);
+    AddTileSocket(*sockets_, kTiles.At(i), kTileSize);
     const ui::ItemFrameSpec tile{
         .at = kTiles.At(i), .size = kTileSize.y, .on_tap = [this, i] { ClickInvenWeaponSlot(i + 1); }};
     tiles_.push_back(&panel_.Add<WeaponTile>(NumberedKey("Slot_", i + 1), tile, kTileSize.x));
@@ -67,8 +68,16 @@ void InventoryPanel::BuildControls() {
   label_ = &ui::AddText(ui::AddGroup(panel_, "LB_WeaponType"), "Txt_WeaponType",
                         {.at = {-kEdge, kTitleY}, .size = {276, 34}, .style = ui::kHeading, .align = Align::Left});
   count_ = &ui::AddText(panel_, "Txt_Count", {.at = {kEdge, kTitleY}, .align = Align::Right, .color = ui::kDim});
+  // An empty inventory shows what it would hold rather than 24 empty sockets.
+  empty_picture_ = &ui::AddGroup(panel_, "Img_Empty", {.at = {0, 60}});
+  ui::AddGlow(*empty_picture_, "Glow", {}, {300, 260}, ui::kTeal.WithAlpha(0.25f));
+  empty_sample_ = &ui::AddImage(*empty_picture_, "Img", {.size = {150, 150}});
+  empty_sample_->opacity = 0.4f;
   empty_ =
-      &ui::AddText(panel_, "Txt_Empty", {.at = {0, -18}, .size = {330, 200}, .style = ui::kOnArt, .font_size = 20});
+      &ui::AddText(panel_, "Txt_Empty", {.at = {0, -90}, .size = {330, 140}, .style = ui::kOnArt, .font_size = 20});
+  // The two stay together in the middle of a tall window's panel.
+  empty_picture_->Attach<ui::KeepsLayout>();
+  empty_->Attach<ui::KeepsLayout>();
   type_button_ = &ui::AddButton(panel_, "Btn_WeaponType",
                                 {.at = {0, kUpperRowY},
                                  .size = {kInnerWidth, 58},
@@ -113,6 +122,9 @@ void InventoryPanel::ShowCount() {
   count_->SetText(has_type ? Format("{0}/{1}", held, kSlotCount) : "");
   empty_->SetText(has_type ? lang().Format("Menu_Manager_44", label_->text()) : lang().getText("Add_2"));
   empty_->SetVisible(held == 0);
+  sockets_->SetVisible(held > 0);
+  empty_picture_->SetVisible(held == 0 && has_type);
+  if (has_type) empty_sample_->SetSprite(WeaponSpritePath({type(), 1}));
   selling_.Offer(held > 0);
 }
 

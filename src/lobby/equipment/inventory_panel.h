@@ -38,6 +38,9 @@ class InventoryPanel : public EquipmentPanel {
   Text* label_ = nullptr;
   Text* count_ = nullptr;
   Text* empty_ = nullptr;
+  Node* sockets_ = nullptr;
+  Node* empty_picture_ = nullptr;
+  Image* empty_sample_ = nullptr;
   Button* type_button_ = nullptr;
   Node* new_mark_ = nullptr;
   Button* sort_button_ = nullptr;

@@ -60,6 +60,8 @@ void TempInvenScreen::BuildList() {
 
 void TempInvenScreen::BuildCard() {
   popup_ = &ui::AddGroup(screen_, "TempWeaponInfo");
+  // A card over the whole screen, as a window is: a tall window's margin is the shade's.
+  popup_->Attach<ui::KeepsLayout>();
   ui::AddShade(*popup_);
   card_ = &popup_->Add<WeaponCard>(
       "Info", WeaponCardSpec{.at = {0, -20},

@@ -116,7 +116,8 @@ void FormationScreen::Purchase_Supply_Step_1(const Supply& supply) {
                             {.title = lang().getText("Screen_Position_5"),
                              .message = Common::TextColorTag(info.Name, Common::GetColorCode("Legend")) + "\n" +
                                         info.Desc + "\n" + lang().Format("Menu_Manager_164", info.Name),
-                             .sprite = ArtifactIconPath(supply.code)});
+                             .sprite = ArtifactIconPath(supply.code),
+                             .price = {ui::art::kDiamond, supply.diamonds}});
 }
 
 void FormationScreen::Purchase_Supply_Step_2(const Supply& supply) {

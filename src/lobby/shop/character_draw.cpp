@@ -69,6 +69,9 @@ void CharacterDraw::GetRandomUnit() {
   viewer.OpenFullIllust(RandomUnit.SkinType, RandomUnit.Grade);
   viewer.layout().recruit_notice->SetVisible(RandomUnit.UnitNo >= Data_Manager_Cntr::FirstRecruitNo);
   viewer.skip_reveal = [this] { GetRandomUnitOnComplete(); };
+  // A tap during the reveal only ends it; the hint comes with the fighter's colours.
+  viewer.layout().hint->Hide();
+  viewer.ShowNameLit(false);
   StartReveal();
   sound().DrumSFXOn();
 }
@@ -95,8 +98,10 @@ void CharacterDraw::GetRandomUnitOnComplete() {
   for (const auto& star : view.stars->children()) LightAtOnce(*star, kWhite);
   ShowPlainGrade(*view.stars, RandomUnit.Grade);
   LightAtOnce(*view.name, IllustViewer::kNameColor);
+  menu().illust().ShowNameLit(true);
   LightAtOnce(*view.picture, kWhite);
   view.sparks->Show();
+  view.hint->Show();
 
   // A spin that was cut short must not reach its end, and finish the reveal again.
   tween::Kill(*view.circle);

@@ -38,7 +38,9 @@ void Shop_Manager_Cntr::ShowPrices() {
 void Shop_Manager_Cntr::Shop_Purchase_Step_1(const Product& product) {
   const std::string_view refusal = PurchaseRefusal(store(), product);
   if (!refusal.empty()) return system().ShowMessage(refusal);
-  system().OpenConfirm(std::string(product.code), PurchaseQuestion(store(), lang(), product));
+  const std::string_view currency = product.currency == ShopCurrency::Gold ? ui::art::kCoin : ui::art::kDiamond;
+  system().OpenConfirm(std::string(product.code), PurchaseQuestion(store(), lang(), product), true,
+                       {currency, PriceOf(store(), product)});
 }
 
 void Shop_Manager_Cntr::PurchaseSuccess(const Product& product) {

@@ -44,8 +44,8 @@ void AddCaption(Node& screen, IllustViewerLayout& layout) {
   layout.name = &ui::AddText(
       screen, "Txt_SkinType",
       {.at = {0, -290}, .size = {900, 60}, .style = ui::kTitle, .color = IllustViewer::kNameColor, .font_size = 44});
-  ui::AddText(screen, "Txt_Hint",
-              {.at = {0, -342}, .key = "Shell_TapToContinue", .style = ui::kTag, .color = ui::kDim});
+  layout.hint = &ui::AddText(screen, "Txt_Hint",
+                             {.at = {0, -342}, .key = "Shell_TapToContinue", .style = ui::kTag, .color = ui::kDim});
 
   layout.recruit_notice =
       &ui::AddPanel(screen, "Background_Text", {.at = {470, -70}, .size = {290, 170}, .style = ui::PanelStyle::Card});
@@ -77,9 +77,21 @@ void IllustViewer::OpenFullIllust(UnitSkinType skin_type, int grade) {
   layout_.name->SetText(Common::GetSkinTypeName(lang(), skin_type));
   layout_.recruit_notice->Hide();
   layout_.sparks->Hide();
+  layout_.hint->Show();
+  ShowNameLit(true);
   PlaceIllustration(*layout_.picture, skin_type, kViewerIllusts);
   layout_.screen->Show();
   ui::PopIn(*layout_.picture->parent());
+}
+
+void IllustViewer::ShowNameLit(bool lit) {
+  TextStyle style = layout_.name->style();
+  // While it is a silhouette on the dark band, a rim of the circle's light keeps it readable.
+  style.outline = 3;
+  style.outline_color = lit ? ui::kInk : ui::kTeal;
+  const Color color = layout_.name->color;
+  layout_.name->SetStyle(style);
+  layout_.name->color = color;
 }
 
 void IllustViewer::CloseFullIllust() {

@@ -17,6 +17,7 @@ struct IllustViewerLayout {
   Node* sparks;  ///< Burst each time they are shown.
   ui::StarRow* stars;
   Text* name;
+  Node* hint;  ///< To tap, which a reveal only shows at its end.
   /// Says that a drawn unit has become a recruit.
   Node* recruit_notice;
 };
@@ -35,6 +36,8 @@ class IllustViewer : public LobbyScreen {
   /// For a stored unit or recruit.
   void OpenFullIllust(int unit_no);
   void CloseFullIllust();
+  /// Rims the name in light while it is dark.
+  void ShowNameLit(bool lit);
 
   const IllustViewerLayout& layout() const { return layout_; }
 

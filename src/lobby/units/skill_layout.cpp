@@ -13,7 +13,7 @@ constexpr float kLeftX = -224;
 constexpr float kLeftWidth = 808;
 constexpr float kDescWidth = 438;
 constexpr float kDescInnerWidth = 406;
-constexpr float kSlotSide = 108;
+constexpr float kSlotSide = 96;
 constexpr std::string_view kBlueDisc = "Sprite/UI/Button/Circle_Blue_Png";
 
 Image& AddTitledPanel(Node& screen, std::string name, float y, float height, std::string_view key) {
@@ -25,7 +25,7 @@ Image& AddTitledPanel(Node& screen, std::string name, float y, float height, std
 SkillSlotCell AddSlot(Node& panel, int index) {
   const Vec2 size{kSlotSide, kSlotSide};
   Button& cell = ui::AddTapArea(panel, NumberedKey("Skill_Slot_", index + 1),
-                                {.at = {ui::Spaced(index, kSkillSlotCount, 152), -20}, .size = size});
+                                {.at = {ui::Spaced(index, kSkillSlotCount, 152) - 10, -28}, .size = size});
   cell.shows_press = true;
   SkillSlotCell slot{.button = &cell, .socket = SkillSocket(cell, {}, kSlotSide)};
   slot.ring = &ui::AddSelectionRing(cell);
@@ -33,15 +33,18 @@ SkillSlotCell AddSlot(Node& panel, int index) {
   ui::AddGlow(*slot.ring, "Glow", {}, size * 1.9f, ui::kGold.WithAlpha(0.75f));
   slot.ring->SetSiblingIndex(0);
 
-  slot.cost_mark = &ui::AddGroup(cell, "Img_Behavior", {.at = {-44, -42}});
+  slot.cost_mark = &ui::AddGroup(cell, "Img_Behavior", {.at = {-40, -38}});
   slot.cost_disc = &ui::AddImage(*slot.cost_mark, "Img_In", {.size = {40, 40}, .sprite = kBlueDisc});
   slot.cost = &ui::AddText(*slot.cost_mark, "Txt_Value", {.style = ui::kOnArt});
   slot.uses_mark =
-      &ui::AddPanel(cell, "Img_SkillCount", {.at = {36, -44}, .size = {50, 30}, .style = PanelStyle::Pill});
+      &ui::AddPanel(cell, "Img_SkillCount", {.at = {32, -40}, .size = {50, 30}, .style = PanelStyle::Pill});
   slot.uses = &ui::AddText(*slot.uses_mark, "Txt_Value", {.color = ui::kGold});
-  slot.remove =
-      &ui::AddButton(cell, "Btn_Remove",
-                     {.at = {54, 44}, .size = {58, 58}, .style = ui::ButtonStyle::Danger, .icon = ui::art::kClose});
+  // On the corner, mostly beside the icon: a thumb's print would hide a quarter of it.
+  slot.remove = &ui::AddButton(cell, "Btn_Remove",
+                               {.at = {kSlotSide / 2 + 20, kSlotSide / 2 - 4},
+                                .size = {ui::kThumbSide, ui::kThumbSide},
+                                .style = ui::ButtonStyle::Danger,
+                                .icon = ui::art::kClose});
   return slot;
 }
 

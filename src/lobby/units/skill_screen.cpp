@@ -68,9 +68,11 @@ void SkillScreen::DrawSlot(int slot_no) {
 
 void SkillScreen::DrawClassSkills() {
   const int count = Common::GetMaxSkillCount(UnitKeys(unit_no()).Class().Get(store()));
+  const int in_chosen_slot = SlotKey(Screen_Skill_SlotNo).Get(store());
   int skill_no = 0;
   for (const ClassSkillCell& cell : layout_.skills) {
     cell.button->SetVisible(++skill_no <= count);
+    cell.check->SetVisible(skill_no == in_chosen_slot);
     if (skill_no > count) continue;
     const Skill skill = SkillOf(skill_no);
     const bool active = skill.APType == SkillKind::Active;
@@ -90,6 +92,7 @@ void SkillScreen::SelectSkillSot(int SkillSlotNo) {
     slot.ring->SetVisible(chosen);
     SetTwinkleBlack(*slot.ring, chosen);
   }
+  ShowEquipControl();
 }
 
 void SkillScreen::ClickSkillIcon(int SkillNo) {
@@ -107,8 +110,7 @@ void SkillScreen::ShowSkillDesc(int SkillNo) {
   const SkillDescPanel& panel = layout_.desc;
   panel.hint->Hide();
   panel.details->Show();
-  panel.equip->SetStyle(ui::ButtonStyle::Primary);
-  panel.equip->SetLabel(lang().getText("Units_SetSkill"));
+  ShowEquipControl();
 
   const bool active = skill.APType == SkillKind::Active;
   panel.icon->SetSprite(SkillIconPath(skill.Code));
@@ -129,8 +131,17 @@ void SkillScreen::CloseSkillDesc() {
   Screen_SkillDesc_No = 0;
   panel.hint->Show();
   panel.details->Hide();
-  panel.equip->SetStyle(ui::ButtonStyle::Neutral);
-  panel.equip->SetLabel(lang().getText("Units_EmptySlot"));
+  ShowEquipControl();
+}
+
+void SkillScreen::ShowEquipControl() {
+  ui::PushButton& equip = *layout_.desc.equip;
+  equip.SetStyle(Screen_SkillDesc_No == 0 ? ui::ButtonStyle::Neutral : ui::ButtonStyle::Primary);
+  // Off where it would change nothing: the skill is in the chosen slot already, or the slot is empty already.
+  const bool changes = Screen_Skill_SlotNo == 0 || SlotKey(Screen_Skill_SlotNo).Get(store()) != Screen_SkillDesc_No;
+  equip.SetInteractable(changes);
+  if (!changes && Screen_SkillDesc_No != 0) return equip.SetLabel(lang().getText("Units_SkillInSlot"));
+  equip.SetLabel(lang().getText(Screen_SkillDesc_No == 0 ? "Units_EmptySlot" : "Units_SetSkill"));
 }
 
 void SkillScreen::ShowSkillNumbers(const Skill& skill) {

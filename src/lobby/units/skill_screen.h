@@ -23,6 +23,8 @@ class SkillScreen : public LobbyScreen {
   void ShowSkillDesc(int SkillNo);
   void CloseSkillDesc();
   void ShowSkillNumbers(const Skill& skill);
+  /// Labels the equip control by what it would do to the chosen slot.
+  void ShowEquipControl();
   /// Puts a skill into the chosen slot and takes it out of any other. Skill 0 empties the slot.
   void ChangeSkill(int SkillNo);
   void UnEquipSkill(int SkillSlotNo);

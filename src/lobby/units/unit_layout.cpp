@@ -140,9 +140,12 @@ void UnitLayout::AddStockButtons() {
 void UnitLayout::AddIllustration() {
   illust_card = &ui::AddPanelButton(screen, "Btn_Illust", {.at = kIllustAt, .size = kIllustSize});
   const Vec2 view = kIllustSize - Vec2{20, 20};
-  ui::AddPanel(*illust_card, "Well", {.size = view, .style = PanelStyle::Inset});
+  ui::AddPanel(*illust_card, "Well", {.size = view, .style = PanelStyle::Inset}).Attach<ui::GrowsAsFrame>();
   Node& mask = ui::AddGroup(screen, "Illust", {.at = kIllustAt, .size = view - Vec2{4, 4}});
   mask.clips_children = true;
+  // A tall window shows more of the fighter below, with the mark to zoom still in the corner.
+  mask.Attach<ui::GrowsAsFrame>();
+  mask.Attach<ui::KeepsLayout>();
   ui::AddGlow(mask, "Glow", {}, {480, 480}, ui::kTorch.WithAlpha(0.6f));
   ui::AddImage(mask, "Rays", {.size = {520, 520}, .sprite = ui::art::kRays, .color = ui::kGold.WithAlpha(0.4f)})
       .Attach<Rotation_Cntr>();

@@ -20,6 +20,7 @@ constexpr std::array<float, kPageCount> kPageOffsets = {0, 264, 530, 793, 1035, 
 constexpr float kTurnSeconds = 0.1f;
 constexpr float kPagerWidth = 60;
 constexpr float kGap = 6;
+constexpr Color kDepthBadge = Color::Hex(0x163A47);
 /// A name keeps to one line down to this size; only a longer one takes two lines.
 constexpr float kOneLineNameSize = 15;
 
@@ -85,13 +86,15 @@ void RosterList::AddEntry(int unit_no, Vec2 at, Vec2 entry_size, const std::func
       &ui::AddImage(card, "Img_Blue_Circle",
                     {.at = {beside + 15, 9}, .size = {32, 32}, .sprite = "Sprite/UI/Button/Circle_Blue_Png"});
   entry.class_icon = &ui::AddImage(*entry.class_badge, "Img_Class", {.size = {26, 26}});
+  // The deepest floor, in the teal of depth and beside the stairs down: in green it would read as a level.
   const Vec2 floor_at{beside + 17 + room / 2, 9};
-  entry.floor_badge = &ui::AddImage(
-      card, "Img_Green_Circle",
-      {.at = floor_at, .size = {room - 34, 26}, .sprite = ui::art::kRound, .color = Color::Hex(0x1D8068)});
-  ui::AddImage(*entry.floor_badge, "Img", {.at = {28 - room / 2, 0}, .size = {20, 20}, .sprite = ui::art::kDepth});
-  entry.floor =
-      &ui::AddText(card, "Txt_LV", {.at = {beside + room - 4, floor_at.y}, .style = ui::kTag, .align = Align::Right});
+  entry.floor_badge =
+      &ui::AddImage(card, "Img_Green_Circle",
+                    {.at = floor_at, .size = {room - 34, 26}, .sprite = ui::art::kRound, .color = kDepthBadge});
+  ui::AddImage(*entry.floor_badge, "Img", {.at = {28 - room / 2, 0}, .size = {22, 22}, .sprite = ui::art::kDepth});
+  entry.floor = &ui::AddText(
+      card, "Txt_LV",
+      {.at = {beside + room - 4, floor_at.y}, .style = ui::kTag, .align = Align::Right, .color = ui::kTeal});
   entry.name = &ui::AddText(card, "Txt_Name", {.at = {0, -30}, .size = {entry_size.x - 8, 46}, .font_size = 18});
   entry.ring =
       &ui::AddImage(card, "Img_Ring", {.size = entry_size + Vec2{4, 4}, .sprite = ui::art::kRing, .color = ui::kGold});

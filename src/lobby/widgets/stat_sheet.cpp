@@ -39,6 +39,7 @@ Text& AddBlock(Node& panel, std::string name, std::string_view caption_key, floa
 }  // namespace
 
 StatSheet::StatSheet(Node& panel) {
+  panel.Attach<ui::KeepsLayout>();
   ui::AddPanel(panel, "Well", {.at = {0, 141}, .size = {kInnerWidth, 148}, .style = ui::PanelStyle::Inset});
   for (std::size_t i = 0; i < kMainStats.size(); ++i) {
     const float y = 197 - 28 * static_cast<float>(i);

@@ -5,6 +5,7 @@
 
 #include "content/lang_manager.h"
 #include "platform/tween.h"
+#include "platform/utf8.h"
 #include "shell/behaviours.h"
 #include "shell/option_layout.h"
 
@@ -94,6 +95,7 @@ DialogWindow::DialogWindow(Scene& scene, std::string name, AnswerHandler on_answ
   showpiece_.SetSiblingIndex(2);  // Its rays pass behind the title.
   if (on_answer) {
     footer_ = AddAnswerButtons(*this, 0, on_answer, "Shell_Yes", "Shell_No");
+    yes_ = dynamic_cast<ui::PushButton*>(footer_.back());
     return;
   }
   footer_ = {&AddTapHint(*this)};
@@ -101,9 +103,15 @@ DialogWindow::DialogWindow(Scene& scene, std::string name, AnswerHandler on_answ
   shade().blocks_taps = false;
 }
 
-void DialogWindow::Open(std::string_view message, bool twinkle) {
+void DialogWindow::Open(std::string_view message, bool twinkle, Price price) {
   showpiece_.Hide();
+  ShowPrice(price);
   Arrange(message, twinkle);
+}
+
+// The window covers the button that showed the price, so the answer that pays shows it again.
+void DialogWindow::ShowPrice(Price price) {
+  if (yes_) yes_->SetPrice(price.currency, price.amount);
 }
 
 void DialogWindow::Open(const PictureDialog& dialog) {
@@ -114,6 +122,7 @@ void DialogWindow::Open(const PictureDialog& dialog) {
   picture_->SetSprite(dialog.sprite);
   star_->SetTier(dialog.star_count);
   showpiece_.Show();
+  ShowPrice(dialog.price);
   SetTitle(dialog.title);
   Arrange(dialog.message, dialog.twinkle);
 }
@@ -176,13 +185,29 @@ void TitleBand::Open(std::string_view title, std::string_view message, bool tap_
 
 // It stands high, clear of a phone's keyboard.
 InputWindow::InputWindow(Scene& scene, std::string name, const AnswerHandler& on_answer)
-    : Window(scene, std::move(name), {.at = {0, 110}, .size = {kDialogWidth, 330}}),
-      prompt_(ui::AddText(*this, "Txt_Message", {.at = {0, 92}, .size = {kDialogTextWidth, 100}, .style = ui::kValue})),
-      field_(Add<TextField>("InputField", "Sprite/UI/Kit/Slot", ui::kHeading)) {
+    : Window(scene, std::move(name), {.at = {0, 110}, .size = {kDialogWidth, 350}}),
+      prompt_(
+          ui::AddText(*this, "Txt_Message", {.at = {0, 100}, .size = {kDialogTextWidth, 100}, .style = ui::kValue})),
+      field_(Add<TextField>("InputField", "Sprite/UI/Kit/Slot", ui::kHeading)),
+      length_(
+          ui::AddText(*this, "Txt_Length", {.at = {0, -60}, .size = {kDialogTextWidth, 30}, .style = ui::kCaption})) {
   field_.position.y = -6;
   field_.size = {kDialogTextWidth - 40, 60};
   field_.on_submit = [on_answer] { on_answer(true); };
-  AddAnswerButtons(*this, -106, on_answer, "Shell_Ok", "Shell_Cancel");
+  field_.on_change = [this] { ShowLength(); };
+  AddAnswerButtons(*this, -118, on_answer, "Shell_Ok", "Shell_Cancel");
+}
+
+void InputWindow::ShowLength() {
+  const int most = field_.max_length;
+  length_.SetVisible(most > 0);
+  if (field_.was_cut()) {
+    length_.SetText(Lang_Manager_Cntr(services().translations).Format("Shell_NameCut", most));
+    length_.color = ui::kGold;
+    return;
+  }
+  length_.SetText(Format("{0}/{1}", DecodeUtf8(field_.text()).size(), most));
+  length_.color = ui::kDim;
 }
 
 void InputWindow::Open(std::string_view prompt) {

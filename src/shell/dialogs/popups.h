@@ -20,18 +20,20 @@ class DialogWindow : public ui::Window {
   /// With `on_answer` it ends in yes and no buttons, and otherwise in a hint to tap.
   DialogWindow(Scene& scene, std::string name, AnswerHandler on_answer = {});
 
-  void Open(std::string_view message, bool twinkle);
+  void Open(std::string_view message, bool twinkle, Price price = {});
   void Open(const PictureDialog& dialog);
   void ShowTapHint(bool shown) { footer_.front()->SetVisible(shown); }
 
  private:
   void Arrange(std::string_view message, bool twinkle);
+  void ShowPrice(Price price);
 
   Node& showpiece_;
   Image* picture_ = nullptr;
   ui::TierStar* star_ = nullptr;
   Text& message_;
   std::vector<Node*> footer_;
+  ui::PushButton* yes_ = nullptr;
   float footer_height_;
 };
 
@@ -60,8 +62,12 @@ class InputWindow : public ui::Window {
   TextField& field() const { return field_; }
 
  private:
+  /// The count of letters against the limit, or, once the limit has cut a text, that it did.
+  void ShowLength();
+
   Text& prompt_;
   TextField& field_;
+  Text& length_;
 };
 
 class TipWindow : public ui::Window {

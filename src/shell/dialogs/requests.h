@@ -17,6 +17,12 @@ struct MessageOptions {
   bool touch_lock = true;
 };
 
+/// What a question costs, shown on its "yes": the picture of the currency, and the amount. No picture, no price.
+struct Price {
+  std::string_view currency;
+  long long amount = 0;
+};
+
 /// What a picture message or a picture confirmation shows.
 struct PictureDialog {
   std::string title;
@@ -24,6 +30,7 @@ struct PictureDialog {
   std::string sprite;
   bool twinkle = true;
   int star_count = 0;  ///< A weapon's star tier.
+  Price price;         ///< Of a confirmation.
 };
 
 struct ComparisonColumn {

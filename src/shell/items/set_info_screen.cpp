@@ -24,7 +24,7 @@ SetInfoScreen::SetInfoScreen(Scene& scene, std::string name, std::string pieces_
                            .size = {520, 150},
                            .style = {.size = 22, .color = ui::kCream, .line_height = 1.55f},
                            .align = Align::Left});
-  ui::AddText(panel(), "Txt_Hint", {.at = {0, -176}, .size = {700, 48}, .key = "Items_SetHint", .style = ui::kCaption});
+  hint_ = &ui::AddText(panel(), "Txt_Hint", {.at = {0, -176}, .size = {700, 48}, .style = ui::kCaption});
 }
 
 void SetInfoScreen::OpenSetInfo(ArmorSetCode set) {
@@ -37,6 +37,8 @@ void SetInfoScreen::OpenSetInfo(ArmorSetCode set) {
     pieces_[i]->ShowPiece(piece, {});
   }
   bonuses_->SetText(SetBonusListText(lang, set, pieces_key_));
+  // The mark in a piece's corner is the set's code, and nothing else says what it means.
+  hint_->SetText(lang.Format("Items_SetHint", ToString(set)));
   Show();
 }
 

@@ -22,6 +22,7 @@ class SetInfoScreen : public ui::Window {
   std::string pieces_key_;
   Text& name_;
   Text* bonuses_;
+  Text* hint_;
   std::array<WeaponTile*, kArmorSlotCount> pieces_;
 };
 

@@ -101,7 +101,7 @@ void WeaponCard::BuildHeader(Node& top, const WeaponCardSpec& spec) {
   tile_ = &top.Add<WeaponTile>("Img_Item", ui::ItemFrameSpec{.at = {kLeftEdge + 40, -54}, .size = 84});
   name_ = &ui::AddText(top, "Txt_Name",
                        {.at = {kBesideTile, -42},
-                        .size = {spec.on_close ? 232.f : 290.f, 54},
+                        .size = {spec.on_close ? 216.f : 290.f, 54},
                         .style = ui::kOnArt,
                         .align = Align::Left,
                         .font_size = 26});
@@ -158,7 +158,8 @@ void WeaponCard::ShowPiece(const Weapon& piece, UnitTribe wearer) {
   tile_->ShowPiece(piece, {.upgrade = own_marks, .lock = own_marks});
   name_->SetText(Common::GetWeaponName(lang, piece.Code));
   name_->color = Common::GetGradeColorText(piece.Grade);
-  wash_->color = name_->color.WithAlpha(0.35f);
+  // A wash of Normal's grey would only pale the ground under a grey name.
+  wash_->color = name_->color.WithAlpha(piece.Grade > 1 ? 0.35f : 0);
   grade_->SetText(Common::GetGradeName(lang, piece.Grade));
 
   const bool is_armor = !Common::IsAttackWeapon(piece.Code.type);

@@ -15,6 +15,21 @@ struct ScreenSpec {
   Action on_back;        ///< For "Btn_Close". Without one it hides the screen.
 };
 
+/// Holds a part where it stands when a tall window spreads its screen. A frame still grows, and its parts keep their
+/// places against its top edge, such as rows of text drawn on stripes of their own; any other part keeps its place
+/// about its parent's middle and its own parts with it, such as a picture and its caption, or a card over its shade.
+class KeepsLayout : public Behaviour {
+ public:
+  using Behaviour::Behaviour;
+};
+
+/// Lets a part that holds a picture, such as a well or the mask that crops an illustration, grow with a tall window's
+/// screen as a frame does.
+class GrowsAsFrame : public Behaviour {
+ public:
+  using Behaviour::Behaviour;
+};
+
 /// A whole screen: a dark wall that blocks taps, and a top bar with a back button and a title. It starts hidden and
 /// slides in when shown. Add the panels to the screen itself, within x -628..628 and y -348..288.
 class ScreenFrame : public Node {
@@ -25,10 +40,15 @@ class ScreenFrame : public Node {
   Text& title() const { return *title_; }
   PushButton& back() const { return *back_; }
 
+  /// Spreads the panels over the height of a window taller than 16:9. Showing the screen does it; a screen that moves
+  /// its panels while it is shown does it again.
+  void FillHeight();
+
  protected:
   void OnShownChanged(bool shown) override;
 
  private:
+  Image* wall_;
   Image* top_bar_;
   Text* title_;
   PushButton* back_;
