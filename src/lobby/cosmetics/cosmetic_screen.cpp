@@ -52,7 +52,7 @@ constexpr CosmeticDescriptor kDescriptors[] = {
     {CosmeticKind::Hair, &UnitKeys::HairNo, &Cosmetics::HairNo, Data_Manager_Cntr::MaxHairBonus, "Menu_Manager_78",
      "Menu_Manager_79", "Menu_Manager_80", "Sprite/Accessory/Hair_", kHairAccessories},
     {CosmeticKind::Skin, &UnitKeys::SkinNo, &Cosmetics::SkinNo, Data_Manager_Cntr::MaxSkinBonus, "Menu_Manager_81",
-     "Menu_Manager_82", "Menu_Manager_83", {}, kCostumeAccessories},
+     "Menu_Manager_82", "Menu_Manager_83", "", kCostumeAccessories},
 };
 
 }  // namespace
