@@ -21,7 +21,7 @@ constexpr float kColumnHeight = 636;
 /// The card takes what the accessory rows leave of the column, but no less.
 constexpr float kCardHeight = 372;
 /// A card this tall has room for the item's picture above the description.
-constexpr float kRoomForMark = 520;
+constexpr float kRoomForPicture = 520;
 constexpr float kRowHeight = 122;
 constexpr float kLineHeight = 68;
 constexpr float kGap = 10;
@@ -88,7 +88,7 @@ void CosmeticLayout::FillCard(float height) {
   well->size.y = well_top - well_bottom;
   well->position.y = (well_top + well_bottom) / 2;
   // The picture fills what two or three lines of description leave of a tall well, and the two stand in its middle.
-  const bool with_picture = has_picture_ && height >= kRoomForMark;
+  const bool with_picture = has_picture_ && height >= kRoomForPicture;
   picture->SetVisible(with_picture);
   picture->position.y = well->position.y + 95;
   desc->size.y = with_picture ? 200 : well->size.y - 12;
