@@ -118,12 +118,11 @@ Recipe Illustration(const SkeletonData& data, UnitSkinType skin_type, Framing fr
   return recipe;
 }
 
-/// One cape, pair of wings, pair of horns or tail by itself, named like "Cape_3".
+/// One hat, hair, cape, pair of wings, pair of horns or tail by itself, named like "Cape_3", as it sits on a figure.
 std::optional<Recipe> AccessoryPicture(const SkeletonData& data, std::string_view name) {
-  constexpr std::pair<std::string_view, int Cosmetics::*> kAccessories[] = {{"Cape_", &Cosmetics::CapeNo},
-                                                                            {"Wing_", &Cosmetics::WingNo},
-                                                                            {"Horn_", &Cosmetics::HornNo},
-                                                                            {"Tail_", &Cosmetics::TailNo}};
+  constexpr std::pair<std::string_view, int Cosmetics::*> kAccessories[] = {
+      {"Hat_", &Cosmetics::HatNo},   {"Hair_", &Cosmetics::HairNo}, {"Cape_", &Cosmetics::CapeNo},
+      {"Wing_", &Cosmetics::WingNo}, {"Horn_", &Cosmetics::HornNo}, {"Tail_", &Cosmetics::TailNo}};
   Cosmetics chosen;
   for (const auto& [prefix, number] : kAccessories) {
     if (name.starts_with(prefix)) chosen.*number = ParseInt(name.substr(prefix.size())).value_or(0);

@@ -306,7 +306,7 @@ void System_Manager_Cntr::OpenPopupInput(InputType Type, int unit_no) {
   parts_->opened_with = window.field().text();
   std::string prompt(ui::TextOf(*this, rule.prompt_key));
   if (!rule.second_prompt_key.empty()) prompt.append("\n").append(ui::TextOf(*this, rule.second_prompt_key));
-  window.Open(prompt);
+  window.Open(prompt, rule.is_name);
   sound_.CallClipByName("Popup");
 }
 

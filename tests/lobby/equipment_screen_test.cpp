@@ -39,7 +39,7 @@ class Equipment : public LobbyTest {
     Tap("Popup_Confirm/Btn_Yes");
   }
 
-  std::string Attack() { return game.TextOf("UnitInfo/Txt_Damage"); }
+  std::string Attack() { return game.TextOf("UnitInfo/Main_Rows/Txt_Damage"); }
   int Gold() { return keys::Gold().Get(store); }
 
   const WeaponSlot front_hand = WeaponSlot::Worn(1, 9);
@@ -121,7 +121,7 @@ TEST_F(Equipment, SellingAWornPieceRedrawsItsSetAndTheStats) {
   Confirm("Btn_Sell");
   EXPECT_EQ(game.TextOf("Screen_Main/Gold/Txt_Count"), "70");
   EXPECT_EQ(game.TextOf("SetOption/Txt_SetOption_Value"), "");
-  EXPECT_THAT(game.TextOf("UnitInfo/Txt_Defence"), HasSubstr("(-"));
+  EXPECT_THAT(game.TextOf("UnitInfo/Main_Rows/Txt_Defence"), HasSubstr("(-"));
 }
 
 TEST_F(Equipment, ABulkSaleTakesPicksAndMarkedGradesOnceAndSparesLockedPieces) {

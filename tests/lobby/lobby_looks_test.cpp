@@ -361,6 +361,27 @@ TEST_F(TallWindow, ACardOverTheScreenAndAnEmptyInventoryKeepTheirShape) {
   EXPECT_NEAR(apart, picture.position.y - message.position.y, 1) << "the picture drifts away from its message";
 }
 
+// The stats spread down their panel as it grows, and each name stays on its stripe beside its number.
+TEST_F(TallWindow, TheStatSheetSpreadsDownItsPanel) {
+  static constexpr float kMostLeftBelow = 80;
+  const auto expect_spread = [this](std::string_view panel) {
+    const std::string path(panel);
+    const std::string rows = path + "/Txt_DEF_Detail_Rows";
+    const Rect last = CanvasBox(rows + "/Txt_DEF_Detail");
+    EXPECT_LE(last.Min().y - CanvasBox(path).Min().y, kMostLeftBelow) << path;
+    EXPECT_NEAR(last.Max().y, CanvasBox(rows + "/Stripe_1").Max().y, 1) << "the rows slide off their stripes";
+  };
+  Tap("Btn_UnitManage");
+  Tap("Visual/Slot_1");
+  expect_spread("Screen_Weapon/UnitInfo");
+  game.Back();
+  game.Back();
+  Unit::Newcomer(1001, UnitSkinType::Parse("Dragon_Archer"), 3, "Recruit").Save(store);
+  Tap("Btn_DungeonList");
+  expect_spread("Screen_TempUnit/UnitInfo/Stats");
+  game.ExpectNothingMissing();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyLooks,
                          testing::Values(Tour{"EN"}, Tour{"KO"}, Tour{"JP", {2340, 1080}}, Tour{"CH1"}, Tour{"CH2"},
                                          Tour{"RU"}, Tour{"VI", {1024, 768}}),

@@ -376,6 +376,25 @@ TEST_F(UnitScreens, TheLookAlreadyWornIsMarkedAndCannotBeWornAgain) {
   EXPECT_EQ(UnitKeys(1).HatNo().Get(store), 1);
 }
 
+// The card shows the item itself, never a picture that could be taken for another item; a costume is the whole
+// figure, and no hat or one's own hair is nothing to show.
+TEST_F(UnitScreens, TheCosmeticCardShowsTheItemOnShow) {
+  ShowUnit(1);
+  Tap("Btn_Hat");
+  EXPECT_FALSE(game.IsShown("Item/Picture"));
+  Tap("Screen_Hat/Visual/Btn_Prev");
+  EXPECT_EQ(SpriteOf("Item/Picture/Img"), "Sprite/Accessory/Hat_100");
+  game.Back();
+  Tap("Btn_Hair");
+  Tap("Screen_Hair/Visual/Btn_Next");
+  EXPECT_EQ(SpriteOf("Item/Picture/Img"), "Sprite/Accessory/Hair_1");
+  game.Back();
+  Tap("Btn_Skin");
+  Tap("Screen_Skin/Visual/Btn_Next");
+  EXPECT_FALSE(game.IsShown("Screen_Skin/Item/Picture"));
+  game.ExpectNothingMissing();
+}
+
 TEST_F(UnitScreens, AccessoriesAreFreeForThoseTheySuit) {
   const struct {
     const char* skin_type;

@@ -272,5 +272,24 @@ TEST_F(SystemManager, AUnitIsRenamedUnlessTheNameIsBlankOrTheInputCancelled) {
   EXPECT_EQ(game.TextOf("Txt_Message"), TextFor("Add_101"));
 }
 
+// The count under the field is for names; the note that the limit cut one holds only once the player has edited it,
+// for a name confirmed as it opened stays whole.
+TEST_F(SystemManager, TheFieldCountsANamesLettersAndSaysOnlyWhatHolds) {
+  system().OpenPopupInput(InputType::DataReset);
+  game.Type("delete");
+  EXPECT_FALSE(game.IsShown("Popup_Input/Txt_Length"));
+  game.Back();
+
+  UnitKeys(3).Name().Set(game.store(), "Vampire White Mage");
+  system().OpenPopupInput(InputType::UnitName, 3);
+  EXPECT_EQ(game.TextOf("Popup_Input/Txt_Length"), "15/15");
+  game.Type("s");
+  EXPECT_EQ(game.TextOf("Popup_Input/Txt_Length"), "15/15") << "still the name as it opened";
+  game.engine().Edit(&TextField::Backspace);
+  EXPECT_EQ(game.TextOf("Popup_Input/Txt_Length"), shell().lang.Format("Shell_NameCut", 15));
+  game.engine().Edit(&TextField::Backspace);
+  EXPECT_EQ(game.TextOf("Popup_Input/Txt_Length"), "13/15");
+}
+
 }  // namespace
 }  // namespace tormalune

@@ -20,8 +20,8 @@ constexpr float kInnerWidth = kColumnWidth - 32;
 constexpr float kColumnHeight = 636;
 /// The card takes what the accessory rows leave of the column, but no less.
 constexpr float kCardHeight = 372;
-/// A card this tall has room for the mark of its kind above the description.
-constexpr float kRoomForMark = 520;
+/// A card this tall has room for the item's picture above the description.
+constexpr float kRoomForPicture = 520;
 constexpr float kRowHeight = 122;
 constexpr float kLineHeight = 68;
 constexpr float kGap = 10;
@@ -32,7 +32,7 @@ CosmeticLayout::CosmeticLayout(Scene& scene, CosmeticKind kind)
     : screen(ui::AddScreen(ui::AddCanvas(scene, "Canvas_" + ToString(kind), ui::Layer::Screen, kOverUnitScreen),
                            "Screen_" + ToString(kind), {.key = "Cosmetics_" + ToString(kind)})) {
   AddStage();
-  AddCard(kind);
+  AddCard();
   Arrange();
 }
 
@@ -45,15 +45,16 @@ void CosmeticLayout::AddStage() {
                         {.at = {236, 10}, .size = {68, 130}, .style = ButtonStyle::Action, .icon = ui::art::kNext});
 }
 
-void CosmeticLayout::AddCard(CosmeticKind kind) {
+void CosmeticLayout::AddCard() {
   card = &ui::AddPanel(screen, "Item", {.size = {kColumnWidth, kCardHeight}});
   name_glow = &ui::AddGlow(*card, "Glow", {}, {600, 90}, ui::kTorch.WithAlpha(0.35f));
   name = &ui::AddText(*card, "Txt_Skin_Name",
                       {.size = {kInnerWidth, 60}, .style = ui::kDisplay, .color = ui::kGold, .font_size = 36});
   well = &ui::AddPanel(*card, "Well", {.size = {kInnerWidth, 180}, .style = PanelStyle::Inset});
-  mark = &ui::AddGroup(*card, "Mark");
-  ui::AddGlow(*mark, "Glow", {}, {300, 220}, ui::kTeal.WithAlpha(0.3f));
-  ui::AddImage(*mark, "Img", {.size = {120, 120}, .sprite = "Sprite/Lobby/Mark/" + ToString(kind)});
+  well->Attach<ui::GrowsAsFrame>();
+  picture = &ui::AddGroup(*card, "Picture");
+  ui::AddGlow(*picture, "Glow", {}, {300, 220}, ui::kTeal.WithAlpha(0.3f));
+  picture_image_ = &ui::AddImage(*picture, "Img", {.size = {190, 150}});
   desc =
       &ui::AddText(*card, "Txt_Skin_Desc",
                    {.size = {kInnerWidth - 32, 168}, .style = {.size = 24, .color = ui::kCream, .line_height = 1.5f}});
@@ -70,7 +71,14 @@ void CosmeticLayout::AddCard(CosmeticKind kind) {
       &ui::AddText(*purchase, "Txt_Count", {.at = {46, 3}, .style = ui::kTag, .align = Align::Left, .font_size = 28});
 }
 
-void CosmeticLayout::FillCard(float height) const {
+void CosmeticLayout::ShowPicture(std::string sprite) {
+  has_picture_ = !sprite.empty();
+  picture_image_->SetSprite(sprite);
+  FillCard(card->size.y);
+  if (screen.visible()) screen.FillHeight();
+}
+
+void CosmeticLayout::FillCard(float height) {
   card->size.y = height;
   const float top = height / 2;
   name->position.y = name_glow->position.y = top - 50;
@@ -79,12 +87,12 @@ void CosmeticLayout::FillCard(float height) const {
   const float well_bottom = 114 - top;
   well->size.y = well_top - well_bottom;
   well->position.y = (well_top + well_bottom) / 2;
-  // The mark fills what two or three lines of description leave of a tall well, and the two stand in its middle.
-  const bool with_mark = height >= kRoomForMark;
-  mark->SetVisible(with_mark);
-  mark->position.y = well->position.y + 95;
-  desc->size.y = with_mark ? 200 : well->size.y - 12;
-  desc->position.y = well->position.y - (with_mark ? 75 : 0);
+  // The picture fills what two or three lines of description leave of a tall well, and the two stand in its middle.
+  const bool with_picture = has_picture_ && height >= kRoomForPicture;
+  picture->SetVisible(with_picture);
+  picture->position.y = well->position.y + 95;
+  desc->size.y = with_picture ? 200 : well->size.y - 12;
+  desc->position.y = well->position.y - (with_picture ? 75 : 0);
 }
 
 void CosmeticLayout::AddAccessoryRow(std::string_view accessory, int count, int lines) {
@@ -114,7 +122,7 @@ void CosmeticLayout::AddAccessoryRow(std::string_view accessory, int count, int 
   }
 }
 
-void CosmeticLayout::Arrange() const {
+void CosmeticLayout::Arrange() {
   float rows = 0;
   for (const AccessoryRow& row : accessories) rows += row.panel->visible() ? kGap + row.panel->size.y : 0;
   FillCard(std::max(kCardHeight, kColumnHeight - rows));

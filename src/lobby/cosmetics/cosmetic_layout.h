@@ -22,7 +22,9 @@ struct CosmeticLayout {
   /// For "Cape", "Wing", "Horn" or "Tail", with the numbers 1 to `count` in that many `lines`.
   void AddAccessoryRow(std::string_view name, int count, int lines);
   /// Stacks the item's card and the rows that are visible beside the figure, the card as tall as they leave room for.
-  void Arrange() const;
+  void Arrange();
+  /// The item's own picture above its description, where the card has room for it; empty for none.
+  void ShowPicture(std::string sprite);
 
   ui::ScreenFrame& screen;
   Figure* figure;
@@ -33,7 +35,7 @@ struct CosmeticLayout {
   Node* name_glow;
   Text* name;
   Node* well;
-  Node* mark;  ///< The picture of the kind, where the card has room for it.
+  Node* picture;  ///< The item by itself, where the card has room for it and the item has a picture.
   Text* desc;
   ui::PushButton* equip;
   Button* purchase;
@@ -43,8 +45,11 @@ struct CosmeticLayout {
 
  private:
   void AddStage();
-  void AddCard(CosmeticKind kind);
-  void FillCard(float height) const;
+  void AddCard();
+  void FillCard(float height);
+
+  Image* picture_image_;
+  bool has_picture_ = false;
 };
 
 }  // namespace tormalune

@@ -30,6 +30,8 @@ struct CosmeticDescriptor {
   std::string_view free_item_key;
   std::string_view priced_item_key;
   std::string_view total_key;
+  /// Of the item's picture by itself and its number; a costume has none, being the whole figure.
+  std::string_view picture_prefix;
   std::span<const Accessory> accessories;
 };
 
@@ -46,11 +48,11 @@ constexpr Accessory kCostumeAccessories[] = {
 
 constexpr CosmeticDescriptor kDescriptors[] = {
     {CosmeticKind::Hat, &UnitKeys::HatNo, &Cosmetics::HatNo, Data_Manager_Cntr::MaxHatBonus, "Menu_Manager_75",
-     "Menu_Manager_76", "Menu_Manager_77"},
+     "Menu_Manager_76", "Menu_Manager_77", "Sprite/Accessory/Hat_"},
     {CosmeticKind::Hair, &UnitKeys::HairNo, &Cosmetics::HairNo, Data_Manager_Cntr::MaxHairBonus, "Menu_Manager_78",
-     "Menu_Manager_79", "Menu_Manager_80", kHairAccessories},
+     "Menu_Manager_79", "Menu_Manager_80", "Sprite/Accessory/Hair_", kHairAccessories},
     {CosmeticKind::Skin, &UnitKeys::SkinNo, &Cosmetics::SkinNo, Data_Manager_Cntr::MaxSkinBonus, "Menu_Manager_81",
-     "Menu_Manager_82", "Menu_Manager_83", kCostumeAccessories},
+     "Menu_Manager_82", "Menu_Manager_83", "", kCostumeAccessories},
 };
 
 }  // namespace
@@ -114,6 +116,9 @@ void CosmeticScreen::Preview(int step) {
   layout_.price->SetText(NumberText(item.Price));
   layout_.name->SetText(item.Name);
   layout_.desc->SetText(Description());
+  // Number 0 is no hat, or the unit's own hair.
+  const bool drawn_alone = !descriptor_.picture_prefix.empty() && preview_no_ > 0;
+  layout_.ShowPicture(drawn_alone ? NumberedKey(descriptor_.picture_prefix, preview_no_) : std::string());
 
   Cosmetics look = StoredCosmetics(store(), unit_no());
   look.*descriptor_.worn = preview_no_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "content/lang_manager.h"
 #include "platform/tween.h"
@@ -200,8 +201,12 @@ InputWindow::InputWindow(Scene& scene, std::string name, const AnswerHandler& on
 
 void InputWindow::ShowLength() {
   const int most = field_.max_length;
-  length_.SetVisible(most > 0);
-  if (field_.was_cut()) {
+  length_.SetVisible(counts_letters_ && most > 0);
+  bool cut = field_.was_cut();
+  // A name that the limit cut as it opened is kept whole while it is left as it is: only the first edit leaves the
+  // rest out, and says so.
+  if (opened_cut_) cut = field_.text() != opened_with_ && std::exchange(opened_cut_, false);
+  if (cut) {
     length_.SetText(Lang_Manager_Cntr(services().translations).Format("Shell_NameCut", most));
     length_.color = ui::kGold;
     return;
@@ -210,7 +215,11 @@ void InputWindow::ShowLength() {
   length_.color = ui::kDim;
 }
 
-void InputWindow::Open(std::string_view prompt) {
+void InputWindow::Open(std::string_view prompt, bool counts_letters) {
+  counts_letters_ = counts_letters;
+  opened_with_ = field_.text();
+  opened_cut_ = field_.was_cut();
+  ShowLength();
   prompt_.SetText(prompt);
   Show();
   field_.Focus();

@@ -57,8 +57,8 @@ class InputWindow : public ui::Window {
  public:
   InputWindow(Scene& scene, std::string name, const AnswerHandler& on_answer);
 
-  /// Set the field up first.
-  void Open(std::string_view prompt);
+  /// Set the field up first. A name counts its letters against the limit; a word to confirm with does not.
+  void Open(std::string_view prompt, bool counts_letters);
   TextField& field() const { return field_; }
 
  private:
@@ -68,6 +68,10 @@ class InputWindow : public ui::Window {
   Text& prompt_;
   TextField& field_;
   Text& length_;
+  bool counts_letters_ = false;
+  /// What the field opened with, and whether the limit cut it: confirmed untouched, it is kept whole.
+  std::string opened_with_;
+  bool opened_cut_ = false;
 };
 
 class TipWindow : public ui::Window {
