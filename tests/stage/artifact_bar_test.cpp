@@ -38,5 +38,42 @@ TEST_F(RunTest, TheMostArtifactsLeaveTheFightersBarsClear) {
   }
 }
 
+// Eighteen artifacts fill the first row of both wings, which spans the wall. Every torch's flame on the map stays in
+// sight below the shelves, at every shape of window.
+TEST_F(RunTest, AFullRowOfArtifactsLeavesTheTorchesLit) {
+  EnterEmptyFloor(5);
+  keys::Product_ArtifactPlus().Set(store, Data_Manager_Cntr::Max_ArtifactPlus);
+  int held = 0;
+  for (const ArtifactCode code : AllOf<ArtifactCode>()) {
+    if (held < 18 && code != ArtifactCode::ArtiBox && Common::CheckMaxArtiCount(store)) {
+      Give(code);
+      ++held;
+    }
+  }
+  ASSERT_EQ(Stored("Artifact_Have_Count"), 18);
+  game.Wait(0.5f);
+  if (game.CanTap("Btn_TouchLock")) Dismiss();
+
+  for (const Vec2 window : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2340, 1080}, Vec2{2560, 1080}}) {
+    game.engine().Resize(window);
+    std::vector<Rect> shelves;
+    std::vector<std::pair<std::string, Rect>> flames;
+    for (const PlacedNode& placed : game.Screen()) {
+      const std::string path = placed.node->Path();
+      if (path.find("Arti_Frames/Shelf_") != std::string::npos) shelves.push_back(game.WindowRect(placed));
+      if (path.find("Screen_Map/") != std::string::npos && path.ends_with("Torch/Flame")) {
+        flames.emplace_back(path, game.WindowRect(placed));
+      }
+    }
+    ASSERT_EQ(shelves.size(), 2U);
+    ASSERT_EQ(flames.size(), 4U);
+    for (const auto& [path, flame] : flames) {
+      for (const Rect& shelf : shelves) {
+        EXPECT_TRUE(flame.Intersection(shelf).IsEmpty()) << path << " in " << window.x << " x " << window.y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tormalune
