@@ -18,6 +18,8 @@ constexpr Vec2 kLargestView{1720, 960};
 constexpr float kWallFoot = 118;
 constexpr float kFlankX = 600;
 constexpr std::array kTorchesX = {-612.0f, -200.0f, 200.0f, 612.0f};
+/// Low enough that a full row of the run's artifact bar, under the status bar, leaves the flames in sight.
+constexpr float kTorchY = 170;
 constexpr float kTorchReach = 230;
 constexpr Color kAbyss = Color::Hex(0x120C24);
 /// Scenery is darker than anything that can be met, since some of it looks like events.
@@ -107,7 +109,7 @@ void AddBackground(Node& map, MapScreenLayout& layout) {
     layout.floor_decorations[i] = &ui::AddImage(floor, ObjectName(i), {.sprite = "Sprite/Map/Floor/Motes"});
   }
   ui::AddDust(background, {0, -150}, {1100, 460}, ui::kTeal);
-  for (const float x : kTorchesX) ui::AddTorch(wall, {x, 196}, 0.8f);
+  for (const float x : kTorchesX) ui::AddTorch(wall, {x, kTorchY}, 0.8f);
   AddFlag(wall, layout);
   AddDoor(wall, layout);
 }
