@@ -151,9 +151,13 @@ StoreNotice Store::TakeNotice() {
   if (std::exchange(state_->restored_backup, false)) return StoreNotice::RestoredBackup;
   if (std::exchange(state_->store_missing, false)) return StoreNotice::StoreMissing;
   if (std::exchange(state_->online_set_aside, false)) return StoreNotice::OnlineSetAside;
-  if (state_->writer && state_->writer->TakeRewrite()) return StoreNotice::WrittenAnew;
-  if (state_->writer && state_->writer->TakeFailure()) return StoreNotice::WriteFailed;
-  return StoreNotice::None;
+  if (!state_->writer) return StoreNotice::None;
+  switch (state_->writer->TakeRewrite()) {
+    case StoreWriter::Rewrite::DamagedSetAside: return StoreNotice::WrittenAnew;
+    case StoreWriter::Rewrite::FileWasGone: return StoreNotice::GoneWrittenAnew;
+    case StoreWriter::Rewrite::None: break;
+  }
+  return state_->writer->TakeFailure() ? StoreNotice::WriteFailed : StoreNotice::None;
 }
 
 }  // namespace tormalune

@@ -11,12 +11,14 @@ namespace tormalune {
 /// Something about the saved data that the player must be told.
 enum class StoreNotice {
   None,
-  RestoredBackup,  ///< The store was damaged; it has been set aside and the last good backup is in use.
-  StoreMissing,    ///< Both files of the store were missing beside its key, and a new game begins.
-  WrittenAnew,     ///< The store was damaged while the game ran; it has been set aside, and all that the game holds
-                   ///< has been written into a new one.
-  WriteFailed,     ///< The disk refused a write; the values are kept and tried again.
-  OnlineSetAside,  ///< The file of the embedded online services was damaged; it has been set aside for a new one.
+  RestoredBackup,   ///< The store was damaged; it has been set aside and the last good backup is in use.
+  StoreMissing,     ///< Both files of the store were missing beside its key, and a new game begins.
+  WrittenAnew,      ///< The store was damaged while the game ran; it has been set aside, and all that the game holds
+                    ///< has been written into a new one.
+  GoneWrittenAnew,  ///< The same, but the store's file had gone, so nothing was set aside.
+  WriteFailed,      ///< The disk refused a write; the values are kept and tried again. A store written anew since
+                    ///< ends what is still untold.
+  OnlineSetAside,   ///< The file of the embedded online services was damaged; it has been set aside for a new one.
 };
 
 /// The game's persistent integers, floats and strings. Reads come from memory and never allocate. The writes between

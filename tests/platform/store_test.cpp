@@ -240,9 +240,12 @@ TEST(StoreTest, AStoreSpoiltWhilePlayingIsWrittenAnewFromWhatTheGameHolds) {
     SCOPED_TRACE(name);
     const Profile profile;
     const SpoiltWhilePlaying played(profile, spoil);
+    // A file that had gone was not set aside, and the player is not told it was.
+    const bool removed = name == std::string("removed");
     EXPECT_TRUE(played.written);
-    EXPECT_EQ(played.notices, std::pair(StoreNotice::WrittenAnew, StoreNotice::None));
-    EXPECT_EQ(fs::exists(profile.File("store.db.damaged-1")), name != std::string("removed"));
+    EXPECT_EQ(played.notices,
+              std::pair(removed ? StoreNotice::GoneWrittenAnew : StoreNotice::WrittenAnew, StoreNotice::None));
+    EXPECT_EQ(fs::exists(profile.File("store.db.damaged-1")), !removed);
 
     profile.Write("store.db", *played.bytes);
     profile.Write("store.backup.db", *played.backup_bytes);
@@ -283,7 +286,7 @@ TEST(StoreTest, DamageThatTheWritesMissIsFoundWithinASecondOrAsTheGameCloses) {
 }
 
 // The disk may refuse the new store too, and the writer tries again every two seconds: the damaged file is set aside
-// once, however long that lasts.
+// once, however long that lasts. Once the new store is written, a refusal not yet told is no longer true.
 TEST(StoreTest, AStoreSpoiltWhileTheDiskIsFullIsSetAsideOnceAndWrittenAnewWhenThereIsRoom) {
   const Profile profile;
   std::string zeroed;
@@ -301,9 +304,8 @@ TEST(StoreTest, AStoreSpoiltWhileTheDiskIsFullIsSetAsideOnceAndWrittenAnewWhenTh
       }
     }
     EXPECT_TRUE(store.Flush());
-    const StoreNotice notices[] = {store.TakeNotice(), store.TakeNotice(), store.TakeNotice()};
-    EXPECT_THAT(notices,
-                testing::UnorderedElementsAre(StoreNotice::WrittenAnew, StoreNotice::WriteFailed, StoreNotice::None));
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::WrittenAnew);
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::None);
   }
   EXPECT_EQ(ReadFile(profile.File("store.db.damaged-1")), zeroed);
   EXPECT_FALSE(fs::exists(profile.File("store.db.damaged-2")));

@@ -35,8 +35,9 @@ class ProfileFiles {
   void Check() const { store_.Check(); }
   /// Checks the store, folds its records into one and renews the backup.
   void CompactAndBackUp();
-  /// Sets a store that was found damaged aside, and puts a new one that holds only this log in its place.
-  void ReplaceDamaged(std::string_view log);
+  /// Sets a store that was found damaged aside, and puts a new one that holds only this log in its place. Returns
+  /// false when there was no file to set aside, as when it was removed.
+  bool ReplaceDamaged(std::string_view log);
 
  private:
   Loaded LoadStore();
