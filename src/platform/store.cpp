@@ -46,10 +46,10 @@ struct Store::State {
 
 Store::Store() : state_(std::make_unique<State>()) {}
 
-Store::Store(const std::string& profile_directory) : Store() {
+Store::Store(const std::string& profile_directory, OnlineFile online) : Store() {
   try {
     ProfileFiles& files = state_->files.emplace(profile_directory);
-    ProfileFiles::Loaded loaded = files.Load();
+    ProfileFiles::Loaded loaded = files.Load(online == OnlineFile::InProfile);
     state_->values = std::move(loaded.values);
     state_->restored_backup = loaded.from_backup;
     state_->store_missing = loaded.store_was_missing;

@@ -21,6 +21,9 @@ enum class StoreNotice {
   OnlineSetAside,   ///< The file of the embedded online services was damaged; it has been set aside for a new one.
 };
 
+/// Whether the online services keep their data in the profile's own online.db, which the store then checks as it opens.
+enum class OnlineFile { InProfile, Elsewhere };
+
 /// The game's persistent integers, floats and strings. Reads come from memory and never allocate. The writes between
 /// two calls of Commit() reach the disk together or not at all, on a thread of their own. See docs/storage.md.
 class Store {
@@ -29,7 +32,7 @@ class Store {
   Store();
   /// Opens the store of a profile directory, creating both if need be.
   /// Throws std::runtime_error with one line for the player when the profile cannot be used.
-  explicit Store(const std::string& profile_directory);
+  explicit Store(const std::string& profile_directory, OnlineFile online = OnlineFile::InProfile);
   /// Writes what is left, and checks the store a last time.
   ~Store();
   Store(const Store&) = delete;

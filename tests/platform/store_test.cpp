@@ -56,6 +56,12 @@ struct Profile : ScratchFolder {
   }
 };
 
+struct NoHost : Host {
+  void CopyToClipboard(std::string_view /*text*/) override {}
+  void OpenUrl(std::string_view /*url*/) override {}
+  void Quit() override {}
+};
+
 /// While this lives the disk seems full, even to root.
 class FullDisk {
  public:
@@ -352,6 +358,28 @@ TEST(StoreTest, ADamagedFileOfTheOnlineServicesIsSetAsideAndTold) {
   EXPECT_EQ(Store(profile.path()).TakeNotice(), StoreNotice::None);
 }
 
+// With the services' data elsewhere, an online.db in the profile is a leftover that the game does not use: neither told
+// of nor moved, whether the engine reads the store or is handed it read, as the game's window is.
+TEST(StoreTest, AnOnlineFileThatTheSettingsDoNotUseIsLeftAlone) {
+  NoHost no_host;
+  const Profile profile;
+  profile.SaveGold(100);
+  const std::string garbage(9000, 'x');
+  profile.Write("online.db", garbage);
+  for (const std::string& location : {profile.File("shared.db"), std::string("postgresql://db.invalid/tormalune")}) {
+    SCOPED_TRACE(location);
+    EngineOptions options{.profile = profile.path(), .settings = {.database_location = location}};
+    EXPECT_EQ(Engine(options, no_host).services().store.TakeNotice(), StoreNotice::None);
+    options.store_being_read = std::async(std::launch::async, [&options] {
+                                 return ReadProfileStore(*options.profile, options.settings);
+                               }).share();
+    EXPECT_EQ(Engine(options, no_host).services().store.TakeNotice(), StoreNotice::None);
+    EXPECT_EQ(ReadFile(profile.File("online.db")), garbage);
+  }
+  EngineOptions in_profile{.profile = profile.path()};
+  EXPECT_EQ(Engine(in_profile, no_host).services().store.TakeNotice(), StoreNotice::OnlineSetAside);
+}
+
 TEST(StoreTest, OpeningRenewsTheBackupAndALostStoreComesBackFromIt) {
   const Profile profile;
   profile.PlayAndBeKilled();
@@ -409,11 +437,7 @@ TEST(StoreTest, AProfileInUseOrOutOfReachIsRefused) {
 
 // The game reads its store on another thread while its window opens.
 TEST(StoreTest, AnEngineTakesTheStoreReadForItAndWhatTheReadingThrew) {
-  struct NoHost : Host {
-    void CopyToClipboard(std::string_view /*text*/) override {}
-    void OpenUrl(std::string_view /*url*/) override {}
-    void Quit() override {}
-  } host;
+  NoHost host;
   const Profile profile;
   profile.SaveGold(7);
   const auto reading = [&profile] {

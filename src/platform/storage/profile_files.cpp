@@ -80,9 +80,9 @@ ProfileFiles::ProfileFiles(const std::string& directory)
       backup_(directory + kBackupFile, cipher_),
       online_file_(directory + "/" + kOnlineFile) {}
 
-ProfileFiles::Loaded ProfileFiles::Load() {
+ProfileFiles::Loaded ProfileFiles::Load(bool online_file_in_use) {
   Loaded loaded = LoadStore();
-  loaded.online_set_aside = SetAsideIfDamaged(online_file_);
+  loaded.online_set_aside = online_file_in_use && SetAsideIfDamaged(online_file_);
   return loaded;
 }
 

@@ -26,9 +26,9 @@ class ProfileFiles {
 
   explicit ProfileFiles(const std::string& directory);
 
-  /// Reads the store; starts one in a new profile; sets a damaged one aside in favour of the backup. Then sets the
-  /// online services' file aside if it is damaged.
-  Loaded Load();
+  /// Reads the store; starts one in a new profile; sets a damaged one aside in favour of the backup. Then, if the
+  /// online services use the profile's file, sets it aside if it is damaged: a leftover one is theirs no longer.
+  Loaded Load(bool online_file_in_use);
   /// Adds changes, and returns how many records the store now has.
   int Append(std::string_view log) { return store_.Append(log); }
   /// Checks the structure of the store's file.
