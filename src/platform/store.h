@@ -16,8 +16,8 @@ enum class StoreNotice {
   WrittenAnew,      ///< The store was damaged while the game ran; it has been set aside, and all that the game holds
                     ///< has been written into a new one.
   GoneWrittenAnew,  ///< The same, but the store's file had gone, so nothing was set aside.
-  WriteFailed,      ///< The disk refused a write; the values are kept and tried again. A store written anew since
-                    ///< ends what is still untold.
+  WriteFailed,      ///< The disk refused a write; the values are kept and tried again. Not told once a store written
+                    ///< anew has saved them.
   OnlineSetAside,   ///< The file of the embedded online services was damaged; it has been set aside for a new one.
 };
 
