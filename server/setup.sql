@@ -218,6 +218,7 @@ $$;
 
 CREATE OR REPLACE FUNCTION register_email(address text, hash text) RETURNS bigint
 LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+  SELECT keep_limits();
   INSERT INTO accounts (email, password_hash) VALUES (lower(address), hash) RETURNING id;
 $$;
 
@@ -268,8 +269,10 @@ BEGIN
   ON CONFLICT (board, account) DO UPDATE SET score = greatest(kept.score, points);
 END $$;
 
+-- Not STABLE: it keeps the limits, as every call of the game does.
 CREATE OR REPLACE FUNCTION top_scores() RETURNS TABLE (board text, place bigint, account bigint, score integer)
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+  SELECT keep_limits();
   SELECT board, place, account, score
   FROM (SELECT *, row_number() OVER (PARTITION BY board ORDER BY score DESC, account) AS place
         FROM scores WHERE is_board(board)) AS placed
@@ -310,6 +313,7 @@ DECLARE
   content jsonb;
   player bigint;
 BEGIN
+  PERFORM keep_limits();  -- Also for a post refused before the account is known.
   BEGIN
     content := post::jsonb;
   EXCEPTION WHEN data_exception THEN

@@ -18,9 +18,10 @@ int main(int argc, char** argv) {
     // The window opens while the title's pictures are made, and if the saved game is still being read by then, the
     // display is connected meanwhile.
     window.emplace("Tormalune", options.window_size);
-    options.store_being_read = std::async(std::launch::async, [profile = *options.profile] {
-                                 return std::make_shared<Store>(profile);
-                               }).share();
+    options.store_being_read =
+        std::async(std::launch::async, [profile = *options.profile, settings = options.settings] {
+          return ReadProfileStore(profile, settings);
+        }).share();
     options.while_store_is_read = [&window] { window->OpenDisplay(); };
     Game game(options, *window, CloudPacing::Live);
     game.engine().LoadScene("Title");

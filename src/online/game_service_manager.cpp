@@ -111,7 +111,7 @@ void GameService_Manager_Cntr::LoadFromCloud_Step_2(bool Message_YN) {
   if (!Message_YN && games_.IsSigningIn()) {
     // A quick tap on the title must not cost a returning player their saved game.
     ++loads_;
-    return games_.AfterSignIn(WhileAlive(*this, [this] {
+    return games_.AfterSignIn(ForThisLoad([this] {
       --loads_;
       if (CheckLogin()) OpenToRead();
     }));
@@ -123,7 +123,7 @@ void GameService_Manager_Cntr::LoadFromCloud_Step_2(bool Message_YN) {
 
 void GameService_Manager_Cntr::OpenToRead() {
   ++loads_;
-  games_.OpenSavedGame(kSavedGameName, WhileAlive(*this, [this](auto& opened) { OnSavedGameOpenedToRead(opened); }));
+  games_.OpenSavedGame(kSavedGameName, ForThisLoad([this](auto& opened) { OnSavedGameOpenedToRead(opened); }));
 }
 
 void GameService_Manager_Cntr::OnSavedGameOpenedToRead(const CloudAnswer<SavedGame>& opened) {
@@ -132,7 +132,14 @@ void GameService_Manager_Cntr::OnSavedGameOpenedToRead(const CloudAnswer<SavedGa
 }
 
 void GameService_Manager_Cntr::LoadGameData(const SavedGame& game) {
-  games_.ReadSavedGame(game, WhileAlive(*this, [this](auto& read) { OnSavedGameDataRead(read); }));
+  games_.ReadSavedGame(game, ForThisLoad([this](auto& read) { OnSavedGameDataRead(read); }));
+}
+
+void GameService_Manager_Cntr::GiveUpLoading() {
+  if (!IsLoading()) return;
+  ++load_round_;
+  loads_ = 0;
+  ReportFailure("GameService_Manager_9", "no answer came in time");
 }
 
 void GameService_Manager_Cntr::OnSavedGameDataRead(const CloudAnswer<std::string>& read) {

@@ -40,6 +40,8 @@ class GameService_Manager_Cntr : public Actor {
   /// Without the message it is the load of a first start.
   void LoadFromCloud_Step_2(bool Message_YN);
   bool IsLoading() const { return loads_ > 0; }
+  /// Says that the load failed and drops its answers.
+  void GiveUpLoading();
 
   /// Empties the cloud copy and, only if that worked, the store; then restarts at the title.
   void DeleteToCloud_Step_2();
@@ -70,9 +72,18 @@ class GameService_Manager_Cntr : public Actor {
   void OnDeleteGameWritten(const CloudAnswer<CloudDone>& written);
   void ReportFailure(std::string_view message_key, const std::string& error);
 
+  /// A handler of the load's answers that falls silent once that load has been given up.
+  template <typename Handler>
+  auto ForThisLoad(Handler handler) {
+    return WhileAlive(*this, [this, round = load_round_, handler = std::move(handler)](const auto&... answer) {
+      if (round == load_round_) handler(answer...);
+    });
+  }
+
   System_Manager_Cntr& system_;
   GamesService& games_;
   int loads_ = 0;
+  int load_round_ = 0;  // Counts the loads given up.
   LeaderboardWindow* leaderboard_ = nullptr;
   Node* achievements_ = nullptr;
 };

@@ -24,6 +24,7 @@ class OnlineManagers : public AccountPort {
   void LoadFromCloud_Step_1() override { game_service.LoadFromCloud_Step_1(); }
   void LoadFromCloud_Step_2(bool Message_YN) override { game_service.LoadFromCloud_Step_2(Message_YN); }
   bool IsLoadingFromCloud() const override { return game_service.IsLoading(); }
+  void GiveUpLoadingFromCloud() override { game_service.GiveUpLoading(); }
   void DeleteToCloud_Step_2() override { game_service.DeleteToCloud_Step_2(); }
   void ShowLeaderBoard() override { game_service.ShowLeaderBoard(); }
   void ShowAchievement() override { game_service.ShowAchievement(); }

@@ -20,7 +20,8 @@ namespace tormalune {
 
 namespace {
 
-std::shared_ptr<Store> OpenStore(const EngineOptions& options) {
+/// The settings are the engine's own: those of `options` have been moved there.
+std::shared_ptr<Store> OpenStore(const EngineOptions& options, const Settings& settings) {
   if (options.store_being_read.valid()) {
     // A new or small store is read in a few milliseconds; a large one takes tens, which are worth giving away.
     constexpr std::chrono::milliseconds kQuickRead{10};
@@ -29,15 +30,21 @@ std::shared_ptr<Store> OpenStore(const EngineOptions& options) {
     }
     return options.store_being_read.get();
   }
-  return options.profile ? std::make_shared<Store>(*options.profile) : std::make_shared<Store>();
+  return options.profile ? ReadProfileStore(*options.profile, settings) : std::make_shared<Store>();
 }
 
 }  // namespace
 
+std::shared_ptr<Store> ReadProfileStore(const std::string& profile, const Settings& settings) {
+  // As MakeCloudBackend() has it: only an empty location is the profile's own file.
+  return std::make_shared<Store>(profile,
+                                 settings.database_location.empty() ? OnlineFile::InProfile : OnlineFile::Elsewhere);
+}
+
 struct Engine::Parts {
   Parts(EngineOptions options, Host& host, const std::string& data)
       : settings(std::move(options.settings)),
-        owned_store(OpenStore(options)),
+        owned_store(OpenStore(options, settings)),
         random(options.seed),
         decor_random(~options.seed),
         audio(data + "/assets", diagnostics, options.audio),

@@ -30,6 +30,9 @@ struct EngineOptions {
   std::function<void()> while_store_is_read;
 };
 
+/// Reads the store of a profile, for `EngineOptions::store_being_read` too.
+std::shared_ptr<Store> ReadProfileStore(const std::string& profile, const Settings& settings);
+
 /// One game's services and its current scene, driven from outside: by a window, or by a test with no window.
 class Engine {
  public:

@@ -46,10 +46,10 @@ struct Store::State {
 
 Store::Store() : state_(std::make_unique<State>()) {}
 
-Store::Store(const std::string& profile_directory) : Store() {
+Store::Store(const std::string& profile_directory, OnlineFile online) : Store() {
   try {
     ProfileFiles& files = state_->files.emplace(profile_directory);
-    ProfileFiles::Loaded loaded = files.Load();
+    ProfileFiles::Loaded loaded = files.Load(online == OnlineFile::InProfile);
     state_->values = std::move(loaded.values);
     state_->restored_backup = loaded.from_backup;
     state_->store_missing = loaded.store_was_missing;
@@ -151,9 +151,13 @@ StoreNotice Store::TakeNotice() {
   if (std::exchange(state_->restored_backup, false)) return StoreNotice::RestoredBackup;
   if (std::exchange(state_->store_missing, false)) return StoreNotice::StoreMissing;
   if (std::exchange(state_->online_set_aside, false)) return StoreNotice::OnlineSetAside;
-  if (state_->writer && state_->writer->TakeRewrite()) return StoreNotice::WrittenAnew;
-  if (state_->writer && state_->writer->TakeFailure()) return StoreNotice::WriteFailed;
-  return StoreNotice::None;
+  if (!state_->writer) return StoreNotice::None;
+  switch (state_->writer->TakeRewrite()) {
+    case StoreWriter::Rewrite::DamagedSetAside: return StoreNotice::WrittenAnew;
+    case StoreWriter::Rewrite::FileWasGone: return StoreNotice::GoneWrittenAnew;
+    case StoreWriter::Rewrite::None: break;
+  }
+  return state_->writer->TakeFailure() ? StoreNotice::WriteFailed : StoreNotice::None;
 }
 
 }  // namespace tormalune

@@ -11,13 +11,18 @@ namespace tormalune {
 /// Something about the saved data that the player must be told.
 enum class StoreNotice {
   None,
-  RestoredBackup,  ///< The store was damaged; it has been set aside and the last good backup is in use.
-  StoreMissing,    ///< Both files of the store were missing beside its key, and a new game begins.
-  WrittenAnew,     ///< The store was damaged while the game ran; it has been set aside, and all that the game holds
-                   ///< has been written into a new one.
-  WriteFailed,     ///< The disk refused a write; the values are kept and tried again.
-  OnlineSetAside,  ///< The file of the embedded online services was damaged; it has been set aside for a new one.
+  RestoredBackup,   ///< The store was damaged; it has been set aside and the last good backup is in use.
+  StoreMissing,     ///< Both files of the store were missing beside its key, and a new game begins.
+  WrittenAnew,      ///< The store was damaged while the game ran; it has been set aside, and all that the game holds
+                    ///< has been written into a new one.
+  GoneWrittenAnew,  ///< The same, but the store's file had gone, so nothing was set aside.
+  WriteFailed,      ///< The disk refused a write; the values are kept and tried again. Not told once a store written
+                    ///< anew has saved them.
+  OnlineSetAside,   ///< The file of the embedded online services was damaged; it has been set aside for a new one.
 };
+
+/// Whether the online services keep their data in the profile's own online.db, which the store then checks as it opens.
+enum class OnlineFile { InProfile, Elsewhere };
 
 /// The game's persistent integers, floats and strings. Reads come from memory and never allocate. The writes between
 /// two calls of Commit() reach the disk together or not at all, on a thread of their own. See docs/storage.md.
@@ -27,7 +32,7 @@ class Store {
   Store();
   /// Opens the store of a profile directory, creating both if need be.
   /// Throws std::runtime_error with one line for the player when the profile cannot be used.
-  explicit Store(const std::string& profile_directory);
+  explicit Store(const std::string& profile_directory, OnlineFile online = OnlineFile::InProfile);
   /// Writes what is left, and checks the store a last time.
   ~Store();
   Store(const Store&) = delete;

@@ -18,6 +18,9 @@ class AccountPort {
   virtual void LoadFromCloud_Step_2(bool Message_YN) = 0;
   /// Whether a load is under way. Every load ends, since its requests have a time limit.
   virtual bool IsLoadingFromCloud() const = 0;
+  /// Stops waiting for the load under way: the player is told that it failed, and its answers are dropped, so that
+  /// the cloud copy stays unread. Its requests go on, for they may have begun.
+  virtual void GiveUpLoadingFromCloud() = 0;
   virtual void DeleteToCloud_Step_2() = 0;
 
   virtual void ShowLeaderBoard() = 0;

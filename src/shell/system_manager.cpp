@@ -467,6 +467,7 @@ void System_Manager_Cntr::ReportStoreNotice() {
     case StoreNotice::RestoredBackup: return ShowMessage("Shell_RestoredBackup");
     case StoreNotice::StoreMissing: return ShowMessage("Shell_StoreMissing");
     case StoreNotice::WrittenAnew: return ShowMessage("Shell_WrittenAnew");
+    case StoreNotice::GoneWrittenAnew: return ShowMessage("Shell_GoneWrittenAnew");
     case StoreNotice::WriteFailed: return ShowMessage("Shell_WriteFailed");
     case StoreNotice::OnlineSetAside: return ShowMessage("Shell_OnlineSetAside");
     case StoreNotice::None: return;

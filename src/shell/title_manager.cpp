@@ -12,6 +12,10 @@ namespace {
 
 constexpr float kFadeInSeconds = 1;
 constexpr float kCloudGraceSeconds = 3;
+// A first start waits this long in all for a cloud copy, which a slow network brings within seconds. A server that
+// connects and then falls silent is given up on by each request only after 25 s, and a sign-in and two reads may
+// queue behind one another; the player goes on offline instead, and the copy stays for a load by hand.
+constexpr double kLongestCloudWaitSeconds = 12;
 constexpr float kLogoY = 232;
 constexpr float kPromptLeastAlpha = 0.5f;
 constexpr float kPromptBreathSeconds = 0.9f;
@@ -76,8 +80,12 @@ void Title_Manager_Cntr::GameStart() {
 }
 
 Routine Title_Manager_Cntr::AwaitCloud() {
+  const double deadline = clock().GameSeconds() + kLongestCloudWaitSeconds;
   co_await Wait(kCloudGraceSeconds);
-  while (account_ && account_->IsLoadingFromCloud()) co_await Wait(0);
+  while (account_ && account_->IsLoadingFromCloud()) {
+    if (clock().GameSeconds() >= deadline) account_->GiveUpLoadingFromCloud();
+    co_await Wait(0);
+  }
   GameStart();
 }
 

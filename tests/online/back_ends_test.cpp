@@ -1,3 +1,4 @@
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -335,6 +336,37 @@ TEST(ServerSoak, TheGamesRoleCanTouchNoTableAndBreakNoRanking) {
   backend->ReadNode("Info/GameInfo");
   EXPECT_EQ(cloud.server().Sql(kept), "t|t");
   EXPECT_EQ(cloud.server().Sql("SELECT settings FROM kept_role"), R"({"0": ["statement_timeout=15s"]})");
+}
+
+// Any call of the game, whichever a player makes, puts back what a player changed of the role and keeps to its limit.
+TEST(ServerSoak, EveryCallOfTheGameKeepsTheRolesLimits) {
+  TestCloud cloud(BackEnd::Server);
+  cloud.AddCode("Coupon/ONCE", "ONCE", true, "Gold#1");
+  const auto backend = cloud.Connect();
+  backend->Register(kAnn);
+  const std::pair<const char*, std::function<void()>> kCalls[] = {
+      {"register", [&] { backend->Register(kBob); }},
+      {"identify", [&] { backend->Identify(kAnn); }},
+      {"register_email", [&] { backend->RegisterEmail("ann@example.org", "hash"); }},
+      {"open_saved_game", [&] { backend->OpenSavedGame(kAnn, "game"); }},
+      {"read_saved_game", [&] { backend->ReadSavedGame(kAnn, "game"); }},
+      {"commit_saved_game",
+       [&] {
+         backend->CommitSavedGame(kAnn, {.name = "game"}, {"kept", 1});
+       }},
+      {"report_score", [&] { backend->ReportScore(kAnn, "DeepestFloor", 3); }},
+      {"top_scores", [&] { backend->TopScores(); }},
+      {"read_node", [&] { backend->ReadNode("Info/GameInfo"); }},
+      {"write_node", [&] { backend->WriteNode(kAnn, "Rank/Data1", RankSlot{.CODE = "Data1", .FLOOR = 2}.ToJson()); }},
+      {"take_node", [&] { backend->TakeNode("Coupon/ONCE"); }},
+  };
+  const std::string kept = "SELECT role_settings() = settings FROM kept_role";
+  for (const auto& [name, call] : kCalls) {
+    cloud.server().Sql("ALTER ROLE tormalune_game SET statement_timeout = 0", "tormalune_game");
+    ASSERT_EQ(cloud.server().Sql(kept), "f");
+    call();
+    EXPECT_EQ(cloud.server().Sql(kept), "t") << name;
+  }
 }
 
 // A session may lift its own limit of a call; the calls of the others stop it at the role's.

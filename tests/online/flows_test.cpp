@@ -135,11 +135,42 @@ TEST_F(OnlineFlow, TheTitleWaitsForASlowFirstRead) {
   EXPECT_EQ(player.Gold(), 9000);
 }
 
+// A server that connects and then falls silent answers each request only after 25 s, and a sign-in and the opening of
+// the copy may each keep the title waiting so. It waits twelve seconds in all, and then the player goes on offline,
+// told that nothing was loaded; a copy that comes later is not applied behind their back.
+TEST(OnlineTitle, AFirstStartGoesOnOfflineWhenTheCloudKeepsItWaiting) {
+  const std::pair<const char*, Player::Disturbances> kStalls[] = {
+      {"a silent sign-in", {{SignIn, {.delay_seconds = 1000}}}},
+      {"a silent opening", {{OpenSavedGame, {.delay_seconds = 1000}}}},
+      {"a silent reading", {{ReadSavedGame, {.delay_seconds = 1000}}}},
+      {"two slow answers in a row", {{SignIn, {.delay_seconds = 10}}, {OpenSavedGame, {.delay_seconds = 10}}}},
+  };
+  for (const auto& [name, stalls] : kStalls) {
+    SCOPED_TRACE(name);
+    const TestCloud cloud;
+    const AccountProfile profile;
+    const auto backend = cloud.Connect();
+    backend->Register(std::string(64, 'a'));
+    backend->CommitSavedGame(std::string(64, 'a'), {.name = "tormalune"}, {"Int#Gold#9000*"});
+    Player player(cloud, profile.options(), stalls);
+    player.Tap("Btn_Start");
+    player.Wait(11.9f);
+    EXPECT_EQ(player.Message(), "");
+    player.Wait(0.2f);
+    EXPECT_EQ(player.Message(), "GameService_Manager_9");
+    player.Wait(2.5f);
+    ASSERT_EQ(player.scene().name(), "Home");
+    player.Wait(CloudLink::kTimeLimitSeconds);
+    EXPECT_NE(player.Gold(), 9000);
+    EXPECT_TRUE(keys::CloudUnread_YN().Get(player.store())) << "the copy is spared by the silent save";
+  }
+}
+
 TEST_F(OnlineFlow, AfterAFailedFirstReadOnlyThePlayerCanReplaceTheCloudCopy) {
   PutInCloud("Int#Gold#9000*");
   player.link().Disturb(ReadSavedGame, {.delay_seconds = 1000});
   player.Tap("Btn_Start");
-  player.Wait(CloudLink::kTimeLimitSeconds + 1);
+  player.Wait(12.1f);
   EXPECT_EQ(player.Message(), "GameService_Manager_9");
   player.Wait(2);
   ASSERT_EQ(player.scene().name(), "Home");

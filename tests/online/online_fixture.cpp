@@ -36,7 +36,9 @@ void TestCloud::AddCode(const std::string& path, const std::string& code, bool o
           R"({"CODE":")" + code + R"(","ONLY_YN":")" + (once ? "Y" : "N") + R"(","DEV_DATA":")" + payload + "\"}");
 }
 
-Player::Player(const TestCloud& cloud, EngineOptions options) : TestGame(WithLocation(std::move(options), cloud)) {
+Player::Player(const TestCloud& cloud, EngineOptions options, const Disturbances& disturbances)
+    : TestGame(WithLocation(std::move(options), cloud)) {
+  for (const auto& [request, disturbance] : disturbances) link().Disturb(request, disturbance);
   for (const IntKey& seen : {keys::Day(), keys::Tuto_Home_No(), keys::Tuto_Dungeon_No()}) seen.Set(store(), 99);
   LoadScene("Title");
 }

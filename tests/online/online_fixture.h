@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/home_scene.h"
 #include "core/keys.h"
@@ -36,7 +38,9 @@ class TestCloud {
 /// The game on one device, on the title screen. The story and the tips stay out of the way.
 class Player : public TestGame {
  public:
-  explicit Player(const TestCloud& cloud, EngineOptions options = {});
+  /// The disturbances hold from the title's first request on.
+  using Disturbances = std::vector<std::pair<CloudRequest, CloudDisturbance>>;
+  explicit Player(const TestCloud& cloud, EngineOptions options = {}, const Disturbances& disturbances = {});
 
   CloudLink& link() { return game().cloud().link; }
   OnlineManagers& online() { return SceneAs<HomeScene>().online(); }

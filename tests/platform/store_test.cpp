@@ -56,6 +56,12 @@ struct Profile : ScratchFolder {
   }
 };
 
+struct NoHost : Host {
+  void CopyToClipboard(std::string_view /*text*/) override {}
+  void OpenUrl(std::string_view /*url*/) override {}
+  void Quit() override {}
+};
+
 /// While this lives the disk seems full, even to root.
 class FullDisk {
  public:
@@ -240,9 +246,12 @@ TEST(StoreTest, AStoreSpoiltWhilePlayingIsWrittenAnewFromWhatTheGameHolds) {
     SCOPED_TRACE(name);
     const Profile profile;
     const SpoiltWhilePlaying played(profile, spoil);
+    // A file that had gone was not set aside, and the player is not told it was.
+    const bool removed = name == std::string("removed");
     EXPECT_TRUE(played.written);
-    EXPECT_EQ(played.notices, std::pair(StoreNotice::WrittenAnew, StoreNotice::None));
-    EXPECT_EQ(fs::exists(profile.File("store.db.damaged-1")), name != std::string("removed"));
+    EXPECT_EQ(played.notices,
+              std::pair(removed ? StoreNotice::GoneWrittenAnew : StoreNotice::WrittenAnew, StoreNotice::None));
+    EXPECT_EQ(fs::exists(profile.File("store.db.damaged-1")), !removed);
 
     profile.Write("store.db", *played.bytes);
     profile.Write("store.backup.db", *played.backup_bytes);
@@ -283,7 +292,7 @@ TEST(StoreTest, DamageThatTheWritesMissIsFoundWithinASecondOrAsTheGameCloses) {
 }
 
 // The disk may refuse the new store too, and the writer tries again every two seconds: the damaged file is set aside
-// once, however long that lasts.
+// once, however long that lasts. Once the new store is written, a refusal not yet told is no longer true.
 TEST(StoreTest, AStoreSpoiltWhileTheDiskIsFullIsSetAsideOnceAndWrittenAnewWhenThereIsRoom) {
   const Profile profile;
   std::string zeroed;
@@ -301,9 +310,8 @@ TEST(StoreTest, AStoreSpoiltWhileTheDiskIsFullIsSetAsideOnceAndWrittenAnewWhenTh
       }
     }
     EXPECT_TRUE(store.Flush());
-    const StoreNotice notices[] = {store.TakeNotice(), store.TakeNotice(), store.TakeNotice()};
-    EXPECT_THAT(notices,
-                testing::UnorderedElementsAre(StoreNotice::WrittenAnew, StoreNotice::WriteFailed, StoreNotice::None));
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::WrittenAnew);
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::None);
   }
   EXPECT_EQ(ReadFile(profile.File("store.db.damaged-1")), zeroed);
   EXPECT_FALSE(fs::exists(profile.File("store.db.damaged-2")));
@@ -348,6 +356,28 @@ TEST(StoreTest, ADamagedFileOfTheOnlineServicesIsSetAsideAndTold) {
   EXPECT_FALSE(fs::exists(online + "-journal")) << "it would be played back into the new file";
   EXPECT_EQ(ReadFile(online + ".damaged-1"), garbage);
   EXPECT_EQ(Store(profile.path()).TakeNotice(), StoreNotice::None);
+}
+
+// With the services' data elsewhere, an online.db in the profile is a leftover that the game does not use: neither told
+// of nor moved, whether the engine reads the store or is handed it read, as the game's window is.
+TEST(StoreTest, AnOnlineFileThatTheSettingsDoNotUseIsLeftAlone) {
+  NoHost no_host;
+  const Profile profile;
+  profile.SaveGold(100);
+  const std::string garbage(9000, 'x');
+  profile.Write("online.db", garbage);
+  for (const std::string& location : {profile.File("shared.db"), std::string("postgresql://db.invalid/tormalune")}) {
+    SCOPED_TRACE(location);
+    EngineOptions options{.profile = profile.path(), .settings = {.database_location = location}};
+    EXPECT_EQ(Engine(options, no_host).services().store.TakeNotice(), StoreNotice::None);
+    options.store_being_read = std::async(std::launch::async, [&options] {
+                                 return ReadProfileStore(*options.profile, options.settings);
+                               }).share();
+    EXPECT_EQ(Engine(options, no_host).services().store.TakeNotice(), StoreNotice::None);
+    EXPECT_EQ(ReadFile(profile.File("online.db")), garbage);
+  }
+  EngineOptions in_profile{.profile = profile.path()};
+  EXPECT_EQ(Engine(in_profile, no_host).services().store.TakeNotice(), StoreNotice::OnlineSetAside);
 }
 
 TEST(StoreTest, OpeningRenewsTheBackupAndALostStoreComesBackFromIt) {
@@ -407,11 +437,7 @@ TEST(StoreTest, AProfileInUseOrOutOfReachIsRefused) {
 
 // The game reads its store on another thread while its window opens.
 TEST(StoreTest, AnEngineTakesTheStoreReadForItAndWhatTheReadingThrew) {
-  struct NoHost : Host {
-    void CopyToClipboard(std::string_view /*text*/) override {}
-    void OpenUrl(std::string_view /*url*/) override {}
-    void Quit() override {}
-  } host;
+  NoHost host;
   const Profile profile;
   profile.SaveGold(7);
   const auto reading = [&profile] {

@@ -20,6 +20,7 @@ struct RecordingAccount : AccountPort {
   void LoadFromCloud_Step_1() override { calls.push_back("AskLoad"); }
   void LoadFromCloud_Step_2(bool message) override { calls.push_back(message ? "Load" : "QuietLoad"); }
   bool IsLoadingFromCloud() const override { return false; }
+  void GiveUpLoadingFromCloud() override { calls.push_back("GiveUpLoad"); }
   void DeleteToCloud_Step_2() override { calls.push_back("Delete"); }
   void ShowLeaderBoard() override { calls.push_back("LeaderBoard"); }
   void ShowAchievement() override { calls.push_back("Achievement"); }

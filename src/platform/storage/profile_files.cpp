@@ -49,13 +49,15 @@ int FirstFreePlaceAside(const std::string& file) {
   return number;
 }
 
-/// The file keeps its name too, until it is replaced, so that a kill in between finds no file missing.
-void SetAside(const std::string& file) {
-  if (!fs::exists(file)) return;
+/// The file keeps its name too, until it is replaced, so that a kill in between finds no file missing. False when
+/// there was no file to set aside.
+bool SetAside(const std::string& file) {
+  if (!fs::exists(file)) return false;
   const int number = FirstFreePlaceAside(file);
   // A new store that the disk refused leaves the damaged one under both names, and a retry finds it so.
-  if (number > 1 && fs::equivalent(file, PlaceAside(file, number - 1))) return;
+  if (number > 1 && fs::equivalent(file, PlaceAside(file, number - 1))) return true;
   LinkDurably(file, PlaceAside(file, number));
+  return true;
 }
 
 /// Only the structure of the online services' file can be checked here: what it holds is theirs.
@@ -78,9 +80,9 @@ ProfileFiles::ProfileFiles(const std::string& directory)
       backup_(directory + kBackupFile, cipher_),
       online_file_(directory + "/" + kOnlineFile) {}
 
-ProfileFiles::Loaded ProfileFiles::Load() {
+ProfileFiles::Loaded ProfileFiles::Load(bool online_file_in_use) {
   Loaded loaded = LoadStore();
-  loaded.online_set_aside = SetAsideIfDamaged(online_file_);
+  loaded.online_set_aside = online_file_in_use && SetAsideIfDamaged(online_file_);
   return loaded;
 }
 
@@ -144,9 +146,10 @@ void ProfileFiles::CompactAndBackUp() {
   backup_.Replace(log);
 }
 
-void ProfileFiles::ReplaceDamaged(std::string_view log) {
-  SetAside(store_.File());
+bool ProfileFiles::ReplaceDamaged(std::string_view log) {
+  const bool set_aside = SetAside(store_.File());
   store_.Replace(log);
+  return set_aside;
 }
 
 }  // namespace tormalune

@@ -26,17 +26,18 @@ class ProfileFiles {
 
   explicit ProfileFiles(const std::string& directory);
 
-  /// Reads the store; starts one in a new profile; sets a damaged one aside in favour of the backup. Then sets the
-  /// online services' file aside if it is damaged.
-  Loaded Load();
+  /// Reads the store; starts one in a new profile; sets a damaged one aside in favour of the backup. Then, if the
+  /// online services use the profile's file, sets it aside if it is damaged: a leftover one is theirs no longer.
+  Loaded Load(bool online_file_in_use);
   /// Adds changes, and returns how many records the store now has.
   int Append(std::string_view log) { return store_.Append(log); }
   /// Checks the structure of the store's file.
   void Check() const { store_.Check(); }
   /// Checks the store, folds its records into one and renews the backup.
   void CompactAndBackUp();
-  /// Sets a store that was found damaged aside, and puts a new one that holds only this log in its place.
-  void ReplaceDamaged(std::string_view log);
+  /// Sets a store that was found damaged aside, and puts a new one that holds only this log in its place. Returns
+  /// false when there was no file to set aside, as when it was removed.
+  bool ReplaceDamaged(std::string_view log);
 
  private:
   Loaded LoadStore();

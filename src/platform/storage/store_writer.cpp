@@ -115,9 +115,11 @@ StoreWriter::Outcome StoreWriter::Write(const std::string& log, bool whole) {
   try {
     bool tidy = true;  // A new store is checked and backed up at once.
     if (whole) {
-      files_.ReplaceDamaged(log);
+      const bool set_aside = files_.ReplaceDamaged(log);
       LogWarning("The saved data was written anew from what the game holds");
-      unreported_rewrite_ = true;
+      // All is saved now, so a refusal that has not been told yet would only mislead, and after this notice too.
+      unreported_failure_ = false;
+      unreported_rewrite_ = set_aside ? Rewrite::DamagedSetAside : Rewrite::FileWasGone;
     } else {
       const int records = files_.Append(log);
       bytes_since_tidy_ += log.size();

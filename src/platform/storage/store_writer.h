@@ -35,10 +35,13 @@ class StoreWriter {
   bool Close();
   void WriteWhole(const std::string& log);
 
-  /// True once for each spell of failing writes.
+  /// What became of a store that was found damaged and written anew.
+  enum class Rewrite { None, DamagedSetAside, FileWasGone };
+
+  /// True once for each spell of failing writes that has not been ended by a store written anew.
   bool TakeFailure() { return unreported_failure_.exchange(false); }
-  /// True once for each damaged store that was written anew.
-  bool TakeRewrite() { return unreported_rewrite_.exchange(false); }
+  /// Once for each damaged store that was written anew.
+  Rewrite TakeRewrite() { return unreported_rewrite_.exchange(Rewrite::None); }
 
  private:
   /// Of one try at the disk.
@@ -57,7 +60,7 @@ class StoreWriter {
   bool refused_ = false;
   std::atomic<bool> whole_wanted_ = false;
   std::atomic<bool> unreported_failure_ = false;
-  std::atomic<bool> unreported_rewrite_ = false;
+  std::atomic<Rewrite> unreported_rewrite_ = Rewrite::None;
 
   std::mutex mutex_;
   std::condition_variable wake_;
