@@ -1,0 +1,129 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <time.h>
+
+#include <chrono>
+#include <string>
+
+#include "app/stage_scene.h"
+#include "platform/render/memory_target.h"
+#include "platform/render/renderer.h"
+#include "playtest/player/player.h"
+
+namespace tormalune {
+namespace {
+
+using Time = std::chrono::steady_clock;
+
+/// The CPU time of the whole process, every thread: the drawing's helpers as well as the main thread.
+double ProcessMilliseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto milliseconds = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+  };
+  return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+enum class Screen { Title, Hall, HallWithPopup, MapFloor, Battle };
+
+/// The game drawn as the window draws it where there is no graphics card, all but SDL's copy of the frame to the
+/// window.
+struct SoftwareGame : Playtest {
+  explicit SoftwareGame(Vec2 window) : Playtest({.window_size = window}) {
+    target.Resize(static_cast<int>(window.x), static_cast<int>(window.y));
+  }
+
+  void Frame() {
+    Step();
+    renderer.Draw(scene(), engine().viewport());
+  }
+  /// Steps and draws, as the window does, for that long.
+  void Play(float seconds) {
+    for (int step = 0; step < static_cast<int>(seconds * kStepsPerSecond); ++step) Frame();
+  }
+
+  MemoryTarget target{MemoryTarget::Placement::WholePixels};
+  Renderer renderer{target, services().fonts};
+};
+
+void Reach(SoftwareGame& game, Screen screen) {
+  if (screen == Screen::Title) {
+    game.LoadScene("Title");
+    return game.Play(3);
+  }
+  if (screen == Screen::Hall || screen == Screen::HallWithPopup) {
+    game.LoadScene("Home");
+    game.Play(2);
+    // A new player is told the story first.
+    for (int line = 0; line < 120 && game.IsShown("Btn_NextLine"); ++line) {
+      game.TryTap("Btn_NextLine");
+      game.Play(0.5f);
+    }
+    game.Play(2);
+    if (screen == Screen::HallWithPopup) {
+      for (int wait = 0; wait < 20 && !game.TryTap("Btn_Tip"); ++wait) game.Play(0.5f);
+      game.Play(2);
+    }
+    return;
+  }
+  game.LoadScene("Stage");
+  game.Play(3);
+  if (game.CanTap("Popup_Tip/Btn_Ok")) game.Tap("Popup_Tip/Btn_Ok");
+  game.Play(2);
+  if (screen == Screen::Battle) {
+    for (int turn = 0; turn < 400; ++turn) {
+      const auto* run = dynamic_cast<StageScene*>(&game.scene());
+      if (run && run->battle.IsFighting()) break;
+      PlayTurn(game);
+    }
+    game.Play(1);
+  }
+}
+
+// Four seconds of a screen left alone, each step drawn as the window draws it without a graphics card: the CPU time of
+// the whole process for a frame, and what sixty of them take in a second (a core is 1,000 ms a second). The drawing
+// thread's own share is counted apart.
+void ScreenCpu(benchmark::State& state, Screen screen) {
+  const Vec2 window{static_cast<float>(state.range(0)), state.range(0) == 1280 ? 720.0f : 1080.0f};
+  constexpr int kFrames = 240;
+  double process = 0;
+  double thread = 0;
+  double wall = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    SoftwareGame game(window);
+    Reach(game, screen);
+    const double process_start = ProcessMilliseconds();
+    const double thread_start = ThreadMilliseconds();
+    const Time::time_point start = Time::now();
+    for (int frame = 0; frame < kFrames; ++frame) game.Frame();
+    wall += std::chrono::duration<double, std::milli>(Time::now() - start).count();
+    process += ProcessMilliseconds() - process_start;
+    thread += ThreadMilliseconds() - thread_start;
+    frames += kFrames;
+  }
+  state.counters["cpu_ms_per_frame"] = process / frames;
+  state.counters["cpu_ms_per_second"] = process / frames * kStepsPerSecond;
+  state.counters["thread_ms_per_frame"] = thread / frames;
+  state.counters["wall_ms_per_frame"] = wall / frames;
+}
+
+BENCHMARK_CAPTURE(ScreenCpu, Title, Screen::Title)->ArgName("width")->Arg(1280)->Arg(2340)->Iterations(1);
+BENCHMARK_CAPTURE(ScreenCpu, Hall, Screen::Hall)->ArgName("width")->Arg(1280)->Arg(2340)->Iterations(1);
+BENCHMARK_CAPTURE(ScreenCpu, HallWithPopup, Screen::HallWithPopup)
+    ->ArgName("width")
+    ->Arg(1280)
+    ->Arg(2340)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(ScreenCpu, MapFloor, Screen::MapFloor)->ArgName("width")->Arg(1280)->Arg(2340)->Iterations(1);
+BENCHMARK_CAPTURE(ScreenCpu, Battle, Screen::Battle)->ArgName("width")->Arg(1280)->Arg(2340)->Iterations(1);
+
+}  // namespace
+}  // namespace tormalune
