@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/stage_scene.h"
-#include "platform/render/memory_target.h"
+#include "platform/render/partial_target.h"
 #include "platform/render/renderer.h"
 #include "playtest/player/player.h"
 
@@ -33,8 +33,8 @@ double ThreadMilliseconds() {
 
 enum class Screen { Title, Hall, HallWithPopup, MapFloor, Battle };
 
-/// The game drawn as the window draws it where there is no graphics card, all but SDL's copy of the frame to the
-/// window.
+/// The game drawn as the window draws it where there is no graphics card, only where a frame changed, all but SDL's
+/// copy of what changed to the window.
 struct SoftwareGame : Playtest {
   explicit SoftwareGame(Vec2 window) : Playtest({.window_size = window}) {
     target.Resize(static_cast<int>(window.x), static_cast<int>(window.y));
@@ -43,13 +43,15 @@ struct SoftwareGame : Playtest {
   void Frame() {
     Step();
     renderer.Draw(scene(), engine().viewport());
+    for (const PixelRect& area : target.changed()) drawn += static_cast<double>(area.width) * area.height;
   }
   /// Steps and draws, as the window does, for that long.
   void Play(float seconds) {
     for (int step = 0; step < static_cast<int>(seconds * kStepsPerSecond); ++step) Frame();
   }
 
-  MemoryTarget target{MemoryTarget::Placement::WholePixels};
+  PartialTarget target{MemoryTarget::Placement::WholePixels};
+  double drawn = 0;  ///< Pixels.
   Renderer renderer{target, services().fonts};
 };
 
@@ -97,22 +99,26 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
   double thread = 0;
   double wall = 0;
   int frames = 0;
+  double drawn = 0;
   for (auto _ : state) {
     SoftwareGame game(window);
     Reach(game, screen);
     const double process_start = ProcessMilliseconds();
     const double thread_start = ThreadMilliseconds();
     const Time::time_point start = Time::now();
+    game.drawn = 0;
     for (int frame = 0; frame < kFrames; ++frame) game.Frame();
     wall += std::chrono::duration<double, std::milli>(Time::now() - start).count();
     process += ProcessMilliseconds() - process_start;
     thread += ThreadMilliseconds() - thread_start;
     frames += kFrames;
+    drawn += game.drawn / (window.x * window.y);
   }
   state.counters["cpu_ms_per_frame"] = process / frames;
   state.counters["cpu_ms_per_second"] = process / frames * kStepsPerSecond;
   state.counters["thread_ms_per_frame"] = thread / frames;
   state.counters["wall_ms_per_frame"] = wall / frames;
+  state.counters["drawn_share"] = drawn / frames;
 }
 
 BENCHMARK_CAPTURE(ScreenCpu, Title, Screen::Title)->ArgName("width")->Arg(1280)->Arg(2340)->Iterations(1);

@@ -257,6 +257,23 @@ Axis MapAxis(float from, float to, float from_uv, float to_uv, float length, int
 
 }  // namespace
 
+MemoryTarget::Way MemoryTarget::WayOf(const Vertex* vertices, const int* indices, int count, Placement placement) {
+  const int first = indices[0];
+  if (count >= 6 && indices[1] == first + 1 && indices[2] == first + 2 && indices[3] == first &&
+      indices[4] == first + 2 && indices[5] == first + 3 && IsUpright(&vertices[first]) &&
+      (placement == Placement::Exact || vertices[first].color == vertices[first + 2].color)) {
+    // A quad of one colour is what a software renderer places on whole pixels.
+    return placement == Placement::WholePixels && vertices[first].color == vertices[first + 2].color &&
+                   IsNear({&vertices[first], &vertices[first + 2]})
+               ? Way::UprightQuadOnWholePixels
+               : Way::UprightQuad;
+  }
+  return placement == Placement::WholePixels &&
+                 IsNear({&vertices[first], &vertices[indices[1]], &vertices[indices[2]]})
+             ? Way::TriangleOnWholePixels
+             : Way::Triangle;
+}
+
 // Threads that wait for a frame and each draw bands of its rows.
 class MemoryTarget::Crew {
  public:
@@ -350,25 +367,52 @@ void MemoryTarget::CopyBetweenPages(int from, const PixelRect& area, int to, int
 }
 
 void MemoryTarget::Draw(const DrawList& frame) {
-  if (bitmap_.pixels.size() < kLeastPixelsToShare) return DrawRows(frame, 0, bitmap_.height);
-  if (!crew_) crew_ = std::make_unique<Crew>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostCores));
-  std::atomic<int> next_band = 0;
-  crew_->Run([&] {
-    for (int row; (row = next_band++ * kBandRows) < bitmap_.height;) {
-      DrawRows(frame, row, std::min(row + kBandRows, bitmap_.height));
+  const PixelRect whole{0, 0, bitmap_.width, bitmap_.height};
+  Draw(frame, std::span(&whole, 1));
+}
+
+void MemoryTarget::Draw(const DrawList& frame, std::span<const PixelRect> areas) {
+  // Each area in bands of rows, which the crew shares out.
+  thread_local std::vector<PixelRect> bands;
+  bands.clear();
+  std::size_t pixels = 0;
+  for (const PixelRect& area : areas) {
+    const int left = std::max(area.x, 0);
+    const int right = std::min(area.x + area.width, bitmap_.width);
+    const int bottom = std::min(area.y + area.height, bitmap_.height);
+    if (left >= right) continue;
+    // Bands begin where those of the whole frame do, which skip the triangles that lie wholly above or below them.
+    for (int row = std::max(area.y, 0); row < bottom;) {
+      const int end = std::min((row / kBandRows + 1) * kBandRows, bottom);
+      bands.push_back({left, row, right - left, end - row});
+      pixels += static_cast<std::size_t>(right - left) * (end - row);
+      row = end;
     }
+  }
+  if (pixels < kLeastPixelsToShare) {
+    for (const PixelRect& band : bands) DrawArea(frame, band);
+    return;
+  }
+  if (!crew_) crew_ = std::make_unique<Crew>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostCores));
+  std::atomic<std::size_t> next_band = 0;
+  const std::vector<PixelRect>& shared = bands;
+  crew_->Run([&] {
+    for (std::size_t band; (band = next_band++) < shared.size();) DrawArea(frame, shared[band]);
   });
 }
 
-void MemoryTarget::DrawRows(const DrawList& frame, int first_row, int end_row) {
-  std::fill(&bitmap_.At(0, first_row), &bitmap_.At(0, first_row) + (end_row - first_row) * bitmap_.width,
-            frame.background);
+void MemoryTarget::DrawArea(const DrawList& frame, const PixelRect& area) {
+  const int first_row = area.y;
+  const int end_row = area.y + area.height;
+  for (int row = first_row; row < end_row; ++row) {
+    std::fill_n(&bitmap_.At(area.x, row), area.width, frame.background);
+  }
   for (const Batch& batch : frame.batches) {
     // A clip may reach past the frame, as when the window has shrunk since the frame was laid out.
     const int top = std::max(batch.clip.y, first_row);
     const int bottom = std::min(batch.clip.y + batch.clip.height, end_row);
-    const int left = std::max(batch.clip.x, 0);
-    const int right = std::min(batch.clip.x + batch.clip.width, bitmap_.width);
+    const int left = std::max(batch.clip.x, area.x);
+    const int right = std::min(batch.clip.x + batch.clip.width, area.x + area.width);
     if (top >= bottom || left >= right) continue;
     const PixelRect clip{left, top, right - left, bottom - top};
     const Vertex* vertices = &frame.vertices[batch.first_vertex];
@@ -377,11 +421,9 @@ void MemoryTarget::DrawRows(const DrawList& frame, int first_row, int end_row) {
       // The painter makes a quad of two triangles that share its first corner. A software renderer draws one that
       // shades as two triangles.
       const int first = indices[i];
-      if (i + 6 <= batch.index_count && indices[i + 1] == first + 1 && indices[i + 2] == first + 2 &&
-          indices[i + 3] == first && indices[i + 4] == first + 2 && indices[i + 5] == first + 3 &&
-          IsUpright(&vertices[first]) &&
-          (placement_ == Placement::Exact || vertices[first].color == vertices[first + 2].color)) {
-        DrawUpright(batch, clip, vertices[first], vertices[first + 1], vertices[first + 2]);
+      const Way way = WayOf(vertices, indices + i, batch.index_count - i, placement_);
+      if (way == Way::UprightQuad || way == Way::UprightQuadOnWholePixels) {
+        DrawUpright(batch, clip, way, vertices[first], vertices[first + 1], vertices[first + 2]);
         i += 3;
         continue;
       }
@@ -390,7 +432,7 @@ void MemoryTarget::DrawRows(const DrawList& frame, int first_row, int end_row) {
       // Most of a frame's triangles lie outside a band.
       const auto [highest, lowest] = std::minmax({vertices[first].position.y, second.position.y, third.position.y});
       if (lowest < static_cast<float>(top) || highest > static_cast<float>(bottom)) continue;
-      if (placement_ == Placement::WholePixels && IsNear({&vertices[first], &second, &third})) {
+      if (way == Way::TriangleOnWholePixels) {
         DrawSnappedTriangle(batch, clip, vertices[first], second, third);
       } else {
         DrawTriangle(batch, clip, vertices[first], second, third);
@@ -516,12 +558,11 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, const PixelRect& clip
 
 // Most of a frame is pictures and letters upright on the screen, and they take most of its pixels: these are read from
 // their page in whole numbers, with the filtering worked out once for each column and row.
-void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, const Vertex& corner, const Vertex& across,
-                               const Vertex& opposite) {
+void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, Way way, const Vertex& corner,
+                               const Vertex& across, const Vertex& opposite) {
   const Page* page = batch.page == kNoPage ? nullptr : &pages_[batch.page];
   const bool shaded = corner.color != opposite.color;
-  // A quad of one colour is what a software renderer places on whole pixels.
-  const Placement placement = shaded || !IsNear({&corner, &opposite}) ? Placement::Exact : placement_;
+  const Placement placement = way == Way::UprightQuadOnWholePixels ? Placement::WholePixels : Placement::Exact;
   const Vec2 page_size = page ? page->Size() : Vec2{};
   const bool mirrored = page && (IsMirrored(corner.position.x, across.position.x, corner.uv.x, across.uv.x) ||
                                  IsMirrored(corner.position.y, opposite.position.y, corner.uv.y, opposite.uv.y));

@@ -1,0 +1,149 @@
+#include "platform/render/frame_damage.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+
+namespace tormalune {
+namespace {
+
+static_assert(sizeof(Vertex) == 20);
+
+// Folds a word into a signature, so that the same words in another order give another signature.
+std::uint64_t Fold(std::uint64_t signature, std::uint64_t word) {
+  constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15;
+  signature = (signature ^ word) * kOdd;
+  return signature ^ (signature >> 29);
+}
+
+std::uint64_t Words(std::uint32_t low, std::uint32_t high) { return low | (static_cast<std::uint64_t>(high) << 32); }
+
+std::uint64_t Bits(float x, float y) { return Words(std::bit_cast<std::uint32_t>(x), std::bit_cast<std::uint32_t>(y)); }
+
+// The first pixel whose centre is at or past `edge`, as a target on whole pixels places a corner.
+int PixelEdge(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
+
+// The pixel column or row of `at`, within [least, most]; a triangle that is not a number draws nothing.
+int Within(float at, int least, int most) {
+  if (!(at > static_cast<float>(least))) return least;
+  if (!(at < static_cast<float>(most))) return most;
+  return static_cast<int>(at);
+}
+
+}  // namespace
+
+const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width, int height) {
+  const int columns = (width + kTile - 1) / kTile;
+  const int rows = (height + kTile - 1) / kTile;
+  if (columns != columns_ || rows != rows_) whole_ = true;
+  columns_ = columns;
+  rows_ = rows;
+  Sign(frame, width, height);
+  Merge(width, height);
+  previous_.swap(signatures_);
+  whole_ = false;
+  return areas_;
+}
+
+void FrameDamage::Sign(const DrawList& frame, int width, int height) {
+  signatures_.assign(static_cast<std::size_t>(columns_) * rows_,
+                     Fold(0, std::bit_cast<std::uint32_t>(frame.background)));
+  for (const Batch& batch : frame.batches) {
+    const int left = std::max(batch.clip.x, 0);
+    const int top = std::max(batch.clip.y, 0);
+    const int right = std::min(batch.clip.x + batch.clip.width, width);
+    const int bottom = std::min(batch.clip.y + batch.clip.height, height);
+    if (left >= right || top >= bottom) continue;
+    std::uint64_t of_batch =
+        Fold(0, Words(static_cast<std::uint32_t>(batch.page), static_cast<std::uint32_t>(batch.blend)));
+    of_batch = Fold(of_batch, Words(static_cast<std::uint32_t>(left), static_cast<std::uint32_t>(top)));
+    of_batch = Fold(of_batch, Words(static_cast<std::uint32_t>(right), static_cast<std::uint32_t>(bottom)));
+    const Vertex* vertices = &frame.vertices[batch.first_vertex];
+    const int* indices = &frame.indices[batch.first_index];
+    for (int i = 0; i + 2 < batch.index_count; i += 3) {
+      const MemoryTarget::Way way = MemoryTarget::WayOf(vertices, indices + i, batch.index_count - i, placement_);
+      const bool quad = way == MemoryTarget::Way::UprightQuad || way == MemoryTarget::Way::UprightQuadOnWholePixels;
+      const bool on_whole_pixels =
+          way == MemoryTarget::Way::UprightQuadOnWholePixels || way == MemoryTarget::Way::TriangleOnWholePixels;
+      const std::array<const Vertex*, 4> corners{&vertices[indices[i]], &vertices[indices[i + 1]],
+                                                 &vertices[indices[i + 2]], quad ? &vertices[indices[i] + 3] : nullptr};
+      std::uint64_t signature = of_batch;
+      float least_x = corners[0]->position.x;
+      float most_x = least_x;
+      float least_y = corners[0]->position.y;
+      float most_y = least_y;
+      for (const Vertex* corner : corners) {
+        if (!corner) continue;
+        least_x = std::min(least_x, corner->position.x);
+        most_x = std::max(most_x, corner->position.x);
+        least_y = std::min(least_y, corner->position.y);
+        most_y = std::max(most_y, corner->position.y);
+        signature = Fold(signature, Bits(corner->uv.x, corner->uv.y));
+        signature = Fold(signature, std::bit_cast<std::uint32_t>(corner->color));
+        // There only the pixel that a corner goes to is drawn, and which way round the quad lies.
+        signature = Fold(signature, on_whole_pixels ? Words(static_cast<std::uint32_t>(PixelEdge(corner->position.x)),
+                                                            static_cast<std::uint32_t>(PixelEdge(corner->position.y)))
+                                                    : Bits(corner->position.x, corner->position.y));
+      }
+      if (quad) {
+        signature = Fold(signature, Words(corners[1]->position.x > corners[0]->position.x ? 1 : 0,
+                                          corners[2]->position.y > corners[0]->position.y ? 1 : 0));
+        i += 3;
+      }
+      // A pixel more on each side than the corners reach, for however a target rounds them.
+      const int first_column = Within(std::floor(least_x) - 1, left, right);
+      const int end_column = Within(std::ceil(most_x) + 1, left, right);
+      const int first_row = Within(std::floor(least_y) - 1, top, bottom);
+      const int end_row = Within(std::ceil(most_y) + 1, top, bottom);
+      if (first_column >= end_column || first_row >= end_row) continue;
+      for (int row = first_row / kTile; row <= (end_row - 1) / kTile; ++row) {
+        std::uint64_t* tile = &signatures_[static_cast<std::size_t>(row) * columns_];
+        for (int column = first_column / kTile; column <= (end_column - 1) / kTile; ++column) {
+          tile[column] = Fold(tile[column], signature);
+        }
+      }
+    }
+  }
+}
+
+void FrameDamage::Merge(int width, int height) {
+  areas_.clear();
+  const auto whole = [&] { areas_.assign(1, PixelRect{0, 0, width, height}); };
+  if (whole_) return whole();
+  std::size_t changed = 0;
+  for (std::size_t tile = 0; tile < signatures_.size(); ++tile) changed += signatures_[tile] != previous_[tile] ? 1 : 0;
+  if (changed == 0) return;
+  // Past half the frame, one area draws and shows it faster than many.
+  if (2 * changed > signatures_.size()) return whole();
+
+  // Runs of changed tiles along each row, joined with the same run of the row above.
+  std::vector<std::size_t> above;
+  std::vector<std::size_t> here;
+  for (int row = 0; row < rows_; ++row) {
+    here.clear();
+    const std::size_t first = static_cast<std::size_t>(row) * columns_;
+    for (int column = 0; column < columns_;) {
+      if (signatures_[first + column] == previous_[first + column]) {
+        ++column;
+        continue;
+      }
+      const int start = column;
+      while (column < columns_ && signatures_[first + column] != previous_[first + column]) ++column;
+      const PixelRect run{start * kTile, row * kTile, std::min(column * kTile, width) - start * kTile,
+                          std::min((row + 1) * kTile, height) - row * kTile};
+      const auto same = std::ranges::find_if(
+          above, [&](std::size_t area) { return areas_[area].x == run.x && areas_[area].width == run.width; });
+      if (same != above.end()) {
+        areas_[*same].height += run.height;
+        here.push_back(*same);
+      } else {
+        here.push_back(areas_.size());
+        areas_.push_back(run);
+      }
+    }
+    above.swap(here);
+  }
+}
+
+}  // namespace tormalune

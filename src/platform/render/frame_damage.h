@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/memory_target.h"
+
+namespace tormalune {
+
+/// Finds where a frame may differ from the one drawn before it, from the frames alone: whatever moved, turned,
+/// changed colour or text, appeared or went changes the triangles that cover those pixels, or their order. The frame is
+/// cut into tiles, and each tile keeps a signature of every triangle that may touch it, in drawing order, with its
+/// batch's picture page, blend and clip; a tile whose signature is unchanged draws the same pixels. What a page holds is
+/// not in the signature, so a target tells when a page has changed. Where a memory target puts corners on whole pixels,
+/// only the pixels that they go to are signed, so that what moves by a fraction of a pixel changes nothing.
+class FrameDamage {
+ public:
+  static constexpr int kTile = 32;
+
+  /// For frames drawn so, where a corner's place within a pixel may not count.
+  explicit FrameDamage(MemoryTarget::Placement placement) : placement_(placement) {}
+
+  /// The areas of `frame`, `width` by `height`, that may differ from the frame given last, as few rectangles that do
+  /// not overlap, from the top down; none when nothing changed. The first frame, one of another size and one after
+  /// Invalidate are changed everywhere.
+  const std::vector<PixelRect>& Find(const DrawList& frame, int width, int height);
+  /// Has the next frame changed everywhere: the pages, or what is shown of the last frame, have changed.
+  void Invalidate() { whole_ = true; }
+
+ private:
+  void Sign(const DrawList& frame, int width, int height);
+  void Merge(int width, int height);
+
+  MemoryTarget::Placement placement_;
+  int columns_ = 0;
+  int rows_ = 0;
+  bool whole_ = true;
+  std::vector<std::uint64_t> signatures_;
+  std::vector<std::uint64_t> previous_;
+  std::vector<PixelRect> areas_;
+};
+
+}  // namespace tormalune

@@ -1,0 +1,192 @@
+#include <fmt/format.h>
+
+#include <string>
+
+#include "app/stage_scene.h"
+#include "platform/render/partial_target.h"
+#include "platform/render/renderer.h"
+#include "playtest/player/player.h"
+#include "support/test_game.h"
+
+namespace tormalune {
+namespace {
+
+constexpr Pixel kWhite{255, 255, 255, 255};
+
+// Every frame drawn twice: whole, and only where it changed.
+struct BothWays : RenderTarget {
+  BothWays(int width, int height) {
+    whole.Resize(width, height);
+    partial.Resize(width, height);
+  }
+
+  void AddPage(int page, int width, int height) override {
+    whole.AddPage(page, width, height);
+    partial.AddPage(page, width, height);
+  }
+  void Upload(int page, int x, int y, const Bitmap& bitmap) override {
+    whole.Upload(page, x, y, bitmap);
+    partial.Upload(page, x, y, bitmap);
+  }
+  bool TakesUploadsFromAnyThread() const override { return true; }
+  bool CopiesBetweenPages() const override { return true; }
+  void CopyBetweenPages(int from, const PixelRect& area, int to, int x, int y) override {
+    whole.CopyBetweenPages(from, area, to, x, y);
+    partial.CopyBetweenPages(from, area, to, x, y);
+  }
+  void DropPage(int page) override {
+    whole.DropPage(page);
+    partial.DropPage(page);
+  }
+  void DropPages() override {
+    whole.DropPages();
+    partial.DropPages();
+  }
+  void Draw(const DrawList& frame) override {
+    whole.Draw(frame);
+    partial.Draw(frame);
+  }
+
+  MemoryTarget whole{MemoryTarget::Placement::WholePixels};
+  PartialTarget partial{MemoryTarget::Placement::WholePixels};
+};
+
+int DifferingPixels(const Bitmap& a, const Bitmap& b) {
+  int differing = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] == b.pixels[i] ? 0 : 1;
+  return differing;
+}
+
+long long Pixels(const std::vector<PixelRect>& areas) {
+  long long pixels = 0;
+  for (const PixelRect& area : areas) pixels += static_cast<long long>(area.width) * area.height;
+  return pixels;
+}
+
+// The game's own screens, each step drawn both ways, and compared pixel for pixel: the title, the hall with its story,
+// a tip, a floor of the map and a battle, with what moves, fades, types, opens and closes on them.
+TEST(PartialTargetTest, FramesDrawnWhereTheyChangedAreTheFramesDrawnWhole) {
+  constexpr int kWidth = 1024;
+  constexpr int kHeight = 576;
+  TestGame game({.window_size = {kWidth, kHeight}});
+  BothWays target(kWidth, kHeight);
+  Renderer renderer(target, game.services().fonts);
+  const long long whole_frame = static_cast<long long>(kWidth) * kHeight;
+  int frames = 0;
+  int drew_part = 0;
+  int drew_nothing = 0;
+  const auto play = [&](float seconds, const std::string& where) {
+    for (int step = 0; step < static_cast<int>(seconds * kStepsPerSecond); ++step) {
+      game.Step();
+      renderer.Draw(game.scene(), game.engine().viewport());
+      ++frames;
+      const long long drawn = Pixels(target.partial.changed());
+      drew_part += drawn > 0 && drawn < whole_frame ? 1 : 0;
+      drew_nothing += drawn == 0 ? 1 : 0;
+      const int differing = DifferingPixels(target.whole.bitmap(), target.partial.bitmap());
+      ASSERT_EQ(differing, 0) << where << ", frame " << step;
+    }
+  };
+
+  game.LoadScene("Title");
+  play(3, "the title");
+  game.LoadScene("Home");
+  play(1.5f, "the hall");
+  for (int line = 0; line < 8 && game.IsShown("Btn_NextLine"); ++line) {
+    game.TryTap("Btn_NextLine");
+    play(0.5f, "the story");
+  }
+  game.LoadScene("Home");
+  for (int wait = 0; wait < 20 && !game.TryTap("Btn_Tip"); ++wait) play(0.25f, "the hall");
+  play(1, "a tip");
+  game.LoadScene("Stage");
+  play(2.5f, "the map");
+  if (game.CanTap("Popup_Tip/Btn_Ok")) game.Tap("Popup_Tip/Btn_Ok");
+  play(1, "the map");
+  for (int turn = 0; turn < 200; ++turn) {
+    const auto* run = dynamic_cast<StageScene*>(&game.scene());
+    if (run && run->battle.IsFighting()) break;
+    PlayTurn(game);
+  }
+  play(3, "a battle");
+
+  // Else this would show nothing of the partial drawing.
+  EXPECT_GT(drew_part, frames / 4);
+  EXPECT_GT(drew_nothing, 0);
+}
+
+// A frame of quads by hand: a backdrop, and a small square over it that moves by fractions of a pixel.
+struct Scene {
+  DrawList frame;
+
+  void AddQuad(int page, const Rect& area, const Rect& uv, Pixel color = kWhite) {
+    const auto first_vertex = static_cast<int>(frame.vertices.size());
+    frame.vertices.push_back({area.Min(), color, uv.Min()});
+    frame.vertices.push_back({{area.Max().x, area.y}, color, {uv.Max().x, uv.y}});
+    frame.vertices.push_back({area.Max(), color, uv.Max()});
+    frame.vertices.push_back({{area.x, area.Max().y}, color, {uv.x, uv.Max().y}});
+    const auto first_index = static_cast<int>(frame.indices.size());
+    frame.indices.insert(frame.indices.end(), {0, 1, 2, 0, 2, 3});
+    frame.batches.push_back({.page = page,
+                             .clip = {0, 0, 320, 200},
+                             .first_vertex = first_vertex,
+                             .first_index = first_index,
+                             .index_count = 6});
+  }
+};
+
+DrawList Frame(Vec2 square, bool with_spot) {
+  Scene scene;
+  scene.frame.background = {10, 20, 30, 255};
+  scene.AddQuad(0, {0, 0, 320, 200}, {0, 0, 1, 1});
+  scene.AddQuad(kNoPage, {square.x, square.y, 12.5f, 9.25f}, {}, {200, 40, 40, 160});
+  if (with_spot) scene.AddQuad(kNoPage, {300, 180, 6, 6}, {}, {0, 255, 0, 255});
+  return scene.frame;
+}
+
+Bitmap Gradient(int width, int height, int shift) {
+  Bitmap page(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      page.At(x, y) = {static_cast<std::uint8_t>(x + shift), static_cast<std::uint8_t>(y), 90, 255};
+    }
+  }
+  return page;
+}
+
+TEST(PartialTargetTest, OnlyWhatChangedIsDrawnAndAnUnchangedFrameDrawsNothing) {
+  BothWays target(320, 200);
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Gradient(64, 64, 0));
+  const auto draw = [&](const DrawList& frame) {
+    target.Draw(frame);
+    return Pixels(target.partial.changed());
+  };
+
+  EXPECT_EQ(draw(Frame({40, 40}, false)), 320 * 200);
+  EXPECT_EQ(draw(Frame({40, 40}, false)), 0);
+  EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+
+  // Moved by fractions of a pixel, and a spot that comes and goes: a few tiles each time.
+  for (const Vec2 square : {Vec2{40.25f, 40}, Vec2{41.5f, 43.75f}, Vec2{80, 120.5f}}) {
+    for (const bool spot : {true, false}) {
+      const long long drawn = draw(Frame(square, spot));
+      EXPECT_GT(drawn, 0);
+      EXPECT_LE(drawn, 6 * FrameDamage::kTile * FrameDamage::kTile);
+      EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0)
+          << "at " << square.x << ", " << square.y;
+    }
+  }
+
+  // What a page holds is not in the frame: a page written again has the next frame drawn whole.
+  target.Upload(0, 0, 0, Gradient(64, 64, 100));
+  EXPECT_EQ(draw(Frame({80, 120.5f}, false)), 320 * 200);
+  EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+
+  // As after a window was covered and shown again.
+  target.partial.Invalidate();
+  EXPECT_EQ(draw(Frame({80, 120.5f}, false)), 320 * 200);
+}
+
+}  // namespace
+}  // namespace tormalune
