@@ -121,6 +121,8 @@ struct Window::State {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
           GoToBackground(engine);
         }
+        // What was shown is shown only where it changes, and an uncovered window has lost the rest.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) target->ShowAgain();
         break;
       default: break;
     }
