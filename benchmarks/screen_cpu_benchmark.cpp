@@ -103,6 +103,8 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
   for (auto _ : state) {
     SoftwareGame game(window);
     Reach(game, screen);
+    // As the window does once the player has let it be.
+    game.target.HoldSlightChanges(2);
     const double process_start = ProcessMilliseconds();
     const double thread_start = ThreadMilliseconds();
     const Time::time_point start = Time::now();

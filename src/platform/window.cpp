@@ -23,6 +23,10 @@ using Time = std::chrono::steady_clock;
 constexpr Time::duration kStep = std::chrono::nanoseconds(std::nano::den / kStepsPerSecond);
 // After a longer stall the game skips the lost time and does not rush through it.
 constexpr int kMostStepsPerFrame = 6;
+// Without a graphics card a flicker of colours, such as a torch's glow, is drawn at a third of the frame rate, which
+// looks the same; for a while after the player's last input everything is drawn at once.
+constexpr int kSlightFramesHeld = 2;
+constexpr Time::duration kFollowedAfterInput = std::chrono::seconds(2);
 
 constexpr const char* kNoDisplay = "There is no display to open a window on.";
 
@@ -91,6 +95,7 @@ struct Window::State {
   std::optional<WindowTarget> target;
   bool& quitting;
   Vec2 mouse;
+  Time::time_point last_input;
 
   float PixelsPerPoint() const {
     int width = 0;
@@ -102,6 +107,10 @@ struct Window::State {
 
   // SDL reports the first finger as the mouse and we ask for no other, so multi-touch is off.
   void Handle(Engine& engine, Renderer& renderer, const SDL_Event& event) {
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEMOTION ||
+        event.type == SDL_MOUSEWHEEL || event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) {
+      last_input = Time::now();
+    }
     switch (event.type) {
       case SDL_QUIT: quitting = true; break;
       case SDL_MOUSEBUTTONDOWN:
@@ -181,6 +190,7 @@ void Window::Run(Engine& engine) {
     next_step = std::max(next_step, now - kStep * (kMostStepsPerFrame - 1));
     for (; !first && next_step <= now; next_step += kStep) engine.Step();
     state_->FollowFocus(engine);
+    state_->target->HoldSlightChanges(now - state_->last_input < kFollowedAfterInput ? 0 : kSlightFramesHeld);
     if (!state_->IsHidden()) renderer.Draw(engine.scene(), engine.viewport());
     // Starting the audio takes milliseconds that the first frame need not wait for.
     if (first) engine.services().audio.OpenDevice();

@@ -135,11 +135,11 @@ struct Scene {
   }
 };
 
-DrawList Frame(Vec2 square, bool with_spot) {
+DrawList Frame(Vec2 square, bool with_spot, std::uint8_t alpha = 160) {
   Scene scene;
   scene.frame.background = {10, 20, 30, 255};
   scene.AddQuad(0, {0, 0, 320, 200}, {0, 0, 1, 1});
-  scene.AddQuad(kNoPage, {square.x, square.y, 12.5f, 9.25f}, {}, {200, 40, 40, 160});
+  scene.AddQuad(kNoPage, {square.x, square.y, 12.5f, 9.25f}, {}, {200, 40, 40, alpha});
   if (with_spot) scene.AddQuad(kNoPage, {300, 180, 6, 6}, {}, {0, 255, 0, 255});
   return scene.frame;
 }
@@ -186,6 +186,32 @@ TEST(PartialTargetTest, OnlyWhatChangedIsDrawnAndAnUnchangedFrameDrawsNothing) {
   // As after a window was covered and shown again.
   target.partial.Invalidate();
   EXPECT_EQ(draw(Frame({80, 120.5f}, false)), 320 * 200);
+}
+
+// A glow that flickers by a level or two is drawn every third frame, and what moves at once.
+TEST(PartialTargetTest, ASlightChangeOfColourWaitsAFewFramesAndAMoveDoesNot) {
+  BothWays target(320, 200);
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Gradient(64, 64, 0));
+  target.partial.HoldSlightChanges(2);
+  const auto draw = [&](const DrawList& frame) {
+    target.Draw(frame);
+    return Pixels(target.partial.changed());
+  };
+  draw(Frame({40, 40}, false, 161));
+
+  EXPECT_EQ(draw(Frame({40, 40}, false, 162)), 0);
+  EXPECT_EQ(draw(Frame({40, 40}, false, 163)), 0);
+  EXPECT_GT(draw(Frame({40, 40}, false, 162)), 0);
+  EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+  // Past a step of eight levels the change is not slight.
+  EXPECT_GT(draw(Frame({40, 40}, false, 170)), 0);
+  EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+  EXPECT_EQ(draw(Frame({40, 40}, false, 171)), 0);
+  EXPECT_GT(draw(Frame({41, 40}, false, 171)), 0);
+  EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+  EXPECT_GT(draw(Frame({41, 40}, true, 171)), 0);
+  EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
 }
 
 }  // namespace

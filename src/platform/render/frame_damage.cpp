@@ -10,6 +10,8 @@ namespace {
 
 static_assert(sizeof(Vertex) == 20);
 
+constexpr std::uint32_t kCoarse = 0xF8F8F8F8;  // Each channel of a colour in steps of eight levels.
+
 // Folds a word into a signature, so that the same words in another order give another signature.
 std::uint64_t Fold(std::uint64_t signature, std::uint64_t word) {
   constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15;
@@ -33,22 +35,50 @@ int Within(float at, int least, int most) {
 
 }  // namespace
 
-const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width, int height) {
+const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width, int height, int most_held) {
   const int columns = (width + kTile - 1) / kTile;
   const int rows = (height + kTile - 1) / kTile;
   if (columns != columns_ || rows != rows_) whole_ = true;
   columns_ = columns;
   rows_ = rows;
   Sign(frame, width, height);
-  Merge(width, height);
-  previous_.swap(signatures_);
-  whole_ = false;
+  const std::size_t tiles = signatures_.size();
+  drawn_.assign(tiles, 0);
+  held_.resize(tiles);
+  std::size_t drawn = 0;
+  for (std::size_t tile = 0; !whole_ && tile < tiles; ++tile) {
+    if (signatures_[tile] == previous_[tile]) continue;
+    if (shapes_[tile] == previous_shapes_[tile] && held_[tile] < most_held) {
+      ++held_[tile];
+      continue;
+    }
+    drawn_[tile] = 1;
+    ++drawn;
+  }
+  areas_.clear();
+  // Past half the frame, one area draws and shows it faster than many.
+  if (whole_ || 2 * drawn > tiles) {
+    whole_ = false;
+    drawn_.assign(tiles, 1);
+    areas_.assign(1, PixelRect{0, 0, width, height});
+  } else if (drawn > 0) {
+    Merge(width, height);
+  }
+  previous_.resize(tiles);
+  previous_shapes_.resize(tiles);
+  for (std::size_t tile = 0; tile < tiles; ++tile) {
+    if (drawn_[tile] == 0) continue;
+    held_[tile] = 0;
+    previous_[tile] = signatures_[tile];
+    previous_shapes_[tile] = shapes_[tile];
+  }
   return areas_;
 }
 
 void FrameDamage::Sign(const DrawList& frame, int width, int height) {
   signatures_.assign(static_cast<std::size_t>(columns_) * rows_,
                      Fold(0, std::bit_cast<std::uint32_t>(frame.background)));
+  shapes_.assign(signatures_.size(), Fold(0, std::bit_cast<std::uint32_t>(frame.background) & kCoarse));
   for (const Batch& batch : frame.batches) {
     const int left = std::max(batch.clip.x, 0);
     const int top = std::max(batch.clip.y, 0);
@@ -69,6 +99,7 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
       const std::array<const Vertex*, 4> corners{&vertices[indices[i]], &vertices[indices[i + 1]],
                                                  &vertices[indices[i + 2]], quad ? &vertices[indices[i] + 3] : nullptr};
       std::uint64_t signature = of_batch;
+      std::uint64_t shape = of_batch;
       float least_x = corners[0]->position.x;
       float most_x = least_x;
       float least_y = corners[0]->position.y;
@@ -79,16 +110,22 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
         most_x = std::max(most_x, corner->position.x);
         least_y = std::min(least_y, corner->position.y);
         most_y = std::max(most_y, corner->position.y);
-        signature = Fold(signature, Bits(corner->uv.x, corner->uv.y));
-        signature = Fold(signature, std::bit_cast<std::uint32_t>(corner->color));
-        // There only the pixel that a corner goes to is drawn, and which way round the quad lies.
-        signature = Fold(signature, on_whole_pixels ? Words(static_cast<std::uint32_t>(PixelEdge(corner->position.x)),
-                                                            static_cast<std::uint32_t>(PixelEdge(corner->position.y)))
-                                                    : Bits(corner->position.x, corner->position.y));
+        // There only the pixel that a corner goes to is drawn.
+        const std::uint64_t place = on_whole_pixels
+                                        ? Words(static_cast<std::uint32_t>(PixelEdge(corner->position.x)),
+                                                static_cast<std::uint32_t>(PixelEdge(corner->position.y)))
+                                        : Bits(corner->position.x, corner->position.y);
+        const std::uint64_t uv = Bits(corner->uv.x, corner->uv.y);
+        const auto color = std::bit_cast<std::uint32_t>(corner->color);
+        signature = Fold(Fold(Fold(signature, uv), color), place);
+        shape = Fold(Fold(Fold(shape, uv), color & kCoarse), place);
       }
       if (quad) {
-        signature = Fold(signature, Words(corners[1]->position.x > corners[0]->position.x ? 1 : 0,
-                                          corners[2]->position.y > corners[0]->position.y ? 1 : 0));
+        // And which way round the quad lies.
+        const std::uint64_t way_round = Words(corners[1]->position.x > corners[0]->position.x ? 1 : 0,
+                                              corners[2]->position.y > corners[0]->position.y ? 1 : 0);
+        signature = Fold(signature, way_round);
+        shape = Fold(shape, way_round);
         i += 3;
       }
       // A pixel more on each side than the corners reach, for however a target rounds them.
@@ -98,9 +135,10 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
       const int end_row = Within(std::ceil(most_y) + 1, top, bottom);
       if (first_column >= end_column || first_row >= end_row) continue;
       for (int row = first_row / kTile; row <= (end_row - 1) / kTile; ++row) {
-        std::uint64_t* tile = &signatures_[static_cast<std::size_t>(row) * columns_];
+        const std::size_t first = static_cast<std::size_t>(row) * columns_;
         for (int column = first_column / kTile; column <= (end_column - 1) / kTile; ++column) {
-          tile[column] = Fold(tile[column], signature);
+          signatures_[first + column] = Fold(signatures_[first + column], signature);
+          shapes_[first + column] = Fold(shapes_[first + column], shape);
         }
       }
     }
@@ -108,15 +146,6 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
 }
 
 void FrameDamage::Merge(int width, int height) {
-  areas_.clear();
-  const auto whole = [&] { areas_.assign(1, PixelRect{0, 0, width, height}); };
-  if (whole_) return whole();
-  std::size_t changed = 0;
-  for (std::size_t tile = 0; tile < signatures_.size(); ++tile) changed += signatures_[tile] != previous_[tile] ? 1 : 0;
-  if (changed == 0) return;
-  // Past half the frame, one area draws and shows it faster than many.
-  if (2 * changed > signatures_.size()) return whole();
-
   // Runs of changed tiles along each row, joined with the same run of the row above.
   std::vector<std::size_t> above;
   std::vector<std::size_t> here;
@@ -124,12 +153,12 @@ void FrameDamage::Merge(int width, int height) {
     here.clear();
     const std::size_t first = static_cast<std::size_t>(row) * columns_;
     for (int column = 0; column < columns_;) {
-      if (signatures_[first + column] == previous_[first + column]) {
+      if (drawn_[first + column] == 0) {
         ++column;
         continue;
       }
       const int start = column;
-      while (column < columns_ && signatures_[first + column] != previous_[first + column]) ++column;
+      while (column < columns_ && drawn_[first + column] != 0) ++column;
       const PixelRect run{start * kTile, row * kTile, std::min(column * kTile, width) - start * kTile,
                           std::min((row + 1) * kTile, height) - row * kTile};
       const auto same = std::ranges::find_if(

@@ -20,10 +20,12 @@ class FrameDamage {
   /// For frames drawn so, where a corner's place within a pixel may not count.
   explicit FrameDamage(MemoryTarget::Placement placement) : placement_(placement) {}
 
-  /// The areas of `frame`, `width` by `height`, that may differ from the frame given last, as few rectangles that do
-  /// not overlap, from the top down; none when nothing changed. The first frame, one of another size and one after
-  /// Invalidate are changed everywhere.
-  const std::vector<PixelRect>& Find(const DrawList& frame, int width, int height);
+  /// The areas of `frame`, `width` by `height`, that may differ from what was drawn, as few rectangles that do not
+  /// overlap, from the top down; none when nothing changed. The first frame, one of another size and one after
+  /// Invalidate are changed everywhere. A tile whose change is slight, in colours alone and each within the same step
+  /// of eight levels as it was drawn (the flicker of a glow, say), may be left as it was for up to `most_held` frames
+  /// in a row; one where anything moved, appeared, went or changed more is drawn at once.
+  const std::vector<PixelRect>& Find(const DrawList& frame, int width, int height, int most_held = 0);
   /// Has the next frame changed everywhere: the pages, or what is shown of the last frame, have changed.
   void Invalidate() { whole_ = true; }
 
@@ -36,7 +38,12 @@ class FrameDamage {
   int rows_ = 0;
   bool whole_ = true;
   std::vector<std::uint64_t> signatures_;
-  std::vector<std::uint64_t> previous_;
+  std::vector<std::uint64_t> previous_;  // As each tile was last drawn.
+  // The same with colours in steps of eight levels.
+  std::vector<std::uint64_t> shapes_;
+  std::vector<std::uint64_t> previous_shapes_;
+  std::vector<int> held_;  // Frames for which each tile has been left as it was.
+  std::vector<char> drawn_;
   std::vector<PixelRect> areas_;
 };
 

@@ -35,7 +35,7 @@ void PartialTarget::DropPages() {
 void PartialTarget::Draw(const DrawList& frame) {
   if (pages_changed_.exchange(false)) damage_.Invalidate();
   const Bitmap& drawn = memory_.bitmap();
-  changed_ = &damage_.Find(frame, drawn.width, drawn.height);
+  changed_ = &damage_.Find(frame, drawn.width, drawn.height, most_held_);
   memory_.Draw(frame, *changed_);
 }
 

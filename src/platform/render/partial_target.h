@@ -21,6 +21,10 @@ class PartialTarget : public RenderTarget {
   const std::vector<PixelRect>& changed() const { return *changed_; }
   /// Has the next frame drawn whole.
   void Invalidate() { damage_.Invalidate(); }
+  /// Lets the tiles whose changes are slight go undrawn for at most that many frames in a row (see FrameDamage), so
+  /// that a glow's flicker is drawn at a fraction of the frame rate; what moves is drawn at once. 0, as at first,
+  /// draws all.
+  void HoldSlightChanges(int frames) { most_held_ = frames; }
 
   void AddPage(int page, int width, int height) override;
   void Upload(int page, int x, int y, const Bitmap& bitmap) override;
@@ -38,6 +42,7 @@ class PartialTarget : public RenderTarget {
   std::atomic<bool> pages_changed_ = true;
   const std::vector<PixelRect> nothing_;
   const std::vector<PixelRect>* changed_ = &nothing_;
+  int most_held_ = 0;
 };
 
 }  // namespace tormalune

@@ -28,6 +28,10 @@ class WindowTarget : public RenderTarget {
   Vec2 PixelSize() const;
   /// Has the next frame shown whole, as when the window was covered and is uncovered.
   void ShowAgain() { show_whole_ = true; }
+  /// Without a graphics card, lets a flicker of colours go undrawn for that many frames in a row (see PartialTarget).
+  void HoldSlightChanges(int frames) {
+    if (memory_) memory_->HoldSlightChanges(frames);
+  }
 
   void AddPage(int page, int width, int height) override;
   void Upload(int page, int x, int y, const Bitmap& bitmap) override;
