@@ -188,6 +188,29 @@ TEST(PartialTargetTest, OnlyWhatChangedIsDrawnAndAnUnchangedFrameDrawsNothing) {
   EXPECT_EQ(draw(Frame({80, 120.5f}, false)), 320 * 200);
 }
 
+// What moves under an opaque picture or fill changes nothing that can be seen; under one a level short of opaque it does.
+TEST(PartialTargetTest, WhatMovesUnderAnOpaqueQuadIsNotDrawn) {
+  BothWays target(320, 200);
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Gradient(64, 64, 0));
+  for (const std::uint8_t cover : {255, 254}) {
+    for (const int page : {0, kNoPage}) {
+      const auto frame = [&](float x) {
+        DrawList drawn = Frame({x, 40}, false);
+        Scene over{drawn};
+        over.AddQuad(page, {0, 0, 160, 128}, {0.25f, 0.25f, 0.5f, 0.5f}, {255, 255, 255, cover});
+        return over.frame;
+      };
+      target.Draw(frame(40));
+      target.Draw(frame(40));
+      target.Draw(frame(48));
+      const bool hidden = cover == 255;
+      EXPECT_EQ(Pixels(target.partial.changed()) == 0, hidden) << "page " << page << ", alpha " << int{cover};
+      EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+    }
+  }
+}
+
 // A glow that flickers by a level or two is drawn every third frame, and what moves at once.
 TEST(PartialTargetTest, ASlightChangeOfColourWaitsAFewFramesAndAMoveDoesNot) {
   BothWays target(320, 200);

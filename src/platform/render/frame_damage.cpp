@@ -10,6 +10,7 @@ namespace {
 
 static_assert(sizeof(Vertex) == 20);
 
+constexpr std::uint64_t kHidden = 0x5D588B656C078965;  // What a tile's signature starts from under a quad that hides it.
 constexpr std::uint32_t kCoarse = 0xF8F8F8F8;  // Each channel of a colour in steps of eight levels.
 
 // Folds a word into a signature, so that the same words in another order give another signature.
@@ -128,6 +129,22 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
         shape = Fold(shape, way_round);
         i += 3;
       }
+      if (way == MemoryTarget::Way::UprightQuadOnWholePixels && Hides(batch, *corners[0], *corners[2])) {
+        // What a target on whole pixels covers, as MemoryTarget places it.
+        const int covered_left = std::max(PixelEdge(least_x), left);
+        const int covered_right = std::min(PixelEdge(most_x), right);
+        const int covered_top = std::max(PixelEdge(least_y), top);
+        const int covered_bottom = std::min(PixelEdge(most_y), bottom);
+        for (int row = (covered_top + kTile - 1) / kTile; row < rows_; ++row) {
+          if (std::min((row + 1) * kTile, height) > covered_bottom) break;
+          for (int column = (covered_left + kTile - 1) / kTile; column < columns_; ++column) {
+            if (std::min((column + 1) * kTile, width) > covered_right) break;
+            const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
+            signatures_[tile] = kHidden;
+            shapes_[tile] = kHidden;
+          }
+        }
+      }
       // A pixel more on each side than the corners reach, for however a target rounds them.
       const int first_column = Within(std::floor(least_x) - 1, left, right);
       const int end_column = Within(std::ceil(most_x) + 1, left, right);
@@ -143,6 +160,11 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
       }
     }
   }
+}
+
+bool FrameDamage::Hides(const Batch& batch, const Vertex& corner, const Vertex& opposite) const {
+  if (batch.blend != Blend::Normal || corner.color.a != 255) return false;
+  return batch.page == kNoPage || (reads_only_opaque_ && reads_only_opaque_(batch.page, corner.uv, opposite.uv));
 }
 
 void FrameDamage::Merge(int width, int height) {

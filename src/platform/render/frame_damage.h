@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/render/memory_target.h"
@@ -10,15 +11,21 @@ namespace tormalune {
 /// Finds where a frame may differ from the one drawn before it, from the frames alone: whatever moved, turned,
 /// changed colour or text, appeared or went changes the triangles that cover those pixels, or their order. The frame is
 /// cut into tiles, and each tile keeps a signature of every triangle that may touch it, in drawing order, with its
-/// batch's picture page, blend and clip; a tile whose signature is unchanged draws the same pixels. What a page holds is
+/// batch's picture page, blend and clip, from the last quad that hides all of it; a tile whose signature is unchanged draws
+/// the same pixels. What a page holds is
 /// not in the signature, so a target tells when a page has changed. Where a memory target puts corners on whole pixels,
 /// only the pixels that they go to are signed, so that what moves by a fraction of a pixel changes nothing.
 class FrameDamage {
  public:
   static constexpr int kTile = 32;
 
-  /// For frames drawn so, where a corner's place within a pixel may not count.
-  explicit FrameDamage(MemoryTarget::Placement placement) : placement_(placement) {}
+  /// Whether every texel that an upright quad reads between two corners of a page is opaque.
+  using ReadsOnlyOpaque = std::function<bool(int page, Vec2 from, Vec2 to)>;
+
+  /// For frames drawn so, where a corner's place within a pixel may not count. Where an opaque quad covers a tile,
+  /// what lies under it does not count either.
+  FrameDamage(MemoryTarget::Placement placement, ReadsOnlyOpaque reads_only_opaque)
+      : placement_(placement), reads_only_opaque_(std::move(reads_only_opaque)) {}
 
   /// The areas of `frame`, `width` by `height`, that may differ from what was drawn, as few rectangles that do not
   /// overlap, from the top down; none when nothing changed. The first frame, one of another size and one after
@@ -33,7 +40,11 @@ class FrameDamage {
   void Sign(const DrawList& frame, int width, int height);
   void Merge(int width, int height);
 
+  // Whether an upright quad on whole pixels hides all that lies under it.
+  bool Hides(const Batch& batch, const Vertex& corner, const Vertex& opposite) const;
+
   MemoryTarget::Placement placement_;
+  ReadsOnlyOpaque reads_only_opaque_;
   int columns_ = 0;
   int rows_ = 0;
   bool whole_ = true;

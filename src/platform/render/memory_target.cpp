@@ -366,6 +366,27 @@ void MemoryTarget::CopyBetweenPages(int from, const PixelRect& area, int to, int
   }
 }
 
+bool MemoryTarget::ReadsOnlyOpaque(int page, Vec2 from, Vec2 to) const {
+  const Page& read = pages_[page];
+  if (!read.pixels) return false;
+  // The texels that MapAxis reads along each side.
+  const auto span = [](float a, float b, int length) {
+    const int first = static_cast<int>(std::min(a, b) * static_cast<float>(length));
+    const int texels = static_cast<int>(std::max(a, b) * static_cast<float>(length) - static_cast<float>(first));
+    return std::pair{std::max(first, 0), std::min(first + texels, length)};
+  };
+  const auto [left, right] = span(from.x, to.x, read.width);
+  const auto [top, bottom] = span(from.y, to.y, read.height);
+  if (left >= right || top >= bottom) return false;
+  for (int y = top; y < bottom; ++y) {
+    const Pixel* row = &read.At(0, y);
+    for (int x = left; x < right; ++x) {
+      if (row[x].a != 255) return false;
+    }
+  }
+  return true;
+}
+
 void MemoryTarget::Draw(const DrawList& frame) {
   const PixelRect whole{0, 0, bitmap_.width, bitmap_.height};
   Draw(frame, std::span(&whole, 1));

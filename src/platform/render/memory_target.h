@@ -46,6 +46,8 @@ class MemoryTarget : public RenderTarget {
   bool CopiesBetweenPages() const override { return true; }
   void CopyBetweenPages(int from, const PixelRect& area, int to, int x, int y) override;
   void DropPage(int page) override { pages_[page] = {}; }
+  /// Whether every texel that an upright quad from `from` to `to` of a page reads is opaque.
+  bool ReadsOnlyOpaque(int page, Vec2 from, Vec2 to) const;
   void DropPages() override { pages_.clear(); }
   void Draw(const DrawList& frame) override;
   /// Draws only within `areas` of the bitmap, which may not overlap; the rest keeps what it holds. Each pixel drawn is

@@ -33,10 +33,19 @@ void PartialTarget::DropPages() {
 }
 
 void PartialTarget::Draw(const DrawList& frame) {
-  if (pages_changed_.exchange(false)) damage_.Invalidate();
+  if (pages_changed_.exchange(false)) {
+    damage_.Invalidate();
+    opaque_.clear();
+  }
   const Bitmap& drawn = memory_.bitmap();
   changed_ = &damage_.Find(frame, drawn.width, drawn.height, most_held_);
   memory_.Draw(frame, *changed_);
+}
+
+bool PartialTarget::ReadsOnlyOpaque(int page, Vec2 from, Vec2 to) {
+  const auto [found, made] = opaque_.try_emplace({page, from.x, from.y, to.x, to.y}, false);
+  if (made) found->second = memory_.ReadsOnlyOpaque(page, from, to);
+  return found->second;
 }
 
 }  // namespace tormalune

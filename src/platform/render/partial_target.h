@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/render/frame_damage.h"
@@ -13,7 +15,9 @@ namespace tormalune {
 /// nothing. A window without a graphics card draws so, and shows only what changed.
 class PartialTarget : public RenderTarget {
  public:
-  explicit PartialTarget(MemoryTarget::Placement placement = MemoryTarget::Placement::Exact) : memory_(placement), damage_(placement) {}
+  explicit PartialTarget(MemoryTarget::Placement placement = MemoryTarget::Placement::Exact)       : memory_(placement), damage_(placement, [this](int page, Vec2 from, Vec2 to) {
+          return ReadsOnlyOpaque(page, from, to);
+        }) {}
 
   void Resize(int width, int height);
   const Bitmap& bitmap() const { return memory_.bitmap(); }
@@ -36,6 +40,8 @@ class PartialTarget : public RenderTarget {
   void Draw(const DrawList& frame) override;
 
  private:
+  bool ReadsOnlyOpaque(int page, Vec2 from, Vec2 to);
+
   MemoryTarget memory_;
   FrameDamage damage_;
   // A triangle that reads a page shows what the page holds now, which its signature does not tell.
@@ -43,6 +49,8 @@ class PartialTarget : public RenderTarget {
   const std::vector<PixelRect> nothing_;
   const std::vector<PixelRect>* changed_ = &nothing_;
   int most_held_ = 0;
+  // What ReadsOnlyOpaque found, until a page changes.
+  std::map<std::tuple<int, float, float, float, float>, bool> opaque_;
 };
 
 }  // namespace tormalune
