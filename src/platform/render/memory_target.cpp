@@ -158,9 +158,11 @@ Lanes DivideBy255(Lanes lanes) {
   return DivideBy255(above * weight + below * static_cast<Lanes>(255 - alpha)) | kOpaque;
 }
 
-// As a software renderer tints a texel and blends it, cutting each product to a whole number.
-void BlendAsSoftware(Pixel& below, Pixel above, Pixel tint, Blend blend) {
+// As a software renderer tints a texel and blends it, cutting each product to a whole number. A clear texel leaves
+// the pixel as it is either way.
+[[gnu::always_inline]] inline void BlendAsSoftware(Pixel& below, Pixel above, Pixel tint, Blend blend) {
   const int alpha = above.a * tint.a / 255;
+  if (alpha == 0) return;
   const auto part = [alpha](std::uint8_t channel, std::uint8_t by) {
     const int tinted = channel * by / 255;
     return alpha < 255 ? tinted * alpha / 255 : tinted;
