@@ -188,7 +188,8 @@ TEST(PartialTargetTest, OnlyWhatChangedIsDrawnAndAnUnchangedFrameDrawsNothing) {
   EXPECT_EQ(draw(Frame({80, 120.5f}, false)), 320 * 200);
 }
 
-// What moves under an opaque picture or fill changes nothing that can be seen; under one a level short of opaque it does.
+// What moves under an opaque picture or fill changes nothing that can be seen; under one a level short of opaque it
+// does.
 TEST(PartialTargetTest, WhatMovesUnderAnOpaqueQuadIsNotDrawn) {
   BothWays target(320, 200);
   target.AddPage(0, 64, 64);

@@ -10,7 +10,8 @@ namespace {
 
 static_assert(sizeof(Vertex) == 20);
 
-constexpr std::uint64_t kHidden = 0x5D588B656C078965;  // What a tile's signature starts from under a quad that hides it.
+constexpr std::uint64_t kHidden =
+    0x5D588B656C078965;                        // What a tile's signature starts from under a quad that hides it.
 constexpr std::uint32_t kCoarse = 0xF8F8F8F8;  // Each channel of a colour in steps of eight levels.
 
 // Folds a word into a signature, so that the same words in another order give another signature.
@@ -112,10 +113,9 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
         least_y = std::min(least_y, corner->position.y);
         most_y = std::max(most_y, corner->position.y);
         // There only the pixel that a corner goes to is drawn.
-        const std::uint64_t place = on_whole_pixels
-                                        ? Words(static_cast<std::uint32_t>(PixelEdge(corner->position.x)),
-                                                static_cast<std::uint32_t>(PixelEdge(corner->position.y)))
-                                        : Bits(corner->position.x, corner->position.y);
+        const std::uint64_t place = on_whole_pixels ? Words(static_cast<std::uint32_t>(PixelEdge(corner->position.x)),
+                                                            static_cast<std::uint32_t>(PixelEdge(corner->position.y)))
+                                                    : Bits(corner->position.x, corner->position.y);
         const std::uint64_t uv = Bits(corner->uv.x, corner->uv.y);
         const auto color = std::bit_cast<std::uint32_t>(corner->color);
         signature = Fold(Fold(Fold(signature, uv), color), place);

@@ -11,10 +11,10 @@ namespace tormalune {
 /// Finds where a frame may differ from the one drawn before it, from the frames alone: whatever moved, turned,
 /// changed colour or text, appeared or went changes the triangles that cover those pixels, or their order. The frame is
 /// cut into tiles, and each tile keeps a signature of every triangle that may touch it, in drawing order, with its
-/// batch's picture page, blend and clip, from the last quad that hides all of it; a tile whose signature is unchanged draws
-/// the same pixels. What a page holds is
-/// not in the signature, so a target tells when a page has changed. Where a memory target puts corners on whole pixels,
-/// only the pixels that they go to are signed, so that what moves by a fraction of a pixel changes nothing.
+/// batch's picture page, blend and clip, from the last quad that hides all of it; a tile whose signature is unchanged
+/// draws the same pixels. What a page holds is not in the signature, so a target tells when a page has changed. Where a
+/// memory target puts corners on whole pixels, only the pixels that they go to are signed, so that what moves by a
+/// fraction of a pixel changes nothing.
 class FrameDamage {
  public:
   static constexpr int kTile = 32;

@@ -270,8 +270,7 @@ MemoryTarget::Way MemoryTarget::WayOf(const Vertex* vertices, const int* indices
                ? Way::UprightQuadOnWholePixels
                : Way::UprightQuad;
   }
-  return placement == Placement::WholePixels &&
-                 IsNear({&vertices[first], &vertices[indices[1]], &vertices[indices[2]]})
+  return placement == Placement::WholePixels && IsNear({&vertices[first], &vertices[indices[1]], &vertices[indices[2]]})
              ? Way::TriangleOnWholePixels
              : Way::Triangle;
 }

@@ -15,9 +15,9 @@ namespace tormalune {
 /// nothing. A window without a graphics card draws so, and shows only what changed.
 class PartialTarget : public RenderTarget {
  public:
-  explicit PartialTarget(MemoryTarget::Placement placement = MemoryTarget::Placement::Exact)       : memory_(placement), damage_(placement, [this](int page, Vec2 from, Vec2 to) {
-          return ReadsOnlyOpaque(page, from, to);
-        }) {}
+  explicit PartialTarget(MemoryTarget::Placement placement = MemoryTarget::Placement::Exact)
+      : memory_(placement),
+        damage_(placement, [this](int page, Vec2 from, Vec2 to) { return ReadsOnlyOpaque(page, from, to); }) {}
 
   void Resize(int width, int height);
   const Bitmap& bitmap() const { return memory_.bitmap(); }
