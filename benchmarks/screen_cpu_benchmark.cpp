@@ -31,7 +31,7 @@ double ThreadMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-enum class Screen { Title, Hall, HallWithPopup, MapFloor, Battle };
+enum class Screen { Title, Hall, HallWithPopup, Tips, MapFloor, Battle };
 
 /// The game drawn as the window draws it where there is no graphics card, only where a frame changed, all but SDL's
 /// copy of what changed to the window.
@@ -60,17 +60,21 @@ void Reach(SoftwareGame& game, Screen screen) {
     game.LoadScene("Title");
     return game.Play(3);
   }
-  if (screen == Screen::Hall || screen == Screen::HallWithPopup) {
+  if (screen == Screen::Hall || screen == Screen::HallWithPopup || screen == Screen::Tips) {
     game.LoadScene("Home");
     game.Play(2);
-    // A new player is told the story first.
+    // A new player is told the story first, under a touch lock that a tap ends, and then shown a tip.
     for (int line = 0; line < 120 && game.IsShown("Btn_NextLine"); ++line) {
-      game.TryTap("Btn_NextLine");
+      if (!game.TryTap("Btn_TouchLock")) game.TryTap("Btn_NextLine");
       game.Play(0.5f);
     }
+    for (int wait = 0; wait < 10 && !game.CanTap("Popup_Tip/Btn_Ok"); ++wait) game.Play(0.5f);
     game.Play(2);
-    if (screen == Screen::HallWithPopup) {
-      for (int wait = 0; wait < 20 && !game.TryTap("Btn_Tip"); ++wait) game.Play(0.5f);
+    if (screen == Screen::HallWithPopup) return;
+    while (game.TryTap("Popup_Tip/Btn_Ok")) game.Play(1);
+    game.Play(2);
+    if (screen == Screen::Tips) {
+      game.Tap("Btn_Tip");
       game.Play(2);
     }
     return;
@@ -130,6 +134,8 @@ BENCHMARK_CAPTURE(ScreenCpu, HallWithPopup, Screen::HallWithPopup)
     ->Arg(1280)
     ->Arg(2340)
     ->Iterations(1);
+// A full screen on which nothing moves.
+BENCHMARK_CAPTURE(ScreenCpu, Tips, Screen::Tips)->ArgName("width")->Arg(1280)->Arg(2340)->Iterations(1);
 BENCHMARK_CAPTURE(ScreenCpu, MapFloor, Screen::MapFloor)->ArgName("width")->Arg(1280)->Arg(2340)->Iterations(1);
 BENCHMARK_CAPTURE(ScreenCpu, Battle, Screen::Battle)->ArgName("width")->Arg(1280)->Arg(2340)->Iterations(1);
 

@@ -27,6 +27,10 @@ constexpr int kMostStepsPerFrame = 6;
 // looks the same; for a while after the player's last input everything is drawn at once.
 constexpr int kSlightFramesHeld = 2;
 constexpr Time::duration kFollowedAfterInput = std::chrono::seconds(2);
+// There too, a screen on which nothing has moved for half a second is painted only every third step to find out
+// whether something has begun to, since painting it costs more than all the rest; once it has, every step is.
+constexpr int kStillFrames = 30;
+constexpr int kStillStepsPerLook = 3;
 
 constexpr const char* kNoDisplay = "There is no display to open a window on.";
 
@@ -182,6 +186,8 @@ void Window::Run(Engine& engine) {
   constexpr int kFirstPages = 2;
   renderer.AddPagesAhead(kFirstPages);
   renderer.Adopt(first_pictures.get());
+  int still_frames = 0;
+  int steps_unlooked = 0;
   for (bool first = true; !quitting_; first = false) {
     engine.Resize(state_->target->PixelSize());
     for (SDL_Event event; SDL_PollEvent(&event);) state_->Handle(engine, renderer, event);
@@ -190,8 +196,14 @@ void Window::Run(Engine& engine) {
     next_step = std::max(next_step, now - kStep * (kMostStepsPerFrame - 1));
     for (; !first && next_step <= now; next_step += kStep) engine.Step();
     state_->FollowFocus(engine);
-    state_->target->HoldSlightChanges(now - state_->last_input < kFollowedAfterInput ? 0 : kSlightFramesHeld);
-    if (!state_->IsHidden()) renderer.Draw(engine.scene(), engine.viewport());
+    const bool followed = now - state_->last_input < kFollowedAfterInput;
+    state_->target->HoldSlightChanges(followed ? 0 : kSlightFramesHeld);
+    const bool looks = followed || still_frames < kStillFrames || ++steps_unlooked >= kStillStepsPerLook;
+    if (!state_->IsHidden() && looks) {
+      renderer.Draw(engine.scene(), engine.viewport());
+      still_frames = state_->target->IsStill() ? still_frames + 1 : 0;
+      steps_unlooked = 0;
+    }
     // Starting the audio takes milliseconds that the first frame need not wait for.
     if (first) engine.services().audio.OpenDevice();
     std::this_thread::sleep_until(next_step);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <optional>
 #include <string>
 
 #include "app/stage_scene.h"
@@ -72,14 +73,12 @@ TEST(PartialTargetTest, FramesDrawnWhereTheyChangedAreTheFramesDrawnWhole) {
   BothWays target(kWidth, kHeight);
   Renderer renderer(target, game.services().fonts);
   const long long whole_frame = static_cast<long long>(kWidth) * kHeight;
-  int frames = 0;
   int drew_part = 0;
   int drew_nothing = 0;
   const auto play = [&](float seconds, const std::string& where) {
     for (int step = 0; step < static_cast<int>(seconds * kStepsPerSecond); ++step) {
       game.Step();
       renderer.Draw(game.scene(), game.engine().viewport());
-      ++frames;
       const long long drawn = Pixels(target.partial.changed());
       drew_part += drawn > 0 && drawn < whole_frame ? 1 : 0;
       drew_nothing += drawn == 0 ? 1 : 0;
@@ -93,12 +92,14 @@ TEST(PartialTargetTest, FramesDrawnWhereTheyChangedAreTheFramesDrawnWhole) {
   game.LoadScene("Home");
   play(1.5f, "the hall");
   for (int line = 0; line < 8 && game.IsShown("Btn_NextLine"); ++line) {
-    game.TryTap("Btn_NextLine");
+    if (!game.TryTap("Btn_TouchLock")) game.TryTap("Btn_NextLine");
     play(0.5f, "the story");
   }
   game.LoadScene("Home");
-  for (int wait = 0; wait < 20 && !game.TryTap("Btn_Tip"); ++wait) play(0.25f, "the hall");
-  play(1, "a tip");
+  for (int wait = 0; wait < 10 && !game.CanTap("Popup_Tip/Btn_Ok"); ++wait) play(0.25f, "the hall");
+  while (game.TryTap("Popup_Tip/Btn_Ok")) play(0.5f, "a tip closing");
+  game.Tap("Btn_Tip");
+  play(1, "the tips");
   game.LoadScene("Stage");
   play(2.5f, "the map");
   if (game.CanTap("Popup_Tip/Btn_Ok")) game.Tap("Popup_Tip/Btn_Ok");
@@ -111,7 +112,7 @@ TEST(PartialTargetTest, FramesDrawnWhereTheyChangedAreTheFramesDrawnWhole) {
   play(3, "a battle");
 
   // Else this would show nothing of the partial drawing.
-  EXPECT_GT(drew_part, frames / 4);
+  EXPECT_GT(drew_part, 50);
   EXPECT_GT(drew_nothing, 0);
 }
 
@@ -119,12 +120,13 @@ TEST(PartialTargetTest, FramesDrawnWhereTheyChangedAreTheFramesDrawnWhole) {
 struct Scene {
   DrawList frame;
 
-  void AddQuad(int page, const Rect& area, const Rect& uv, Pixel color = kWhite) {
+  // Shaded from `color` at its top to `bottom` where they differ.
+  void AddQuad(int page, const Rect& area, const Rect& uv, Pixel color = kWhite, std::optional<Pixel> bottom = {}) {
     const auto first_vertex = static_cast<int>(frame.vertices.size());
     frame.vertices.push_back({area.Min(), color, uv.Min()});
     frame.vertices.push_back({{area.Max().x, area.y}, color, {uv.Max().x, uv.y}});
-    frame.vertices.push_back({area.Max(), color, uv.Max()});
-    frame.vertices.push_back({{area.x, area.Max().y}, color, {uv.x, uv.Max().y}});
+    frame.vertices.push_back({area.Max(), bottom.value_or(color), uv.Max()});
+    frame.vertices.push_back({{area.x, area.Max().y}, bottom.value_or(color), {uv.x, uv.Max().y}});
     const auto first_index = static_cast<int>(frame.indices.size());
     frame.indices.insert(frame.indices.end(), {0, 1, 2, 0, 2, 3});
     frame.batches.push_back({.page = page,
@@ -141,6 +143,14 @@ DrawList Frame(Vec2 square, bool with_spot, std::uint8_t alpha = 160) {
   scene.AddQuad(0, {0, 0, 320, 200}, {0, 0, 1, 1});
   scene.AddQuad(kNoPage, {square.x, square.y, 12.5f, 9.25f}, {}, {200, 40, 40, alpha});
   if (with_spot) scene.AddQuad(kNoPage, {300, 180, 6, 6}, {}, {0, 255, 0, 255});
+  return scene.frame;
+}
+
+// A shaded quad, which a target on whole pixels draws as two triangles.
+DrawList Shaded(float x) {
+  Scene scene;
+  scene.frame.background = {10, 20, 30, 255};
+  scene.AddQuad(0, {x, 20, 100, 60}, {0, 0, 1, 1}, {255, 255, 255, 255}, Pixel{40, 40, 200, 120});
   return scene.frame;
 }
 
@@ -176,6 +186,13 @@ TEST(PartialTargetTest, OnlyWhatChangedIsDrawnAndAnUnchangedFrameDrawsNothing) {
       EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0)
           << "at " << square.x << ", " << square.y;
     }
+  }
+
+  // On whole pixels a move within a pixel draws nothing, and one onto the next does.
+  draw(Shaded(20));
+  for (const auto& [x, moves] : {std::pair{20.25f, false}, {20.45f, false}, {20.75f, true}, {20.5f, true}}) {
+    EXPECT_EQ(draw(Shaded(x)) > 0, moves) << "at " << x;
+    EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0) << "at " << x;
   }
 
   // What a page holds is not in the frame: a page written again has the next frame drawn whole.

@@ -48,8 +48,10 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
   drawn_.assign(tiles, 0);
   held_.resize(tiles);
   std::size_t drawn = 0;
+  still_ = !whole_;
   for (std::size_t tile = 0; !whole_ && tile < tiles; ++tile) {
     if (signatures_[tile] == previous_[tile]) continue;
+    still_ = false;
     if (shapes_[tile] == previous_shapes_[tile] && held_[tile] < most_held) {
       ++held_[tile];
       continue;
@@ -129,19 +131,24 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
         shape = Fold(shape, way_round);
         i += 3;
       }
-      if (way == MemoryTarget::Way::UprightQuadOnWholePixels && Hides(batch, *corners[0], *corners[2])) {
-        // What a target on whole pixels covers, as MemoryTarget places it.
-        const int covered_left = std::max(PixelEdge(least_x), left);
+      if (way == MemoryTarget::Way::UprightQuadOnWholePixels) {
+        // What a target on whole pixels covers, as MemoryTarget places it: the tiles wholly within it.
         const int covered_right = std::min(PixelEdge(most_x), right);
-        const int covered_top = std::max(PixelEdge(least_y), top);
         const int covered_bottom = std::min(PixelEdge(most_y), bottom);
-        for (int row = (covered_top + kTile - 1) / kTile; row < rows_; ++row) {
-          if (std::min((row + 1) * kTile, height) > covered_bottom) break;
-          for (int column = (covered_left + kTile - 1) / kTile; column < columns_; ++column) {
-            if (std::min((column + 1) * kTile, width) > covered_right) break;
-            const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
-            signatures_[tile] = kHidden;
-            shapes_[tile] = kHidden;
+        const int first_row = (std::max(PixelEdge(least_y), top) + kTile - 1) / kTile;
+        const int first_column = (std::max(PixelEdge(least_x), left) + kTile - 1) / kTile;
+        int end_row = first_row;
+        while (end_row < rows_ && std::min((end_row + 1) * kTile, height) <= covered_bottom) ++end_row;
+        int end_column = first_column;
+        while (end_column < columns_ && std::min((end_column + 1) * kTile, width) <= covered_right) ++end_column;
+        // Most quads cover no tile, and need not be looked into.
+        if (first_row < end_row && first_column < end_column && Hides(batch, *corners[0], *corners[2])) {
+          for (int row = first_row; row < end_row; ++row) {
+            for (int column = first_column; column < end_column; ++column) {
+              const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
+              signatures_[tile] = kHidden;
+              shapes_[tile] = kHidden;
+            }
           }
         }
       }

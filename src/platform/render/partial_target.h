@@ -23,6 +23,8 @@ class PartialTarget : public RenderTarget {
   const Bitmap& bitmap() const { return memory_.bitmap(); }
   /// The areas that the last frame drew, which do not overlap; none when nothing changed.
   const std::vector<PixelRect>& changed() const { return *changed_; }
+  /// Whether the last frame was the one drawn before it (see FrameDamage::IsStill).
+  bool IsStill() const { return damage_.IsStill(); }
   /// Has the next frame drawn whole.
   void Invalidate() { damage_.Invalidate(); }
   /// Lets the tiles whose changes are slight go undrawn for at most that many frames in a row (see FrameDamage), so
