@@ -89,6 +89,8 @@ void Reach(SoftwareGame& game, Screen screen) {
       if (run && run->battle.IsFighting()) break;
       PlayTurn(game);
     }
+    // The first battle stops for a tip.
+    for (int tip = 0; tip < 5 && game.TryTap("Popup_Tip/Btn_Ok"); ++tip) game.Play(1);
     game.Play(1);
   }
 }
