@@ -61,7 +61,7 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
   }
   areas_.clear();
   // Past half the frame, one area draws and shows it faster than many.
-  if (whole_ || 2 * drawn > tiles) {
+  if (whole_ || 10 * drawn > 9 * tiles) {
     whole_ = false;
     drawn_.assign(tiles, 1);
     areas_.assign(1, PixelRect{0, 0, width, height});

@@ -184,6 +184,40 @@ Pixel Tinted(Pixel pixel, Pixel tint) {
   return {times(pixel.r, tint.r), times(pixel.g, tint.g), times(pixel.b, tint.b), pixel.a};
 }
 
+// A whole number that grows by a fixed step from one pixel to the next, divided by another and rounded down, kept as a
+// quotient and a remainder so that no pixel divides. Where the number is not negative, that is the exact quotient cut
+// to a whole number.
+struct SteppedQuotient {
+  SteppedQuotient(std::int64_t number, std::int64_t step, std::int64_t divisor) : divisor(divisor) {
+    Split(number, quotient, remainder);
+    Split(step, step_quotient, step_remainder);
+  }
+
+  void Step() {
+    quotient += step_quotient;
+    remainder += step_remainder;
+    if (remainder >= divisor) {
+      remainder -= divisor;
+      ++quotient;
+    }
+  }
+
+  void Split(std::int64_t number, std::int64_t& whole, std::int64_t& left) const {
+    whole = number / divisor;
+    left = number % divisor;
+    if (left < 0) {
+      left += divisor;
+      --whole;
+    }
+  }
+
+  std::int64_t divisor;
+  std::int64_t quotient = 0;
+  std::int64_t remainder = 0;
+  std::int64_t step_quotient = 0;
+  std::int64_t step_remainder = 0;
+};
+
 // Two triangles that share an edge get the same crossing, so no pixel is missed or drawn twice.
 float CrossingAt(Vec2 upper, Vec2 lower, float y) {
   return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
@@ -555,8 +589,16 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, const PixelRect& clip
     std::array<std::int64_t, 3> weight{cross(corner[1], corner[2], start) * sign,
                                        cross(corner[2], corner[0], start) * sign,
                                        cross(corner[0], corner[1], start) * sign};
+    // The texel under each pixel, the weights' mix of the corners' texels, also grows by a fixed step.
+    const auto texels_along = [&](std::int64_t Point::*axis) {
+      return SteppedQuotient(weight[0] * (texel[0].*axis) + weight[1] * (texel[1].*axis) + weight[2] * (texel[2].*axis),
+                             across[0] * (texel[0].*axis) + across[1] * (texel[1].*axis) + across[2] * (texel[2].*axis),
+                             area);
+    };
+    SteppedQuotient texel_x = texels_along(&Point::x);
+    SteppedQuotient texel_y = texels_along(&Point::y);
     Pixel* out = &bitmap_.At(first_column, row);
-    for (int column = first_column; column < end_column; ++column, ++out) {
+    for (int column = first_column; column < end_column; ++column, ++out, texel_x.Step(), texel_y.Step()) {
       const bool inside = weight[0] + bias[0] >= 0 && weight[1] + bias[1] >= 0 && weight[2] + bias[2] >= 0;
       const std::array<std::int64_t, 3> at = weight;
       for (std::size_t i = 0; i < 3; ++i) weight[i] += across[i];
@@ -570,8 +612,8 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, const PixelRect& clip
       }
       Pixel shown{255, 255, 255, 255};
       if (page) {
-        shown = page->At(std::clamp(mix([&](std::size_t i) { return texel[i].x; }), 0, page->width - 1),
-                         std::clamp(mix([&](std::size_t i) { return texel[i].y; }), 0, page->height - 1));
+        shown = page->At(std::clamp(static_cast<int>(texel_x.quotient), 0, page->width - 1),
+                         std::clamp(static_cast<int>(texel_y.quotient), 0, page->height - 1));
       }
       BlendAsSoftware(*out, shown, tint, batch.blend);
     }
