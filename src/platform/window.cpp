@@ -186,6 +186,8 @@ void Window::Run(Engine& engine) {
   constexpr int kFirstPages = 2;
   renderer.AddPagesAhead(kFirstPages);
   renderer.Adopt(first_pictures.get());
+  // The title fades in as the window opens.
+  state_->last_input = Time::now();
   int still_frames = 0;
   int steps_unlooked = 0;
   for (bool first = true; !quitting_; first = false) {

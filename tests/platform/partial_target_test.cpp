@@ -229,7 +229,7 @@ TEST(PartialTargetTest, WhatMovesUnderAnOpaqueQuadIsNotDrawn) {
   }
 }
 
-// A glow that flickers by a level or two is drawn every third frame, and what moves at once.
+// A glow that flickers by a level or two is drawn every third frame, and what moves or fades the screen at once.
 TEST(PartialTargetTest, ASlightChangeOfColourWaitsAFewFramesAndAMoveDoesNot) {
   BothWays target(320, 200);
   target.AddPage(0, 64, 64);
@@ -253,6 +253,19 @@ TEST(PartialTargetTest, ASlightChangeOfColourWaitsAFewFramesAndAMoveDoesNot) {
   EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
   EXPECT_GT(draw(Frame({41, 40}, true, 171)), 0);
   EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+
+  // A fade of the whole frame is drawn at once, however slight each step.
+  const auto faded = [](std::uint8_t black) {
+    DrawList drawn = Frame({41, 40}, true, 171);
+    Scene over{drawn};
+    over.AddQuad(kNoPage, {0, 0, 320, 200}, {}, {0, 0, 0, black});
+    return over.frame;
+  };
+  draw(faded(100));
+  for (const std::uint8_t black : {101, 102, 103}) {
+    EXPECT_EQ(draw(faded(black)), 320 * 200) << int{black};
+    EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+  }
 }
 
 }  // namespace

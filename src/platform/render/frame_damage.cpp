@@ -49,6 +49,12 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
   held_.resize(tiles);
   std::size_t drawn = 0;
   still_ = !whole_;
+  // A slight change of nearly all the frame is a fade of the screen, which the player follows.
+  std::size_t slight = 0;
+  for (std::size_t tile = 0; !whole_ && tile < tiles; ++tile) {
+    slight += signatures_[tile] != previous_[tile] && shapes_[tile] == previous_shapes_[tile] ? 1 : 0;
+  }
+  if (4 * slight > 3 * tiles) most_held = 0;
   for (std::size_t tile = 0; !whole_ && tile < tiles; ++tile) {
     if (signatures_[tile] == previous_[tile]) continue;
     still_ = false;

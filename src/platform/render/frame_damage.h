@@ -31,7 +31,8 @@ class FrameDamage {
   /// overlap, from the top down; none when nothing changed. The first frame, one of another size and one after
   /// Invalidate are changed everywhere. A tile whose change is slight, in colours alone and each within the same step
   /// of eight levels as it was drawn (the flicker of a glow, say), may be left as it was for up to `most_held` frames
-  /// in a row; one where anything moved, appeared, went or changed more is drawn at once.
+  /// in a row; one where anything moved, appeared, went or changed more is drawn at once, and so is a slight change of
+  /// nearly all the frame, such as a fade.
   const std::vector<PixelRect>& Find(const DrawList& frame, int width, int height, int most_held = 0);
   /// Whether the frame found last is the one drawn: nothing changed, and nothing is left as it was.
   bool IsStill() const { return still_; }
