@@ -66,7 +66,7 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
     ++drawn;
   }
   areas_.clear();
-  // Past half the frame, one area draws and shows it faster than many.
+  // Past nine tenths of the frame, one area draws and shows it faster than many.
   if (whole_ || 10 * drawn > 9 * tiles) {
     whole_ = false;
     drawn_.assign(tiles, 1);
