@@ -27,10 +27,10 @@ constexpr int kMostStepsPerFrame = 6;
 // looks the same; for a while after the player's last input everything is drawn at once.
 constexpr int kSlightFramesHeld = 2;
 constexpr Time::duration kFollowedAfterInput = std::chrono::seconds(2);
-// There too, a screen on which nothing has moved for half a second is painted only every third step to find out
+// There too, a screen on which nothing has moved for half a second is painted only every sixth step to find out
 // whether something has begun to, since painting it costs more than all the rest; once it has, every step is.
 constexpr int kStillFrames = 30;
-constexpr int kStillStepsPerLook = 3;
+constexpr int kStillStepsPerLook = 6;
 
 constexpr const char* kNoDisplay = "There is no display to open a window on.";
 

@@ -229,6 +229,33 @@ TEST(PartialTargetTest, WhatMovesUnderAnOpaqueQuadIsNotDrawn) {
   }
 }
 
+// Under two opaque fills that hide a tile only together the change is drawn again, comes out the same, and leaves the
+// frame still, as an unchanged one does; a change that shows does not.
+TEST(PartialTargetTest, AChangeThatComesOutTheSameLeavesTheFrameStill) {
+  BothWays target(320, 200);
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Gradient(64, 64, 0));
+  target.partial.HoldSlightChanges(2);
+  const auto frame = [](float x, bool covered) {
+    DrawList drawn = Frame({x, 40}, false);
+    Scene over{drawn};
+    if (covered) {
+      over.AddQuad(kNoPage, {0, 0, 48, 128}, {}, {9, 9, 9, 255});
+      over.AddQuad(kNoPage, {48, 0, 112, 128}, {}, {9, 9, 9, 255});
+    }
+    return over.frame;
+  };
+  for (const bool covered : {true, false}) {
+    target.Draw(frame(40, covered));
+    target.Draw(frame(40, covered));
+    EXPECT_TRUE(target.partial.IsStill());
+    target.Draw(frame(44, covered));
+    EXPECT_GT(Pixels(target.partial.changed()), 0);
+    EXPECT_EQ(target.partial.IsStill(), covered);
+    EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+  }
+}
+
 // A glow that flickers by a level or two is drawn every third frame, and what moves or fades the screen at once.
 TEST(PartialTargetTest, ASlightChangeOfColourWaitsAFewFramesAndAMoveDoesNot) {
   BothWays target(320, 200);

@@ -48,7 +48,6 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
   drawn_.assign(tiles, 0);
   held_.resize(tiles);
   std::size_t drawn = 0;
-  still_ = !whole_;
   // A slight change of nearly all the frame is a fade of the screen, which the player follows.
   std::size_t slight = 0;
   for (std::size_t tile = 0; !whole_ && tile < tiles; ++tile) {
@@ -57,7 +56,6 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
   if (4 * slight > 3 * tiles) most_held = 0;
   for (std::size_t tile = 0; !whole_ && tile < tiles; ++tile) {
     if (signatures_[tile] == previous_[tile]) continue;
-    still_ = false;
     if (shapes_[tile] == previous_shapes_[tile] && held_[tile] < most_held) {
       ++held_[tile];
       continue;

@@ -34,8 +34,6 @@ class FrameDamage {
   /// in a row; one where anything moved, appeared, went or changed more is drawn at once, and so is a slight change of
   /// nearly all the frame, such as a fade.
   const std::vector<PixelRect>& Find(const DrawList& frame, int width, int height, int most_held = 0);
-  /// Whether the frame found last is the one drawn: nothing changed, and nothing is left as it was.
-  bool IsStill() const { return still_; }
   /// Has the next frame changed everywhere: the pages, or what is shown of the last frame, have changed.
   void Invalidate() { whole_ = true; }
 
@@ -51,7 +49,6 @@ class FrameDamage {
   int columns_ = 0;
   int rows_ = 0;
   bool whole_ = true;
-  bool still_ = false;
   std::vector<std::uint64_t> signatures_;
   std::vector<std::uint64_t> previous_;  // As each tile was last drawn.
   // The same with colours in steps of eight levels.

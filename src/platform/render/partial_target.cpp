@@ -39,7 +39,27 @@ void PartialTarget::Draw(const DrawList& frame) {
   }
   const Bitmap& drawn = memory_.bitmap();
   changed_ = &damage_.Find(frame, drawn.width, drawn.height, most_held_);
+  // A change that an opaque picture of several parts hides is drawn again the same, and then leaves the frame still.
+  std::size_t pixels = 0;
+  for (const PixelRect& area : *changed_) pixels += static_cast<std::size_t>(area.width) * area.height;
+  // Nothing drawn shows nothing new, though slight changes may wait. Telling costs a tenth of drawing, and is worth it
+  // only once the player has let the window be; a change of much of the frame mostly shows.
+  still_ = changed_->empty();
+  if (still_ || most_held_ == 0 || 4 * pixels > drawn.pixels.size()) return memory_.Draw(frame, *changed_);
+  const auto rows = [&](auto each_row) {
+    for (const PixelRect& area : *changed_) {
+      for (int y = area.y; y < area.y + area.height; ++y) each_row(&drawn.At(area.x, y), area.width);
+    }
+  };
+  before_.clear();
+  rows([&](const Pixel* row, int width) { before_.insert(before_.end(), row, row + width); });
   memory_.Draw(frame, *changed_);
+  auto was = before_.begin();
+  still_ = true;
+  rows([&](const Pixel* row, int width) {
+    still_ = still_ && std::equal(row, row + width, was);
+    was += width;
+  });
 }
 
 bool PartialTarget::ReadsOnlyOpaque(int page, Vec2 from, Vec2 to) {

@@ -23,8 +23,9 @@ class PartialTarget : public RenderTarget {
   const Bitmap& bitmap() const { return memory_.bitmap(); }
   /// The areas that the last frame drew, which do not overlap; none when nothing changed.
   const std::vector<PixelRect>& changed() const { return *changed_; }
-  /// Whether the last frame was the one drawn before it (see FrameDamage::IsStill).
-  bool IsStill() const { return damage_.IsStill(); }
+  /// Whether the last frame showed what the one before it did: it drew nothing, slight changes aside, or, while slight
+  /// changes are held, what it drew came out the same.
+  bool IsStill() const { return still_; }
   /// Has the next frame drawn whole.
   void Invalidate() { damage_.Invalidate(); }
   /// Lets the tiles whose changes are slight go undrawn for at most that many frames in a row (see FrameDamage), so
@@ -51,6 +52,8 @@ class PartialTarget : public RenderTarget {
   const std::vector<PixelRect> nothing_;
   const std::vector<PixelRect>* changed_ = &nothing_;
   int most_held_ = 0;
+  bool still_ = false;
+  std::vector<Pixel> before_;  // What a small change drew over, to tell whether it came out the same.
   // What ReadsOnlyOpaque found, until a page changes.
   std::map<std::tuple<int, float, float, float, float>, bool> opaque_;
 };
