@@ -43,9 +43,10 @@ void PartialTarget::Draw(const DrawList& frame) {
   std::size_t pixels = 0;
   for (const PixelRect& area : *changed_) pixels += static_cast<std::size_t>(area.width) * area.height;
   // Nothing drawn shows nothing new, though slight changes may wait. Telling costs a tenth of drawing, and is worth it
-  // only once the player has let the window be; a change of much of the frame mostly shows.
+  // only once the player has let the window be, and for small changes: a larger one, such as figures that breathe,
+  // shows.
   still_ = changed_->empty();
-  if (still_ || most_held_ == 0 || 4 * pixels > drawn.pixels.size()) return memory_.Draw(frame, *changed_);
+  if (still_ || most_held_ == 0 || 16 * pixels > drawn.pixels.size()) return memory_.Draw(frame, *changed_);
   const auto rows = [&](auto each_row) {
     for (const PixelRect& area : *changed_) {
       for (int y = area.y; y < area.y + area.height; ++y) each_row(&drawn.At(area.x, y), area.width);
