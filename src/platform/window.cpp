@@ -23,6 +23,14 @@ using Time = std::chrono::steady_clock;
 constexpr Time::duration kStep = std::chrono::nanoseconds(std::nano::den / kStepsPerSecond);
 // After a longer stall the game skips the lost time and does not rush through it.
 constexpr int kMostStepsPerFrame = 6;
+// Without a graphics card a flicker of colours, such as a torch's glow, is drawn at a third of the frame rate, which
+// looks the same; for a while after the player's last input everything is drawn at once.
+constexpr int kSlightFramesHeld = 2;
+constexpr Time::duration kFollowedAfterInput = std::chrono::seconds(2);
+// There too, a screen on which nothing has moved for half a second is painted only every sixth step to find out
+// whether something has begun to, since painting it costs more than all the rest; once it has, every step is.
+constexpr int kStillFrames = 30;
+constexpr int kStillStepsPerLook = 6;
 
 constexpr const char* kNoDisplay = "There is no display to open a window on.";
 
@@ -91,6 +99,7 @@ struct Window::State {
   std::optional<WindowTarget> target;
   bool& quitting;
   Vec2 mouse;
+  Time::time_point last_input;
 
   float PixelsPerPoint() const {
     int width = 0;
@@ -102,6 +111,10 @@ struct Window::State {
 
   // SDL reports the first finger as the mouse and we ask for no other, so multi-touch is off.
   void Handle(Engine& engine, Renderer& renderer, const SDL_Event& event) {
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEMOTION ||
+        event.type == SDL_MOUSEWHEEL || event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) {
+      last_input = Time::now();
+    }
     switch (event.type) {
       case SDL_QUIT: quitting = true; break;
       case SDL_MOUSEBUTTONDOWN:
@@ -121,6 +134,8 @@ struct Window::State {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
           GoToBackground(engine);
         }
+        // What was shown is shown only where it changes, and an uncovered window has lost the rest.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) target->ShowAgain();
         break;
       default: break;
     }
@@ -171,6 +186,10 @@ void Window::Run(Engine& engine) {
   constexpr int kFirstPages = 2;
   renderer.AddPagesAhead(kFirstPages);
   renderer.Adopt(first_pictures.get());
+  // The title fades in as the window opens.
+  state_->last_input = Time::now();
+  int still_frames = 0;
+  int steps_unlooked = 0;
   for (bool first = true; !quitting_; first = false) {
     engine.Resize(state_->target->PixelSize());
     for (SDL_Event event; SDL_PollEvent(&event);) state_->Handle(engine, renderer, event);
@@ -179,7 +198,16 @@ void Window::Run(Engine& engine) {
     next_step = std::max(next_step, now - kStep * (kMostStepsPerFrame - 1));
     for (; !first && next_step <= now; next_step += kStep) engine.Step();
     state_->FollowFocus(engine);
-    if (!state_->IsHidden()) renderer.Draw(engine.scene(), engine.viewport());
+    const bool followed = now - state_->last_input < kFollowedAfterInput;
+    state_->target->HoldSlightChanges(followed ? 0 : kSlightFramesHeld);
+    // An uncovered window shows nothing of the frame until it is drawn.
+    const bool looks = followed || still_frames < kStillFrames || ++steps_unlooked >= kStillStepsPerLook ||
+                       state_->target->ShowsWhole();
+    if (!state_->IsHidden() && looks) {
+      renderer.Draw(engine.scene(), engine.viewport());
+      still_frames = state_->target->IsStill() ? still_frames + 1 : 0;
+      steps_unlooked = 0;
+    }
     // Starting the audio takes milliseconds that the first frame need not wait for.
     if (first) engine.services().audio.OpenDevice();
     std::this_thread::sleep_until(next_step);

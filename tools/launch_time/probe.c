@@ -2,7 +2,9 @@
 // the time in LAUNCH_START (nanoseconds since the epoch), and asks the game to quit as if its window were closed.
 // With LAUNCH_STAGES set it also prints when SDL's subsystems, the window, its renderer and each texture were made;
 // with LAUNCH_SHOT set to a file it writes there the first frame's pixels (ARGB, row by row), to compare two builds,
-// or those of a later frame with LAUNCH_SHOT_FRAME set to its number from 1, when it quits instead.
+// or those of a later frame with LAUNCH_SHOT_FRAME set to its number from 1, when it quits instead. A frame is a
+// present, through the renderer or of the window's own pixels; a game that shows only what changed shows no frame in
+// which nothing did.
 #define _GNU_SOURCE
 #include <SDL.h>
 #include <dlfcn.h>
@@ -36,26 +38,32 @@ TIMED(SDL_Renderer*, SDL_CreateRenderer, (SDL_Window * window, int index, Uint32
 TIMED(SDL_Texture*, SDL_CreateTexture, (SDL_Renderer * renderer, Uint32 format, int access, int w, int h),
       (renderer, format, access, w, h), "texture")
 
-void SDL_RenderPresent(SDL_Renderer* renderer) {
-  static void (*present)(SDL_Renderer*);
+// Counts a present, and at the one asked for writes the window's pixels to LAUNCH_SHOT; at the first prints the time.
+static void Presented(void (*present)(void), SDL_Renderer* renderer, SDL_Window* window) {
   static int presents;
-  if (!present) present = (void (*)(SDL_Renderer*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
   const char* shot = getenv("LAUNCH_SHOT");
   const int last = getenv("LAUNCH_SHOT_FRAME") ? atoi(getenv("LAUNCH_SHOT_FRAME")) : 1;
   if (presents == last - 1 && shot) {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : NULL;
+    if (renderer) SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (surface) {
+      width = surface->w;
+      height = surface->h;
+    }
     Uint32* pixels = malloc((size_t)width * height * 4);
     FILE* file = fopen(shot, "wb");
-    if (pixels && file && SDL_RenderReadPixels(renderer, NULL, SDL_PIXELFORMAT_ARGB8888, pixels, width * 4) == 0) {
-      fwrite(pixels, 4, (size_t)width * height, file);
-    }
+    const int read = renderer ? SDL_RenderReadPixels(renderer, NULL, SDL_PIXELFORMAT_ARGB8888, pixels, width * 4)
+                     : surface ? SDL_ConvertPixels(width, height, surface->format->format, surface->pixels,
+                                                   surface->pitch, SDL_PIXELFORMAT_ARGB8888, pixels, width * 4)
+                               : -1;
+    if (pixels && file && read == 0) fwrite(pixels, 4, (size_t)width * height, file);
     if (file) fclose(file);
     free(pixels);
   }
   const double begun = Milliseconds();
-  present(renderer);
+  present();
   if (presents++ == 0) {
     if (getenv("LAUNCH_STAGES")) fprintf(stderr, "first present %.1f to %.1f ms\n", begun, Milliseconds());
     fprintf(stderr, "launched in %.1f ms\n", Milliseconds());
@@ -63,4 +71,35 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   if (presents < last) return;
   SDL_Event quit = {.type = SDL_QUIT};
   SDL_PushEvent(&quit);
+}
+
+static SDL_Renderer* presented_renderer;
+static SDL_Window* presented_window;
+static const SDL_Rect* presented_rects;
+static int presented_count;
+
+static void PresentRenderer(void) {
+  static void (*real)(SDL_Renderer*);
+  if (!real) real = (void (*)(SDL_Renderer*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
+  real(presented_renderer);
+}
+
+static void PresentRects(void) {
+  static int (*real)(SDL_Window*, const SDL_Rect*, int);
+  if (!real) real = (int (*)(SDL_Window*, const SDL_Rect*, int))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects");
+  real(presented_window, presented_rects, presented_count);
+}
+
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+  presented_renderer = renderer;
+  Presented(PresentRenderer, renderer, NULL);
+}
+
+// Without a graphics card the game shows what changed in the window's own pixels.
+int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+  presented_window = window;
+  presented_rects = rects;
+  presented_count = count;
+  Presented(PresentRects, NULL, window);
+  return 0;
 }

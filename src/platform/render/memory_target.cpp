@@ -16,171 +16,14 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/render/software_pixels.h"
+
 namespace tormalune {
 namespace {
 
 constexpr int kBandRows = 32;
 constexpr std::size_t kLeastPixelsToShare = 1 << 18;  // A smaller frame is drawn on the calling thread alone.
 constexpr unsigned kMostCores = 8;
-
-Color ToColor(Pixel pixel) {
-  constexpr float kUnit = 1.0f / 255;
-  return {pixel.r * kUnit, pixel.g * kUnit, pixel.b * kUnit, pixel.a * kUnit};
-}
-
-float TexelAt(float at, float length) { return std::clamp(at * length - 0.5f, 0.0f, length - 1.001f); }
-
-// How an upright quad reads its page along one of its sides.
-struct Axis {
-  enum class Way {
-    Filtered,   // At the texel under each pixel's centre, filtered.
-    Stretched,  // As a software renderer stretches a picture: filtered in 128ths rounded down, rows before columns.
-    Flipped,    // As a software renderer mirrors a picture: the nearest of one texel fewer than the picture has.
-  };
-  Way way = Way::Filtered;
-  int first = 0;  // Of the target's pixels that the quad covers within the clip.
-  int end = 0;
-  // Filtered: the texel under a pixel's centre, counted from the centre of the page's first, is `at_zero + pixel *
-  // per_pixel`, within `least` and `most`.
-  float at_zero = 0;
-  float per_pixel = 0;
-  float least = 0;
-  float most = 0;
-  // Otherwise: the quad's first pixel, its texels, and its steps from one pixel to the next in 65,536ths of a texel,
-  // from where the first pixel reads. A flipped picture is read back from the end, and down its rows in exact steps.
-  int start = 0;
-  int pixels = 0;
-  int first_texel = 0;
-  int texels = 0;
-  int last_texel = 0;
-  std::int64_t step = 0;
-  std::int64_t origin = 0;
-  bool reversed = false;
-  bool exact = false;
-};
-
-// The first texel of the two that filtering mixes, and how much of the second it takes, in 256ths.
-struct Tap {
-  int texel;
-  int weight;
-};
-
-Tap TapAt(const Axis& axis, int pixel) {
-  const std::int64_t steps = pixel - axis.start;
-  switch (axis.way) {
-    case Axis::Way::Filtered: {
-      const float texel = std::clamp(axis.at_zero + static_cast<float>(pixel) * axis.per_pixel, axis.least, axis.most);
-      const int whole = static_cast<int>(texel);
-      return {whole, static_cast<int>(std::lround((texel - static_cast<float>(whole)) * 256))};
-    }
-    case Axis::Way::Stretched: {
-      const std::int64_t at = axis.origin + steps * axis.step;
-      if (at < 0) return {axis.first_texel, 0};
-      const auto whole = static_cast<int>(at >> 16);
-      if (whole > axis.texels - 2) return {axis.last_texel, 0};
-      constexpr int kFractionBits = 7;
-      return {axis.first_texel + whole, static_cast<int>((at >> (16 - kFractionBits)) & 127) * 2};
-    }
-    case Axis::Way::Flipped: {
-      const auto whole = static_cast<int>(axis.exact ? (2 * steps + 1) * (axis.texels - 1) / (2 * axis.pixels)
-                                                     : (axis.step / 2 + steps * axis.step) >> 16);
-      const int counted = axis.reversed ? axis.first_texel + axis.texels - 2 - whole : axis.first_texel + whole;
-      return {std::clamp(counted, axis.first_texel, axis.last_texel), 0};
-    }
-  }
-  return {};
-}
-
-template <typename Page>
-Color Sample(const Page& page, Vec2 uv) {
-  const float x = TexelAt(uv.x, page.Size().x);
-  const float y = TexelAt(uv.y, page.Size().y);
-  const int column = static_cast<int>(x);
-  const int row = static_cast<int>(y);
-  const Pixel* upper = &page.At(column, row);
-  const Pixel* lower = upper + page.width;
-  if ((upper[0].a | upper[1].a | lower[0].a | lower[1].a) == 0) return kClear;
-  const float across = x - static_cast<float>(column);
-  return Lerp(Lerp(ToColor(upper[0]), ToColor(upper[1]), across), Lerp(ToColor(lower[0]), ToColor(lower[1]), across),
-              y - static_cast<float>(row));
-}
-
-void BlendOnto(Pixel& pixel, const Color& color, Blend blend) {
-  const float kept = blend == Blend::Add ? 1 : 1 - color.a;
-  const auto mix = [&](std::uint8_t below, float above) {
-    return static_cast<std::uint8_t>(std::clamp(below * kept + above * color.a * 255 + 0.5f, 0.0f, 255.0f));
-  };
-  pixel = {mix(pixel.r, color.r), mix(pixel.g, color.g), mix(pixel.b, color.b), 255};
-}
-
-int ToByte(float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
-
-// The four channels of a pixel sixteen bits apart, so that one sum weighs them all: red, blue, green and alpha from the
-// lowest up.
-using Lanes = std::uint64_t;
-constexpr Lanes kLaneBytes = 0x00FF00FF00FF00FF;
-constexpr Lanes kLaneHalves = 0x0080008000800080;
-
-Lanes Spread(Pixel pixel) {
-  const auto packed = std::bit_cast<std::uint32_t>(pixel);
-  return (packed & 0x00FF00FFu) | (static_cast<Lanes>(packed & 0xFF00FF00u) << 24);
-}
-
-Pixel Gather(Lanes lanes) {
-  return std::bit_cast<Pixel>(static_cast<std::uint32_t>((lanes & 0x00FF00FFu) | ((lanes >> 24) & 0xFF00FF00u)));
-}
-
-// From `from` towards `to` by `weight` 256ths, rounded.
-Lanes Mix(Lanes from, Lanes to, int weight) {
-  return ((from * static_cast<Lanes>(256 - weight) + to * static_cast<Lanes>(weight) + kLaneHalves) >> 8) & kLaneBytes;
-}
-
-// The same without rounding, as a software renderer stretches a picture.
-Lanes Cut(Lanes from, Lanes to, int weight) {
-  return ((from * static_cast<Lanes>(256 - weight) + to * static_cast<Lanes>(weight)) >> 8) & kLaneBytes;
-}
-
-// Each lane, of at most 255 x 255, divided by 255 and rounded.
-Lanes DivideBy255(Lanes lanes) {
-  const Lanes halved = lanes + kLaneHalves;
-  return ((halved + ((halved >> 8) & kLaneBytes)) >> 8) & kLaneBytes;
-}
-
-// `above` at `alpha` over `below`, which comes out opaque.
-[[gnu::always_inline]] inline Lanes BlendLanes(Lanes below, Lanes above, int alpha, Blend blend) {
-  constexpr Lanes kOpaque = Lanes{255} << 48;
-  const auto weight = static_cast<Lanes>(alpha);
-  if (blend == Blend::Add) {
-    const Lanes sum = below + DivideBy255(above * weight);
-    const Lanes over = (sum >> 8) & 0x0001000100010001;  // A lane past 255 stays at 255.
-    return ((sum | (over * 255)) & kLaneBytes) | kOpaque;
-  }
-  return DivideBy255(above * weight + below * static_cast<Lanes>(255 - alpha)) | kOpaque;
-}
-
-// As a software renderer tints a texel and blends it, cutting each product to a whole number.
-void BlendAsSoftware(Pixel& below, Pixel above, Pixel tint, Blend blend) {
-  const int alpha = above.a * tint.a / 255;
-  const auto part = [alpha](std::uint8_t channel, std::uint8_t by) {
-    const int tinted = channel * by / 255;
-    return alpha < 255 ? tinted * alpha / 255 : tinted;
-  };
-  const auto onto = [alpha, blend](std::uint8_t& channel, int added) {
-    channel = static_cast<std::uint8_t>(blend == Blend::Add ? std::min(255, channel + added)
-                                                            : added + (255 - alpha) * channel / 255);
-  };
-  onto(below.r, part(above.r, tint.r));
-  onto(below.g, part(above.g, tint.g));
-  onto(below.b, part(above.b, tint.b));
-  below.a = 255;
-}
-
-Pixel Tinted(Pixel pixel, Pixel tint) {
-  const auto times = [](std::uint8_t channel, std::uint8_t by) {
-    return static_cast<std::uint8_t>((channel * by + 127) / 255);
-  };
-  return {times(pixel.r, tint.r), times(pixel.g, tint.g), times(pixel.b, tint.b), pixel.a};
-}
 
 // Two triangles that share an edge get the same crossing, so no pixel is missed or drawn twice.
 float CrossingAt(Vec2 upper, Vec2 lower, float y) {
@@ -256,6 +99,22 @@ Axis MapAxis(float from, float to, float from_uv, float to_uv, float length, int
 }
 
 }  // namespace
+
+MemoryTarget::Way MemoryTarget::WayOf(const Vertex* vertices, const int* indices, int count, Placement placement) {
+  const int first = indices[0];
+  if (count >= 6 && indices[1] == first + 1 && indices[2] == first + 2 && indices[3] == first &&
+      indices[4] == first + 2 && indices[5] == first + 3 && IsUpright(&vertices[first]) &&
+      (placement == Placement::Exact || vertices[first].color == vertices[first + 2].color)) {
+    // A quad of one colour is what a software renderer places on whole pixels.
+    return placement == Placement::WholePixels && vertices[first].color == vertices[first + 2].color &&
+                   IsNear({&vertices[first], &vertices[first + 2]})
+               ? Way::UprightQuadOnWholePixels
+               : Way::UprightQuad;
+  }
+  return placement == Placement::WholePixels && IsNear({&vertices[first], &vertices[indices[1]], &vertices[indices[2]]})
+             ? Way::TriangleOnWholePixels
+             : Way::Triangle;
+}
 
 // Threads that wait for a frame and each draw bands of its rows.
 class MemoryTarget::Crew {
@@ -349,26 +208,74 @@ void MemoryTarget::CopyBetweenPages(int from, const PixelRect& area, int to, int
   }
 }
 
-void MemoryTarget::Draw(const DrawList& frame) {
-  if (bitmap_.pixels.size() < kLeastPixelsToShare) return DrawRows(frame, 0, bitmap_.height);
-  if (!crew_) crew_ = std::make_unique<Crew>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostCores));
-  std::atomic<int> next_band = 0;
-  crew_->Run([&] {
-    for (int row; (row = next_band++ * kBandRows) < bitmap_.height;) {
-      DrawRows(frame, row, std::min(row + kBandRows, bitmap_.height));
+bool MemoryTarget::ReadsOnlyOpaque(int page, Vec2 from, Vec2 to) const {
+  const Page& read = pages_[page];
+  if (!read.pixels) return false;
+  // The texels that MapAxis reads along each side.
+  const auto span = [](float a, float b, int length) {
+    const int first = static_cast<int>(std::min(a, b) * static_cast<float>(length));
+    const int texels = static_cast<int>(std::max(a, b) * static_cast<float>(length) - static_cast<float>(first));
+    return std::pair{std::max(first, 0), std::min(first + texels, length)};
+  };
+  const auto [left, right] = span(from.x, to.x, read.width);
+  const auto [top, bottom] = span(from.y, to.y, read.height);
+  if (left >= right || top >= bottom) return false;
+  for (int y = top; y < bottom; ++y) {
+    const Pixel* row = &read.At(0, y);
+    for (int x = left; x < right; ++x) {
+      if (row[x].a != 255) return false;
     }
+  }
+  return true;
+}
+
+void MemoryTarget::Draw(const DrawList& frame) {
+  const PixelRect whole{0, 0, bitmap_.width, bitmap_.height};
+  Draw(frame, std::span(&whole, 1));
+}
+
+void MemoryTarget::Draw(const DrawList& frame, std::span<const PixelRect> areas) {
+  // Each area in bands of rows, which the crew shares out.
+  thread_local std::vector<PixelRect> bands;
+  bands.clear();
+  std::size_t pixels = 0;
+  for (const PixelRect& area : areas) {
+    const int left = std::max(area.x, 0);
+    const int right = std::min(area.x + area.width, bitmap_.width);
+    const int bottom = std::min(area.y + area.height, bitmap_.height);
+    if (left >= right) continue;
+    // Bands begin where those of the whole frame do, which skip the triangles that lie wholly above or below them.
+    for (int row = std::max(area.y, 0); row < bottom;) {
+      const int end = std::min((row / kBandRows + 1) * kBandRows, bottom);
+      bands.push_back({left, row, right - left, end - row});
+      pixels += static_cast<std::size_t>(right - left) * (end - row);
+      row = end;
+    }
+  }
+  if (pixels < kLeastPixelsToShare) {
+    for (const PixelRect& band : bands) DrawArea(frame, band);
+    return;
+  }
+  if (!crew_) crew_ = std::make_unique<Crew>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostCores));
+  std::atomic<std::size_t> next_band = 0;
+  const std::vector<PixelRect>& shared = bands;
+  crew_->Run([&] {
+    for (std::size_t band; (band = next_band++) < shared.size();) DrawArea(frame, shared[band]);
   });
 }
 
-void MemoryTarget::DrawRows(const DrawList& frame, int first_row, int end_row) {
-  std::fill(&bitmap_.At(0, first_row), &bitmap_.At(0, first_row) + (end_row - first_row) * bitmap_.width,
-            frame.background);
+void MemoryTarget::DrawArea(const DrawList& frame, const PixelRect& area) {
+  const int first_row = area.y;
+  const int end_row = area.y + area.height;
+  for (int row = first_row; row < end_row; ++row) {
+    std::fill_n(&bitmap_.At(area.x, row), area.width, frame.background);
+  }
   for (const Batch& batch : frame.batches) {
     // A clip may reach past the frame, as when the window has shrunk since the frame was laid out.
     const int top = std::max(batch.clip.y, first_row);
     const int bottom = std::min(batch.clip.y + batch.clip.height, end_row);
-    const int left = std::max(batch.clip.x, 0);
-    const int right = std::min(batch.clip.x + batch.clip.width, bitmap_.width);
+    const int left = std::max(batch.clip.x, area.x);
+    const int right = std::min(batch.clip.x + batch.clip.width, area.x + area.width);
     if (top >= bottom || left >= right) continue;
     const PixelRect clip{left, top, right - left, bottom - top};
     const Vertex* vertices = &frame.vertices[batch.first_vertex];
@@ -377,11 +284,9 @@ void MemoryTarget::DrawRows(const DrawList& frame, int first_row, int end_row) {
       // The painter makes a quad of two triangles that share its first corner. A software renderer draws one that
       // shades as two triangles.
       const int first = indices[i];
-      if (i + 6 <= batch.index_count && indices[i + 1] == first + 1 && indices[i + 2] == first + 2 &&
-          indices[i + 3] == first && indices[i + 4] == first + 2 && indices[i + 5] == first + 3 &&
-          IsUpright(&vertices[first]) &&
-          (placement_ == Placement::Exact || vertices[first].color == vertices[first + 2].color)) {
-        DrawUpright(batch, clip, vertices[first], vertices[first + 1], vertices[first + 2]);
+      const Way way = WayOf(vertices, indices + i, batch.index_count - i, placement_);
+      if (way == Way::UprightQuad || way == Way::UprightQuadOnWholePixels) {
+        DrawUpright(batch, clip, way, vertices[first], vertices[first + 1], vertices[first + 2]);
         i += 3;
         continue;
       }
@@ -390,7 +295,7 @@ void MemoryTarget::DrawRows(const DrawList& frame, int first_row, int end_row) {
       // Most of a frame's triangles lie outside a band.
       const auto [highest, lowest] = std::minmax({vertices[first].position.y, second.position.y, third.position.y});
       if (lowest < static_cast<float>(top) || highest > static_cast<float>(bottom)) continue;
-      if (placement_ == Placement::WholePixels && IsNear({&vertices[first], &second, &third})) {
+      if (way == Way::TriangleOnWholePixels) {
         DrawSnappedTriangle(batch, clip, vertices[first], second, third);
       } else {
         DrawTriangle(batch, clip, vertices[first], second, third);
@@ -491,8 +396,16 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, const PixelRect& clip
     std::array<std::int64_t, 3> weight{cross(corner[1], corner[2], start) * sign,
                                        cross(corner[2], corner[0], start) * sign,
                                        cross(corner[0], corner[1], start) * sign};
+    // The texel under each pixel, the weights' mix of the corners' texels, also grows by a fixed step.
+    const auto texels_along = [&](std::int64_t Point::*axis) {
+      return SteppedQuotient(weight[0] * (texel[0].*axis) + weight[1] * (texel[1].*axis) + weight[2] * (texel[2].*axis),
+                             across[0] * (texel[0].*axis) + across[1] * (texel[1].*axis) + across[2] * (texel[2].*axis),
+                             area);
+    };
+    SteppedQuotient texel_x = texels_along(&Point::x);
+    SteppedQuotient texel_y = texels_along(&Point::y);
     Pixel* out = &bitmap_.At(first_column, row);
-    for (int column = first_column; column < end_column; ++column, ++out) {
+    for (int column = first_column; column < end_column; ++column, ++out, texel_x.Step(), texel_y.Step()) {
       const bool inside = weight[0] + bias[0] >= 0 && weight[1] + bias[1] >= 0 && weight[2] + bias[2] >= 0;
       const std::array<std::int64_t, 3> at = weight;
       for (std::size_t i = 0; i < 3; ++i) weight[i] += across[i];
@@ -506,8 +419,8 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, const PixelRect& clip
       }
       Pixel shown{255, 255, 255, 255};
       if (page) {
-        shown = page->At(std::clamp(mix([&](std::size_t i) { return texel[i].x; }), 0, page->width - 1),
-                         std::clamp(mix([&](std::size_t i) { return texel[i].y; }), 0, page->height - 1));
+        shown = page->At(std::clamp(static_cast<int>(texel_x.quotient), 0, page->width - 1),
+                         std::clamp(static_cast<int>(texel_y.quotient), 0, page->height - 1));
       }
       BlendAsSoftware(*out, shown, tint, batch.blend);
     }
@@ -516,12 +429,11 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, const PixelRect& clip
 
 // Most of a frame is pictures and letters upright on the screen, and they take most of its pixels: these are read from
 // their page in whole numbers, with the filtering worked out once for each column and row.
-void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, const Vertex& corner, const Vertex& across,
-                               const Vertex& opposite) {
+void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, Way way, const Vertex& corner,
+                               const Vertex& across, const Vertex& opposite) {
   const Page* page = batch.page == kNoPage ? nullptr : &pages_[batch.page];
   const bool shaded = corner.color != opposite.color;
-  // A quad of one colour is what a software renderer places on whole pixels.
-  const Placement placement = shaded || !IsNear({&corner, &opposite}) ? Placement::Exact : placement_;
+  const Placement placement = way == Way::UprightQuadOnWholePixels ? Placement::WholePixels : Placement::Exact;
   const Vec2 page_size = page ? page->Size() : Vec2{};
   const bool mirrored = page && (IsMirrored(corner.position.x, across.position.x, corner.uv.x, across.uv.x) ||
                                  IsMirrored(corner.position.y, opposite.position.y, corner.uv.y, opposite.uv.y));

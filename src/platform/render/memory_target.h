@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/render/render_target.h"
@@ -21,6 +22,16 @@ class MemoryTarget : public RenderTarget {
     WholePixels,
   };
 
+  /// How a frame's triangles are drawn, from the first of them.
+  enum class Way {
+    Triangle,
+    TriangleOnWholePixels,  ///< On the nearest whole pixels: where it lies within them does not count.
+    UprightQuad,            ///< This triangle and the next, as one quad.
+    UprightQuadOnWholePixels,
+  };
+  /// `count` indices are left from `indices` in the batch.
+  static Way WayOf(const Vertex* vertices, const int* indices, int count, Placement placement);
+
   explicit MemoryTarget(Placement placement = Placement::Exact);
   MemoryTarget(const MemoryTarget&) = delete;
   MemoryTarget& operator=(const MemoryTarget&) = delete;
@@ -35,8 +46,13 @@ class MemoryTarget : public RenderTarget {
   bool CopiesBetweenPages() const override { return true; }
   void CopyBetweenPages(int from, const PixelRect& area, int to, int x, int y) override;
   void DropPage(int page) override { pages_[page] = {}; }
+  /// Whether every texel that an upright quad from `from` to `to` of a page reads is opaque.
+  bool ReadsOnlyOpaque(int page, Vec2 from, Vec2 to) const;
   void DropPages() override { pages_.clear(); }
   void Draw(const DrawList& frame) override;
+  /// Draws only within `areas` of the bitmap, which may not overlap; the rest keeps what it holds. Each pixel drawn is
+  /// what drawing the whole frame would make of it.
+  void Draw(const DrawList& frame, std::span<const PixelRect> areas);
 
  private:
   class Crew;
@@ -56,12 +72,12 @@ class MemoryTarget : public RenderTarget {
     std::unique_ptr<Pixel[], void (*)(void*)> pixels;  ///< Null when dropped.
   };
 
-  void DrawRows(const DrawList& frame, int first_row, int end_row);
+  void DrawArea(const DrawList& frame, const PixelRect& area);
   void DrawTriangle(const Batch& batch, const PixelRect& clip, Vertex top, Vertex middle, Vertex bottom);
   void DrawSnappedTriangle(const Batch& batch, const PixelRect& clip, const Vertex& first, const Vertex& second,
                            const Vertex& third);
   /// A quad whose sides are upright on the target and on its page, shaded at most from its top to its bottom.
-  void DrawUpright(const Batch& batch, const PixelRect& clip, const Vertex& corner, const Vertex& across,
+  void DrawUpright(const Batch& batch, const PixelRect& clip, Way way, const Vertex& corner, const Vertex& across,
                    const Vertex& opposite);
 
   Placement placement_;

@@ -8,27 +8,37 @@ namespace tormalune {
 
 static_assert(sizeof(Pixel) == sizeof(SDL_Color));
 
-WindowTarget::WindowTarget(SDL_Window* window) : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
+WindowTarget::WindowTarget(SDL_Window* window)
+    : window_(window), renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
   if (!renderer_) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-    memory_ = std::make_unique<MemoryTarget>(MemoryTarget::Placement::WholePixels);
+    // The software renderer drew into the window's own pixels, which are drawn here instead.
+    SDL_DestroyRenderer(std::exchange(renderer_, nullptr));
+    if (!SDL_GetWindowSurface(window_)) {
+      throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+    }
+    memory_ = std::make_unique<PartialTarget>(MemoryTarget::Placement::WholePixels);
     // Made now, while the first frame's pictures are still being made, rather than after them.
     const Vec2 size = PixelSize();
     memory_->Resize(static_cast<int>(size.x), static_cast<int>(size.y));
-    MakeShown(static_cast<int>(size.x), static_cast<int>(size.y));
   }
 }
 
 WindowTarget::~WindowTarget() {
   DropPages();
-  SDL_DestroyRenderer(renderer_);
+  if (drawn_) SDL_FreeSurface(drawn_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
 Vec2 WindowTarget::PixelSize() const {
   int width = 0;
   int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (renderer_) {
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+  } else {
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
+  }
   return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
 }
 
@@ -59,25 +69,20 @@ void WindowTarget::DropPage(int page) {
 }
 
 void WindowTarget::DropPages() {
-  if (memory_) {
-    memory_->DropPages();
-    // A lost device loses this texture with the rest.
-    if (shown_) SDL_DestroyTexture(std::exchange(shown_, nullptr));
-  }
+  if (memory_) memory_->DropPages();
   for (SDL_Texture* page : std::exchange(pages_, {})) {
     if (page) SDL_DestroyTexture(page);
   }
 }
 
 void WindowTarget::Draw(const DrawList& frame) {
-  SDL_RenderSetClipRect(renderer_, nullptr);
   if (memory_) {
     const Vec2 size = PixelSize();
-    const Bitmap& drawn = memory_->bitmap();
-    if (drawn.Size() != size) memory_->Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+    if (memory_->bitmap().Size() != size) memory_->Resize(static_cast<int>(size.x), static_cast<int>(size.y));
     memory_->Draw(frame);
-    return Show(memory_->bitmap());
+    return Show(memory_->changed());
   }
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, frame.background.r, frame.background.g, frame.background.b, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
   for (const Batch& batch : frame.batches) {
@@ -97,20 +102,34 @@ void WindowTarget::Draw(const DrawList& frame) {
   SDL_RenderPresent(renderer_);
 }
 
-void WindowTarget::MakeShown(int width, int height) {
-  if (shown_) SDL_DestroyTexture(shown_);
-  shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
-  SDL_SetTextureBlendMode(shown_, SDL_BLENDMODE_NONE);
-}
-
-void WindowTarget::Show(const Bitmap& frame) {
-  int width = 0;
-  int height = 0;
-  if (shown_) SDL_QueryTexture(shown_, nullptr, nullptr, &width, &height);
-  if (width != frame.width || height != frame.height) MakeShown(frame.width, frame.height);
-  SDL_UpdateTexture(shown_, nullptr, frame.pixels.data(), frame.width * static_cast<int>(sizeof(Pixel)));
-  SDL_RenderCopy(renderer_, shown_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+void WindowTarget::Show(const std::vector<PixelRect>& changed) {
+  const Bitmap& frame = memory_->bitmap();
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (!window) return;
+  // A window that was resized, or uncovered, holds none of the frame.
+  if (window != shown_ || window->w != frame.width || window->h != frame.height) show_whole_ = true;
+  shown_ = window;
+  if (changed.empty() && !show_whole_) return;
+  if (!drawn_ || drawn_->pixels != frame.pixels.data() || drawn_->w != frame.width || drawn_->h != frame.height) {
+    if (drawn_) SDL_FreeSurface(drawn_);
+    drawn_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(frame.pixels.data()), frame.width, frame.height, 32,
+                                                frame.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+    if (!drawn_) return;
+    SDL_SetSurfaceBlendMode(drawn_, SDL_BLENDMODE_NONE);
+  }
+  thread_local std::vector<SDL_Rect> areas;
+  areas.clear();
+  if (std::exchange(show_whole_, false)) {
+    areas.push_back({0, 0, frame.width, frame.height});
+  } else {
+    for (const PixelRect& area : changed) areas.push_back({area.x, area.y, area.width, area.height});
+  }
+  // Copied as the software renderer copied a whole frame, so that each pixel comes out as it did.
+  for (const SDL_Rect& area : areas) {
+    SDL_Rect into = area;
+    SDL_BlitSurface(drawn_, &area, window, &into);
+  }
+  SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
 }
 
 }  // namespace tormalune

@@ -3,16 +3,19 @@
 #include <memory>
 #include <vector>
 
-#include "platform/render/memory_target.h"
+#include "platform/render/partial_target.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 
 namespace tormalune {
 
 /// Draws frames into a window, on the graphics card where there is one. Without one, SDL's own drawing takes several
-/// times as long as drawing the frame in memory on all cores, which is then done instead: SDL only shows it.
+/// times as long as drawing the frame in memory on all cores, which is then done instead, and only where the frame
+/// changed: SDL copies only that into the window's pixels and shows only that, and a frame in which nothing changed
+/// costs nothing more.
 class WindowTarget : public RenderTarget {
  public:
   /// Throws std::runtime_error when nothing can draw into the window.
@@ -23,6 +26,16 @@ class WindowTarget : public RenderTarget {
 
   /// More than the window's own size on a high-DPI display.
   Vec2 PixelSize() const;
+  /// Has the next frame shown whole, as when the window was covered and is uncovered.
+  void ShowAgain() { show_whole_ = true; }
+  /// Whether the next frame is shown whole, which a still screen must not wait for.
+  bool ShowsWhole() const { return show_whole_; }
+  /// Whether, without a graphics card, the last frame drawn was the one shown before it.
+  bool IsStill() const { return memory_ && memory_->IsStill(); }
+  /// Without a graphics card, lets a flicker of colours go undrawn for that many frames in a row (see PartialTarget).
+  void HoldSlightChanges(int frames) {
+    if (memory_) memory_->HoldSlightChanges(frames);
+  }
 
   void AddPage(int page, int width, int height) override;
   void Upload(int page, int x, int y, const Bitmap& bitmap) override;
@@ -35,13 +48,15 @@ class WindowTarget : public RenderTarget {
   void Draw(const DrawList& frame) override;
 
  private:
-  void MakeShown(int width, int height);
-  void Show(const Bitmap& frame);
+  void Show(const std::vector<PixelRect>& changed);
 
-  SDL_Renderer* renderer_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;  // Null without a graphics card.
   std::vector<SDL_Texture*> pages_;
-  std::unique_ptr<MemoryTarget> memory_;  // Without a graphics card.
-  SDL_Texture* shown_ = nullptr;          // Where the frame drawn in memory is shown from.
+  std::unique_ptr<PartialTarget> memory_;  // Without a graphics card.
+  SDL_Surface* drawn_ = nullptr;           // The memory's frame, as SDL copies from it.
+  SDL_Surface* shown_ = nullptr;           // The window's pixels that were last shown, which SDL owns.
+  bool show_whole_ = true;
 };
 
 }  // namespace tormalune

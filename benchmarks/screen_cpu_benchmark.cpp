@@ -1,0 +1,145 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <time.h>
+
+#include <chrono>
+#include <string>
+
+#include "app/stage_scene.h"
+#include "platform/render/partial_target.h"
+#include "platform/render/renderer.h"
+#include "playtest/player/player.h"
+
+namespace tormalune {
+namespace {
+
+using Time = std::chrono::steady_clock;
+
+/// The CPU time of the whole process, every thread: the drawing's helpers as well as the main thread.
+double ProcessMilliseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto milliseconds = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+  };
+  return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+enum class Screen { Title, Hall, HallWithPopup, Tips, MapFloor, Battle };
+
+/// The game drawn as the window draws it where there is no graphics card, only where a frame changed, all but SDL's
+/// copy of what changed to the window.
+struct SoftwareGame : Playtest {
+  explicit SoftwareGame(Vec2 window) : Playtest({.window_size = window}) {
+    target.Resize(static_cast<int>(window.x), static_cast<int>(window.y));
+  }
+
+  void Frame() {
+    Step();
+    renderer.Draw(scene(), engine().viewport());
+    for (const PixelRect& area : target.changed()) drawn += static_cast<double>(area.width) * area.height;
+  }
+  /// Steps and draws, as the window does, for that long.
+  void Play(float seconds) {
+    for (int step = 0; step < static_cast<int>(seconds * kStepsPerSecond); ++step) Frame();
+  }
+
+  PartialTarget target{MemoryTarget::Placement::WholePixels};
+  double drawn = 0;  ///< Pixels.
+  Renderer renderer{target, services().fonts};
+};
+
+void Reach(SoftwareGame& game, Screen screen) {
+  if (screen == Screen::Title) {
+    game.LoadScene("Title");
+    return game.Play(3);
+  }
+  if (screen == Screen::Hall || screen == Screen::HallWithPopup || screen == Screen::Tips) {
+    game.LoadScene("Home");
+    game.Play(2);
+    // A new player is told the story first, under a touch lock that a tap ends, and then shown a tip.
+    for (int line = 0; line < 120 && game.IsShown("Btn_NextLine"); ++line) {
+      if (!game.TryTap("Btn_TouchLock")) game.TryTap("Btn_NextLine");
+      game.Play(0.5f);
+    }
+    for (int wait = 0; wait < 10 && !game.CanTap("Popup_Tip/Btn_Ok"); ++wait) game.Play(0.5f);
+    game.Play(2);
+    if (screen == Screen::HallWithPopup) return;
+    while (game.TryTap("Popup_Tip/Btn_Ok")) game.Play(1);
+    game.Play(2);
+    if (screen == Screen::Tips) {
+      game.Tap("Btn_Tip");
+      game.Play(2);
+    }
+    return;
+  }
+  game.LoadScene("Stage");
+  game.Play(3);
+  if (game.CanTap("Popup_Tip/Btn_Ok")) game.Tap("Popup_Tip/Btn_Ok");
+  game.Play(2);
+  if (screen == Screen::Battle) {
+    for (int turn = 0; turn < 400; ++turn) {
+      const auto* run = dynamic_cast<StageScene*>(&game.scene());
+      if (run && run->battle.IsFighting()) break;
+      PlayTurn(game);
+    }
+    // The first battle stops for a tip.
+    for (int tip = 0; tip < 5 && game.TryTap("Popup_Tip/Btn_Ok"); ++tip) game.Play(1);
+    game.Play(1);
+  }
+}
+
+// Four seconds of a screen left alone, each step drawn as the window draws it without a graphics card: the CPU time of
+// the whole process for a frame, and what sixty of them take in a second (a core is 1,000 ms a second). The drawing
+// thread's own share is counted apart.
+void ScreenCpu(benchmark::State& state, Screen screen) {
+  const Vec2 window{static_cast<float>(state.range(0)), state.range(0) == 1280 ? 720.0f : 1080.0f};
+  constexpr int kFrames = 240;
+  double process = 0;
+  double thread = 0;
+  double wall = 0;
+  int frames = 0;
+  double drawn = 0;
+  for (auto _ : state) {
+    SoftwareGame game(window);
+    Reach(game, screen);
+    // As the window does once the player has let it be.
+    game.target.HoldSlightChanges(2);
+    const double process_start = ProcessMilliseconds();
+    const double thread_start = ThreadMilliseconds();
+    const Time::time_point start = Time::now();
+    game.drawn = 0;
+    for (int frame = 0; frame < kFrames; ++frame) game.Frame();
+    wall += std::chrono::duration<double, std::milli>(Time::now() - start).count();
+    process += ProcessMilliseconds() - process_start;
+    thread += ThreadMilliseconds() - thread_start;
+    frames += kFrames;
+    drawn += game.drawn / (window.x * window.y);
+  }
+  state.counters["cpu_ms_per_frame"] = process / frames;
+  state.counters["cpu_ms_per_second"] = process / frames * kStepsPerSecond;
+  state.counters["thread_ms_per_frame"] = thread / frames;
+  state.counters["wall_ms_per_frame"] = wall / frames;
+  state.counters["drawn_share"] = drawn / frames;
+}
+
+BENCHMARK_CAPTURE(ScreenCpu, Title, Screen::Title)->ArgName("width")->Arg(1280)->Arg(2340)->Iterations(1);
+BENCHMARK_CAPTURE(ScreenCpu, Hall, Screen::Hall)->ArgName("width")->Arg(1280)->Arg(2340)->Iterations(1);
+BENCHMARK_CAPTURE(ScreenCpu, HallWithPopup, Screen::HallWithPopup)
+    ->ArgName("width")
+    ->Arg(1280)
+    ->Arg(2340)
+    ->Iterations(1);
+// A full screen on which nothing moves.
+BENCHMARK_CAPTURE(ScreenCpu, Tips, Screen::Tips)->ArgName("width")->Arg(1280)->Arg(2340)->Iterations(1);
+BENCHMARK_CAPTURE(ScreenCpu, MapFloor, Screen::MapFloor)->ArgName("width")->Arg(1280)->Arg(2340)->Iterations(1);
+BENCHMARK_CAPTURE(ScreenCpu, Battle, Screen::Battle)->ArgName("width")->Arg(1280)->Arg(2340)->Iterations(1);
+
+}  // namespace
+}  // namespace tormalune

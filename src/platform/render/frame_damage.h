@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/render/memory_target.h"
+
+namespace tormalune {
+
+/// Finds where a frame may differ from the one drawn before it, from the frames alone: whatever moved, turned,
+/// changed colour or text, appeared or went changes the triangles that cover those pixels, or their order. The frame is
+/// cut into tiles, and each tile keeps a signature of every triangle that may touch it, in drawing order, with its
+/// batch's picture page, blend and clip, from the last quad that hides all of it; a tile whose signature is unchanged
+/// draws the same pixels. What a page holds is not in the signature, so a target tells when a page has changed. Where a
+/// memory target puts corners on whole pixels, only the pixels that they go to are signed, so that what moves by a
+/// fraction of a pixel changes nothing.
+class FrameDamage {
+ public:
+  static constexpr int kTile = 32;
+
+  /// Whether every texel that an upright quad reads between two corners of a page is opaque.
+  using ReadsOnlyOpaque = std::function<bool(int page, Vec2 from, Vec2 to)>;
+
+  /// For frames drawn so, where a corner's place within a pixel may not count. Where an opaque quad covers a tile,
+  /// what lies under it does not count either.
+  FrameDamage(MemoryTarget::Placement placement, ReadsOnlyOpaque reads_only_opaque)
+      : placement_(placement), reads_only_opaque_(std::move(reads_only_opaque)) {}
+
+  /// The areas of `frame`, `width` by `height`, that may differ from what was drawn, as few rectangles that do not
+  /// overlap, from the top down; none when nothing changed. The first frame, one of another size and one after
+  /// Invalidate are changed everywhere. A tile whose change is slight, in colours alone and each within the same step
+  /// of two levels as it was drawn (the flicker of a glow, say), may be left as it was for up to `most_held` frames
+  /// in a row; one where anything moved, appeared, went or changed more is drawn at once, and so is a slight change of
+  /// nearly all the frame, such as a fade.
+  const std::vector<PixelRect>& Find(const DrawList& frame, int width, int height, int most_held = 0);
+  /// Has the next frame changed everywhere: the pages, or what is shown of the last frame, have changed.
+  void Invalidate() { whole_ = true; }
+
+ private:
+  void Sign(const DrawList& frame, int width, int height);
+  void Merge(int width, int height);
+
+  // Whether an upright quad on whole pixels hides all that lies under it.
+  bool Hides(const Batch& batch, const Vertex& corner, const Vertex& opposite) const;
+
+  MemoryTarget::Placement placement_;
+  ReadsOnlyOpaque reads_only_opaque_;
+  int columns_ = 0;
+  int rows_ = 0;
+  bool whole_ = true;
+  std::vector<std::uint64_t> signatures_;
+  std::vector<std::uint64_t> previous_;  // As each tile was last drawn.
+  // The same with colours in steps of two levels.
+  std::vector<std::uint64_t> shapes_;
+  std::vector<std::uint64_t> previous_shapes_;
+  std::vector<int> held_;  // Frames for which each tile has been left as it was.
+  std::vector<char> drawn_;
+  std::vector<PixelRect> areas_;
+};
+
+}  // namespace tormalune

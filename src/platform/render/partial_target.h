@@ -1,0 +1,61 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/frame_damage.h"
+#include "platform/render/memory_target.h"
+
+namespace tormalune {
+
+/// Draws frames into memory as a MemoryTarget does, but only where each differs from the frame before; the rest of the
+/// bitmap keeps what it held, which is what drawing it again would make. A frame in which nothing changed draws
+/// nothing. A window without a graphics card draws so, and shows only what changed.
+class PartialTarget : public RenderTarget {
+ public:
+  explicit PartialTarget(MemoryTarget::Placement placement = MemoryTarget::Placement::Exact)
+      : memory_(placement),
+        damage_(placement, [this](int page, Vec2 from, Vec2 to) { return ReadsOnlyOpaque(page, from, to); }) {}
+
+  void Resize(int width, int height);
+  const Bitmap& bitmap() const { return memory_.bitmap(); }
+  /// The areas that the last frame drew, which do not overlap; none when nothing changed.
+  const std::vector<PixelRect>& changed() const { return *changed_; }
+  /// Whether the last frame showed what the one before it did: it drew nothing, slight changes aside, or, while slight
+  /// changes are held, what it drew came out the same.
+  bool IsStill() const { return still_; }
+  /// Has the next frame drawn whole.
+  void Invalidate() { damage_.Invalidate(); }
+  /// Lets the tiles whose changes are slight go undrawn for at most that many frames in a row (see FrameDamage), so
+  /// that a glow's flicker is drawn at a fraction of the frame rate; what moves is drawn at once. 0, as at first,
+  /// draws all.
+  void HoldSlightChanges(int frames) { most_held_ = frames; }
+
+  void AddPage(int page, int width, int height) override;
+  void Upload(int page, int x, int y, const Bitmap& bitmap) override;
+  bool TakesUploadsFromAnyThread() const override { return true; }
+  bool CopiesBetweenPages() const override { return true; }
+  void CopyBetweenPages(int from, const PixelRect& area, int to, int x, int y) override;
+  void DropPage(int page) override;
+  void DropPages() override;
+  void Draw(const DrawList& frame) override;
+
+ private:
+  bool ReadsOnlyOpaque(int page, Vec2 from, Vec2 to);
+
+  MemoryTarget memory_;
+  FrameDamage damage_;
+  // A triangle that reads a page shows what the page holds now, which its signature does not tell.
+  std::atomic<bool> pages_changed_ = true;
+  const std::vector<PixelRect> nothing_;
+  const std::vector<PixelRect>* changed_ = &nothing_;
+  int most_held_ = 0;
+  bool still_ = false;
+  std::vector<Pixel> before_;  // What a small change drew over, to tell whether it came out the same.
+  // What ReadsOnlyOpaque found, until a page changes.
+  std::map<std::tuple<int, float, float, float, float>, bool> opaque_;
+};
+
+}  // namespace tormalune

@@ -1,0 +1,376 @@
+#include <fmt/format.h>
+
+#include <optional>
+#include <string>
+
+#include "app/stage_scene.h"
+#include "platform/render/partial_target.h"
+#include "platform/render/renderer.h"
+#include "playtest/player/player.h"
+#include "support/test_game.h"
+
+namespace tormalune {
+namespace {
+
+constexpr Pixel kWhite{255, 255, 255, 255};
+
+// Every frame drawn twice: whole, and only where it changed.
+struct BothWays : RenderTarget {
+  BothWays(int width, int height) {
+    whole.Resize(width, height);
+    partial.Resize(width, height);
+  }
+
+  void AddPage(int page, int width, int height) override {
+    whole.AddPage(page, width, height);
+    partial.AddPage(page, width, height);
+  }
+  void Upload(int page, int x, int y, const Bitmap& bitmap) override {
+    whole.Upload(page, x, y, bitmap);
+    partial.Upload(page, x, y, bitmap);
+  }
+  bool TakesUploadsFromAnyThread() const override { return true; }
+  bool CopiesBetweenPages() const override { return true; }
+  void CopyBetweenPages(int from, const PixelRect& area, int to, int x, int y) override {
+    whole.CopyBetweenPages(from, area, to, x, y);
+    partial.CopyBetweenPages(from, area, to, x, y);
+  }
+  void DropPage(int page) override {
+    whole.DropPage(page);
+    partial.DropPage(page);
+  }
+  void DropPages() override {
+    whole.DropPages();
+    partial.DropPages();
+  }
+  void Draw(const DrawList& frame) override {
+    whole.Draw(frame);
+    partial.Draw(frame);
+  }
+
+  MemoryTarget whole{MemoryTarget::Placement::WholePixels};
+  PartialTarget partial{MemoryTarget::Placement::WholePixels};
+};
+
+int DifferingPixels(const Bitmap& a, const Bitmap& b) {
+  int differing = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] == b.pixels[i] ? 0 : 1;
+  return differing;
+}
+
+long long Pixels(const std::vector<PixelRect>& areas) {
+  long long pixels = 0;
+  for (const PixelRect& area : areas) pixels += static_cast<long long>(area.width) * area.height;
+  return pixels;
+}
+
+// The game's own screens, each step drawn both ways, and compared pixel for pixel: the title, the hall with its story,
+// a tip, a floor of the map and a battle, with what moves, fades, types, opens and closes on them.
+TEST(PartialTargetTest, FramesDrawnWhereTheyChangedAreTheFramesDrawnWhole) {
+  constexpr int kWidth = 1024;
+  constexpr int kHeight = 576;
+  TestGame game({.window_size = {kWidth, kHeight}});
+  BothWays target(kWidth, kHeight);
+  Renderer renderer(target, game.services().fonts);
+  const long long whole_frame = static_cast<long long>(kWidth) * kHeight;
+  int drew_part = 0;
+  int drew_nothing = 0;
+  const auto play = [&](float seconds, const std::string& where) {
+    for (int step = 0; step < static_cast<int>(seconds * kStepsPerSecond); ++step) {
+      game.Step();
+      renderer.Draw(game.scene(), game.engine().viewport());
+      const long long drawn = Pixels(target.partial.changed());
+      drew_part += drawn > 0 && drawn < whole_frame ? 1 : 0;
+      drew_nothing += drawn == 0 ? 1 : 0;
+      const int differing = DifferingPixels(target.whole.bitmap(), target.partial.bitmap());
+      ASSERT_EQ(differing, 0) << where << ", frame " << step;
+    }
+  };
+
+  game.LoadScene("Title");
+  play(3, "the title");
+  game.LoadScene("Home");
+  play(1.5f, "the hall");
+  for (int line = 0; line < 8 && game.IsShown("Btn_NextLine"); ++line) {
+    if (!game.TryTap("Btn_TouchLock")) game.TryTap("Btn_NextLine");
+    play(0.5f, "the story");
+  }
+  game.LoadScene("Home");
+  for (int wait = 0; wait < 10 && !game.CanTap("Popup_Tip/Btn_Ok"); ++wait) play(0.25f, "the hall");
+  while (game.TryTap("Popup_Tip/Btn_Ok")) play(0.5f, "a tip closing");
+  game.Tap("Btn_Tip");
+  play(1, "the tips");
+  game.LoadScene("Stage");
+  play(2.5f, "the map");
+  if (game.CanTap("Popup_Tip/Btn_Ok")) game.Tap("Popup_Tip/Btn_Ok");
+  play(1, "the map");
+  for (int turn = 0; turn < 200; ++turn) {
+    const auto* run = dynamic_cast<StageScene*>(&game.scene());
+    if (run && run->battle.IsFighting()) break;
+    PlayTurn(game);
+  }
+  play(3, "a battle");
+
+  // Else this would show nothing of the partial drawing.
+  EXPECT_GT(drew_part, 50);
+  EXPECT_GT(drew_nothing, 0);
+}
+
+// A frame of quads by hand: a backdrop, and a small square over it that moves by fractions of a pixel.
+struct Scene {
+  DrawList frame;
+
+  // Shaded from `color` at its top to `bottom` where they differ.
+  void AddQuad(int page, const Rect& area, const Rect& uv, Pixel color = kWhite, std::optional<Pixel> bottom = {}) {
+    const auto first_vertex = static_cast<int>(frame.vertices.size());
+    frame.vertices.push_back({area.Min(), color, uv.Min()});
+    frame.vertices.push_back({{area.Max().x, area.y}, color, {uv.Max().x, uv.y}});
+    frame.vertices.push_back({area.Max(), bottom.value_or(color), uv.Max()});
+    frame.vertices.push_back({{area.x, area.Max().y}, bottom.value_or(color), {uv.x, uv.Max().y}});
+    const auto first_index = static_cast<int>(frame.indices.size());
+    frame.indices.insert(frame.indices.end(), {0, 1, 2, 0, 2, 3});
+    frame.batches.push_back({.page = page,
+                             .clip = {0, 0, 320, 200},
+                             .first_vertex = first_vertex,
+                             .first_index = first_index,
+                             .index_count = 6});
+  }
+};
+
+DrawList Frame(Vec2 square, bool with_spot, std::uint8_t alpha = 160) {
+  Scene scene;
+  scene.frame.background = {10, 20, 30, 255};
+  scene.AddQuad(0, {0, 0, 320, 200}, {0, 0, 1, 1});
+  scene.AddQuad(kNoPage, {square.x, square.y, 12.5f, 9.25f}, {}, {200, 40, 40, alpha});
+  if (with_spot) scene.AddQuad(kNoPage, {300, 180, 6, 6}, {}, {0, 255, 0, 255});
+  return scene.frame;
+}
+
+// A shaded quad, which a target on whole pixels draws as two triangles.
+DrawList Shaded(float x) {
+  Scene scene;
+  scene.frame.background = {10, 20, 30, 255};
+  scene.AddQuad(0, {x, 20, 100, 60}, {0, 0, 1, 1}, {255, 255, 255, 255}, Pixel{40, 40, 200, 120});
+  return scene.frame;
+}
+
+Bitmap Gradient(int width, int height, int shift) {
+  Bitmap page(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      page.At(x, y) = {static_cast<std::uint8_t>(x + shift), static_cast<std::uint8_t>(y), 90, 255};
+    }
+  }
+  return page;
+}
+
+TEST(PartialTargetTest, OnlyWhatChangedIsDrawnAndAnUnchangedFrameDrawsNothing) {
+  BothWays target(320, 200);
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Gradient(64, 64, 0));
+  const auto draw = [&](const DrawList& frame) {
+    target.Draw(frame);
+    return Pixels(target.partial.changed());
+  };
+
+  EXPECT_EQ(draw(Frame({40, 40}, false)), 320 * 200);
+  EXPECT_EQ(draw(Frame({40, 40}, false)), 0);
+  EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+
+  // Moved by fractions of a pixel, and a spot that comes and goes: a few tiles each time.
+  for (const Vec2 square : {Vec2{40.25f, 40}, Vec2{41.5f, 43.75f}, Vec2{80, 120.5f}}) {
+    for (const bool spot : {true, false}) {
+      const long long drawn = draw(Frame(square, spot));
+      EXPECT_GT(drawn, 0);
+      EXPECT_LE(drawn, 6 * FrameDamage::kTile * FrameDamage::kTile);
+      EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0)
+          << "at " << square.x << ", " << square.y;
+    }
+  }
+
+  // On whole pixels a move within a pixel draws nothing, and one onto the next does.
+  draw(Shaded(20));
+  for (const auto& [x, moves] : {std::pair{20.25f, false}, {20.45f, false}, {20.75f, true}, {20.5f, true}}) {
+    EXPECT_EQ(draw(Shaded(x)) > 0, moves) << "at " << x;
+    EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0) << "at " << x;
+  }
+
+  // What a page holds is not in the frame: a page written again has the next frame drawn whole.
+  target.Upload(0, 0, 0, Gradient(64, 64, 100));
+  EXPECT_EQ(draw(Frame({80, 120.5f}, false)), 320 * 200);
+  EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+
+  // As after a window was covered and shown again.
+  target.partial.Invalidate();
+  EXPECT_EQ(draw(Frame({80, 120.5f}, false)), 320 * 200);
+}
+
+// Each way a frame can differ from the one before without anything moving, one after another, drawn where it changed
+// and compared with the frame drawn whole; with flickers held, once they have had their frames.
+TEST(PartialTargetTest, NoChangeLeavesAStalePixel) {
+  for (const int held : {0, 2}) {
+    BothWays target(320, 200);
+    target.AddPage(0, 64, 64);
+    target.Upload(0, 0, 0, Gradient(64, 64, 0));
+    target.AddPage(1, 64, 64);
+    target.Upload(1, 0, 0, Gradient(64, 64, 60));
+    target.partial.HoldSlightChanges(held);
+    DrawList frame = Frame({40, 40}, true);
+    Scene over{frame};
+    over.AddQuad(1, {100, 60, 40, 30}, {0, 0, 0.5f, 0.5f}, {250, 250, 250, 250});
+    frame = over.frame;
+    const auto check = [&](const std::string& what) {
+      for (int step = 0; step <= held; ++step) target.Draw(frame);
+      EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0) << what << ", held " << held;
+    };
+    check("first");
+    frame.batches[2].clip = {0, 0, 303, 183};
+    check("a clip narrowed");
+    frame.batches[3].blend = Blend::Add;
+    check("a blend");
+    for (int corner = 0; corner < 4; ++corner) frame.vertices[12 + corner].color = {250, 250, 250, 251};
+    check("an alpha a level higher");
+    for (int corner = 0; corner < 4; ++corner) frame.vertices[12 + corner].uv.x += 0.01f;
+    check("another part of a page");
+    frame.batches[3].page = 0;
+    check("another page");
+    target.CopyBetweenPages(1, {0, 0, 32, 32}, 0, 0, 0);
+    check("a picture copied into a page");
+    target.DropPage(0);
+    target.AddPage(0, 64, 64);
+    target.Upload(0, 0, 0, Gradient(64, 64, 30));
+    check("a page made again");
+    frame.background = {11, 20, 30, 255};
+    check("the background");
+    frame.batches.pop_back();
+    check("a quad gone");
+    frame.batches[1].index_count = 3;
+    check("half a quad gone");
+    target.partial.Resize(300, 190);
+    target.whole.Resize(300, 190);
+    check("the frame resized");
+  }
+}
+
+// What moves under an opaque picture or fill changes nothing that can be seen; under one a level short of opaque it
+// does.
+TEST(PartialTargetTest, WhatMovesUnderAnOpaqueQuadIsNotDrawn) {
+  BothWays target(320, 200);
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Gradient(64, 64, 0));
+  for (const std::uint8_t cover : {255, 254}) {
+    for (const int page : {0, kNoPage}) {
+      const auto frame = [&](float x) {
+        DrawList drawn = Frame({x, 40}, false);
+        Scene over{drawn};
+        over.AddQuad(page, {0, 0, 160, 128}, {0.25f, 0.25f, 0.5f, 0.5f}, {255, 255, 255, cover});
+        return over.frame;
+      };
+      target.Draw(frame(40));
+      target.Draw(frame(40));
+      target.Draw(frame(48));
+      const bool hidden = cover == 255;
+      EXPECT_EQ(Pixels(target.partial.changed()) == 0, hidden) << "page " << page << ", alpha " << int{cover};
+      EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+    }
+  }
+}
+
+// Under two opaque fills that hide a tile only together the change is drawn again, comes out the same, and leaves the
+// frame still, as an unchanged one does; a change that shows does not.
+TEST(PartialTargetTest, AChangeThatComesOutTheSameLeavesTheFrameStill) {
+  BothWays target(320, 200);
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Gradient(64, 64, 0));
+  target.partial.HoldSlightChanges(2);
+  const auto frame = [](float x, bool covered) {
+    DrawList drawn = Frame({x, 40}, false);
+    Scene over{drawn};
+    if (covered) {
+      over.AddQuad(kNoPage, {0, 0, 48, 128}, {}, {9, 9, 9, 255});
+      over.AddQuad(kNoPage, {48, 0, 112, 128}, {}, {9, 9, 9, 255});
+    }
+    return over.frame;
+  };
+  for (const bool covered : {true, false}) {
+    target.Draw(frame(40, covered));
+    target.Draw(frame(40, covered));
+    EXPECT_TRUE(target.partial.IsStill());
+    target.Draw(frame(44, covered));
+    EXPECT_GT(Pixels(target.partial.changed()), 0);
+    EXPECT_EQ(target.partial.IsStill(), covered);
+    EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+  }
+}
+
+// A glow that flickers by a level or two is drawn every third frame, and what moves or fades the screen at once.
+TEST(PartialTargetTest, ASlightChangeOfColourWaitsAFewFramesAndAMoveDoesNot) {
+  BothWays target(320, 200);
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Gradient(64, 64, 0));
+  target.partial.HoldSlightChanges(2);
+  const auto draw = [&](const DrawList& frame) {
+    target.Draw(frame);
+    return Pixels(target.partial.changed());
+  };
+  draw(Frame({40, 40}, false, 160));
+
+  EXPECT_EQ(draw(Frame({40, 40}, false, 161)), 0);
+  EXPECT_EQ(draw(Frame({40, 40}, false, 161)), 0);
+  EXPECT_GT(draw(Frame({40, 40}, false, 161)), 0);
+  EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+  // Past a step of two levels the change is not slight.
+  EXPECT_GT(draw(Frame({40, 40}, false, 170)), 0);
+  EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+  EXPECT_EQ(draw(Frame({40, 40}, false, 171)), 0);
+  EXPECT_GT(draw(Frame({41, 40}, false, 171)), 0);
+  EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+  EXPECT_GT(draw(Frame({41, 40}, true, 171)), 0);
+  EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+
+  // A fade of the whole frame is drawn at once, however slight each step.
+  const auto faded = [](std::uint8_t black) {
+    DrawList drawn = Frame({41, 40}, true, 171);
+    Scene over{drawn};
+    over.AddQuad(kNoPage, {0, 0, 320, 200}, {}, {0, 0, 0, black});
+    return over.frame;
+  };
+  draw(faded(100));
+  for (const std::uint8_t black : {101, 102, 103}) {
+    EXPECT_EQ(draw(faded(black)), 320 * 200) << int{black};
+    EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+  }
+}
+
+// A glow over several tiles that flickers while something moves within one of them: where one tile is drawn anew and
+// the next is left as it was, the glow may step along their edge, but never by more than a level.
+TEST(PartialTargetTest, AGlowLeftAsItWasStepsByAtMostALevelBesideWhatMoves) {
+  BothWays target(320, 200);
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Gradient(64, 64, 0));
+  target.partial.HoldSlightChanges(2);
+  const auto frame = [](float x, std::uint8_t glow) {
+    DrawList drawn = Frame({x, 40}, false);
+    Scene over{drawn};
+    over.AddQuad(kNoPage, {16, 16, 200, 100}, {}, {255, 255, 255, glow});
+    return over.frame;
+  };
+  int held = 0;
+  float x = 40;
+  for (const std::uint8_t glow : {160, 161, 161, 166, 167, 160, 161, 172, 160}) {
+    target.Draw(frame(x += 1, glow));
+    int most = 0;
+    for (std::size_t i = 0; i < target.whole.bitmap().pixels.size(); ++i) {
+      const Pixel whole = target.whole.bitmap().pixels[i];
+      const Pixel partial = target.partial.bitmap().pixels[i];
+      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+        most = std::max(most, std::abs(whole.*channel - partial.*channel));
+    }
+    EXPECT_LE(most, 1) << "glow at " << int{glow};
+    held += most > 0 ? 1 : 0;
+  }
+  EXPECT_GT(held, 0);
+}
+
+}  // namespace
+}  // namespace tormalune
