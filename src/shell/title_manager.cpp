@@ -86,7 +86,8 @@ Routine Title_Manager_Cntr::AwaitCloud() {
     if (clock().GameSeconds() >= deadline) account_->GiveUpLoadingFromCloud();
     co_await Wait(0);
   }
-  GameStart();
+  // A load that failed has said so, and the lobby's fade would take the message with it unread.
+  shell_.system.AfterMessageTap([this] { GameStart(); });
 }
 
 }  // namespace tormalune

@@ -136,8 +136,8 @@ TEST_F(OnlineFlow, TheTitleWaitsForASlowFirstRead) {
 }
 
 // A server that connects and then falls silent answers each request only after 25 s, and a sign-in and the opening of
-// the copy may each keep the title waiting so. It waits twelve seconds in all, and then the player goes on offline,
-// told that nothing was loaded; a copy that comes later is not applied behind their back.
+// the copy may each keep the title waiting so. It waits twelve seconds in all, tells the player that nothing was
+// loaded, and once they have read that they go on offline; a copy that comes later is not applied behind their back.
 TEST(OnlineTitle, AFirstStartGoesOnOfflineWhenTheCloudKeepsItWaiting) {
   const std::pair<const char*, Player::Disturbances> kStalls[] = {
       {"a silent sign-in", {{SignIn, {.delay_seconds = 1000}}}},
@@ -159,6 +159,9 @@ TEST(OnlineTitle, AFirstStartGoesOnOfflineWhenTheCloudKeepsItWaiting) {
     player.Wait(0.2f);
     EXPECT_EQ(player.Message(), "GameService_Manager_9");
     player.Wait(2.5f);
+    EXPECT_EQ(player.Message(), "GameService_Manager_9") << "the title waits until the player has read it";
+    player.Tap("Btn_TouchLock");
+    player.Wait(2.5f);
     ASSERT_EQ(player.scene().name(), "Home");
     player.Wait(CloudLink::kTimeLimitSeconds);
     EXPECT_NE(player.Gold(), 9000);
@@ -172,6 +175,7 @@ TEST_F(OnlineFlow, AfterAFailedFirstReadOnlyThePlayerCanReplaceTheCloudCopy) {
   player.Tap("Btn_Start");
   player.Wait(12.1f);
   EXPECT_EQ(player.Message(), "GameService_Manager_9");
+  player.Tap("Btn_TouchLock");
   player.Wait(2);
   ASSERT_EQ(player.scene().name(), "Home");
   player.EndARun();

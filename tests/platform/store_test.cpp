@@ -292,7 +292,8 @@ TEST(StoreTest, DamageThatTheWritesMissIsFoundWithinASecondOrAsTheGameCloses) {
 }
 
 // The disk may refuse the new store too, and the writer tries again every two seconds: the damaged file is set aside
-// once, however long that lasts. Once the new store is written, a refusal not yet told is no longer true.
+// once, however long that lasts. Once the new store is written, a refusal not yet told is no longer true; a later one
+// is.
 TEST(StoreTest, AStoreSpoiltWhileTheDiskIsFullIsSetAsideOnceAndWrittenAnewWhenThereIsRoom) {
   const Profile profile;
   std::string zeroed;
@@ -312,11 +313,18 @@ TEST(StoreTest, AStoreSpoiltWhileTheDiskIsFullIsSetAsideOnceAndWrittenAnewWhenTh
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(store.TakeNotice(), StoreNotice::WrittenAnew);
     EXPECT_EQ(store.TakeNotice(), StoreNotice::None);
+    {
+      const FullDisk full;
+      store.SetInt("Gold", 5);
+      EXPECT_FALSE(store.Flush());
+    }
+    EXPECT_EQ(store.TakeNotice(), StoreNotice::WriteFailed) << "a refusal after the new store is told";
+    EXPECT_TRUE(store.Flush());
   }
   EXPECT_EQ(ReadFile(profile.File("store.db.damaged-1")), zeroed);
   EXPECT_FALSE(fs::exists(profile.File("store.db.damaged-2")));
   const Store store(profile.path());
-  EXPECT_EQ(store.GetInt("Gold"), 4);
+  EXPECT_EQ(store.GetInt("Gold"), 5);
 }
 
 TEST(StoreTest, AStoreWhoseFilesAreAllMissingBesideItsKeyIsSaidToBe) {
