@@ -283,12 +283,16 @@ TEST_F(SystemManager, TheFieldCountsANamesLettersAndSaysOnlyWhatHolds) {
   UnitKeys(3).Name().Set(game.store(), "Vampire White Mage");
   system().OpenPopupInput(InputType::UnitName, 3);
   EXPECT_EQ(game.TextOf("Popup_Input/Txt_Length"), "15/15");
+  const auto& length = dynamic_cast<const Text&>(game.Shown("Popup_Input/Txt_Length"));
+  EXPECT_EQ(length.color, ui::kDim) << "nothing refused yet";
   game.Type("s");
   EXPECT_EQ(game.TextOf("Popup_Input/Txt_Length"), "15/15") << "still the name as it opened";
+  EXPECT_EQ(length.color, ui::kGold) << "the refused letter is answered";
   game.engine().Edit(&TextField::Backspace);
   EXPECT_EQ(game.TextOf("Popup_Input/Txt_Length"), shell().lang.Format("Shell_NameCut", 15));
   game.engine().Edit(&TextField::Backspace);
   EXPECT_EQ(game.TextOf("Popup_Input/Txt_Length"), "13/15");
+  EXPECT_EQ(length.color, ui::kDim);
 }
 
 }  // namespace

@@ -195,11 +195,11 @@ InputWindow::InputWindow(Scene& scene, std::string name, const AnswerHandler& on
   field_.position.y = -6;
   field_.size = {kDialogTextWidth - 40, 60};
   field_.on_submit = [on_answer] { on_answer(true); };
-  field_.on_change = [this] { ShowLength(); };
+  field_.on_change = [this] { ShowLength(true); };
   AddAnswerButtons(*this, -118, on_answer, "Shell_Ok", "Shell_Cancel");
 }
 
-void InputWindow::ShowLength() {
+void InputWindow::ShowLength(bool edited) {
   const int most = field_.max_length;
   length_.SetVisible(counts_letters_ && most > 0);
   bool cut = field_.was_cut();
@@ -212,14 +212,15 @@ void InputWindow::ShowLength() {
     return;
   }
   length_.SetText(Format("{0}/{1}", DecodeUtf8(field_.text()).size(), most));
-  length_.color = ui::kDim;
+  // A full field that refuses what is typed answers in gold, so that the refusal is seen.
+  length_.color = edited && field_.was_cut() ? ui::kGold : ui::kDim;
 }
 
 void InputWindow::Open(std::string_view prompt, bool counts_letters) {
   counts_letters_ = counts_letters;
   opened_with_ = field_.text();
   opened_cut_ = field_.was_cut();
-  ShowLength();
+  ShowLength(false);
   prompt_.SetText(prompt);
   Show();
   field_.Focus();

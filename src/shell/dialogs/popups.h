@@ -63,7 +63,8 @@ class InputWindow : public ui::Window {
 
  private:
   /// The count of letters against the limit, or, once the limit has cut a text, that it did.
-  void ShowLength();
+  /// `edited` when the player typed: a letter that the full field refused is then answered.
+  void ShowLength(bool edited);
 
   Text& prompt_;
   TextField& field_;
