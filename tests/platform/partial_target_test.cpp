@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -253,6 +254,40 @@ TEST(PartialTargetTest, AChangeThatComesOutTheSameLeavesTheFrameStill) {
     EXPECT_GT(Pixels(target.partial.changed()), 0);
     EXPECT_EQ(target.partial.IsStill(), covered);
     EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+  }
+}
+
+// A tile begins from what it kept of the triangles behind what changed, so that these are not drawn again; when
+// something at the back moves under what lies in front, or the back changes colour, the tile must not begin from
+// what it kept of them. Each frame as drawn whole, over moves at the front, at the back and of both.
+TEST(PartialTargetTest, WhatMovesAtTheBackUnderWhatStaysInFrontIsDrawnAsAWholeFrameDrawsIt) {
+  BothWays target(320, 200);
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Gradient(64, 64, 0));
+  const auto frame = [](float back, float front, std::uint8_t back_alpha = 200) {
+    Scene scene;
+    scene.frame.background = {10, 20, 30, 255};
+    // Nothing hides a tile whole, so that drawing any triangle twice would show.
+    scene.AddQuad(0, {0, 0, 320, 200}, {0, 0, 1, 1}, {255, 255, 255, 230});
+    scene.AddQuad(kNoPage, {back, 50, 40, 30}, {}, {40, 200, 40, back_alpha});
+    // A glass over both, and something opaque in front of part of it.
+    scene.AddQuad(0, {20, 30, 200, 100}, {0.1f, 0.1f, 0.9f, 0.9f}, {255, 255, 255, 120});
+    scene.AddQuad(kNoPage, {150, 60, 20, 20}, {}, {250, 250, 250, 255});
+    scene.AddQuad(kNoPage, {front, 70, 16, 12}, {}, {200, 40, 40, 170});
+    return scene.frame;
+  };
+  struct Step {
+    float back;
+    float front;
+    std::uint8_t back_alpha = 200;
+  };
+  constexpr std::array kSteps{Step{40, 60},  Step{40, 61},  Step{40, 63},  Step{40, 66},  Step{45, 66},
+                              Step{47, 70},  Step{47, 72},  Step{47, 72, 120}, Step{47, 75}, Step{40, 75},
+                              Step{40, 60},  Step{120, 60}, Step{120, 140}, Step{121, 141}, Step{40, 60}};
+  for (std::size_t i = 0; i < kSteps.size(); ++i) {
+    target.Draw(frame(kSteps[i].back, kSteps[i].front, kSteps[i].back_alpha));
+    EXPECT_LT(Pixels(target.partial.changed()), i == 0 ? 320 * 200 + 1 : 320 * 200) << "step " << i;
+    EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0) << "step " << i;
   }
 }
 

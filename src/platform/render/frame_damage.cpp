@@ -40,11 +40,16 @@ int Within(float at, int least, int most) {
 const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width, int height, int most_held) {
   const int columns = (width + kTile - 1) / kTile;
   const int rows = (height + kTile - 1) / kTile;
-  if (columns != columns_ || rows != rows_) whole_ = true;
+  const std::size_t tiles = static_cast<std::size_t>(columns) * rows;
+  if (columns != columns_ || rows != rows_) {
+    whole_ = true;
+    chains_.assign(tiles, {});
+    previous_chains_.assign(tiles, {});
+  }
   columns_ = columns;
   rows_ = rows;
+  if (whole_) kept_.assign(tiles, 0);
   Sign(frame, width, height);
-  const std::size_t tiles = signatures_.size();
   drawn_.assign(tiles, 0);
   held_.resize(tiles);
   std::size_t drawn = 0;
@@ -72,6 +77,7 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
   } else if (drawn > 0) {
     Merge(width, height);
   }
+  Keep();
   previous_.resize(tiles);
   previous_shapes_.resize(tiles);
   for (std::size_t tile = 0; tile < tiles; ++tile) {
@@ -87,7 +93,11 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
   signatures_.assign(static_cast<std::size_t>(columns_) * rows_,
                      Fold(0, std::bit_cast<std::uint32_t>(frame.background)));
   shapes_.assign(signatures_.size(), Fold(0, std::bit_cast<std::uint32_t>(frame.background) & kCoarse));
-  for (const Batch& batch : frame.batches) {
+  for (std::vector<std::uint64_t>& chain : chains_) chain.clear();
+  steady_.assign(signatures_.size(), {});
+  starts_.assign(signatures_.size(), {});
+  for (std::size_t b = 0; b < frame.batches.size(); ++b) {
+    const Batch& batch = frame.batches[b];
     const int left = std::max(batch.clip.x, 0);
     const int top = std::max(batch.clip.y, 0);
     const int right = std::min(batch.clip.x + batch.clip.width, width);
@@ -100,6 +110,7 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
     const Vertex* vertices = &frame.vertices[batch.first_vertex];
     const int* indices = &frame.indices[batch.first_index];
     for (int i = 0; i + 2 < batch.index_count; i += 3) {
+      const std::int64_t at = MemoryTarget::OrderOf(static_cast<int>(b), i);
       const MemoryTarget::Way way = MemoryTarget::WayOf(vertices, indices + i, batch.index_count - i, placement_);
       const bool quad = way == MemoryTarget::Way::UprightQuad || way == MemoryTarget::Way::UprightQuadOnWholePixels;
       const bool on_whole_pixels =
@@ -167,10 +178,34 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
         for (int column = first_column / kTile; column <= (end_column - 1) / kTile; ++column) {
           signatures_[first + column] = Fold(signatures_[first + column], signature);
           shapes_[first + column] = Fold(shapes_[first + column], shape);
+          Follow(first + column, at);
         }
       }
     }
   }
+}
+
+void FrameDamage::Follow(std::size_t tile, std::int64_t at) {
+  const std::uint64_t signature = signatures_[tile];
+  std::vector<std::uint64_t>& chain = chains_[tile];
+  const std::vector<std::uint64_t>& before = previous_chains_[tile];
+  // The same signature after as many triangles tells that the pixels are the same there.
+  if (chain.size() < before.size() && before[chain.size()] == signature) steady_[tile] = {signature, at};
+  chain.push_back(signature);
+  // The same signature as what the tile kept tells that they are those pixels.
+  if (signature == kept_[tile]) starts_[tile].from = at;
+}
+
+void FrameDamage::Keep() {
+  // Copying a tile as it is drawn costs a small part of drawing it, so what held still since the frame before is kept
+  // at once: where something at the back moves, what lies in front of it is not, and the tile keeps what lies behind.
+  for (std::size_t tile = 0; tile < drawn_.size(); ++tile) {
+    MemoryTarget::TileStart& start = starts_[tile];
+    if (drawn_[tile] == 0 || steady_[tile].at <= start.from) continue;
+    start.keep = steady_[tile].at;
+    kept_[tile] = steady_[tile].signature;
+  }
+  previous_chains_.swap(chains_);
 }
 
 bool FrameDamage::Hides(const Batch& batch, const Vertex& corner, const Vertex& opposite) const {

@@ -1,5 +1,6 @@
 #include "platform/render/memory_target.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -19,7 +21,6 @@
 namespace tormalune {
 namespace {
 
-constexpr int kBandRows = 32;
 constexpr std::size_t kLeastPixelsToShare = 1 << 18;  // A smaller frame is drawn on the calling thread alone.
 constexpr unsigned kMostCores = 8;
 
@@ -427,7 +428,13 @@ void MemoryTarget::Draw(const DrawList& frame) {
   Draw(frame, std::span(&whole, 1));
 }
 
-void MemoryTarget::Draw(const DrawList& frame, std::span<const PixelRect> areas) {
+void MemoryTarget::Draw(const DrawList& frame, std::span<const PixelRect> areas) { DrawAreas(frame, areas, nullptr); }
+
+void MemoryTarget::Draw(const DrawList& frame, std::span<const PixelRect> areas, const Kept& kept) {
+  DrawAreas(frame, areas, &kept);
+}
+
+void MemoryTarget::DrawAreas(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept) {
   // Each area in bands of rows, which the crew shares out.
   thread_local std::vector<PixelRect> bands;
   bands.clear();
@@ -446,27 +453,129 @@ void MemoryTarget::Draw(const DrawList& frame, std::span<const PixelRect> areas)
     }
   }
   if (pixels < kLeastPixelsToShare) {
-    for (const PixelRect& band : bands) DrawArea(frame, band);
+    for (const PixelRect& band : bands) DrawArea(frame, band, kept);
     return;
   }
   if (!crew_) crew_ = std::make_unique<Crew>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostCores));
   std::atomic<std::size_t> next_band = 0;
   const std::vector<PixelRect>& shared = bands;
   crew_->Run([&] {
-    for (std::size_t band; (band = next_band++) < shared.size();) DrawArea(frame, shared[band]);
+    for (std::size_t band; (band = next_band++) < shared.size();) DrawArea(frame, shared[band], kept);
   });
 }
 
-void MemoryTarget::DrawArea(const DrawList& frame, const PixelRect& area) {
-  const int first_row = area.y;
-  const int end_row = area.y + area.height;
-  for (int row = first_row; row < end_row; ++row) {
-    std::fill_n(&bitmap_.At(area.x, row), area.width, frame.background);
+namespace {
+
+// Which of a band's tiles are drawn, in the drawing order: each from where it begins, and where each is kept.
+class TilesOfBand {
+ public:
+  TilesOfBand(const DrawList& frame, const PixelRect& band, const MemoryTarget::Kept* kept, Bitmap& bitmap)
+      : band_(band), kept_(kept), bitmap_(bitmap) {
+    events_.clear();
+    drawn_.clear();
+    if (!kept) {
+      spans_.assign(1, band);
+      Fill(band, frame.background);
+      return;
+    }
+    constexpr int kTile = MemoryTarget::kBandRows;
+    const int first_column = band.x / kTile;
+    const int end_column = (band.x + band.width + kTile - 1) / kTile;
+    drawn_.assign(static_cast<std::size_t>(end_column - first_column), 0);
+    for (int column = first_column; column < end_column; ++column) {
+      const MemoryTarget::TileStart& start = kept->starts[(band.y / kTile) * kept->columns + column];
+      const PixelRect tile = TileAt(column);
+      if (start.from == MemoryTarget::kBeforeAll) {
+        Fill(tile, frame.background);
+        drawn_[column - first_column] = 1;
+      } else {
+        Copy(*kept->pixels, bitmap_, tile);
+        events_.push_back({start.from, column, false});
+      }
+      if (start.keep != MemoryTarget::kBeforeAll) events_.push_back({start.keep, column, true});
+    }
+    std::ranges::sort(events_, {}, &Event::at);
+    Span();
   }
-  for (const Batch& batch : frame.batches) {
+
+  /// The spans of the band in which the triangle at `at` is drawn; none where it is not.
+  const std::vector<PixelRect>& Before(std::int64_t at) {
+    bool changed = false;
+    for (; next_ < events_.size() && events_[next_].at < at; ++next_) {
+      const Event& event = events_[next_];
+      if (event.keep) {
+        Copy(bitmap_, *kept_->pixels, TileAt(event.column));
+      } else {
+        drawn_[event.column - band_.x / MemoryTarget::kBandRows] = 1;
+        changed = true;
+      }
+    }
+    if (changed) Span();
+    return spans_;
+  }
+
+  /// Keeps what is left to keep, once the band is drawn.
+  void Finish() { Before(std::numeric_limits<std::int64_t>::max()); }
+
+ private:
+  struct Event {
+    std::int64_t at;  // After the triangle there.
+    int column;
+    bool keep;  // Else the tile begins to be drawn.
+  };
+
+  PixelRect TileAt(int column) const {
+    const int left = std::max(column * MemoryTarget::kBandRows, band_.x);
+    const int right = std::min((column + 1) * MemoryTarget::kBandRows, band_.x + band_.width);
+    return {left, band_.y, right - left, band_.height};
+  }
+
+  void Fill(const PixelRect& area, Pixel color) {
+    for (int row = area.y; row < area.y + area.height; ++row) std::fill_n(&bitmap_.At(area.x, row), area.width, color);
+  }
+
+  static void Copy(const Bitmap& from, Bitmap& to, const PixelRect& area) {
+    for (int row = area.y; row < area.y + area.height; ++row) {
+      std::copy_n(&from.At(area.x, row), area.width, &to.At(area.x, row));
+    }
+  }
+
+  // Runs of drawn tiles.
+  void Span() {
+    spans_.clear();
+    const int first_column = band_.x / MemoryTarget::kBandRows;
+    for (std::size_t column = 0; column < drawn_.size();) {
+      if (drawn_[column] == 0) {
+        ++column;
+        continue;
+      }
+      const std::size_t start = column;
+      while (column < drawn_.size() && drawn_[column] != 0) ++column;
+      const PixelRect left = TileAt(first_column + static_cast<int>(start));
+      const PixelRect right = TileAt(first_column + static_cast<int>(column) - 1);
+      spans_.push_back({left.x, band_.y, right.x + right.width - left.x, band_.height});
+    }
+  }
+
+  PixelRect band_;
+  const MemoryTarget::Kept* kept_;
+  Bitmap& bitmap_;
+  std::size_t next_ = 0;
+  // Each band is drawn on one thread, and these keep their memory from one band to the next.
+  static inline thread_local std::vector<Event> events_;
+  static inline thread_local std::vector<char> drawn_;
+  static inline thread_local std::vector<PixelRect> spans_;
+};
+
+}  // namespace
+
+void MemoryTarget::DrawArea(const DrawList& frame, const PixelRect& area, const Kept* kept) {
+  TilesOfBand tiles(frame, area, kept, bitmap_);
+  for (std::size_t b = 0; b < frame.batches.size(); ++b) {
+    const Batch& batch = frame.batches[b];
     // A clip may reach past the frame, as when the window has shrunk since the frame was laid out.
-    const int top = std::max(batch.clip.y, first_row);
-    const int bottom = std::min(batch.clip.y + batch.clip.height, end_row);
+    const int top = std::max(batch.clip.y, area.y);
+    const int bottom = std::min(batch.clip.y + batch.clip.height, area.y + area.height);
     const int left = std::max(batch.clip.x, area.x);
     const int right = std::min(batch.clip.x + batch.clip.width, area.x + area.width);
     if (top >= bottom || left >= right) continue;
@@ -478,23 +587,32 @@ void MemoryTarget::DrawArea(const DrawList& frame, const PixelRect& area) {
       // shades as two triangles.
       const int first = indices[i];
       const Way way = WayOf(vertices, indices + i, batch.index_count - i, placement_);
-      if (way == Way::UprightQuad || way == Way::UprightQuadOnWholePixels) {
-        DrawUpright(batch, clip, way, vertices[first], vertices[first + 1], vertices[first + 2]);
-        i += 3;
-        continue;
-      }
-      const Vertex& second = vertices[indices[i + 1]];
-      const Vertex& third = vertices[indices[i + 2]];
-      // Most of a frame's triangles lie outside a band.
-      const auto [highest, lowest] = std::minmax({vertices[first].position.y, second.position.y, third.position.y});
-      if (lowest < static_cast<float>(top) || highest > static_cast<float>(bottom)) continue;
-      if (way == Way::TriangleOnWholePixels) {
-        DrawSnappedTriangle(batch, clip, vertices[first], second, third);
-      } else {
-        DrawTriangle(batch, clip, vertices[first], second, third);
+      const bool quad = way == Way::UprightQuad || way == Way::UprightQuadOnWholePixels;
+      const std::vector<PixelRect>& spans = tiles.Before(OrderOf(static_cast<int>(b), i));
+      if (quad) i += 3;
+      for (const PixelRect& span : spans) {
+        const int span_left = std::max(clip.x, span.x);
+        const int span_right = std::min(clip.x + clip.width, span.x + span.width);
+        if (span_left >= span_right) continue;
+        const PixelRect within{span_left, clip.y, span_right - span_left, clip.height};
+        if (quad) {
+          DrawUpright(batch, within, way, vertices[first], vertices[first + 1], vertices[first + 2]);
+          continue;
+        }
+        const Vertex& second = vertices[indices[i + 1]];
+        const Vertex& third = vertices[indices[i + 2]];
+        // Most of a frame's triangles lie outside a band.
+        const auto [highest, lowest] = std::minmax({vertices[first].position.y, second.position.y, third.position.y});
+        if (lowest < static_cast<float>(top) || highest > static_cast<float>(bottom)) break;
+        if (way == Way::TriangleOnWholePixels) {
+          DrawSnappedTriangle(batch, within, vertices[first], second, third);
+        } else {
+          DrawTriangle(batch, within, vertices[first], second, third);
+        }
       }
     }
   }
+  tiles.Finish();
 }
 
 void MemoryTarget::DrawTriangle(const Batch& batch, const PixelRect& clip, Vertex top, Vertex middle, Vertex bottom) {
