@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
-#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/stage_scene.h"
 #include "platform/render/partial_target.h"
@@ -281,12 +281,19 @@ TEST(PartialTargetTest, WhatMovesAtTheBackUnderWhatStaysInFrontIsDrawnAsAWholeFr
     float front;
     std::uint8_t back_alpha = 200;
   };
-  constexpr std::array kSteps{Step{40, 60},  Step{40, 61},  Step{40, 63},  Step{40, 66},  Step{45, 66},
-                              Step{47, 70},  Step{47, 72},  Step{47, 72, 120}, Step{47, 75}, Step{40, 75},
-                              Step{40, 60},  Step{120, 60}, Step{120, 140}, Step{121, 141}, Step{40, 60}};
-  for (std::size_t i = 0; i < kSteps.size(); ++i) {
-    target.Draw(frame(kSteps[i].back, kSteps[i].front, kSteps[i].back_alpha));
-    EXPECT_LT(Pixels(target.partial.changed()), i == 0 ? 320 * 200 + 1 : 320 * 200) << "step " << i;
+  // Long enough still at the back for the tiles to keep it, then a move there, a change of its colour, and a return to
+  // an earlier frame.
+  std::vector<Step> steps;
+  for (const float back : {40.0f, 45.0f, 47.0f, 120.0f, 40.0f}) {
+    for (int front = 0; front < 2 * FrameDamage::kSteadyFrames; ++front) steps.push_back({back, 60.0f + front});
+    steps.push_back({back, 60.0f, 120});
+  }
+  steps.push_back({121, 141});
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    target.Draw(frame(steps[i].back, steps[i].front, steps[i].back_alpha));
+    if (i > 0) {
+      EXPECT_LT(Pixels(target.partial.changed()), 320 * 200) << "step " << i;
+    }
     EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0) << "step " << i;
   }
 }

@@ -93,7 +93,7 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
   signatures_.assign(static_cast<std::size_t>(columns_) * rows_,
                      Fold(0, std::bit_cast<std::uint32_t>(frame.background)));
   shapes_.assign(signatures_.size(), Fold(0, std::bit_cast<std::uint32_t>(frame.background) & kCoarse));
-  for (std::vector<std::uint64_t>& chain : chains_) chain.clear();
+  for (std::vector<Link>& chain : chains_) chain.clear();
   steady_.assign(signatures_.size(), {});
   starts_.assign(signatures_.size(), {});
   for (std::size_t b = 0; b < frame.batches.size(); ++b) {
@@ -187,18 +187,22 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
 
 void FrameDamage::Follow(std::size_t tile, std::int64_t at) {
   const std::uint64_t signature = signatures_[tile];
-  std::vector<std::uint64_t>& chain = chains_[tile];
-  const std::vector<std::uint64_t>& before = previous_chains_[tile];
+  std::vector<Link>& chain = chains_[tile];
+  const std::vector<Link>& before = previous_chains_[tile];
   // The same signature after as many triangles tells that the pixels are the same there.
-  if (chain.size() < before.size() && before[chain.size()] == signature) steady_[tile] = {signature, at};
-  chain.push_back(signature);
+  const int frames = chain.size() < before.size() && before[chain.size()].signature == signature
+                         ? std::min(before[chain.size()].frames + 1, kSteadyFrames)
+                         : 0;
+  if (frames >= kSteadyFrames) steady_[tile] = {signature, at};
+  chain.push_back({signature, frames});
   // The same signature as what the tile kept tells that they are those pixels.
   if (signature == kept_[tile]) starts_[tile].from = at;
 }
 
 void FrameDamage::Keep() {
-  // Copying a tile as it is drawn costs a small part of drawing it, so what held still since the frame before is kept
-  // at once: where something at the back moves, what lies in front of it is not, and the tile keeps what lies behind.
+  // Copying a tile as it is drawn costs a small part of drawing it, and no drawing more. What is kept has held still for
+  // a few frames, so that a tile where something at the back moves only now and then keeps what lies behind that,
+  // rather than what lies in front of it and is kept again at every move.
   for (std::size_t tile = 0; tile < drawn_.size(); ++tile) {
     MemoryTarget::TileStart& start = starts_[tile];
     if (drawn_[tile] == 0 || steady_[tile].at <= start.from) continue;

@@ -18,6 +18,8 @@ namespace tormalune {
 class FrameDamage {
  public:
   static constexpr int kTile = MemoryTarget::kBandRows;
+  /// How many frames in a row what lies behind a change must have been the same for a tile to keep it.
+  static constexpr int kSteadyFrames = 4;
 
   /// Whether every texel that an upright quad reads between two corners of a page is opaque.
   using ReadsOnlyOpaque = std::function<bool(int page, Vec2 from, Vec2 to)>;
@@ -35,8 +37,8 @@ class FrameDamage {
   /// nearly all the frame, such as a fade.
   const std::vector<PixelRect>& Find(const DrawList& frame, int width, int height, int most_held = 0);
   /// Where each tile that the last Find drew begins, row by row (see MemoryTarget::TileStart): on the copy of what the
-  /// first of its triangles drew, where they are those that it kept, and kept after the triangles that are the same as
-  /// in the frame before. What lies behind what moves is then drawn once, not again at every frame.
+  /// first of its triangles drew, where they are those that it kept, and kept after the last triangle that has been
+  /// the same for kSteadyFrames. What lies behind what moves is then drawn once, not again at every frame.
   const std::vector<MemoryTarget::TileStart>& starts() const { return starts_; }
   int columns() const { return columns_; }
   /// Has the next frame changed everywhere: the pages, or what is shown of the last frame, have changed. What the
@@ -66,9 +68,14 @@ class FrameDamage {
   std::vector<int> held_;  // Frames for which each tile has been left as it was.
   std::vector<char> drawn_;
   std::vector<PixelRect> areas_;
-  // Each tile's signature after each of its triangles, this frame and the one before.
-  std::vector<std::vector<std::uint64_t>> chains_;
-  std::vector<std::vector<std::uint64_t>> previous_chains_;
+  // Each tile's signature after each of its triangles, this frame and the one before, and for how many frames in a
+  // row it has been the same, up to kSteadyFrames.
+  struct Link {
+    std::uint64_t signature;
+    int frames;
+  };
+  std::vector<std::vector<Link>> chains_;
+  std::vector<std::vector<Link>> previous_chains_;
   // The signature of what each tile keeps; 0, which none is, but for a chance of one in 2^64, while it keeps nothing.
   std::vector<std::uint64_t> kept_;
   struct Steady {
