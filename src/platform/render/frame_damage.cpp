@@ -200,8 +200,8 @@ void FrameDamage::Follow(std::size_t tile, std::int64_t at) {
 }
 
 void FrameDamage::Keep() {
-  // Copying a tile as it is drawn costs a small part of drawing it, and no drawing more. What is kept has held still for
-  // a few frames, so that a tile where something at the back moves only now and then keeps what lies behind that,
+  // Copying a tile as it is drawn costs a small part of drawing it, and no drawing more. What is kept has held still
+  // for a few frames, so that a tile where something at the back moves only now and then keeps what lies behind that,
   // rather than what lies in front of it and is kept again at every move.
   for (std::size_t tile = 0; tile < drawn_.size(); ++tile) {
     MemoryTarget::TileStart& start = starts_[tile];
