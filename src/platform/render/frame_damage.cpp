@@ -72,12 +72,20 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
   // Past nine tenths of the frame, one area draws and shows it faster than many.
   if (whole_ || 10 * drawn > 9 * tiles) {
     whole_ = false;
+    drawn = tiles;
     drawn_.assign(tiles, 1);
     areas_.assign(1, PixelRect{0, 0, width, height});
   } else if (drawn > 0) {
     Merge(width, height);
   }
-  Keep();
+  // Signed again, following the tiles to be drawn, so that a frame in which nothing changed costs no more. Below a
+  // sixty-fourth of the frame that costs more than beginning from what the tiles kept saves.
+  if (64 * drawn > tiles) {
+    Sign(frame, width, height, true);
+    Keep();
+  } else {
+    starts_.assign(tiles, {});
+  }
   previous_.resize(tiles);
   previous_shapes_.resize(tiles);
   for (std::size_t tile = 0; tile < tiles; ++tile) {
@@ -89,13 +97,17 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
   return areas_;
 }
 
-void FrameDamage::Sign(const DrawList& frame, int width, int height) {
+void FrameDamage::Sign(const DrawList& frame, int width, int height, bool follow) {
   signatures_.assign(static_cast<std::size_t>(columns_) * rows_,
                      Fold(0, std::bit_cast<std::uint32_t>(frame.background)));
   shapes_.assign(signatures_.size(), Fold(0, std::bit_cast<std::uint32_t>(frame.background) & kCoarse));
-  for (std::vector<Link>& chain : chains_) chain.clear();
-  steady_.assign(signatures_.size(), {});
-  starts_.assign(signatures_.size(), {});
+  if (follow) {
+    for (std::size_t tile = 0; tile < drawn_.size(); ++tile) {
+      if (drawn_[tile] != 0) chains_[tile].clear();
+    }
+    steady_.assign(signatures_.size(), {});
+    starts_.assign(signatures_.size(), {});
+  }
   for (std::size_t b = 0; b < frame.batches.size(); ++b) {
     const Batch& batch = frame.batches[b];
     const int left = std::max(batch.clip.x, 0);
@@ -178,7 +190,7 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
         for (int column = first_column / kTile; column <= (end_column - 1) / kTile; ++column) {
           signatures_[first + column] = Fold(signatures_[first + column], signature);
           shapes_[first + column] = Fold(shapes_[first + column], shape);
-          Follow(first + column, at);
+          if (follow && drawn_[first + column] != 0) Follow(first + column, at);
         }
       }
     }
@@ -209,7 +221,10 @@ void FrameDamage::Keep() {
     start.keep = steady_[tile].at;
     kept_[tile] = steady_[tile].signature;
   }
-  previous_chains_.swap(chains_);
+  // A tile left as it was keeps its chain from the frame that drew it.
+  for (std::size_t tile = 0; tile < drawn_.size(); ++tile) {
+    if (drawn_[tile] != 0) previous_chains_[tile].swap(chains_[tile]);
+  }
 }
 
 bool FrameDamage::Hides(const Batch& batch, const Vertex& corner, const Vertex& opposite) const {

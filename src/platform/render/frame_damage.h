@@ -46,7 +46,8 @@ class FrameDamage {
   void Invalidate() { whole_ = true; }
 
  private:
-  void Sign(const DrawList& frame, int width, int height);
+  // And, with `follow`, each tile to be drawn triangle by triangle.
+  void Sign(const DrawList& frame, int width, int height, bool follow = false);
   // Follows a tile's signature after the triangle at `at` was folded into it.
   void Follow(std::size_t tile, std::int64_t at);
   void Keep();
@@ -68,8 +69,8 @@ class FrameDamage {
   std::vector<int> held_;  // Frames for which each tile has been left as it was.
   std::vector<char> drawn_;
   std::vector<PixelRect> areas_;
-  // Each tile's signature after each of its triangles, this frame and the one before, and for how many frames in a
-  // row it has been the same, up to kSteadyFrames.
+  // Each tile's signature after each of its triangles, this frame and as it was last drawn, and for how many frames in
+  // a row it has been the same, up to kSteadyFrames.
   struct Link {
     std::uint64_t signature;
     int frames;
