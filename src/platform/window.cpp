@@ -200,7 +200,9 @@ void Window::Run(Engine& engine) {
     state_->FollowFocus(engine);
     const bool followed = now - state_->last_input < kFollowedAfterInput;
     state_->target->HoldSlightChanges(followed ? 0 : kSlightFramesHeld);
-    const bool looks = followed || still_frames < kStillFrames || ++steps_unlooked >= kStillStepsPerLook;
+    // An uncovered window shows nothing of the frame until it is drawn.
+    const bool looks = followed || still_frames < kStillFrames || ++steps_unlooked >= kStillStepsPerLook ||
+                       state_->target->ShowsWhole();
     if (!state_->IsHidden() && looks) {
       renderer.Draw(engine.scene(), engine.viewport());
       still_frames = state_->target->IsStill() ? still_frames + 1 : 0;

@@ -206,6 +206,53 @@ TEST(PartialTargetTest, OnlyWhatChangedIsDrawnAndAnUnchangedFrameDrawsNothing) {
   EXPECT_EQ(draw(Frame({80, 120.5f}, false)), 320 * 200);
 }
 
+// Each way a frame can differ from the one before without anything moving, one after another, drawn where it changed
+// and compared with the frame drawn whole; with flickers held, once they have had their frames.
+TEST(PartialTargetTest, NoChangeLeavesAStalePixel) {
+  for (const int held : {0, 2}) {
+    BothWays target(320, 200);
+    target.AddPage(0, 64, 64);
+    target.Upload(0, 0, 0, Gradient(64, 64, 0));
+    target.AddPage(1, 64, 64);
+    target.Upload(1, 0, 0, Gradient(64, 64, 60));
+    target.partial.HoldSlightChanges(held);
+    DrawList frame = Frame({40, 40}, true);
+    Scene over{frame};
+    over.AddQuad(1, {100, 60, 40, 30}, {0, 0, 0.5f, 0.5f}, {250, 250, 250, 250});
+    frame = over.frame;
+    const auto check = [&](const std::string& what) {
+      for (int step = 0; step <= held; ++step) target.Draw(frame);
+      EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0) << what << ", held " << held;
+    };
+    check("first");
+    frame.batches[2].clip = {0, 0, 303, 183};
+    check("a clip narrowed");
+    frame.batches[3].blend = Blend::Add;
+    check("a blend");
+    for (int corner = 0; corner < 4; ++corner) frame.vertices[12 + corner].color = {250, 250, 250, 251};
+    check("an alpha a level higher");
+    for (int corner = 0; corner < 4; ++corner) frame.vertices[12 + corner].uv.x += 0.01f;
+    check("another part of a page");
+    frame.batches[3].page = 0;
+    check("another page");
+    target.CopyBetweenPages(1, {0, 0, 32, 32}, 0, 0, 0);
+    check("a picture copied into a page");
+    target.DropPage(0);
+    target.AddPage(0, 64, 64);
+    target.Upload(0, 0, 0, Gradient(64, 64, 30));
+    check("a page made again");
+    frame.background = {11, 20, 30, 255};
+    check("the background");
+    frame.batches.pop_back();
+    check("a quad gone");
+    frame.batches[1].index_count = 3;
+    check("half a quad gone");
+    target.partial.Resize(300, 190);
+    target.whole.Resize(300, 190);
+    check("the frame resized");
+  }
+}
+
 // What moves under an opaque picture or fill changes nothing that can be seen; under one a level short of opaque it
 // does.
 TEST(PartialTargetTest, WhatMovesUnderAnOpaqueQuadIsNotDrawn) {

@@ -28,6 +28,8 @@ class WindowTarget : public RenderTarget {
   Vec2 PixelSize() const;
   /// Has the next frame shown whole, as when the window was covered and is uncovered.
   void ShowAgain() { show_whole_ = true; }
+  /// Whether the next frame is shown whole, which a still screen must not wait for.
+  bool ShowsWhole() const { return show_whole_; }
   /// Whether, without a graphics card, the last frame drawn was the one shown before it.
   bool IsStill() const { return memory_ && memory_->IsStill(); }
   /// Without a graphics card, lets a flicker of colours go undrawn for that many frames in a row (see PartialTarget).
