@@ -1,5 +1,7 @@
 #include "platform/render/memory_target.h"
 
+#include "platform/render/tiles_of_band.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -10,7 +12,6 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
-#include <limits>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -270,111 +271,6 @@ void MemoryTarget::DrawAreas(const DrawList& frame, std::span<const PixelRect> a
     for (std::size_t band; (band = next_band++) < shared.size();) DrawArea(frame, shared[band], kept);
   });
 }
-
-namespace {
-
-// Which of a band's tiles are drawn, in the drawing order: each from where it begins, and where each is kept.
-class TilesOfBand {
- public:
-  TilesOfBand(const DrawList& frame, const PixelRect& band, const MemoryTarget::Kept* kept, Bitmap& bitmap)
-      : band_(band), kept_(kept), bitmap_(bitmap) {
-    events_.clear();
-    drawn_.clear();
-    if (!kept) {
-      spans_.assign(1, band);
-      Fill(band, frame.background);
-      return;
-    }
-    constexpr int kTile = MemoryTarget::kBandRows;
-    const int first_column = band.x / kTile;
-    const int end_column = (band.x + band.width + kTile - 1) / kTile;
-    drawn_.assign(static_cast<std::size_t>(end_column - first_column), 0);
-    for (int column = first_column; column < end_column; ++column) {
-      const MemoryTarget::TileStart& start = kept->starts[(band.y / kTile) * kept->columns + column];
-      const PixelRect tile = TileAt(column);
-      if (start.from == MemoryTarget::kBeforeAll) {
-        Fill(tile, frame.background);
-        drawn_[column - first_column] = 1;
-      } else {
-        Copy(*kept->pixels, bitmap_, tile);
-        events_.push_back({start.from, column, false});
-      }
-      if (start.keep != MemoryTarget::kBeforeAll) events_.push_back({start.keep, column, true});
-    }
-    std::ranges::sort(events_, {}, &Event::at);
-    Span();
-  }
-
-  /// The spans of the band in which the triangle at `at` is drawn; none where it is not.
-  const std::vector<PixelRect>& Before(std::int64_t at) {
-    bool changed = false;
-    for (; next_ < events_.size() && events_[next_].at < at; ++next_) {
-      const Event& event = events_[next_];
-      if (event.keep) {
-        Copy(bitmap_, *kept_->pixels, TileAt(event.column));
-      } else {
-        drawn_[event.column - band_.x / MemoryTarget::kBandRows] = 1;
-        changed = true;
-      }
-    }
-    if (changed) Span();
-    return spans_;
-  }
-
-  /// Keeps what is left to keep, once the band is drawn.
-  void Finish() { Before(std::numeric_limits<std::int64_t>::max()); }
-
- private:
-  struct Event {
-    std::int64_t at;  // After the triangle there.
-    int column;
-    bool keep;  // Else the tile begins to be drawn.
-  };
-
-  PixelRect TileAt(int column) const {
-    const int left = std::max(column * MemoryTarget::kBandRows, band_.x);
-    const int right = std::min((column + 1) * MemoryTarget::kBandRows, band_.x + band_.width);
-    return {left, band_.y, right - left, band_.height};
-  }
-
-  void Fill(const PixelRect& area, Pixel color) {
-    for (int row = area.y; row < area.y + area.height; ++row) std::fill_n(&bitmap_.At(area.x, row), area.width, color);
-  }
-
-  static void Copy(const Bitmap& from, Bitmap& to, const PixelRect& area) {
-    for (int row = area.y; row < area.y + area.height; ++row) {
-      std::copy_n(&from.At(area.x, row), area.width, &to.At(area.x, row));
-    }
-  }
-
-  // Runs of drawn tiles.
-  void Span() {
-    spans_.clear();
-    const int first_column = band_.x / MemoryTarget::kBandRows;
-    for (std::size_t column = 0; column < drawn_.size();) {
-      if (drawn_[column] == 0) {
-        ++column;
-        continue;
-      }
-      const std::size_t start = column;
-      while (column < drawn_.size() && drawn_[column] != 0) ++column;
-      const PixelRect left = TileAt(first_column + static_cast<int>(start));
-      const PixelRect right = TileAt(first_column + static_cast<int>(column) - 1);
-      spans_.push_back({left.x, band_.y, right.x + right.width - left.x, band_.height});
-    }
-  }
-
-  PixelRect band_;
-  const MemoryTarget::Kept* kept_;
-  Bitmap& bitmap_;
-  std::size_t next_ = 0;
-  // Each band is drawn on one thread, and these keep their memory from one band to the next.
-  static inline thread_local std::vector<Event> events_;
-  static inline thread_local std::vector<char> drawn_;
-  static inline thread_local std::vector<PixelRect> spans_;
-};
-
-}  // namespace
 
 void MemoryTarget::DrawArea(const DrawList& frame, const PixelRect& area, const Kept* kept) {
   TilesOfBand tiles(frame, area, kept, bitmap_);
