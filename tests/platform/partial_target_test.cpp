@@ -355,13 +355,13 @@ TEST(PartialTargetTest, ASlightChangeOfColourWaitsAFewFramesAndAMoveDoesNot) {
     target.Draw(frame);
     return Pixels(target.partial.changed());
   };
-  draw(Frame({40, 40}, false, 161));
+  draw(Frame({40, 40}, false, 160));
 
-  EXPECT_EQ(draw(Frame({40, 40}, false, 162)), 0);
-  EXPECT_EQ(draw(Frame({40, 40}, false, 163)), 0);
-  EXPECT_GT(draw(Frame({40, 40}, false, 162)), 0);
+  EXPECT_EQ(draw(Frame({40, 40}, false, 161)), 0);
+  EXPECT_EQ(draw(Frame({40, 40}, false, 161)), 0);
+  EXPECT_GT(draw(Frame({40, 40}, false, 161)), 0);
   EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
-  // Past a step of eight levels the change is not slight.
+  // Past a step of two levels the change is not slight.
   EXPECT_GT(draw(Frame({40, 40}, false, 170)), 0);
   EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
   EXPECT_EQ(draw(Frame({40, 40}, false, 171)), 0);
@@ -382,6 +382,36 @@ TEST(PartialTargetTest, ASlightChangeOfColourWaitsAFewFramesAndAMoveDoesNot) {
     EXPECT_EQ(draw(faded(black)), 320 * 200) << int{black};
     EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
   }
+}
+
+// A glow over several tiles that flickers while something moves within one of them: where one tile is drawn anew and
+// the next is left as it was, the glow may step along their edge, but never by more than a level.
+TEST(PartialTargetTest, AGlowLeftAsItWasStepsByAtMostALevelBesideWhatMoves) {
+  BothWays target(320, 200);
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Gradient(64, 64, 0));
+  target.partial.HoldSlightChanges(2);
+  const auto frame = [](float x, std::uint8_t glow) {
+    DrawList drawn = Frame({x, 40}, false);
+    Scene over{drawn};
+    over.AddQuad(kNoPage, {16, 16, 200, 100}, {}, {255, 255, 255, glow});
+    return over.frame;
+  };
+  int held = 0;
+  float x = 40;
+  for (const std::uint8_t glow : {160, 161, 161, 166, 167, 160, 161, 172, 160}) {
+    target.Draw(frame(x += 1, glow));
+    int most = 0;
+    for (std::size_t i = 0; i < target.whole.bitmap().pixels.size(); ++i) {
+      const Pixel whole = target.whole.bitmap().pixels[i];
+      const Pixel partial = target.partial.bitmap().pixels[i];
+      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+        most = std::max(most, std::abs(whole.*channel - partial.*channel));
+    }
+    EXPECT_LE(most, 1) << "glow at " << int{glow};
+    held += most > 0 ? 1 : 0;
+  }
+  EXPECT_GT(held, 0);
 }
 
 }  // namespace

@@ -11,8 +11,10 @@ namespace {
 static_assert(sizeof(Vertex) == 20);
 
 constexpr std::uint64_t kHidden =
-    0x5D588B656C078965;                        // What a tile's signature starts from under a quad that hides it.
-constexpr std::uint32_t kCoarse = 0xF8F8F8F8;  // Each channel of a colour in steps of eight levels.
+    0x5D588B656C078965;  // What a tile's signature starts from under a quad that hides it.
+// Each channel of a colour in steps of two levels: a tile left as it was is then never more than a level from what
+// drawing it would make, which no one sees beside a tile drawn anew, where a larger step shows along their edge.
+constexpr std::uint32_t kCoarse = 0xFEFEFEFE;
 
 // Folds a word into a signature, so that the same words in another order give another signature.
 std::uint64_t Fold(std::uint64_t signature, std::uint64_t word) {

@@ -32,7 +32,7 @@ class FrameDamage {
   /// The areas of `frame`, `width` by `height`, that may differ from what was drawn, as few rectangles that do not
   /// overlap, from the top down; none when nothing changed. The first frame, one of another size and one after
   /// Invalidate are changed everywhere. A tile whose change is slight, in colours alone and each within the same step
-  /// of eight levels as it was drawn (the flicker of a glow, say), may be left as it was for up to `most_held` frames
+  /// of two levels as it was drawn (the flicker of a glow, say), may be left as it was for up to `most_held` frames
   /// in a row; one where anything moved, appeared, went or changed more is drawn at once, and so is a slight change of
   /// nearly all the frame, such as a fade.
   const std::vector<PixelRect>& Find(const DrawList& frame, int width, int height, int most_held = 0);
@@ -63,7 +63,7 @@ class FrameDamage {
   bool whole_ = true;
   std::vector<std::uint64_t> signatures_;
   std::vector<std::uint64_t> previous_;  // As each tile was last drawn.
-  // The same with colours in steps of eight levels.
+  // The same with colours in steps of two levels.
   std::vector<std::uint64_t> shapes_;
   std::vector<std::uint64_t> previous_shapes_;
   std::vector<int> held_;  // Frames for which each tile has been left as it was.
