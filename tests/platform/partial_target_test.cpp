@@ -165,6 +165,14 @@ Bitmap Gradient(int width, int height, int shift) {
   return page;
 }
 
+// Two pages of gradients that differ.
+void AddTwoPages(BothWays& target) {
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Gradient(64, 64, 0));
+  target.AddPage(1, 64, 64);
+  target.Upload(1, 0, 0, Gradient(64, 64, 60));
+}
+
 TEST(PartialTargetTest, OnlyWhatChangedIsDrawnAndAnUnchangedFrameDrawsNothing) {
   BothWays target(320, 200);
   target.AddPage(0, 64, 64);
@@ -211,10 +219,7 @@ TEST(PartialTargetTest, OnlyWhatChangedIsDrawnAndAnUnchangedFrameDrawsNothing) {
 TEST(PartialTargetTest, NoChangeLeavesAStalePixel) {
   for (const int held : {0, 2}) {
     BothWays target(320, 200);
-    target.AddPage(0, 64, 64);
-    target.Upload(0, 0, 0, Gradient(64, 64, 0));
-    target.AddPage(1, 64, 64);
-    target.Upload(1, 0, 0, Gradient(64, 64, 60));
+    AddTwoPages(target);
     target.partial.HoldSlightChanges(held);
     DrawList frame = Frame({40, 40}, true);
     Scene over{frame};
@@ -342,6 +347,52 @@ TEST(PartialTargetTest, WhatMovesAtTheBackUnderWhatStaysInFrontIsDrawnAsAWholeFr
       EXPECT_LT(Pixels(target.partial.changed()), 320 * 200) << "step " << i;
     }
     EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0) << "step " << i;
+  }
+}
+
+// Once the tiles under what moves keep what lies behind it, each way that can change without a triangle moving must
+// still show: the page it reads written or copied into, the background, the clip and blend of a batch at the back,
+// and the frame resized to as many tiles. With flickers held too, which the move in front is not.
+TEST(PartialTargetTest, WhatATileKeptIsNotBegunFromOnceWhatLayBehindChanged) {
+  for (const int held : {0, 2}) {
+    BothWays target(320, 200);
+    AddTwoPages(target);
+    target.partial.HoldSlightChanges(held);
+    Pixel background{10, 20, 30, 255};
+    PixelRect clip{0, 0, 320, 200};
+    Blend blend = Blend::Normal;
+    const auto frame = [&](float front) {
+      Scene scene;
+      scene.frame.background = background;
+      scene.AddQuad(0, {0, 0, 320, 200}, {0, 0, 1, 1}, {255, 255, 255, 230});
+      // Shaded, so drawn as two triangles, across several tiles.
+      scene.AddQuad(1, {20, 30, 200, 100}, {0.1f, 0.1f, 0.9f, 0.9f}, {255, 255, 255, 200}, Pixel{40, 40, 200, 120});
+      scene.frame.batches.back().clip = clip;
+      scene.frame.batches.back().blend = blend;
+      scene.AddQuad(kNoPage, {front, 70, 16, 12}, {}, {200, 40, 40, 170});
+      return scene.frame;
+    };
+    const auto play = [&](const std::string& what) {
+      for (int step = 0; step < 2 * FrameDamage::kSteadyFrames; ++step) {
+        target.Draw(frame(60.0f + static_cast<float>(step)));
+        EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0)
+            << what << ", frame " << step << ", held " << held;
+      }
+    };
+    play("first");
+    target.Upload(0, 0, 0, Gradient(64, 64, 100));
+    play("a page written again");
+    target.CopyBetweenPages(1, {0, 0, 48, 48}, 0, 8, 8);
+    play("a picture copied into a page");
+    background = {90, 20, 30, 255};
+    play("the background");
+    clip = {0, 0, 303, 183};
+    play("a clip narrowed");
+    blend = Blend::Add;
+    play("a blend");
+    target.partial.Resize(310, 190);
+    target.whole.Resize(310, 190);
+    play("the frame resized to as many tiles");
   }
 }
 
