@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/stage_scene.h"
 #include "platform/render/partial_target.h"
@@ -164,6 +165,14 @@ Bitmap Gradient(int width, int height, int shift) {
   return page;
 }
 
+// Two pages of gradients that differ.
+void AddTwoPages(BothWays& target) {
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Gradient(64, 64, 0));
+  target.AddPage(1, 64, 64);
+  target.Upload(1, 0, 0, Gradient(64, 64, 60));
+}
+
 TEST(PartialTargetTest, OnlyWhatChangedIsDrawnAndAnUnchangedFrameDrawsNothing) {
   BothWays target(320, 200);
   target.AddPage(0, 64, 64);
@@ -210,10 +219,7 @@ TEST(PartialTargetTest, OnlyWhatChangedIsDrawnAndAnUnchangedFrameDrawsNothing) {
 TEST(PartialTargetTest, NoChangeLeavesAStalePixel) {
   for (const int held : {0, 2}) {
     BothWays target(320, 200);
-    target.AddPage(0, 64, 64);
-    target.Upload(0, 0, 0, Gradient(64, 64, 0));
-    target.AddPage(1, 64, 64);
-    target.Upload(1, 0, 0, Gradient(64, 64, 60));
+    AddTwoPages(target);
     target.partial.HoldSlightChanges(held);
     DrawList frame = Frame({40, 40}, true);
     Scene over{frame};
@@ -300,6 +306,93 @@ TEST(PartialTargetTest, AChangeThatComesOutTheSameLeavesTheFrameStill) {
     EXPECT_GT(Pixels(target.partial.changed()), 0);
     EXPECT_EQ(target.partial.IsStill(), covered);
     EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+  }
+}
+
+// A tile begins from what it kept of the triangles behind what changed, so that these are not drawn again; when
+// something at the back moves under what lies in front, or the back changes colour, the tile must not begin from
+// what it kept of them. Each frame as drawn whole, over moves at the front, at the back and of both.
+TEST(PartialTargetTest, WhatMovesAtTheBackUnderWhatStaysInFrontIsDrawnAsAWholeFrameDrawsIt) {
+  BothWays target(320, 200);
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Gradient(64, 64, 0));
+  const auto frame = [](float back, float front, std::uint8_t back_alpha = 200) {
+    Scene scene;
+    scene.frame.background = {10, 20, 30, 255};
+    // Nothing hides a tile whole, so that drawing any triangle twice would show.
+    scene.AddQuad(0, {0, 0, 320, 200}, {0, 0, 1, 1}, {255, 255, 255, 230});
+    scene.AddQuad(kNoPage, {back, 50, 40, 30}, {}, {40, 200, 40, back_alpha});
+    // A glass over both, and something opaque in front of part of it.
+    scene.AddQuad(0, {20, 30, 200, 100}, {0.1f, 0.1f, 0.9f, 0.9f}, {255, 255, 255, 120});
+    scene.AddQuad(kNoPage, {150, 60, 20, 20}, {}, {250, 250, 250, 255});
+    scene.AddQuad(kNoPage, {front, 70, 16, 12}, {}, {200, 40, 40, 170});
+    return scene.frame;
+  };
+  struct Step {
+    float back;
+    float front;
+    std::uint8_t back_alpha = 200;
+  };
+  // Long enough still at the back for the tiles to keep it, then a move there, a change of its colour, and a return to
+  // an earlier frame.
+  std::vector<Step> steps;
+  for (const float back : {40.0f, 45.0f, 47.0f, 120.0f, 40.0f}) {
+    for (int front = 0; front < 2 * FrameDamage::kSteadyFrames; ++front) steps.push_back({back, 60.0f + front});
+    steps.push_back({back, 60.0f, 120});
+  }
+  steps.push_back({121, 141});
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    target.Draw(frame(steps[i].back, steps[i].front, steps[i].back_alpha));
+    if (i > 0) {
+      EXPECT_LT(Pixels(target.partial.changed()), 320 * 200) << "step " << i;
+    }
+    EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0) << "step " << i;
+  }
+}
+
+// Once the tiles under what moves keep what lies behind it, each way that can change without a triangle moving must
+// still show: the page it reads written or copied into, the background, the clip and blend of a batch at the back,
+// and the frame resized to as many tiles. With flickers held too, which the move in front is not.
+TEST(PartialTargetTest, WhatATileKeptIsNotBegunFromOnceWhatLayBehindChanged) {
+  for (const int held : {0, 2}) {
+    BothWays target(320, 200);
+    AddTwoPages(target);
+    target.partial.HoldSlightChanges(held);
+    Pixel background{10, 20, 30, 255};
+    PixelRect clip{0, 0, 320, 200};
+    Blend blend = Blend::Normal;
+    const auto frame = [&](float front) {
+      Scene scene;
+      scene.frame.background = background;
+      scene.AddQuad(0, {0, 0, 320, 200}, {0, 0, 1, 1}, {255, 255, 255, 230});
+      // Shaded, so drawn as two triangles, across several tiles.
+      scene.AddQuad(1, {20, 30, 200, 100}, {0.1f, 0.1f, 0.9f, 0.9f}, {255, 255, 255, 200}, Pixel{40, 40, 200, 120});
+      scene.frame.batches.back().clip = clip;
+      scene.frame.batches.back().blend = blend;
+      scene.AddQuad(kNoPage, {front, 70, 16, 12}, {}, {200, 40, 40, 170});
+      return scene.frame;
+    };
+    const auto play = [&](const std::string& what) {
+      for (int step = 0; step < 2 * FrameDamage::kSteadyFrames; ++step) {
+        target.Draw(frame(60.0f + static_cast<float>(step)));
+        EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0)
+            << what << ", frame " << step << ", held " << held;
+      }
+    };
+    play("first");
+    target.Upload(0, 0, 0, Gradient(64, 64, 100));
+    play("a page written again");
+    target.CopyBetweenPages(1, {0, 0, 48, 48}, 0, 8, 8);
+    play("a picture copied into a page");
+    background = {90, 20, 30, 255};
+    play("the background");
+    clip = {0, 0, 303, 183};
+    play("a clip narrowed");
+    blend = Blend::Add;
+    play("a blend");
+    target.partial.Resize(310, 190);
+    target.whole.Resize(310, 190);
+    play("the frame resized to as many tiles");
   }
 }
 

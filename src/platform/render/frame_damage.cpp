@@ -42,11 +42,16 @@ int Within(float at, int least, int most) {
 const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width, int height, int most_held) {
   const int columns = (width + kTile - 1) / kTile;
   const int rows = (height + kTile - 1) / kTile;
-  if (columns != columns_ || rows != rows_) whole_ = true;
+  const std::size_t tiles = static_cast<std::size_t>(columns) * rows;
+  if (columns != columns_ || rows != rows_) {
+    whole_ = true;
+    chains_.assign(tiles, {});
+    previous_chains_.assign(tiles, {});
+  }
   columns_ = columns;
   rows_ = rows;
+  if (whole_) kept_.assign(tiles, 0);
   Sign(frame, width, height);
-  const std::size_t tiles = signatures_.size();
   drawn_.assign(tiles, 0);
   held_.resize(tiles);
   std::size_t drawn = 0;
@@ -69,10 +74,19 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
   // Past nine tenths of the frame, one area draws and shows it faster than many.
   if (whole_ || 10 * drawn > 9 * tiles) {
     whole_ = false;
+    drawn = tiles;
     drawn_.assign(tiles, 1);
     areas_.assign(1, PixelRect{0, 0, width, height});
   } else if (drawn > 0) {
     Merge(width, height);
+  }
+  // Signed again, following the tiles to be drawn, so that a frame in which nothing changed costs no more. Below a
+  // sixty-fourth of the frame that costs more than beginning from what the tiles kept saves.
+  if (64 * drawn > tiles) {
+    Sign(frame, width, height, true);
+    Keep();
+  } else {
+    starts_.assign(tiles, {});
   }
   previous_.resize(tiles);
   previous_shapes_.resize(tiles);
@@ -85,11 +99,19 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
   return areas_;
 }
 
-void FrameDamage::Sign(const DrawList& frame, int width, int height) {
+void FrameDamage::Sign(const DrawList& frame, int width, int height, bool follow) {
   signatures_.assign(static_cast<std::size_t>(columns_) * rows_,
                      Fold(0, std::bit_cast<std::uint32_t>(frame.background)));
   shapes_.assign(signatures_.size(), Fold(0, std::bit_cast<std::uint32_t>(frame.background) & kCoarse));
-  for (const Batch& batch : frame.batches) {
+  if (follow) {
+    for (std::size_t tile = 0; tile < drawn_.size(); ++tile) {
+      if (drawn_[tile] != 0) chains_[tile].clear();
+    }
+    steady_.assign(signatures_.size(), {});
+    starts_.assign(signatures_.size(), {});
+  }
+  for (std::size_t b = 0; b < frame.batches.size(); ++b) {
+    const Batch& batch = frame.batches[b];
     const int left = std::max(batch.clip.x, 0);
     const int top = std::max(batch.clip.y, 0);
     const int right = std::min(batch.clip.x + batch.clip.width, width);
@@ -102,6 +124,7 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
     const Vertex* vertices = &frame.vertices[batch.first_vertex];
     const int* indices = &frame.indices[batch.first_index];
     for (int i = 0; i + 2 < batch.index_count; i += 3) {
+      const std::int64_t at = MemoryTarget::OrderOf(static_cast<int>(b), i);
       const MemoryTarget::Way way = MemoryTarget::WayOf(vertices, indices + i, batch.index_count - i, placement_);
       const bool quad = way == MemoryTarget::Way::UprightQuad || way == MemoryTarget::Way::UprightQuadOnWholePixels;
       const bool on_whole_pixels =
@@ -169,9 +192,40 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
         for (int column = first_column / kTile; column <= (end_column - 1) / kTile; ++column) {
           signatures_[first + column] = Fold(signatures_[first + column], signature);
           shapes_[first + column] = Fold(shapes_[first + column], shape);
+          if (follow && drawn_[first + column] != 0) Follow(first + column, at);
         }
       }
     }
+  }
+}
+
+void FrameDamage::Follow(std::size_t tile, std::int64_t at) {
+  const std::uint64_t signature = signatures_[tile];
+  std::vector<Link>& chain = chains_[tile];
+  const std::vector<Link>& before = previous_chains_[tile];
+  // The same signature after as many triangles tells that the pixels are the same there.
+  const int frames = chain.size() < before.size() && before[chain.size()].signature == signature
+                         ? std::min(before[chain.size()].frames + 1, kSteadyFrames)
+                         : 0;
+  if (frames >= kSteadyFrames) steady_[tile] = {signature, at};
+  chain.push_back({signature, frames});
+  // The same signature as what the tile kept tells that they are those pixels.
+  if (signature == kept_[tile]) starts_[tile].from = at;
+}
+
+void FrameDamage::Keep() {
+  // Copying a tile as it is drawn costs a small part of drawing it, and no drawing more. What is kept has held still
+  // for a few frames, so that a tile where something at the back moves only now and then keeps what lies behind that,
+  // rather than what lies in front of it and is kept again at every move.
+  for (std::size_t tile = 0; tile < drawn_.size(); ++tile) {
+    MemoryTarget::TileStart& start = starts_[tile];
+    if (drawn_[tile] == 0 || steady_[tile].at <= start.from) continue;
+    start.keep = steady_[tile].at;
+    kept_[tile] = steady_[tile].signature;
+  }
+  // A tile left as it was keeps its chain from the frame that drew it.
+  for (std::size_t tile = 0; tile < drawn_.size(); ++tile) {
+    if (drawn_[tile] != 0) previous_chains_[tile].swap(chains_[tile]);
   }
 }
 

@@ -17,7 +17,9 @@ namespace tormalune {
 /// fraction of a pixel changes nothing.
 class FrameDamage {
  public:
-  static constexpr int kTile = 32;
+  static constexpr int kTile = MemoryTarget::kBandRows;
+  /// How many frames in a row what lies behind a change must have been the same for a tile to keep it.
+  static constexpr int kSteadyFrames = 4;
 
   /// Whether every texel that an upright quad reads between two corners of a page is opaque.
   using ReadsOnlyOpaque = std::function<bool(int page, Vec2 from, Vec2 to)>;
@@ -34,11 +36,21 @@ class FrameDamage {
   /// in a row; one where anything moved, appeared, went or changed more is drawn at once, and so is a slight change of
   /// nearly all the frame, such as a fade.
   const std::vector<PixelRect>& Find(const DrawList& frame, int width, int height, int most_held = 0);
-  /// Has the next frame changed everywhere: the pages, or what is shown of the last frame, have changed.
+  /// Where each tile that the last Find drew begins, row by row (see MemoryTarget::TileStart): on the copy of what the
+  /// first of its triangles drew, where they are those that it kept, and kept after the last triangle that has been
+  /// the same for kSteadyFrames. What lies behind what moves is then drawn once, not again at every frame.
+  const std::vector<MemoryTarget::TileStart>& starts() const { return starts_; }
+  int columns() const { return columns_; }
+  /// Has the next frame changed everywhere: the pages, or what is shown of the last frame, have changed. What the
+  /// tiles kept is forgotten.
   void Invalidate() { whole_ = true; }
 
  private:
-  void Sign(const DrawList& frame, int width, int height);
+  // And, with `follow`, each tile to be drawn triangle by triangle.
+  void Sign(const DrawList& frame, int width, int height, bool follow = false);
+  // Follows a tile's signature after the triangle at `at` was folded into it.
+  void Follow(std::size_t tile, std::int64_t at);
+  void Keep();
   void Merge(int width, int height);
 
   // Whether an upright quad on whole pixels hides all that lies under it.
@@ -57,6 +69,22 @@ class FrameDamage {
   std::vector<int> held_;  // Frames for which each tile has been left as it was.
   std::vector<char> drawn_;
   std::vector<PixelRect> areas_;
+  // Each tile's signature after each of its triangles, this frame and as it was last drawn, and for how many frames in
+  // a row it has been the same, up to kSteadyFrames.
+  struct Link {
+    std::uint64_t signature;
+    int frames;
+  };
+  std::vector<std::vector<Link>> chains_;
+  std::vector<std::vector<Link>> previous_chains_;
+  // The signature of what each tile keeps; 0, which none is, but for a chance of one in 2^64, while it keeps nothing.
+  std::vector<std::uint64_t> kept_;
+  struct Steady {
+    std::uint64_t signature = 0;
+    std::int64_t at = MemoryTarget::kBeforeAll;
+  };
+  std::vector<Steady> steady_;  // After the last triangle that was the same in the frame before.
+  std::vector<MemoryTarget::TileStart> starts_;
 };
 
 }  // namespace tormalune

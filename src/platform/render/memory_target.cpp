@@ -1,5 +1,8 @@
 #include "platform/render/memory_target.h"
 
+#include "platform/render/tiles_of_band.h"
+
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -21,7 +24,6 @@
 namespace tormalune {
 namespace {
 
-constexpr int kBandRows = 32;
 constexpr std::size_t kLeastPixelsToShare = 1 << 18;  // A smaller frame is drawn on the calling thread alone.
 constexpr unsigned kMostCores = 8;
 
@@ -234,7 +236,13 @@ void MemoryTarget::Draw(const DrawList& frame) {
   Draw(frame, std::span(&whole, 1));
 }
 
-void MemoryTarget::Draw(const DrawList& frame, std::span<const PixelRect> areas) {
+void MemoryTarget::Draw(const DrawList& frame, std::span<const PixelRect> areas) { DrawAreas(frame, areas, nullptr); }
+
+void MemoryTarget::Draw(const DrawList& frame, std::span<const PixelRect> areas, const Kept& kept) {
+  DrawAreas(frame, areas, &kept);
+}
+
+void MemoryTarget::DrawAreas(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept) {
   // Each area in bands of rows, which the crew shares out.
   thread_local std::vector<PixelRect> bands;
   bands.clear();
@@ -253,27 +261,24 @@ void MemoryTarget::Draw(const DrawList& frame, std::span<const PixelRect> areas)
     }
   }
   if (pixels < kLeastPixelsToShare) {
-    for (const PixelRect& band : bands) DrawArea(frame, band);
+    for (const PixelRect& band : bands) DrawArea(frame, band, kept);
     return;
   }
   if (!crew_) crew_ = std::make_unique<Crew>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostCores));
   std::atomic<std::size_t> next_band = 0;
   const std::vector<PixelRect>& shared = bands;
   crew_->Run([&] {
-    for (std::size_t band; (band = next_band++) < shared.size();) DrawArea(frame, shared[band]);
+    for (std::size_t band; (band = next_band++) < shared.size();) DrawArea(frame, shared[band], kept);
   });
 }
 
-void MemoryTarget::DrawArea(const DrawList& frame, const PixelRect& area) {
-  const int first_row = area.y;
-  const int end_row = area.y + area.height;
-  for (int row = first_row; row < end_row; ++row) {
-    std::fill_n(&bitmap_.At(area.x, row), area.width, frame.background);
-  }
-  for (const Batch& batch : frame.batches) {
+void MemoryTarget::DrawArea(const DrawList& frame, const PixelRect& area, const Kept* kept) {
+  TilesOfBand tiles(frame, area, kept, bitmap_);
+  for (std::size_t b = 0; b < frame.batches.size(); ++b) {
+    const Batch& batch = frame.batches[b];
     // A clip may reach past the frame, as when the window has shrunk since the frame was laid out.
-    const int top = std::max(batch.clip.y, first_row);
-    const int bottom = std::min(batch.clip.y + batch.clip.height, end_row);
+    const int top = std::max(batch.clip.y, area.y);
+    const int bottom = std::min(batch.clip.y + batch.clip.height, area.y + area.height);
     const int left = std::max(batch.clip.x, area.x);
     const int right = std::min(batch.clip.x + batch.clip.width, area.x + area.width);
     if (top >= bottom || left >= right) continue;
@@ -285,23 +290,32 @@ void MemoryTarget::DrawArea(const DrawList& frame, const PixelRect& area) {
       // shades as two triangles.
       const int first = indices[i];
       const Way way = WayOf(vertices, indices + i, batch.index_count - i, placement_);
-      if (way == Way::UprightQuad || way == Way::UprightQuadOnWholePixels) {
-        DrawUpright(batch, clip, way, vertices[first], vertices[first + 1], vertices[first + 2]);
-        i += 3;
-        continue;
-      }
-      const Vertex& second = vertices[indices[i + 1]];
-      const Vertex& third = vertices[indices[i + 2]];
-      // Most of a frame's triangles lie outside a band.
-      const auto [highest, lowest] = std::minmax({vertices[first].position.y, second.position.y, third.position.y});
-      if (lowest < static_cast<float>(top) || highest > static_cast<float>(bottom)) continue;
-      if (way == Way::TriangleOnWholePixels) {
-        DrawSnappedTriangle(batch, clip, vertices[first], second, third);
-      } else {
-        DrawTriangle(batch, clip, vertices[first], second, third);
+      const bool quad = way == Way::UprightQuad || way == Way::UprightQuadOnWholePixels;
+      const std::vector<PixelRect>& spans = tiles.Before(OrderOf(static_cast<int>(b), i));
+      if (quad) i += 3;
+      for (const PixelRect& span : spans) {
+        const int span_left = std::max(clip.x, span.x);
+        const int span_right = std::min(clip.x + clip.width, span.x + span.width);
+        if (span_left >= span_right) continue;
+        const PixelRect within{span_left, clip.y, span_right - span_left, clip.height};
+        if (quad) {
+          DrawUpright(batch, within, way, vertices[first], vertices[first + 1], vertices[first + 2]);
+          continue;
+        }
+        const Vertex& second = vertices[indices[i + 1]];
+        const Vertex& third = vertices[indices[i + 2]];
+        // Most of a frame's triangles lie outside a band.
+        const auto [highest, lowest] = std::minmax({vertices[first].position.y, second.position.y, third.position.y});
+        if (lowest < static_cast<float>(top) || highest > static_cast<float>(bottom)) break;
+        if (way == Way::TriangleOnWholePixels) {
+          DrawSnappedTriangle(batch, within, vertices[first], second, third);
+        } else {
+          DrawTriangle(batch, within, vertices[first], second, third);
+        }
       }
     }
   }
+  tiles.Finish();
 }
 
 void MemoryTarget::DrawTriangle(const Batch& batch, const PixelRect& clip, Vertex top, Vertex middle, Vertex bottom) {

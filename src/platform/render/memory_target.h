@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -32,6 +33,27 @@ class MemoryTarget : public RenderTarget {
   /// `count` indices are left from `indices` in the batch.
   static Way WayOf(const Vertex* vertices, const int* indices, int count, Placement placement);
 
+  /// A frame is drawn in bands of this many rows, from the top.
+  static constexpr int kBandRows = 32;
+
+  /// A triangle's place in a frame's drawing order: its batch, then its first index within the batch.
+  static std::int64_t OrderOf(int batch, int index) { return (static_cast<std::int64_t>(batch) << 32) | index; }
+  /// Before the frame's first triangle, on its background.
+  static constexpr std::int64_t kBeforeAll = -1;
+
+  /// Where a tile begins to be drawn: on a copy of what the triangles up to `from` drew in it, or from the background;
+  /// and after which triangle what it holds is copied, to begin a later frame from.
+  struct TileStart {
+    std::int64_t from = kBeforeAll;
+    std::int64_t keep = kBeforeAll;  ///< Nothing is copied.
+  };
+  /// Square tiles of a band's height, `columns` to a row, and their copies.
+  struct Kept {
+    int columns = 0;
+    std::span<const TileStart> starts;
+    Bitmap* pixels = nullptr;  ///< Of the frame's size.
+  };
+
   explicit MemoryTarget(Placement placement = Placement::Exact);
   MemoryTarget(const MemoryTarget&) = delete;
   MemoryTarget& operator=(const MemoryTarget&) = delete;
@@ -53,6 +75,9 @@ class MemoryTarget : public RenderTarget {
   /// Draws only within `areas` of the bitmap, which may not overlap; the rest keeps what it holds. Each pixel drawn is
   /// what drawing the whole frame would make of it.
   void Draw(const DrawList& frame, std::span<const PixelRect> areas);
+  /// The same, where the areas are made of whole tiles: each tile begins where `kept` tells, and leaves there what it
+  /// is told to keep.
+  void Draw(const DrawList& frame, std::span<const PixelRect> areas, const Kept& kept);
 
  private:
   class Crew;
@@ -72,7 +97,8 @@ class MemoryTarget : public RenderTarget {
     std::unique_ptr<Pixel[], void (*)(void*)> pixels;  ///< Null when dropped.
   };
 
-  void DrawArea(const DrawList& frame, const PixelRect& area);
+  void DrawAreas(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept);
+  void DrawArea(const DrawList& frame, const PixelRect& area, const Kept* kept);
   void DrawTriangle(const Batch& batch, const PixelRect& clip, Vertex top, Vertex middle, Vertex bottom);
   void DrawSnappedTriangle(const Batch& batch, const PixelRect& clip, const Vertex& first, const Vertex& second,
                            const Vertex& third);

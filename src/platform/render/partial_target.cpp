@@ -4,6 +4,7 @@ namespace tormalune {
 
 void PartialTarget::Resize(int width, int height) {
   memory_.Resize(width, height);
+  kept_ = Bitmap(width, height);
   damage_.Invalidate();
 }
 
@@ -46,7 +47,8 @@ void PartialTarget::Draw(const DrawList& frame) {
   // only once the player has let the window be, and for small changes: a larger one, such as figures that breathe,
   // shows.
   still_ = changed_->empty();
-  if (still_ || most_held_ == 0 || 16 * pixels > drawn.pixels.size()) return memory_.Draw(frame, *changed_);
+  const MemoryTarget::Kept kept{.columns = damage_.columns(), .starts = damage_.starts(), .pixels = &kept_};
+  if (still_ || most_held_ == 0 || 16 * pixels > drawn.pixels.size()) return memory_.Draw(frame, *changed_, kept);
   const auto rows = [&](auto each_row) {
     for (const PixelRect& area : *changed_) {
       for (int y = area.y; y < area.y + area.height; ++y) each_row(&drawn.At(area.x, y), area.width);
@@ -54,7 +56,7 @@ void PartialTarget::Draw(const DrawList& frame) {
   };
   before_.clear();
   rows([&](const Pixel* row, int width) { before_.insert(before_.end(), row, row + width); });
-  memory_.Draw(frame, *changed_);
+  memory_.Draw(frame, *changed_, kept);
   auto was = before_.begin();
   still_ = true;
   rows([&](const Pixel* row, int width) {

@@ -12,7 +12,9 @@ namespace tormalune {
 
 /// Draws frames into memory as a MemoryTarget does, but only where each differs from the frame before; the rest of the
 /// bitmap keeps what it held, which is what drawing it again would make. A frame in which nothing changed draws
-/// nothing. A window without a graphics card draws so, and shows only what changed.
+/// nothing. A window without a graphics card draws so, and shows only what changed. Each tile drawn begins from a copy
+/// of what lay behind what changed in it, where it kept one (see FrameDamage::starts), which takes a frame's worth of
+/// memory more.
 class PartialTarget : public RenderTarget {
  public:
   explicit PartialTarget(MemoryTarget::Placement placement = MemoryTarget::Placement::Exact)
@@ -47,6 +49,7 @@ class PartialTarget : public RenderTarget {
 
   MemoryTarget memory_;
   FrameDamage damage_;
+  Bitmap kept_;  // Each tile as its first triangles drew it.
   // A triangle that reads a page shows what the page holds now, which its signature does not tell.
   std::atomic<bool> pages_changed_ = true;
   const std::vector<PixelRect> nothing_;
