@@ -65,6 +65,13 @@ void PartialTarget::Draw(const DrawList& frame) {
   });
 }
 
+std::size_t PartialTarget::HashTexels::operator()(const Texels& texels) const {
+  const auto [page, x0, y0, x1, y1] = texels;
+  std::size_t hash = std::hash<int>{}(page);
+  for (const float corner : {x0, y0, x1, y1}) hash = hash * 1000003 ^ std::hash<float>{}(corner);
+  return hash;
+}
+
 bool PartialTarget::ReadsOnlyOpaque(int page, Vec2 from, Vec2 to) {
   const auto [found, made] = opaque_.try_emplace({page, from.x, from.y, to.x, to.y}, false);
   if (made) found->second = memory_.ReadsOnlyOpaque(page, from, to);

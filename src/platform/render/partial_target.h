@@ -1,8 +1,8 @@
 #pragma once
 
 #include <atomic>
-#include <map>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/frame_damage.h"
@@ -58,7 +58,11 @@ class PartialTarget : public RenderTarget {
   bool still_ = false;
   std::vector<Pixel> before_;  // What a small change drew over, to tell whether it came out the same.
   // What ReadsOnlyOpaque found, until a page changes.
-  std::map<std::tuple<int, float, float, float, float>, bool> opaque_;
+  using Texels = std::tuple<int, float, float, float, float>;  // A page and the corners of what is read of it.
+  struct HashTexels {
+    std::size_t operator()(const Texels& texels) const;
+  };
+  std::unordered_map<Texels, bool, HashTexels> opaque_;
 };
 
 }  // namespace tormalune
