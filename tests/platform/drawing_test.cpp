@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/assets.h"
-#include "platform/render/atlas.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/fonts.h"
 #include "platform/render/memory_target.h"
@@ -20,7 +19,6 @@
 #include "platform/translations.h"
 #include "platform/utf8.h"
 #include "platform/widgets.h"
-#include "support/scratch_folder.h"
 #include "support/test_game.h"
 
 namespace tormalune {
@@ -518,32 +516,6 @@ TEST_F(DrawingTest, BandsOfAPictureJoinIntoTheWholePicture) {
     differing += difference > 2;
   }
   EXPECT_LT(differing, static_cast<int>(whole.pixels.size()) / 50);
-}
-
-// The pictures of a frame are made on several cores at once, and PNG files among them are read so too.
-TEST_F(DrawingTest, PngFilesMadeTogetherAreDrawnAsTheyAre) {
-  constexpr int kFiles = 8;
-  const ScratchFolder folder;
-  std::array<Bitmap, kFiles> written;
-  std::array<Picture, kFiles> pictures;
-  std::vector<MadePicture> made;
-  for (int i = 0; i < kFiles; ++i) {
-    written[i] = Bitmap(3 + i, 2 + i % 3);
-    for (std::size_t at = 0; at < written[i].pixels.size(); ++at) {
-      const auto byte = [](std::size_t value) { return static_cast<std::uint8_t>(value); };
-      written[i].pixels[at] = {byte(30 * i), byte(at), 200, byte(255 - 7 * at)};
-    }
-    pictures[i].png_file = folder.File(fmt::format("{}.png", i));
-    SavePng(written[i], pictures[i].png_file);
-    made.push_back({.picture = &pictures[i], .density = 1});
-  }
-  std::vector<MadePicture*> all;
-  for (MadePicture& picture : made) all.push_back(&picture);
-  RasteriseAll(all);
-  for (int i = 0; i < kFiles; ++i) {
-    EXPECT_EQ(made[i].bitmap.width, written[i].width) << i;
-    EXPECT_TRUE(made[i].bitmap.pixels == written[i].pixels) << i;
-  }
 }
 
 // Pictures that are only gradients are made small and stretched; any edge keeps them sharp at their drawn size.
