@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -57,6 +58,11 @@ bool IsNear(std::initializer_list<const Vertex*> corners) {
   return std::ranges::all_of(corners, [](const Vertex* corner) {
     return std::abs(corner->position.x) <= kFarthest && std::abs(corner->position.y) <= kFarthest;
   });
+}
+
+// `number` / `divisor` rounded down, for a divisor above 0.
+std::int64_t FloorDivided(std::int64_t number, std::int64_t divisor) {
+  return number / divisor - (number % divisor < 0 ? 1 : 0);
 }
 
 bool IsMirrored(float from, float to, float from_uv, float to_uv) { return (to - from) * (to_uv - from_uv) < 0; }
@@ -405,11 +411,28 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, const PixelRect& clip
   const auto divided = [area = static_cast<double>(area)](std::int64_t sum) {
     return static_cast<int>(static_cast<double>(sum) / area);
   };
+  thread_local std::vector<Pixel> shown;
   for (int row = first_row; row < end_row; ++row) {
     const Point start{2 * first_column + 1, 2 * row + 1};
     std::array<std::int64_t, 3> weight{cross(corner[1], corner[2], start) * sign,
                                        cross(corner[2], corner[0], start) * sign,
                                        cross(corner[0], corner[1], start) * sign};
+    // The pixels of the row whose centres it covers, where no weight less its bias is negative, lie between limits
+    // that each edge sets; they are found from the weights rather than by testing each pixel.
+    std::int64_t from = 0;
+    std::int64_t to = end_column - first_column;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const std::int64_t least = weight[i] + bias[i];
+      if (across[i] > 0) {
+        from = std::max(from, -FloorDivided(least, across[i]));  // The first step at which it is not negative.
+      } else if (across[i] < 0) {
+        to = std::min(to, FloorDivided(least, -across[i]) + 1);
+      } else if (least < 0) {
+        to = 0;
+      }
+    }
+    if (from >= to) continue;
+    for (std::size_t i = 0; i < 3; ++i) weight[i] += from * across[i];
     // The texel under each pixel, the weights' mix of the corners' texels, also grows by a fixed step.
     const auto texels_along = [&](std::int64_t Point::*axis) {
       return SteppedQuotient(weight[0] * (texel[0].*axis) + weight[1] * (texel[1].*axis) + weight[2] * (texel[2].*axis),
@@ -418,25 +441,34 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, const PixelRect& clip
     };
     SteppedQuotient texel_x = texels_along(&Point::x);
     SteppedQuotient texel_y = texels_along(&Point::y);
-    Pixel* out = &bitmap_.At(first_column, row);
-    for (int column = first_column; column < end_column; ++column, ++out, texel_x.Step(), texel_y.Step()) {
-      const bool inside = weight[0] + bias[0] >= 0 && weight[1] + bias[1] >= 0 && weight[2] + bias[2] >= 0;
-      const std::array<std::int64_t, 3> at = weight;
+    const auto texel_under = [&] {
+      return page ? page->At(std::clamp(static_cast<int>(texel_x.quotient), 0, page->width - 1),
+                             std::clamp(static_cast<int>(texel_y.quotient), 0, page->height - 1))
+                  : Pixel{255, 255, 255, 255};
+    };
+    const auto count = static_cast<int>(to - from);
+    Pixel* out = &bitmap_.At(first_column + static_cast<int>(from), row);
+    if (!shaded) {
+      // One tint for the whole row: the texels are read first, then blended all at once.
+      shown.resize(count);
+      for (Pixel& each : shown) {
+        each = texel_under();
+        texel_x.Step();
+        texel_y.Step();
+      }
+      pixel_rows::BlendAsSoftware(out, shown.data(), count, first.color, batch.blend);
+      continue;
+    }
+    for (int column = 0; column < count; ++column, ++out, texel_x.Step(), texel_y.Step()) {
+      const auto mix = [&](auto value) {
+        return divided(weight[0] * value(0) + weight[1] * value(1) + weight[2] * value(2));
+      };
+      Pixel tint;
+      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+        tint.*channel = static_cast<std::uint8_t>(mix([&](std::size_t i) { return vertices[i]->color.*channel; }));
+      }
+      BlendAsSoftware(*out, texel_under(), tint, batch.blend);
       for (std::size_t i = 0; i < 3; ++i) weight[i] += across[i];
-      if (!inside) continue;
-      const auto mix = [&](auto value) { return divided(at[0] * value(0) + at[1] * value(1) + at[2] * value(2)); };
-      Pixel tint = first.color;
-      if (shaded) {
-        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
-          tint.*channel = static_cast<std::uint8_t>(mix([&](std::size_t i) { return vertices[i]->color.*channel; }));
-        }
-      }
-      Pixel shown{255, 255, 255, 255};
-      if (page) {
-        shown = page->At(std::clamp(static_cast<int>(texel_x.quotient), 0, page->width - 1),
-                         std::clamp(static_cast<int>(texel_y.quotient), 0, page->height - 1));
-      }
-      BlendAsSoftware(*out, shown, tint, batch.blend);
     }
   }
 }
@@ -457,14 +489,30 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, Way wa
                             clip.height, placement, mirrored, true);
   if (columns.first >= columns.end || rows.first >= rows.end) return;
 
+  // Each column's tap, counted from the first texel that any of them reads along a row.
   thread_local std::vector<Tap> taps;
+  thread_local std::vector<Pixel> shown;
+  thread_local std::vector<Pixel> below_shown;
+  thread_local std::vector<Pixel> between;
+  const int count = columns.end - columns.first;
   bool between_columns = false;
+  bool as_on_page = true;  // Each pixel reads the texel after the one before: the page's row is shown as it is.
+  int reach = 0;
+  int reach_end = 0;
   if (page) {
     taps.clear();
+    reach = std::numeric_limits<int>::max();
     for (int column = columns.first; column < columns.end; ++column) {
-      taps.push_back(TapAt(columns, column));
-      between_columns |= taps.back().weight != 0;
+      const Tap tap = TapAt(columns, column);
+      taps.push_back(tap);
+      between_columns |= tap.weight != 0;
+      as_on_page &= tap.weight == 0 && tap.texel == taps.front().texel + (column - columns.first);
+      reach = std::min(reach, tap.texel);
+      // The column past a tap is read only where filtering takes some of it.
+      reach_end = std::max(reach_end, tap.texel + (tap.weight == 0 ? 1 : 2));
     }
+    for (Tap& tap : taps) tap.texel -= reach;
+    shown.resize(count);
   }
   const Color upper = ToColor(corner.color);
   const Color lower = ToColor(opposite.color);
@@ -479,47 +527,46 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, Way wa
     const bool opaque = white && tint_bytes.a == 255;
     Pixel* out = &bitmap_.At(columns.first, row);
     if (!page) {
-      if (tint_bytes.a == 0) continue;
-      const Lanes fill = Spread(tint_bytes);
-      for (int column = columns.first; column < columns.end; ++column, ++out) {
-        *out = Gather(BlendLanes(Spread(*out), fill, tint_bytes.a, batch.blend));
-      }
+      pixel_rows::Fill(out, count, tint_bytes, batch.blend);
       continue;
     }
+    // What each pixel shows of the page, before it is tinted: first the texels, then the row's blend.
     const Tap down = TapAt(rows, row);
-    const Pixel* upper_row = &page->At(0, down.texel);
-    for (const Tap& tap : taps) {
-      Pixel& below = *out++;
-      const Pixel* high = upper_row + tap.texel;
-      Lanes texel = 0;
-      if (!between_columns && down.weight == 0) {
-        if (high->a == 0) continue;
-        // Most of a frame is opaque pictures copied as they are, such as its backdrop.
-        if (high->a == 255 && opaque) {
-          below = *high;
-          continue;
-        }
-        texel = Spread(*high);
+    const Pixel* upper_row = &page->At(reach, down.texel);
+    const Pixel* lower_row = upper_row + page->width;  // Read only where filtering takes some of it.
+    const Pixel* texels = shown.data();
+    if (!between_columns && down.weight == 0) {
+      if (as_on_page) {
+        texels = upper_row + taps.front().texel;
       } else {
-        // Neither the row below the last nor the column past it is read where filtering takes none of it.
-        const Pixel* low = down.weight == 0 ? high : high + page->width;
-        const int next = tap.weight == 0 ? 0 : 1;
-        if ((high[0].a | high[next].a | low[0].a | low[next].a) == 0) continue;
-        texel = rows.way == Axis::Way::Stretched
-                    ? Cut(Cut(Spread(high[0]), Spread(low[0]), down.weight),
-                          Cut(Spread(high[next]), Spread(low[next]), down.weight), tap.weight)
-                    : Mix(Mix(Spread(high[0]), Spread(high[next]), tap.weight),
-                          Mix(Spread(low[0]), Spread(low[next]), tap.weight), down.weight);
+        for (int i = 0; i < count; ++i) shown[i] = upper_row[taps[i].texel];
       }
-      Pixel shown = Gather(texel);
-      if (placement_ == Placement::WholePixels && !opaque) {
-        BlendAsSoftware(below, shown, tint_bytes, batch.blend);
+      // Most of a frame is opaque pictures copied as they are, such as its backdrop.
+      if (opaque) {
+        pixel_rows::CopyOrBlend(out, texels, count, batch.blend);
         continue;
       }
-      if (!white) shown = Tinted(shown, tint_bytes);
-      const int alpha = (shown.a * tint_bytes.a + 127) / 255;
-      if (alpha == 0) continue;
-      below = Gather(BlendLanes(Spread(below), Spread(shown), alpha, batch.blend));
+    } else if (rows.way == Axis::Way::Stretched) {
+      // Between rows before along them, as a software renderer stretches: each texel read once for the row.
+      const Pixel* along = upper_row;
+      if (down.weight != 0) {
+        between.resize(reach_end - reach);
+        pixel_rows::CutBetweenRows(between.data(), upper_row, lower_row, reach_end - reach, down.weight);
+        along = between.data();
+      }
+      pixel_rows::CutAlongRow(shown.data(), along, taps.data(), count);
+    } else {
+      pixel_rows::MixAlongRow(shown.data(), upper_row, taps.data(), count);
+      if (down.weight != 0) {
+        below_shown.resize(count);
+        pixel_rows::MixAlongRow(below_shown.data(), lower_row, taps.data(), count);
+        pixel_rows::MixBetweenRows(shown.data(), shown.data(), below_shown.data(), count, down.weight);
+      }
+    }
+    if (placement_ == Placement::WholePixels && !opaque) {
+      pixel_rows::BlendAsSoftware(out, texels, count, tint_bytes, batch.blend);
+    } else {
+      pixel_rows::BlendRounded(out, texels, count, tint_bytes, batch.blend);
     }
   }
 }
