@@ -94,6 +94,15 @@ TEST(PixelRowsTest, WideKernelsDrawWhatThePortableOnesDraw) {
     same("Fill", [&](Pixel* out, Kernels k) { Fill(out, length, tint, blend, k); });
     same("CutBetweenRows", [&](Pixel* out, Kernels k) { CutBetweenRows(out, shown, lower, length, weight, k); });
     same("MixBetweenRows", [&](Pixel* out, Kernels k) { MixBetweenRows(out, shown, lower, length, weight, k); });
+    // Taps that go either way along the row, some on its last texel, which has none after it to read.
+    std::vector<Tap> taps;
+    const int texels = static_cast<int>(rows.lower.size());
+    for (int i = 0; i < length; ++i) {
+      const int texel = static_cast<int>(random() % texels);
+      taps.push_back({texel, texel + 1 == texels || random() % 4 == 0 ? 0 : static_cast<int>(random() % 257)});
+    }
+    same("CutAlongRow", [&](Pixel* out, Kernels k) { CutAlongRow(out, rows.lower.data(), texels, taps.data(), length, k); });
+    same("MixAlongRow", [&](Pixel* out, Kernels k) { MixAlongRow(out, rows.lower.data(), texels, taps.data(), length, k); });
   }
 }
 

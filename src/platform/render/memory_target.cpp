@@ -554,12 +554,12 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, Way wa
         pixel_rows::CutBetweenRows(between.data(), upper_row, lower_row, reach_end - reach, down.weight);
         along = between.data();
       }
-      pixel_rows::CutAlongRow(shown.data(), along, taps.data(), count);
+      pixel_rows::CutAlongRow(shown.data(), along, reach_end - reach, taps.data(), count);
     } else {
-      pixel_rows::MixAlongRow(shown.data(), upper_row, taps.data(), count);
+      pixel_rows::MixAlongRow(shown.data(), upper_row, reach_end - reach, taps.data(), count);
       if (down.weight != 0) {
         below_shown.resize(count);
-        pixel_rows::MixAlongRow(below_shown.data(), lower_row, taps.data(), count);
+        pixel_rows::MixAlongRow(below_shown.data(), lower_row, reach_end - reach, taps.data(), count);
         pixel_rows::MixBetweenRows(shown.data(), shown.data(), below_shown.data(), count, down.weight);
       }
     }

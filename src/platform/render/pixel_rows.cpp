@@ -1,6 +1,6 @@
 #include "platform/render/pixel_rows.h"
 
-#include <cstring>
+#include <bit>
 
 #include "platform/render/software_pixels.h"
 
@@ -49,6 +49,20 @@ void MixBetweenRowsPortable(Pixel* out, const Pixel* upper, const Pixel* lower, 
   for (int i = 0; i < count; ++i) out[i] = Gather(Mix(Spread(upper[i]), Spread(lower[i]), weight));
 }
 
+void CutAlongRowPortable(Pixel* out, const Pixel* row, const Tap* taps, int count) {
+  for (int i = 0; i < count; ++i) {
+    const Pixel* at = row + taps[i].texel;
+    out[i] = taps[i].weight == 0 ? at[0] : Gather(Cut(Spread(at[0]), Spread(at[1]), taps[i].weight));
+  }
+}
+
+void MixAlongRowPortable(Pixel* out, const Pixel* row, const Tap* taps, int count) {
+  for (int i = 0; i < count; ++i) {
+    const Pixel* at = row + taps[i].texel;
+    out[i] = taps[i].weight == 0 ? at[0] : Gather(Mix(Spread(at[0]), Spread(at[1]), taps[i].weight));
+  }
+}
+
 #ifdef __SSE2__
 
 // Four pixels to a register, as bytes; worked as two registers of two pixels each, a channel to each 16-bit lane. The
@@ -56,46 +70,47 @@ void MixBetweenRowsPortable(Pixel* out, const Pixel* upper, const Pixel* lower, 
 // PixelRowsTest checks over that whole range.
 using Wide = __m128i;
 
-Wide Load(const Pixel* pixels) { return _mm_loadu_si128(reinterpret_cast<const Wide*>(pixels)); }
-void Store(Pixel* pixels, Wide value) { _mm_storeu_si128(reinterpret_cast<Wide*>(pixels), value); }
-Wide Low(Wide bytes) { return _mm_unpacklo_epi8(bytes, _mm_setzero_si128()); }
-Wide High(Wide bytes) { return _mm_unpackhi_epi8(bytes, _mm_setzero_si128()); }
-Wide Pack(Wide low, Wide high) { return _mm_packus_epi16(low, high); }  // A lane past 255 stays at 255.
-Wide Lanes16(Pixel pixel) { return _mm_setr_epi16(pixel.r, pixel.g, pixel.b, pixel.a, pixel.r, pixel.g, pixel.b, pixel.a); }
+[[gnu::always_inline]] inline Wide Load(const Pixel* pixels) { return _mm_loadu_si128(reinterpret_cast<const Wide*>(pixels)); }
+[[gnu::always_inline]] inline void Store(Pixel* pixels, Wide value) { _mm_storeu_si128(reinterpret_cast<Wide*>(pixels), value); }
+[[gnu::always_inline]] inline Wide Low(Wide bytes) { return _mm_unpacklo_epi8(bytes, _mm_setzero_si128()); }
+[[gnu::always_inline]] inline Wide High(Wide bytes) { return _mm_unpackhi_epi8(bytes, _mm_setzero_si128()); }
+[[gnu::always_inline]] inline Wide Pack(Wide low, Wide high) { return _mm_packus_epi16(low, high); }  // A lane past 255 stays at 255.
+[[gnu::always_inline]] inline Wide Lanes16(Pixel pixel) { return _mm_setr_epi16(pixel.r, pixel.g, pixel.b, pixel.a, pixel.r, pixel.g, pixel.b, pixel.a); }
 
-Wide DivideBy255CutShort(Wide lanes) {
+[[gnu::always_inline]] inline Wide DivideBy255CutShort(Wide lanes) {
   return _mm_srli_epi16(_mm_mulhi_epu16(lanes, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 
 // Rounded, as DivideBy255 in software_pixels.h, for lanes of at most 255 x 255.
-Wide DivideBy255Rounded(Wide lanes) {
+[[gnu::always_inline]] inline Wide DivideBy255Rounded(Wide lanes) {
   const Wide halved = _mm_add_epi16(lanes, _mm_set1_epi16(128));
   return _mm_srli_epi16(_mm_add_epi16(halved, _mm_srli_epi16(halved, 8)), 8);
 }
 
 // Each pixel's alpha lane in all four of its lanes.
-Wide AlphaOfEach(Wide lanes) {
+[[gnu::always_inline]] inline Wide AlphaOfEach(Wide lanes) {
   return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
 }
 
-Wide AlphaLanes() { return _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255); }
-Wide AlphaBytes() { return _mm_set1_epi32(static_cast<int>(0xFF000000u)); }
+[[gnu::always_inline]] inline Wide AlphaLanes() { return _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255); }
+[[gnu::always_inline]] inline Wide AlphaBytes() { return _mm_set1_epi32(static_cast<int>(0xFF000000u)); }
 
 // Whether no pixel of the four is opaque or any is seen: for skipping clear runs, and copying opaque ones.
-bool AllClear(Wide bytes) {
+[[gnu::always_inline]] inline bool AllClear(Wide bytes) {
   return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(bytes, AlphaBytes()), _mm_setzero_si128())) == 0xFFFF;
 }
-bool AllOpaque(Wide bytes) {
+[[gnu::always_inline]] inline bool AllOpaque(Wide bytes) {
   return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(bytes, AlphaBytes()), AlphaBytes())) == 0xFFFF;
 }
 
 // `blended`, made opaque, where `alpha` is not 0, and `below` where it is.
-Wide Opaque(Wide below, Wide blended, Wide alpha) {
+[[gnu::always_inline]] inline Wide Opaque(Wide below, Wide blended, Wide alpha) {
   const Wide keep = _mm_cmpeq_epi16(alpha, _mm_setzero_si128());
   return _mm_or_si128(_mm_and_si128(keep, below), _mm_andnot_si128(keep, _mm_or_si128(blended, AlphaLanes())));
 }
 
-Wide BlendAsSoftwareLanes(Wide below, Wide above, Wide tint, Blend blend) {
+template <Blend blend>
+[[gnu::always_inline]] inline Wide BlendAsSoftwareLanes(Wide below, Wide above, Wide tint) {
   const Wide tinted = DivideBy255CutShort(_mm_mullo_epi16(above, tint));  // The alpha lane: the alpha.
   const Wide alpha = AlphaOfEach(tinted);
   // Where alpha is 255 this is the tinted channel itself, as a software renderer leaves it.
@@ -107,21 +122,23 @@ Wide BlendAsSoftwareLanes(Wide below, Wide above, Wide tint, Blend blend) {
   return Opaque(below, blended, alpha);
 }
 
-void BlendAsSoftwareWide(Pixel* out, const Pixel* shown, int count, Pixel tint, Blend blend) {
+template <Blend blend>
+void BlendAsSoftwareWide(Pixel* out, const Pixel* shown, int count, Pixel tint) {
   const Wide tints = Lanes16(tint);
   int i = 0;
   for (; i + 4 <= count; i += 4) {
     const Wide above = Load(shown + i);
     if (AllClear(above)) continue;
     const Wide below = Load(out + i);
-    Store(out + i, Pack(BlendAsSoftwareLanes(Low(below), Low(above), tints, blend),
-                        BlendAsSoftwareLanes(High(below), High(above), tints, blend)));
+    Store(out + i, Pack(BlendAsSoftwareLanes<blend>(Low(below), Low(above), tints),
+                        BlendAsSoftwareLanes<blend>(High(below), High(above), tints)));
   }
   BlendAsSoftwarePortable(out + i, shown + i, count - i, tint, blend);
 }
 
 // `above` at its alpha lane's weight over `below`, rounded, as BlendLanes does.
-Wide BlendRoundedLanes(Wide below, Wide above, Wide alpha, Blend blend) {
+template <Blend blend>
+[[gnu::always_inline]] inline Wide BlendRoundedLanes(Wide below, Wide above, Wide alpha) {
   const Wide blended =
       blend == Blend::Add
           ? _mm_add_epi16(below, DivideBy255Rounded(_mm_mullo_epi16(above, alpha)))
@@ -132,11 +149,12 @@ Wide BlendRoundedLanes(Wide below, Wide above, Wide alpha, Blend blend) {
 
 // Tinted as Tinted does, which rounds: (x + 127) / 255 is x / 255 rounded, as 255 is odd. The alpha lane comes out as
 // the alpha at which the texel is blended.
-Wide TintedLanes(Wide lanes, Wide tint) {
+[[gnu::always_inline]] inline Wide TintedLanes(Wide lanes, Wide tint) {
   return DivideBy255CutShort(_mm_add_epi16(_mm_mullo_epi16(lanes, tint), _mm_set1_epi16(127)));
 }
 
-void BlendRoundedWide(Pixel* out, const Pixel* shown, int count, Pixel tint, Blend blend) {
+template <Blend blend>
+void BlendRoundedWide(Pixel* out, const Pixel* shown, int count, Pixel tint) {
   const Wide tints = Lanes16(tint);
   int i = 0;
   for (; i + 4 <= count; i += 4) {
@@ -145,13 +163,14 @@ void BlendRoundedWide(Pixel* out, const Pixel* shown, int count, Pixel tint, Ble
     const Wide below = Load(out + i);
     const Wide low = TintedLanes(Low(above), tints);
     const Wide high = TintedLanes(High(above), tints);
-    Store(out + i, Pack(BlendRoundedLanes(Low(below), low, AlphaOfEach(low), blend),
-                        BlendRoundedLanes(High(below), high, AlphaOfEach(high), blend)));
+    Store(out + i, Pack(BlendRoundedLanes<blend>(Low(below), low, AlphaOfEach(low)),
+                        BlendRoundedLanes<blend>(High(below), high, AlphaOfEach(high))));
   }
   BlendRoundedPortable(out + i, shown + i, count - i, tint, blend);
 }
 
-void CopyOrBlendWide(Pixel* out, const Pixel* shown, int count, Blend blend) {
+template <Blend blend>
+void CopyOrBlendWide(Pixel* out, const Pixel* shown, int count) {
   int i = 0;
   for (; i + 4 <= count; i += 4) {
     const Wide above = Load(shown + i);
@@ -161,23 +180,24 @@ void CopyOrBlendWide(Pixel* out, const Pixel* shown, int count, Blend blend) {
     }
     if (AllClear(above)) continue;
     const Wide below = Load(out + i);
-    const Wide blended = Pack(BlendRoundedLanes(Low(below), Low(above), AlphaOfEach(Low(above)), blend),
-                              BlendRoundedLanes(High(below), High(above), AlphaOfEach(High(above)), blend));
+    const Wide blended = Pack(BlendRoundedLanes<blend>(Low(below), Low(above), AlphaOfEach(Low(above))),
+                              BlendRoundedLanes<blend>(High(below), High(above), AlphaOfEach(High(above))));
     const Wide opaque = _mm_cmpeq_epi32(_mm_and_si128(above, AlphaBytes()), AlphaBytes());
     Store(out + i, _mm_or_si128(_mm_and_si128(opaque, above), _mm_andnot_si128(opaque, blended)));
   }
   CopyOrBlendPortable(out + i, shown + i, count - i, blend);
 }
 
-void FillWide(Pixel* out, int count, Pixel color, Blend blend) {
+template <Blend blend>
+void FillWide(Pixel* out, int count, Pixel color) {
   if (color.a == 0) return;
   const Wide above = Lanes16(color);
   const Wide alpha = _mm_set1_epi16(color.a);
   int i = 0;
   for (; i + 4 <= count; i += 4) {
     const Wide below = Load(out + i);
-    Store(out + i, Pack(BlendRoundedLanes(Low(below), above, alpha, blend),
-                        BlendRoundedLanes(High(below), above, alpha, blend)));
+    Store(out + i, Pack(BlendRoundedLanes<blend>(Low(below), above, alpha),
+                        BlendRoundedLanes<blend>(High(below), above, alpha)));
   }
   FillPortable(out + i, count - i, color, blend);
 }
@@ -205,6 +225,44 @@ void BetweenRowsWide(Pixel* out, const Pixel* upper, const Pixel* lower, int cou
   }
 }
 
+// A tap's two texels mixed, a channel to each 32-bit lane: both are loaded at once where the second may be read, and
+// their channels paired, so that one multiply-add weighs each pair.
+template <int kRounding>
+[[gnu::always_inline]] inline Wide AlongOne(const Pixel* row, int length, Tap tap) {
+  const Wide pair = tap.texel + 1 < length ? _mm_loadl_epi64(reinterpret_cast<const Wide*>(row + tap.texel))
+                                           : _mm_cvtsi32_si128(std::bit_cast<int>(row[tap.texel]));
+  const Wide paired = _mm_unpacklo_epi8(_mm_unpacklo_epi8(pair, _mm_srli_si128(pair, 4)), _mm_setzero_si128());
+  const Wide weights = _mm_set1_epi32((tap.weight << 16) | (256 - tap.weight));
+  return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(paired, weights), _mm_set1_epi32(kRounding)), 8);
+}
+
+template <int kRounding>
+void AlongRowWide(Pixel* out, const Pixel* row, int length, const Tap* taps, int count) {
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const Wide low = _mm_packs_epi32(AlongOne<kRounding>(row, length, taps[i]),
+                                     AlongOne<kRounding>(row, length, taps[i + 1]));
+    const Wide high = _mm_packs_epi32(AlongOne<kRounding>(row, length, taps[i + 2]),
+                                      AlongOne<kRounding>(row, length, taps[i + 3]));
+    Store(out + i, Pack(low, high));
+  }
+  if (kRounding == 0) {
+    CutAlongRowPortable(out + i, row, taps + i, count - i);
+  } else {
+    MixAlongRowPortable(out + i, row, taps + i, count - i);
+  }
+}
+
+// Calls `draw` with the blend as a constant, so that its loop holds no branch on it.
+template <typename Draw>
+void ForBlend(Blend blend, Draw draw) {
+  if (blend == Blend::Add) {
+    draw.template operator()<Blend::Add>();
+  } else {
+    draw.template operator()<Blend::Normal>();
+  }
+}
+
 #endif
 
 }  // namespace
@@ -216,20 +274,23 @@ void BetweenRowsWide(Pixel* out, const Pixel* upper, const Pixel* lower, int cou
 #endif
 
 void BlendAsSoftware(Pixel* out, const Pixel* shown, int count, Pixel tint, Blend blend, Kernels kernels) {
-  TORMALUNE_WIDE(BlendAsSoftwareWide(out, shown, count, tint, blend),
+  TORMALUNE_WIDE(ForBlend(blend, [&]<Blend kBlend> { BlendAsSoftwareWide<kBlend>(out, shown, count, tint); }),
                  BlendAsSoftwarePortable(out, shown, count, tint, blend));
 }
 
 void BlendRounded(Pixel* out, const Pixel* shown, int count, Pixel tint, Blend blend, Kernels kernels) {
-  TORMALUNE_WIDE(BlendRoundedWide(out, shown, count, tint, blend), BlendRoundedPortable(out, shown, count, tint, blend));
+  TORMALUNE_WIDE(ForBlend(blend, [&]<Blend kBlend> { BlendRoundedWide<kBlend>(out, shown, count, tint); }),
+                 BlendRoundedPortable(out, shown, count, tint, blend));
 }
 
 void CopyOrBlend(Pixel* out, const Pixel* shown, int count, Blend blend, Kernels kernels) {
-  TORMALUNE_WIDE(CopyOrBlendWide(out, shown, count, blend), CopyOrBlendPortable(out, shown, count, blend));
+  TORMALUNE_WIDE(ForBlend(blend, [&]<Blend kBlend> { CopyOrBlendWide<kBlend>(out, shown, count); }),
+                 CopyOrBlendPortable(out, shown, count, blend));
 }
 
 void Fill(Pixel* out, int count, Pixel color, Blend blend, Kernels kernels) {
-  TORMALUNE_WIDE(FillWide(out, count, color, blend), FillPortable(out, count, color, blend));
+  TORMALUNE_WIDE(ForBlend(blend, [&]<Blend kBlend> { FillWide<kBlend>(out, count, color); }),
+                 FillPortable(out, count, color, blend));
 }
 
 void CutBetweenRows(Pixel* out, const Pixel* upper, const Pixel* lower, int count, int weight, Kernels kernels) {
@@ -242,20 +303,14 @@ void MixBetweenRows(Pixel* out, const Pixel* upper, const Pixel* lower, int coun
                  MixBetweenRowsPortable(out, upper, lower, count, weight));
 }
 
+void CutAlongRow(Pixel* out, const Pixel* row, int length, const Tap* taps, int count, Kernels kernels) {
+  TORMALUNE_WIDE(AlongRowWide<0>(out, row, length, taps, count), CutAlongRowPortable(out, row, taps, count));
+}
+
+void MixAlongRow(Pixel* out, const Pixel* row, int length, const Tap* taps, int count, Kernels kernels) {
+  TORMALUNE_WIDE(AlongRowWide<128>(out, row, length, taps, count), MixAlongRowPortable(out, row, taps, count));
+}
+
 #undef TORMALUNE_WIDE
-
-void CutAlongRow(Pixel* out, const Pixel* row, const Tap* taps, int count) {
-  for (int i = 0; i < count; ++i) {
-    const Pixel* at = row + taps[i].texel;
-    out[i] = taps[i].weight == 0 ? at[0] : Gather(Cut(Spread(at[0]), Spread(at[1]), taps[i].weight));
-  }
-}
-
-void MixAlongRow(Pixel* out, const Pixel* row, const Tap* taps, int count) {
-  for (int i = 0; i < count; ++i) {
-    const Pixel* at = row + taps[i].texel;
-    out[i] = taps[i].weight == 0 ? at[0] : Gather(Mix(Spread(at[0]), Spread(at[1]), taps[i].weight));
-  }
-}
 
 }  // namespace tormalune::pixel_rows

@@ -40,9 +40,11 @@ void CutBetweenRows(Pixel* out, const Pixel* upper, const Pixel* lower, int coun
 void MixBetweenRows(Pixel* out, const Pixel* upper, const Pixel* lower, int count, int weight,
                     Kernels kernels = Kernels::Widest);
 
-/// From `row[tap.texel]` towards the texel after it by `tap.weight`, for each tap: cut short, or rounded. The texel
-/// after is read only where the tap takes some of it.
-void CutAlongRow(Pixel* out, const Pixel* row, const Tap* taps, int count);
-void MixAlongRow(Pixel* out, const Pixel* row, const Tap* taps, int count);
+/// From `row[tap.texel]` towards the texel after it by `tap.weight`, for each tap: cut short, or rounded. Of `row`,
+/// `length` texels may be read; the one after a tap's is needed only where the tap takes some of it.
+void CutAlongRow(Pixel* out, const Pixel* row, int length, const Tap* taps, int count,
+                 Kernels kernels = Kernels::Widest);
+void MixAlongRow(Pixel* out, const Pixel* row, int length, const Tap* taps, int count,
+                 Kernels kernels = Kernels::Widest);
 
 }  // namespace tormalune::pixel_rows
