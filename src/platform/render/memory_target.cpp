@@ -441,20 +441,30 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, const PixelRect& clip
     };
     SteppedQuotient texel_x = texels_along(&Point::x);
     SteppedQuotient texel_y = texels_along(&Point::y);
+    // Held apart from the page, which writing a pixel might otherwise have the compiler read again at each.
+    const Pixel* texels = page ? page->pixels.get() : nullptr;
+    const int width = page ? page->width : 0;
+    const int last_column = width - 1;
+    const int last_row = page ? page->height - 1 : 0;
     const auto texel_under = [&] {
-      return page ? page->At(std::clamp(static_cast<int>(texel_x.quotient), 0, page->width - 1),
-                             std::clamp(static_cast<int>(texel_y.quotient), 0, page->height - 1))
-                  : Pixel{255, 255, 255, 255};
+      return texels ? texels[static_cast<std::size_t>(std::clamp(static_cast<int>(texel_y.quotient), 0, last_row)) *
+                                 width +
+                             std::clamp(static_cast<int>(texel_x.quotient), 0, last_column)]
+                    : Pixel{255, 255, 255, 255};
     };
     const auto count = static_cast<int>(to - from);
     Pixel* out = &bitmap_.At(first_column + static_cast<int>(from), row);
     if (!shaded) {
       // One tint for the whole row: the texels are read first, then blended all at once.
       shown.resize(count);
-      for (Pixel& each : shown) {
-        each = texel_under();
-        texel_x.Step();
-        texel_y.Step();
+      if (texels) {
+        for (Pixel& each : shown) {
+          each = texel_under();
+          texel_x.Step();
+          texel_y.Step();
+        }
+      } else {
+        std::ranges::fill(shown, Pixel{255, 255, 255, 255});
       }
       pixel_rows::BlendAsSoftware(out, shown.data(), count, first.color, batch.blend);
       continue;
