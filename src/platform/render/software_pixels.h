@@ -10,8 +10,8 @@
 
 // How a frame drawn in memory reads a texel from its page and blends it onto a pixel, in the same whole numbers as a
 // software renderer where it must come out the same; apart from MemoryTarget, which turns triangles into rows of
-// pixels with it. Only memory_target.cpp and pixel_rows.cpp include it, and its functions stay within each file, so
-// that the compiler inlines them; pixel_rows.cpp works whole rows the same way, several pixels at once.
+// pixels with it. Only memory_target_shapes.cpp and pixel_rows.cpp include it, and its functions stay within each
+// file, so that the compiler inlines them; pixel_rows.cpp works whole rows the same way, several pixels at once.
 namespace tormalune {
 namespace {
 
