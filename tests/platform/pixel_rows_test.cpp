@@ -50,14 +50,10 @@ Rows RandomRows(std::mt19937& random, int length) {
 Pixel RandomTint(std::mt19937& random) {
   const auto byte = [&] { return static_cast<std::uint8_t>(random()); };
   switch (random() % 4) {
-    case 0:
-      return {255, 255, 255, 255};
-    case 1:
-      return {255, 255, 255, static_cast<std::uint8_t>(random() % 2 ? 1 : 254)};
-    case 2:
-      return {byte(), byte(), byte(), 255};
-    default:
-      return {byte(), byte(), byte(), byte()};
+    case 0: return {255, 255, 255, 255};
+    case 1: return {255, 255, 255, static_cast<std::uint8_t>(random() % 2 ? 1 : 254)};
+    case 2: return {byte(), byte(), byte(), 255};
+    default: return {byte(), byte(), byte(), byte()};
   }
 }
 
@@ -101,8 +97,10 @@ TEST(PixelRowsTest, WideKernelsDrawWhatThePortableOnesDraw) {
       const int texel = static_cast<int>(random() % texels);
       taps.push_back({texel, texel + 1 == texels || random() % 4 == 0 ? 0 : static_cast<int>(random() % 257)});
     }
-    same("CutAlongRow", [&](Pixel* out, Kernels k) { CutAlongRow(out, rows.lower.data(), texels, taps.data(), length, k); });
-    same("MixAlongRow", [&](Pixel* out, Kernels k) { MixAlongRow(out, rows.lower.data(), texels, taps.data(), length, k); });
+    same("CutAlongRow",
+         [&](Pixel* out, Kernels k) { CutAlongRow(out, rows.lower.data(), texels, taps.data(), length, k); });
+    same("MixAlongRow",
+         [&](Pixel* out, Kernels k) { MixAlongRow(out, rows.lower.data(), texels, taps.data(), length, k); });
   }
 }
 

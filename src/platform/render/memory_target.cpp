@@ -19,7 +19,6 @@
 #include <type_traits>
 #include <utility>
 
-
 namespace tormalune {
 namespace {
 
@@ -236,7 +235,9 @@ void MemoryTarget::DrawArea(const DrawList& frame, const PixelRect& area, const 
       const bool quad = way == Way::UprightQuad || way == Way::UprightQuadOnWholePixels;
       const std::vector<PixelRect>& spans = tiles.Before(OrderOf(static_cast<int>(b), i));
       if (quad) {
-        if (!spans.empty()) DrawUpright(batch, clip, spans, way, vertices[first], vertices[first + 1], vertices[first + 2]);
+        if (!spans.empty()) {
+          DrawUpright(batch, clip, spans, way, vertices[first], vertices[first + 1], vertices[first + 2]);
+        }
         i += 3;
         continue;
       }

@@ -34,6 +34,13 @@ std::int64_t FloorDivided(std::int64_t number, std::int64_t divisor) {
   return number / divisor - (number % divisor < 0 ? 1 : 0);
 }
 
+// Whether `count` steps of `walk` stay within 0 and `last`: each step adds its whole part and at most one more.
+bool Stays(const SteppedQuotient& walk, int count, int last) {
+  const std::int64_t steps = count - 1;
+  return std::min(walk.quotient, walk.quotient + steps * walk.step_quotient) >= 0 &&
+         std::max(walk.quotient, walk.quotient + steps * (walk.step_quotient + 1)) <= last;
+}
+
 bool IsMirrored(float from, float to, float from_uv, float to_uv) { return (to - from) * (to_uv - from_uv) < 0; }
 
 // From one corner of a quad, at `from` on the target and `from_uv` on a page `length` texels long, to the other; a
@@ -209,7 +216,14 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, const PixelRect& clip
     if (!shaded) {
       // One tint for the whole row: the texels are read first, then blended all at once.
       shown.resize(count);
-      if (texels) {
+      if (texels && Stays(texel_x, count, last_column) && Stays(texel_y, count, last_row)) {
+        // Most rows read only within the page, and need no clamping.
+        for (Pixel& each : shown) {
+          each = texels[texel_y.quotient * width + texel_x.quotient];
+          texel_x.Step();
+          texel_y.Step();
+        }
+      } else if (texels) {
         for (Pixel& each : shown) {
           each = texel_under();
           texel_x.Step();

@@ -70,41 +70,43 @@ void MixAlongRowPortable(Pixel* out, const Pixel* row, const Tap* taps, int coun
 // PixelRowsTest checks over that whole range.
 using Wide = __m128i;
 
-[[gnu::always_inline]] inline Wide Load(const Pixel* pixels) { return _mm_loadu_si128(reinterpret_cast<const Wide*>(pixels)); }
-[[gnu::always_inline]] inline void Store(Pixel* pixels, Wide value) { _mm_storeu_si128(reinterpret_cast<Wide*>(pixels), value); }
-[[gnu::always_inline]] inline Wide Low(Wide bytes) { return _mm_unpacklo_epi8(bytes, _mm_setzero_si128()); }
-[[gnu::always_inline]] inline Wide High(Wide bytes) { return _mm_unpackhi_epi8(bytes, _mm_setzero_si128()); }
-[[gnu::always_inline]] inline Wide Pack(Wide low, Wide high) { return _mm_packus_epi16(low, high); }  // A lane past 255 stays at 255.
-[[gnu::always_inline]] inline Wide Lanes16(Pixel pixel) { return _mm_setr_epi16(pixel.r, pixel.g, pixel.b, pixel.a, pixel.r, pixel.g, pixel.b, pixel.a); }
+Wide Load(const Pixel* pixels) { return _mm_loadu_si128(reinterpret_cast<const Wide*>(pixels)); }
+void Store(Pixel* pixels, Wide value) { _mm_storeu_si128(reinterpret_cast<Wide*>(pixels), value); }
+Wide Low(Wide bytes) { return _mm_unpacklo_epi8(bytes, _mm_setzero_si128()); }
+Wide High(Wide bytes) { return _mm_unpackhi_epi8(bytes, _mm_setzero_si128()); }
+Wide Pack(Wide low, Wide high) { return _mm_packus_epi16(low, high); }  // A lane past 255 stays at 255.
+Wide Lanes16(Pixel pixel) {
+  return _mm_setr_epi16(pixel.r, pixel.g, pixel.b, pixel.a, pixel.r, pixel.g, pixel.b, pixel.a);
+}
 
-[[gnu::always_inline]] inline Wide DivideBy255CutShort(Wide lanes) {
+Wide DivideBy255CutShort(Wide lanes) {
   return _mm_srli_epi16(_mm_mulhi_epu16(lanes, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 
 // Rounded, as DivideBy255 in software_pixels.h, for lanes of at most 255 x 255.
-[[gnu::always_inline]] inline Wide DivideBy255Rounded(Wide lanes) {
+Wide DivideBy255Rounded(Wide lanes) {
   const Wide halved = _mm_add_epi16(lanes, _mm_set1_epi16(128));
   return _mm_srli_epi16(_mm_add_epi16(halved, _mm_srli_epi16(halved, 8)), 8);
 }
 
 // Each pixel's alpha lane in all four of its lanes.
-[[gnu::always_inline]] inline Wide AlphaOfEach(Wide lanes) {
+Wide AlphaOfEach(Wide lanes) {
   return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
 }
 
-[[gnu::always_inline]] inline Wide AlphaLanes() { return _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255); }
-[[gnu::always_inline]] inline Wide AlphaBytes() { return _mm_set1_epi32(static_cast<int>(0xFF000000u)); }
+Wide AlphaLanes() { return _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255); }
+Wide AlphaBytes() { return _mm_set1_epi32(static_cast<int>(0xFF000000u)); }
 
-// Whether no pixel of the four is opaque or any is seen: for skipping clear runs, and copying opaque ones.
-[[gnu::always_inline]] inline bool AllClear(Wide bytes) {
+// Whether all four pixels are clear, or all opaque: clear runs are skipped, and opaque ones copied.
+bool AllClear(Wide bytes) {
   return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(bytes, AlphaBytes()), _mm_setzero_si128())) == 0xFFFF;
 }
-[[gnu::always_inline]] inline bool AllOpaque(Wide bytes) {
+bool AllOpaque(Wide bytes) {
   return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(bytes, AlphaBytes()), AlphaBytes())) == 0xFFFF;
 }
 
 // `blended`, made opaque, where `alpha` is not 0, and `below` where it is.
-[[gnu::always_inline]] inline Wide Opaque(Wide below, Wide blended, Wide alpha) {
+Wide Opaque(Wide below, Wide blended, Wide alpha) {
   const Wide keep = _mm_cmpeq_epi16(alpha, _mm_setzero_si128());
   return _mm_or_si128(_mm_and_si128(keep, below), _mm_andnot_si128(keep, _mm_or_si128(blended, AlphaLanes())));
 }
@@ -149,7 +151,7 @@ template <Blend blend>
 
 // Tinted as Tinted does, which rounds: (x + 127) / 255 is x / 255 rounded, as 255 is odd. The alpha lane comes out as
 // the alpha at which the texel is blended.
-[[gnu::always_inline]] inline Wide TintedLanes(Wide lanes, Wide tint) {
+Wide TintedLanes(Wide lanes, Wide tint) {
   return DivideBy255CutShort(_mm_add_epi16(_mm_mullo_epi16(lanes, tint), _mm_set1_epi16(127)));
 }
 
@@ -240,10 +242,10 @@ template <int kRounding>
 void AlongRowWide(Pixel* out, const Pixel* row, int length, const Tap* taps, int count) {
   int i = 0;
   for (; i + 4 <= count; i += 4) {
-    const Wide low = _mm_packs_epi32(AlongOne<kRounding>(row, length, taps[i]),
-                                     AlongOne<kRounding>(row, length, taps[i + 1]));
-    const Wide high = _mm_packs_epi32(AlongOne<kRounding>(row, length, taps[i + 2]),
-                                      AlongOne<kRounding>(row, length, taps[i + 3]));
+    const Wide low =
+        _mm_packs_epi32(AlongOne<kRounding>(row, length, taps[i]), AlongOne<kRounding>(row, length, taps[i + 1]));
+    const Wide high =
+        _mm_packs_epi32(AlongOne<kRounding>(row, length, taps[i + 2]), AlongOne<kRounding>(row, length, taps[i + 3]));
     Store(out + i, Pack(low, high));
   }
   if (kRounding == 0) {
