@@ -124,17 +124,25 @@ template <Blend blend>
   return Opaque(below, blended, alpha);
 }
 
-template <Blend blend>
-void BlendAsSoftwareWide(Pixel* out, const Pixel* shown, int count, Pixel tint) {
-  const Wide tints = Lanes16(tint);
+// Blends the row four pixels at a time, `four(below, above)`, leaving those of which none is seen; returns how many
+// pixels it worked, a multiple of four.
+template <typename Four>
+int BlendFours(Pixel* out, const Pixel* shown, int count, Four four) {
   int i = 0;
   for (; i + 4 <= count; i += 4) {
     const Wide above = Load(shown + i);
-    if (AllClear(above)) continue;
-    const Wide below = Load(out + i);
-    Store(out + i, Pack(BlendAsSoftwareLanes<blend>(Low(below), Low(above), tints),
-                        BlendAsSoftwareLanes<blend>(High(below), High(above), tints)));
+    if (!AllClear(above)) Store(out + i, four(Load(out + i), above));
   }
+  return i;
+}
+
+template <Blend blend>
+void BlendAsSoftwareWide(Pixel* out, const Pixel* shown, int count, Pixel tint) {
+  const Wide tints = Lanes16(tint);
+  const int i = BlendFours(out, shown, count, [tints](Wide below, Wide above) {
+    return Pack(BlendAsSoftwareLanes<blend>(Low(below), Low(above), tints),
+                BlendAsSoftwareLanes<blend>(High(below), High(above), tints));
+  });
   BlendAsSoftwarePortable(out + i, shown + i, count - i, tint, blend);
 }
 
@@ -158,16 +166,12 @@ Wide TintedLanes(Wide lanes, Wide tint) {
 template <Blend blend>
 void BlendRoundedWide(Pixel* out, const Pixel* shown, int count, Pixel tint) {
   const Wide tints = Lanes16(tint);
-  int i = 0;
-  for (; i + 4 <= count; i += 4) {
-    const Wide above = Load(shown + i);
-    if (AllClear(above)) continue;
-    const Wide below = Load(out + i);
+  const int i = BlendFours(out, shown, count, [tints](Wide below, Wide above) {
     const Wide low = TintedLanes(Low(above), tints);
     const Wide high = TintedLanes(High(above), tints);
-    Store(out + i, Pack(BlendRoundedLanes<blend>(Low(below), low, AlphaOfEach(low)),
-                        BlendRoundedLanes<blend>(High(below), high, AlphaOfEach(high))));
-  }
+    return Pack(BlendRoundedLanes<blend>(Low(below), low, AlphaOfEach(low)),
+                BlendRoundedLanes<blend>(High(below), high, AlphaOfEach(high)));
+  });
   BlendRoundedPortable(out + i, shown + i, count - i, tint, blend);
 }
 
