@@ -3,9 +3,7 @@
 #include "platform/render/tiles_of_band.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
-#include <bit>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>

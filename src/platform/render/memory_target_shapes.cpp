@@ -81,6 +81,7 @@ Axis MapAxis(float from, float to, float from_uv, float to_uv, float length, int
   }
   return axis;
 }
+
 }  // namespace
 
 void MemoryTarget::DrawTriangle(const Batch& batch, const PixelRect& clip, Vertex top, Vertex middle, Vertex bottom) {
