@@ -86,7 +86,7 @@ TEST(PixelRowsTest, WideKernelsDrawWhatThePortableOnesDraw) {
     const Pixel* lower = rows.lower.data() + offset;
     same("BlendAsSoftware", [&](Pixel* out, Kernels k) { BlendAsSoftware(out, shown, length, tint, blend, k); });
     same("BlendRounded", [&](Pixel* out, Kernels k) { BlendRounded(out, shown, length, tint, blend, k); });
-    same("CopyOrBlend", [&](Pixel* out, Kernels k) { CopyOrBlend(out, shown, length, blend, k); });
+    same("CopyOrBlend", [&](Pixel* out, Kernels k) { CopyOrBlend(out, shown, length, k); });
     same("Fill", [&](Pixel* out, Kernels k) { Fill(out, length, tint, blend, k); });
     same("CutBetweenRows", [&](Pixel* out, Kernels k) { CutBetweenRows(out, shown, lower, length, weight, k); });
     same("MixBetweenRows", [&](Pixel* out, Kernels k) { MixBetweenRows(out, shown, lower, length, weight, k); });
@@ -105,25 +105,32 @@ TEST(PixelRowsTest, WideKernelsDrawWhatThePortableOnesDraw) {
 }
 
 // A clear texel leaves its pixel as it was, its alpha too, whichever the blend; an opaque one at full opacity covers
-// it. Checked on the widest kernels, whole registers and their tails alike.
+// it in the normal blend, and is added to it in the other, each channel held at 255. Checked on the widest kernels,
+// whole registers and their tails alike.
 TEST(PixelRowsTest, ClearTexelsLeaveThePixelAndOpaqueOnesCoverIt) {
   const std::vector<Pixel> below(9, Pixel{10, 20, 30, 40});
+  const std::vector<Pixel> clear(9, Pixel{200, 100, 50, 0});
   for (const Blend blend : {Blend::Normal, Blend::Add}) {
     std::vector<Pixel> out = below;
-    const std::vector<Pixel> clear(9, Pixel{200, 100, 50, 0});
     BlendAsSoftware(out.data(), clear.data(), 9, {255, 255, 255, 255}, blend);
     BlendRounded(out.data(), clear.data(), 9, {255, 255, 255, 255}, blend);
-    CopyOrBlend(out.data(), clear.data(), 9, blend);
     Fill(out.data(), 9, {200, 100, 50, 0}, blend);
     EXPECT_EQ(out, below);
-    const std::vector<Pixel> opaque(9, Pixel{200, 100, 50, 255});
-    CopyOrBlend(out.data(), opaque.data(), 9, blend);
-    EXPECT_EQ(out, opaque);
   }
   std::vector<Pixel> out = below;
+  CopyOrBlend(out.data(), clear.data(), 9);
+  EXPECT_EQ(out, below);
   const std::vector<Pixel> opaque(9, Pixel{200, 100, 50, 255});
+  CopyOrBlend(out.data(), opaque.data(), 9);
+  EXPECT_EQ(out, opaque);
+  out = below;
   BlendAsSoftware(out.data(), opaque.data(), 9, {255, 255, 255, 255}, Blend::Normal);
   EXPECT_EQ(out, opaque);
+  for (const auto blend_row : {BlendAsSoftware, BlendRounded}) {
+    out = std::vector<Pixel>(9, Pixel{60, 200, 30, 255});
+    blend_row(out.data(), opaque.data(), 9, {255, 255, 255, 255}, Blend::Add, Kernels::Widest);
+    EXPECT_EQ(out, std::vector<Pixel>(9, Pixel{255, 255, 80, 255}));
+  }
 }
 
 }  // namespace

@@ -325,9 +325,10 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, std::s
         } else {
           for (int i = 0; i < count; ++i) shown[i] = upper_row[taps[i].texel];
         }
-        // Most of a frame is opaque pictures copied as they are, such as its backdrop.
-        if (opaque) {
-          pixel_rows::CopyOrBlend(out, texels, count, batch.blend);
+        // Most of a frame is opaque pictures copied as they are, such as its backdrop. An added picture is added to
+        // what lies below, its opaque texels too.
+        if (opaque && batch.blend == Blend::Normal) {
+          pixel_rows::CopyOrBlend(out, texels, count);
           continue;
         }
       } else if (rows.way == Axis::Way::Stretched) {

@@ -25,12 +25,12 @@ void BlendRoundedPortable(Pixel* out, const Pixel* shown, int count, Pixel tint,
   }
 }
 
-void CopyOrBlendPortable(Pixel* out, const Pixel* shown, int count, Blend blend) {
+void CopyOrBlendPortable(Pixel* out, const Pixel* shown, int count) {
   for (int i = 0; i < count; ++i) {
     if (shown[i].a == 255) {
       out[i] = shown[i];
     } else if (shown[i].a != 0) {
-      out[i] = Gather(BlendLanes(Spread(out[i]), Spread(shown[i]), shown[i].a, blend));
+      out[i] = Gather(BlendLanes(Spread(out[i]), Spread(shown[i]), shown[i].a, Blend::Normal));
     }
   }
 }
@@ -175,7 +175,6 @@ void BlendRoundedWide(Pixel* out, const Pixel* shown, int count, Pixel tint) {
   BlendRoundedPortable(out + i, shown + i, count - i, tint, blend);
 }
 
-template <Blend blend>
 void CopyOrBlendWide(Pixel* out, const Pixel* shown, int count) {
   int i = 0;
   for (; i + 4 <= count; i += 4) {
@@ -186,12 +185,12 @@ void CopyOrBlendWide(Pixel* out, const Pixel* shown, int count) {
     }
     if (AllClear(above)) continue;
     const Wide below = Load(out + i);
-    const Wide blended = Pack(BlendRoundedLanes<blend>(Low(below), Low(above), AlphaOfEach(Low(above))),
-                              BlendRoundedLanes<blend>(High(below), High(above), AlphaOfEach(High(above))));
+    const Wide blended = Pack(BlendRoundedLanes<Blend::Normal>(Low(below), Low(above), AlphaOfEach(Low(above))),
+                              BlendRoundedLanes<Blend::Normal>(High(below), High(above), AlphaOfEach(High(above))));
     const Wide opaque = _mm_cmpeq_epi32(_mm_and_si128(above, AlphaBytes()), AlphaBytes());
     Store(out + i, _mm_or_si128(_mm_and_si128(opaque, above), _mm_andnot_si128(opaque, blended)));
   }
-  CopyOrBlendPortable(out + i, shown + i, count - i, blend);
+  CopyOrBlendPortable(out + i, shown + i, count - i);
 }
 
 template <Blend blend>
@@ -289,9 +288,8 @@ void BlendRounded(Pixel* out, const Pixel* shown, int count, Pixel tint, Blend b
                  BlendRoundedPortable(out, shown, count, tint, blend));
 }
 
-void CopyOrBlend(Pixel* out, const Pixel* shown, int count, Blend blend, Kernels kernels) {
-  TORMALUNE_WIDE(ForBlend(blend, [&]<Blend kBlend> { CopyOrBlendWide<kBlend>(out, shown, count); }),
-                 CopyOrBlendPortable(out, shown, count, blend));
+void CopyOrBlend(Pixel* out, const Pixel* shown, int count, Kernels kernels) {
+  TORMALUNE_WIDE(CopyOrBlendWide(out, shown, count), CopyOrBlendPortable(out, shown, count));
 }
 
 void Fill(Pixel* out, int count, Pixel color, Blend blend, Kernels kernels) {

@@ -26,9 +26,9 @@ void BlendAsSoftware(Pixel* out, const Pixel* shown, int count, Pixel tint, Blen
 void BlendRounded(Pixel* out, const Pixel* shown, int count, Pixel tint, Blend blend,
                   Kernels kernels = Kernels::Widest);
 
-/// An opaque picture at full opacity: its opaque texels copied as they are whatever the blend, the others blended at
+/// An opaque picture at full opacity in the normal blend: its opaque texels copied as they are, the others blended at
 /// their own alpha.
-void CopyOrBlend(Pixel* out, const Pixel* shown, int count, Blend blend, Kernels kernels = Kernels::Widest);
+void CopyOrBlend(Pixel* out, const Pixel* shown, int count, Kernels kernels = Kernels::Widest);
 
 /// `color` blended onto each of `count` pixels at its own alpha.
 void Fill(Pixel* out, int count, Pixel color, Blend blend, Kernels kernels = Kernels::Widest);
