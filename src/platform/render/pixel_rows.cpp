@@ -307,11 +307,13 @@ void MixBetweenRows(Pixel* out, const Pixel* upper, const Pixel* lower, int coun
                  MixBetweenRowsPortable(out, upper, lower, count, weight));
 }
 
-void CutAlongRow(Pixel* out, const Pixel* row, int length, const Tap* taps, int count, Kernels kernels) {
+void CutAlongRow(Pixel* out, const Pixel* row, [[maybe_unused]] int length, const Tap* taps, int count,
+                 Kernels kernels) {
   TORMALUNE_WIDE(AlongRowWide<0>(out, row, length, taps, count), CutAlongRowPortable(out, row, taps, count));
 }
 
-void MixAlongRow(Pixel* out, const Pixel* row, int length, const Tap* taps, int count, Kernels kernels) {
+void MixAlongRow(Pixel* out, const Pixel* row, [[maybe_unused]] int length, const Tap* taps, int count,
+                 Kernels kernels) {
   TORMALUNE_WIDE(AlongRowWide<128>(out, row, length, taps, count), MixAlongRowPortable(out, row, taps, count));
 }
 
