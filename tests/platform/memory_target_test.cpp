@@ -285,6 +285,26 @@ TEST(MemoryTargetTest, ReadsNothingBeyondAPage) {
   }
 }
 
+// An additive blend adds every texel to what lies below, an opaque one too (an opaque picture at full opacity is
+// copied only by the normal blend): SDL's and a graphics card's dst = src * src alpha + dst, each channel held at 255.
+// Unscaled and on whole pixels, so that no filtering mixes the texels.
+TEST(MemoryTargetTest, AnOpaquePictureIsAddedOntoThePixelsBelow) {
+  constexpr Pixel kTexel{200, 150, 240, 255};
+  constexpr Pixel kAdded{255, 210, 255, 255};  // Onto kBackdrop: 90 + 200, 60 + 150, 30 + 240, held at 255.
+  for (const auto placement : {MemoryTarget::Placement::Exact, MemoryTarget::Placement::WholePixels}) {
+    MemoryTarget target(placement);
+    target.Resize(kSide, kSide);
+    target.AddPage(0, kPageWidth, kPageHeight);
+    target.Upload(0, 0, 0, Bitmap(kPageWidth, kPageHeight, kTexel));
+    Quad quad = Upright("added, unscaled", {40, 30, 20, 10}, {8, 4, 20, 10});
+    quad.blend = Blend::Add;
+    target.Draw(Frame(quad));
+    EXPECT_EQ(target.bitmap().At(45, 33), kAdded)
+        << (placement == MemoryTarget::Placement::Exact ? "exact" : "on whole pixels");
+    EXPECT_EQ(std::ranges::count(target.bitmap().pixels, kAdded), 20 * 10);
+  }
+}
+
 // A quad far larger than the frame covers all of it, and one of no size covers nothing.
 TEST(MemoryTargetTest, DrawsHugeAndEmptyQuads) {
   const struct {

@@ -102,9 +102,10 @@ class MemoryTarget : public RenderTarget {
   void DrawTriangle(const Batch& batch, const PixelRect& clip, Vertex top, Vertex middle, Vertex bottom);
   void DrawSnappedTriangle(const Batch& batch, const PixelRect& clip, const Vertex& first, const Vertex& second,
                            const Vertex& third);
-  /// A quad whose sides are upright on the target and on its page, shaded at most from its top to its bottom.
-  void DrawUpright(const Batch& batch, const PixelRect& clip, Way way, const Vertex& corner, const Vertex& across,
-                   const Vertex& opposite);
+  /// A quad whose sides are upright on the target and on its page, shaded at most from its top to its bottom, within
+  /// those columns of `spans` that lie in the clip.
+  void DrawUpright(const Batch& batch, const PixelRect& clip, std::span<const PixelRect> spans, Way way,
+                   const Vertex& corner, const Vertex& across, const Vertex& opposite);
 
   Placement placement_;
   Bitmap bitmap_;

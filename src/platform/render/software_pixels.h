@@ -5,21 +5,22 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/render/pixel_rows.h"
 #include "platform/render/render_target.h"
 
 // How a frame drawn in memory reads a texel from its page and blends it onto a pixel, in the same whole numbers as a
 // software renderer where it must come out the same; apart from MemoryTarget, which turns triangles into rows of
-// pixels with it. Only memory_target.cpp includes it, and its functions stay within that file as when they stood in
-// it, so that the compiler inlines them as it did.
+// pixels with it. Only memory_target_shapes.cpp and pixel_rows.cpp include it, and its functions stay within each
+// file, so that the compiler inlines them; pixel_rows.cpp works whole rows the same way, several pixels at once.
 namespace tormalune {
 namespace {
 
-Color ToColor(Pixel pixel) {
+inline Color ToColor(Pixel pixel) {
   constexpr float kUnit = 1.0f / 255;
   return {pixel.r * kUnit, pixel.g * kUnit, pixel.b * kUnit, pixel.a * kUnit};
 }
 
-float TexelAt(float at, float length) { return std::clamp(at * length - 0.5f, 0.0f, length - 1.001f); }
+inline float TexelAt(float at, float length) { return std::clamp(at * length - 0.5f, 0.0f, length - 1.001f); }
 
 // How an upright quad reads its page along one of its sides.
 struct Axis {
@@ -50,13 +51,9 @@ struct Axis {
   bool exact = false;
 };
 
-// The first texel of the two that filtering mixes, and how much of the second it takes, in 256ths.
-struct Tap {
-  int texel;
-  int weight;
-};
+using pixel_rows::Tap;
 
-Tap TapAt(const Axis& axis, int pixel) {
+inline Tap TapAt(const Axis& axis, int pixel) {
   const std::int64_t steps = pixel - axis.start;
   switch (axis.way) {
     case Axis::Way::Filtered: {
@@ -83,7 +80,7 @@ Tap TapAt(const Axis& axis, int pixel) {
 }
 
 template <typename Page>
-Color Sample(const Page& page, Vec2 uv) {
+inline Color Sample(const Page& page, Vec2 uv) {
   const float x = TexelAt(uv.x, page.Size().x);
   const float y = TexelAt(uv.y, page.Size().y);
   const int column = static_cast<int>(x);
@@ -96,7 +93,7 @@ Color Sample(const Page& page, Vec2 uv) {
               y - static_cast<float>(row));
 }
 
-void BlendOnto(Pixel& pixel, const Color& color, Blend blend) {
+inline void BlendOnto(Pixel& pixel, const Color& color, Blend blend) {
   const float kept = blend == Blend::Add ? 1 : 1 - color.a;
   const auto mix = [&](std::uint8_t below, float above) {
     return static_cast<std::uint8_t>(std::clamp(below * kept + above * color.a * 255 + 0.5f, 0.0f, 255.0f));
@@ -104,7 +101,7 @@ void BlendOnto(Pixel& pixel, const Color& color, Blend blend) {
   pixel = {mix(pixel.r, color.r), mix(pixel.g, color.g), mix(pixel.b, color.b), 255};
 }
 
-int ToByte(float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+inline int ToByte(float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
 // The four channels of a pixel sixteen bits apart, so that one sum weighs them all: red, blue, green and alpha from the
 // lowest up.
@@ -112,27 +109,27 @@ using Lanes = std::uint64_t;
 constexpr Lanes kLaneBytes = 0x00FF00FF00FF00FF;
 constexpr Lanes kLaneHalves = 0x0080008000800080;
 
-Lanes Spread(Pixel pixel) {
+inline Lanes Spread(Pixel pixel) {
   const auto packed = std::bit_cast<std::uint32_t>(pixel);
   return (packed & 0x00FF00FFu) | (static_cast<Lanes>(packed & 0xFF00FF00u) << 24);
 }
 
-Pixel Gather(Lanes lanes) {
+inline Pixel Gather(Lanes lanes) {
   return std::bit_cast<Pixel>(static_cast<std::uint32_t>((lanes & 0x00FF00FFu) | ((lanes >> 24) & 0xFF00FF00u)));
 }
 
 // From `from` towards `to` by `weight` 256ths, rounded.
-Lanes Mix(Lanes from, Lanes to, int weight) {
+inline Lanes Mix(Lanes from, Lanes to, int weight) {
   return ((from * static_cast<Lanes>(256 - weight) + to * static_cast<Lanes>(weight) + kLaneHalves) >> 8) & kLaneBytes;
 }
 
 // The same without rounding, as a software renderer stretches a picture.
-Lanes Cut(Lanes from, Lanes to, int weight) {
+inline Lanes Cut(Lanes from, Lanes to, int weight) {
   return ((from * static_cast<Lanes>(256 - weight) + to * static_cast<Lanes>(weight)) >> 8) & kLaneBytes;
 }
 
 // Each lane, of at most 255 x 255, divided by 255 and rounded.
-Lanes DivideBy255(Lanes lanes) {
+inline Lanes DivideBy255(Lanes lanes) {
   const Lanes halved = lanes + kLaneHalves;
   return ((halved + ((halved >> 8) & kLaneBytes)) >> 8) & kLaneBytes;
 }
@@ -168,7 +165,7 @@ Lanes DivideBy255(Lanes lanes) {
   below.a = 255;
 }
 
-Pixel Tinted(Pixel pixel, Pixel tint) {
+inline Pixel Tinted(Pixel pixel, Pixel tint) {
   const auto times = [](std::uint8_t channel, std::uint8_t by) {
     return static_cast<std::uint8_t>((channel * by + 127) / 255);
   };

@@ -1,0 +1,360 @@
+#include "platform/render/memory_target.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "platform/render/software_pixels.h"
+
+// How MemoryTarget turns a triangle or an upright quad into rows of pixels, apart from how it shares a frame out.
+namespace tormalune {
+namespace {
+
+// Two triangles that share an edge get the same crossing, so no pixel is missed or drawn twice.
+float CrossingAt(Vec2 upper, Vec2 lower, float y) {
+  return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
+}
+
+// The first pixel whose centre is at or past `edge`, as a graphics card places a side: two quads that meet there then
+// share no pixel and leave none between them, even where rounding has put the edge a hair short of a whole pixel.
+int PixelEdge(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
+
+// The same within the clip's span.
+int FirstPixel(float edge, int clip_start, int clip_length) {
+  const auto start = static_cast<float>(clip_start);
+  return edge > start ? PixelEdge(std::min(edge, start + static_cast<float>(clip_length))) : clip_start;
+}
+
+// `number` / `divisor` rounded down, for a divisor above 0.
+std::int64_t FloorDivided(std::int64_t number, std::int64_t divisor) {
+  return number / divisor - (number % divisor < 0 ? 1 : 0);
+}
+
+// Whether `count` steps of `walk` stay within 0 and `last`: each step adds its whole part and at most one more.
+bool Stays(const SteppedQuotient& walk, int count, int last) {
+  const std::int64_t steps = count - 1;
+  return std::min(walk.quotient, walk.quotient + steps * walk.step_quotient) >= 0 &&
+         std::max(walk.quotient, walk.quotient + steps * (walk.step_quotient + 1)) <= last;
+}
+
+bool IsMirrored(float from, float to, float from_uv, float to_uv) { return (to - from) * (to_uv - from_uv) < 0; }
+
+// From one corner of a quad, at `from` on the target and `from_uv` on a page `length` texels long, to the other; a
+// fill reads no page, whose length is then 0. `flipped` is whether the quad is mirrored either way, and `rows` whether
+// this is the axis down its rows.
+Axis MapAxis(float from, float to, float from_uv, float to_uv, float length, int clip_start, int clip_length,
+             MemoryTarget::Placement placement, bool flipped, bool rows) {
+  const float most = length - 1.001f;
+  if (placement == MemoryTarget::Placement::Exact) {
+    return {.first = FirstPixel(std::min(from, to), clip_start, clip_length),
+            .end = FirstPixel(std::max(from, to), clip_start, clip_length),
+            .at_zero = (from_uv + (0.5f - from) * (to_uv - from_uv) / (to - from)) * length - 0.5f,
+            .per_pixel = (to_uv - from_uv) / (to - from) * length,
+            .most = most};
+  }
+  const int start = PixelEdge(std::min(from, to));
+  const int pixels = PixelEdge(std::max(from, to)) - start;
+  const int first_texel = static_cast<int>(std::min(from_uv, to_uv) * length);
+  const int texels = static_cast<int>(std::max(from_uv, to_uv) * length - static_cast<float>(first_texel));
+  if (pixels <= 0 || (length > 0 && texels <= 0)) return {};
+  Axis axis{.way = flipped ? Axis::Way::Flipped : Axis::Way::Stretched,
+            .first = std::max(start, clip_start),
+            .end = std::min(start + pixels, clip_start + clip_length),
+            .start = start,
+            .pixels = pixels,
+            .first_texel = first_texel,
+            .texels = texels,
+            .last_texel = std::min(first_texel + texels, static_cast<int>(length)) - 1,
+            .reversed = IsMirrored(from, to, from_uv, to_uv),
+            .exact = rows};
+  if (flipped) {
+    axis.step = (static_cast<std::int64_t>(texels - 1) << 16) / pixels;
+  } else {
+    axis.step = (static_cast<std::int64_t>(texels) << 16) / pixels;
+    // The first pixel's centre, half a step in, rounded; less half a texel, for the texel's own centre.
+    axis.origin = ((axis.step << 15) + (1 << 15)) >> 16;
+    axis.origin -= 1 << 15;
+  }
+  return axis;
+}
+
+}  // namespace
+
+void MemoryTarget::DrawTriangle(const Batch& batch, const PixelRect& clip, Vertex top, Vertex middle, Vertex bottom) {
+  if (middle.position.y < top.position.y) std::swap(top, middle);
+  if (bottom.position.y < middle.position.y) std::swap(middle, bottom);
+  if (middle.position.y < top.position.y) std::swap(top, middle);
+  const Affine corners(middle.position - top.position, bottom.position - top.position, top.position);
+  if (!std::isnormal(corners.Determinant())) return;
+  const Affine to_weights = corners.Inverse();
+  const Affine to_uv = Affine(middle.uv - top.uv, bottom.uv - top.uv, top.uv) * to_weights;
+  const bool shaded = top.color != middle.color || top.color != bottom.color;
+  const Color flat = ToColor(top.color);
+
+  const int end_row = FirstPixel(bottom.position.y, clip.y, clip.height);
+  for (int row = FirstPixel(top.position.y, clip.y, clip.height); row < end_row; ++row) {
+    const float y = static_cast<float>(row) + 0.5f;
+    const float long_side = CrossingAt(top.position, bottom.position, y);
+    const float short_side = y < middle.position.y ? CrossingAt(top.position, middle.position, y)
+                                                   : CrossingAt(middle.position, bottom.position, y);
+    const int end_column = FirstPixel(std::max(long_side, short_side), clip.x, clip.width);
+    for (int column = FirstPixel(std::min(long_side, short_side), clip.x, clip.width); column < end_column; ++column) {
+      const Vec2 centre{static_cast<float>(column) + 0.5f, y};
+      Color color = flat;
+      if (shaded) {
+        const Vec2 weights = to_weights.Apply(centre);
+        color = Lerp(Lerp(flat, ToColor(middle.color), 2 * weights.x), Lerp(flat, ToColor(bottom.color), 2 * weights.y),
+                     0.5f);
+      }
+      if (batch.page != kNoPage) color = color * Sample(pages_[batch.page], to_uv.Apply(centre));
+      if (color.a > 0) BlendOnto(bitmap_.At(column, row), color, batch.blend);
+    }
+  }
+}
+
+// As a software renderer draws a triangle, but with its corners on the nearest whole pixels: those on the far side of
+// its texels are put on the last of them; then each pixel whose centre it covers, by the top-left rule, takes the texel
+// under it. All in whole numbers, so that a centre on an edge or a texel's border falls the same way.
+void MemoryTarget::DrawSnappedTriangle(const Batch& batch, const PixelRect& clip, const Vertex& first,
+                                       const Vertex& second, const Vertex& third) {
+  struct Point {
+    std::int64_t x;
+    std::int64_t y;
+  };
+  const std::array vertices{&first, &second, &third};
+  std::array<Point, 3> corner{};  // In half pixels.
+  std::array<Point, 3> texel{};
+  const Page* page = batch.page == kNoPage ? nullptr : &pages_[batch.page];
+  for (std::size_t i = 0; i < 3; ++i) {
+    corner[i] = {2 * static_cast<std::int64_t>(PixelEdge(vertices[i]->position.x)),
+                 2 * static_cast<std::int64_t>(PixelEdge(vertices[i]->position.y))};
+    if (page) {
+      texel[i] = {static_cast<std::int64_t>(vertices[i]->uv.x * page->Size().x),
+                  static_cast<std::int64_t>(vertices[i]->uv.y * page->Size().y)};
+    }
+  }
+  for (const auto axis : {&Point::x, &Point::y}) {
+    const auto [least, most] = std::minmax({texel[0].*axis, texel[1].*axis, texel[2].*axis});
+    for (Point& each : texel) each.*axis -= least < most && each.*axis == most ? 1 : 0;
+  }
+  const auto cross = [](const Point& a, const Point& b, const Point& c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  };
+  std::int64_t area = cross(corner[0], corner[1], corner[2]);
+  if (area == 0) return;
+  const bool clockwise = area > 0;
+  area = std::abs(area);
+  const auto is_top_left = [clockwise](const Point& a, const Point& b) {
+    return clockwise ? (a.y == b.y && a.x < b.x) || b.y < a.y : (a.y == b.y && b.x < a.x) || a.y < b.y;
+  };
+  const std::array<std::int64_t, 3> bias{is_top_left(corner[1], corner[2]) ? 0 : -1,
+                                         is_top_left(corner[2], corner[0]) ? 0 : -1,
+                                         is_top_left(corner[0], corner[1]) ? 0 : -1};
+  const auto [left, right] = std::minmax({corner[0].x, corner[1].x, corner[2].x});
+  const auto [high, low] = std::minmax({corner[0].y, corner[1].y, corner[2].y});
+  const int first_column = std::max(static_cast<int>(left / 2), clip.x);
+  const int end_column = std::min(static_cast<int>(right / 2), clip.x + clip.width);
+  const int first_row = std::max(static_cast<int>(high / 2), clip.y);
+  const int end_row = std::min(static_cast<int>(low / 2), clip.y + clip.height);
+  if (first_column >= end_column) return;
+  const bool shaded = first.color != second.color || first.color != third.color;
+
+  // Each weight grows by a fixed step from one pixel to the next.
+  const std::int64_t sign = clockwise ? 1 : -1;
+  std::array<std::int64_t, 3> across{};
+  for (std::size_t i = 0; i < 3; ++i) across[i] = -2 * (corner[(i + 2) % 3].y - corner[(i + 1) % 3].y) * sign;
+  // Exact, as the quotient of two whole numbers below 2^53 is never within a rounding of the next whole number.
+  const auto divided = [area = static_cast<double>(area)](std::int64_t sum) {
+    return static_cast<int>(static_cast<double>(sum) / area);
+  };
+  thread_local std::vector<Pixel> shown;
+  for (int row = first_row; row < end_row; ++row) {
+    const Point start{2 * first_column + 1, 2 * row + 1};
+    std::array<std::int64_t, 3> weight{cross(corner[1], corner[2], start) * sign,
+                                       cross(corner[2], corner[0], start) * sign,
+                                       cross(corner[0], corner[1], start) * sign};
+    // The pixels of the row whose centres it covers, where no weight less its bias is negative, lie between limits
+    // that each edge sets; they are found from the weights rather than by testing each pixel.
+    std::int64_t from = 0;
+    std::int64_t to = end_column - first_column;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const std::int64_t least = weight[i] + bias[i];
+      if (across[i] > 0) {
+        from = std::max(from, -FloorDivided(least, across[i]));  // The first step at which it is not negative.
+      } else if (across[i] < 0) {
+        to = std::min(to, FloorDivided(least, -across[i]) + 1);
+      } else if (least < 0) {
+        to = 0;
+      }
+    }
+    if (from >= to) continue;
+    for (std::size_t i = 0; i < 3; ++i) weight[i] += from * across[i];
+    // The texel under each pixel, the weights' mix of the corners' texels, also grows by a fixed step.
+    const auto texels_along = [&](std::int64_t Point::*axis) {
+      return SteppedQuotient(weight[0] * (texel[0].*axis) + weight[1] * (texel[1].*axis) + weight[2] * (texel[2].*axis),
+                             across[0] * (texel[0].*axis) + across[1] * (texel[1].*axis) + across[2] * (texel[2].*axis),
+                             area);
+    };
+    SteppedQuotient texel_x = texels_along(&Point::x);
+    SteppedQuotient texel_y = texels_along(&Point::y);
+    // Held apart from the page, which writing a pixel might otherwise have the compiler read again at each.
+    const Pixel* texels = page ? page->pixels.get() : nullptr;
+    const int width = page ? page->width : 0;
+    const int last_column = width - 1;
+    const int last_row = page ? page->height - 1 : 0;
+    const auto texel_under = [&] {
+      return texels ? texels[static_cast<std::size_t>(std::clamp(static_cast<int>(texel_y.quotient), 0, last_row)) *
+                                 width +
+                             std::clamp(static_cast<int>(texel_x.quotient), 0, last_column)]
+                    : Pixel{255, 255, 255, 255};
+    };
+    const auto count = static_cast<int>(to - from);
+    Pixel* out = &bitmap_.At(first_column + static_cast<int>(from), row);
+    if (!shaded) {
+      // One tint for the whole row: the texels are read first, then blended all at once.
+      shown.resize(count);
+      if (texels && Stays(texel_x, count, last_column) && Stays(texel_y, count, last_row)) {
+        // Most rows read only within the page, and need no clamping.
+        for (Pixel& each : shown) {
+          each = texels[texel_y.quotient * width + texel_x.quotient];
+          texel_x.Step();
+          texel_y.Step();
+        }
+      } else if (texels) {
+        for (Pixel& each : shown) {
+          each = texel_under();
+          texel_x.Step();
+          texel_y.Step();
+        }
+      } else {
+        std::ranges::fill(shown, Pixel{255, 255, 255, 255});
+      }
+      pixel_rows::BlendAsSoftware(out, shown.data(), count, first.color, batch.blend);
+      continue;
+    }
+    for (int column = 0; column < count; ++column, ++out, texel_x.Step(), texel_y.Step()) {
+      const auto mix = [&](auto value) {
+        return divided(weight[0] * value(0) + weight[1] * value(1) + weight[2] * value(2));
+      };
+      Pixel tint;
+      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+        tint.*channel = static_cast<std::uint8_t>(mix([&](std::size_t i) { return vertices[i]->color.*channel; }));
+      }
+      BlendAsSoftware(*out, texel_under(), tint, batch.blend);
+      for (std::size_t i = 0; i < 3; ++i) weight[i] += across[i];
+    }
+  }
+}
+
+// Most of a frame is pictures and letters upright on the screen, and they take most of its pixels: these are read from
+// their page in whole numbers, with the filtering worked out once for each column and row.
+void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, std::span<const PixelRect> spans, Way way,
+                               const Vertex& corner, const Vertex& across, const Vertex& opposite) {
+  const Page* page = batch.page == kNoPage ? nullptr : &pages_[batch.page];
+  const bool shaded = corner.color != opposite.color;
+  const Placement placement = way == Way::UprightQuadOnWholePixels ? Placement::WholePixels : Placement::Exact;
+  const Vec2 page_size = page ? page->Size() : Vec2{};
+  const bool mirrored = page && (IsMirrored(corner.position.x, across.position.x, corner.uv.x, across.uv.x) ||
+                                 IsMirrored(corner.position.y, opposite.position.y, corner.uv.y, opposite.uv.y));
+  const Axis columns = MapAxis(corner.position.x, across.position.x, corner.uv.x, across.uv.x, page_size.x, clip.x,
+                               clip.width, placement, mirrored, false);
+  const Axis rows = MapAxis(corner.position.y, opposite.position.y, corner.uv.y, opposite.uv.y, page_size.y, clip.y,
+                            clip.height, placement, mirrored, true);
+  if (columns.first >= columns.end || rows.first >= rows.end) return;
+
+  thread_local std::vector<Tap> taps;
+  thread_local std::vector<Pixel> shown;
+  thread_local std::vector<Pixel> below_shown;
+  thread_local std::vector<Pixel> between;
+  // Each column's tap across the clip, worked out once for all the spans drawn of it.
+  thread_local std::vector<Tap> clip_taps;
+  if (page) {
+    clip_taps.clear();
+    for (int column = columns.first; column < columns.end; ++column) clip_taps.push_back(TapAt(columns, column));
+  }
+  const Color upper = ToColor(corner.color);
+  const Color lower = ToColor(opposite.color);
+
+  for (const PixelRect& span : spans) {
+    const int first = std::max(columns.first, span.x);
+    const int count = std::min(columns.end, span.x + span.width) - first;
+    if (count <= 0) continue;
+    // The span's taps, counted from the first texel that any of them reads along a row.
+    bool between_columns = false;
+    bool as_on_page = true;  // Each pixel reads the texel after the one before: the page's row is shown as it is.
+    int reach = 0;
+    int reach_end = 0;
+    if (page) {
+      taps.assign(clip_taps.begin() + (first - columns.first), clip_taps.begin() + (first - columns.first + count));
+      reach = std::numeric_limits<int>::max();
+      for (int i = 0; i < count; ++i) {
+        between_columns |= taps[i].weight != 0;
+        as_on_page &= taps[i].weight == 0 && taps[i].texel == taps.front().texel + i;
+        reach = std::min(reach, taps[i].texel);
+        // The column past a tap is read only where filtering takes some of it.
+        reach_end = std::max(reach_end, taps[i].texel + (taps[i].weight == 0 ? 1 : 2));
+      }
+      for (Tap& tap : taps) tap.texel -= reach;
+      shown.resize(count);
+    }
+    for (int row = rows.first; row < rows.end; ++row) {
+      const float y = static_cast<float>(row) + 0.5f;
+      const Color tint =
+          shaded ? Lerp(upper, lower, (y - corner.position.y) / (opposite.position.y - corner.position.y)) : upper;
+      const Pixel tint_bytes{static_cast<std::uint8_t>(ToByte(tint.r)), static_cast<std::uint8_t>(ToByte(tint.g)),
+                             static_cast<std::uint8_t>(ToByte(tint.b)), static_cast<std::uint8_t>(ToByte(tint.a))};
+      const bool white = tint_bytes.r == 255 && tint_bytes.g == 255 && tint_bytes.b == 255;
+      const bool opaque = white && tint_bytes.a == 255;
+      Pixel* out = &bitmap_.At(first, row);
+      if (!page) {
+        pixel_rows::Fill(out, count, tint_bytes, batch.blend);
+        continue;
+      }
+      // What each pixel shows of the page, before it is tinted: first the texels, then the row's blend.
+      const Tap down = TapAt(rows, row);
+      const Pixel* upper_row = &page->At(reach, down.texel);
+      const Pixel* lower_row = upper_row + page->width;  // Read only where filtering takes some of it.
+      const Pixel* texels = shown.data();
+      if (!between_columns && down.weight == 0) {
+        if (as_on_page) {
+          texels = upper_row + taps.front().texel;
+        } else {
+          for (int i = 0; i < count; ++i) shown[i] = upper_row[taps[i].texel];
+        }
+        // Most of a frame is opaque pictures copied as they are, such as its backdrop. An added picture is added to
+        // what lies below, its opaque texels too.
+        if (opaque && batch.blend == Blend::Normal) {
+          pixel_rows::CopyOrBlend(out, texels, count);
+          continue;
+        }
+      } else if (rows.way == Axis::Way::Stretched) {
+        // Between rows before along them, as a software renderer stretches: each texel read once for the row.
+        const Pixel* along = upper_row;
+        if (down.weight != 0) {
+          between.resize(reach_end - reach);
+          pixel_rows::CutBetweenRows(between.data(), upper_row, lower_row, reach_end - reach, down.weight);
+          along = between.data();
+        }
+        pixel_rows::CutAlongRow(shown.data(), along, reach_end - reach, taps.data(), count);
+      } else {
+        pixel_rows::MixAlongRow(shown.data(), upper_row, reach_end - reach, taps.data(), count);
+        if (down.weight != 0) {
+          below_shown.resize(count);
+          pixel_rows::MixAlongRow(below_shown.data(), lower_row, reach_end - reach, taps.data(), count);
+          pixel_rows::MixBetweenRows(shown.data(), shown.data(), below_shown.data(), count, down.weight);
+        }
+      }
+      if (placement_ == Placement::WholePixels && !opaque) {
+        pixel_rows::BlendAsSoftware(out, texels, count, tint_bytes, batch.blend);
+      } else {
+        pixel_rows::BlendRounded(out, texels, count, tint_bytes, batch.blend);
+      }
+    }
+  }
+}
+
+}  // namespace tormalune

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/image.h"
+#include "platform/render/bitmap.h"
+
+// What MemoryTarget does to a row of pixels once it knows the texel that each of them shows: filtering texels along and
+// between rows of a page, and blending them onto the frame. Each comes out exactly as the per-pixel arithmetic of
+// software_pixels.h would; where the processor allows it, several pixels are worked at once.
+namespace tormalune::pixel_rows {
+
+/// Which code works the rows: the widest that this build runs, or the portable one pixel at a time, which the tests
+/// hold the other to.
+enum class Kernels { Widest, Portable };
+
+/// The first texel of the two that filtering mixes, and how much of the second it takes, in 256ths.
+struct Tap {
+  int texel;
+  int weight;
+};
+
+/// `shown[i]`, tinted, blended onto `out[i]` as a software renderer does, cutting each product to a whole number.
+void BlendAsSoftware(Pixel* out, const Pixel* shown, int count, Pixel tint, Blend blend,
+                     Kernels kernels = Kernels::Widest);
+
+/// `shown[i]` tinted, rounded, and blended at its alpha times the tint's, rounded.
+void BlendRounded(Pixel* out, const Pixel* shown, int count, Pixel tint, Blend blend,
+                  Kernels kernels = Kernels::Widest);
+
+/// An opaque picture at full opacity in the normal blend: its opaque texels copied as they are, the others blended at
+/// their own alpha.
+void CopyOrBlend(Pixel* out, const Pixel* shown, int count, Kernels kernels = Kernels::Widest);
+
+/// `color` blended onto each of `count` pixels at its own alpha.
+void Fill(Pixel* out, int count, Pixel color, Blend blend, Kernels kernels = Kernels::Widest);
+
+/// From `upper[i]` towards `lower[i]` by `weight` 256ths: cut short as a software renderer stretches a picture, or
+/// rounded.
+void CutBetweenRows(Pixel* out, const Pixel* upper, const Pixel* lower, int count, int weight,
+                    Kernels kernels = Kernels::Widest);
+void MixBetweenRows(Pixel* out, const Pixel* upper, const Pixel* lower, int count, int weight,
+                    Kernels kernels = Kernels::Widest);
+
+/// From `row[tap.texel]` towards the texel after it by `tap.weight`, for each tap: cut short, or rounded. Of `row`,
+/// `length` texels may be read; the one after a tap's is needed only where the tap takes some of it.
+void CutAlongRow(Pixel* out, const Pixel* row, int length, const Tap* taps, int count,
+                 Kernels kernels = Kernels::Widest);
+void MixAlongRow(Pixel* out, const Pixel* row, int length, const Tap* taps, int count,
+                 Kernels kernels = Kernels::Widest);
+
+}  // namespace tormalune::pixel_rows

@@ -1,0 +1,137 @@
+#include "platform/render/pixel_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tormalune::pixel_rows {
+namespace {
+
+// The whole-number tricks that the wide kernels divide by, against plain division over every value they meet.
+TEST(PixelRowsTest, DivisionBy255IsExactOverItsWholeRange) {
+  for (std::uint32_t x = 0; x <= 65535; ++x) {
+    ASSERT_EQ((x * 0x8081) >> 23, x / 255) << x;
+    if (x > 255 * 255) continue;
+    const std::uint32_t halved = x + 128;
+    ASSERT_EQ((halved + (halved >> 8)) >> 8, (2 * x + 255) / 510) << x << " rounded";
+    ASSERT_EQ((x + 127) / 255, (2 * x + 255) / 510) << x << " rounded as a tint is";
+  }
+}
+
+// Rows of every length up to a few registers' worth, at every alignment, whose texels and pixels take the alphas at
+// which blends turn (0, 1, 254, 255) as well as any other.
+struct Rows {
+  std::vector<Pixel> below;
+  std::vector<Pixel> shown;
+  std::vector<Pixel> lower;
+};
+
+Rows RandomRows(std::mt19937& random, int length) {
+  const auto byte = [&] { return static_cast<std::uint8_t>(random()); };
+  const auto alpha = [&]() -> std::uint8_t {
+    constexpr std::uint8_t kTurns[] = {0, 1, 254, 255};
+    return random() % 2 ? kTurns[random() % 4] : byte();
+  };
+  Rows rows;
+  // Runs of one alpha as well as single pixels, so that whole registers are clear or opaque.
+  std::uint8_t run_alpha = alpha();
+  for (int i = 0; i < length; ++i) {
+    if (random() % 5 == 0) run_alpha = alpha();
+    rows.below.push_back({byte(), byte(), byte(), random() % 4 == 0 ? alpha() : std::uint8_t{255}});
+    rows.shown.push_back({byte(), byte(), byte(), random() % 3 == 0 ? alpha() : run_alpha});
+    rows.lower.push_back({byte(), byte(), byte(), alpha()});
+  }
+  return rows;
+}
+
+Pixel RandomTint(std::mt19937& random) {
+  const auto byte = [&] { return static_cast<std::uint8_t>(random()); };
+  switch (random() % 4) {
+    case 0: return {255, 255, 255, 255};
+    case 1: return {255, 255, 255, static_cast<std::uint8_t>(random() % 2 ? 1 : 254)};
+    case 2: return {byte(), byte(), byte(), 255};
+    default: return {byte(), byte(), byte(), byte()};
+  }
+}
+
+std::string Describe(int length, int offset, Pixel tint, Blend blend) {
+  return "length " + std::to_string(length) + " at " + std::to_string(offset) + ", tint " + std::to_string(tint.r) +
+         " " + std::to_string(tint.g) + " " + std::to_string(tint.b) + " " + std::to_string(tint.a) +
+         (blend == Blend::Add ? ", added" : ", blended");
+}
+
+// The widest kernels this build has must give the pixels that the portable ones give, pixel for pixel.
+TEST(PixelRowsTest, WideKernelsDrawWhatThePortableOnesDraw) {
+  std::mt19937 random(21);
+  for (int round = 0; round < 400; ++round) {
+    const int length = static_cast<int>(random() % 19);
+    const int offset = static_cast<int>(random() % 4);  // Pixels into the rows, so that loads and stores are unaligned.
+    const Rows rows = RandomRows(random, length + offset);
+    const Pixel tint = RandomTint(random);
+    const Blend blend = random() % 2 ? Blend::Add : Blend::Normal;
+    const int weight = static_cast<int>(random() % 3 == 0 ? (random() % 2) * 256 : random() % 257);
+    const std::string name = Describe(length, offset, tint, blend);
+
+    const auto same = [&](const char* kernel, auto draw) {
+      std::vector<Pixel> portable = rows.below;
+      std::vector<Pixel> wide = rows.below;
+      draw(portable.data() + offset, Kernels::Portable);
+      draw(wide.data() + offset, Kernels::Widest);
+      ASSERT_EQ(portable, wide) << kernel << ", " << name;
+    };
+    const Pixel* shown = rows.shown.data() + offset;
+    const Pixel* lower = rows.lower.data() + offset;
+    same("BlendAsSoftware", [&](Pixel* out, Kernels k) { BlendAsSoftware(out, shown, length, tint, blend, k); });
+    same("BlendRounded", [&](Pixel* out, Kernels k) { BlendRounded(out, shown, length, tint, blend, k); });
+    same("CopyOrBlend", [&](Pixel* out, Kernels k) { CopyOrBlend(out, shown, length, k); });
+    same("Fill", [&](Pixel* out, Kernels k) { Fill(out, length, tint, blend, k); });
+    same("CutBetweenRows", [&](Pixel* out, Kernels k) { CutBetweenRows(out, shown, lower, length, weight, k); });
+    same("MixBetweenRows", [&](Pixel* out, Kernels k) { MixBetweenRows(out, shown, lower, length, weight, k); });
+    // Taps that go either way along the row, some on its last texel, which has none after it to read.
+    std::vector<Tap> taps;
+    const int texels = static_cast<int>(rows.lower.size());
+    for (int i = 0; i < length; ++i) {
+      const int texel = static_cast<int>(random() % texels);
+      taps.push_back({texel, texel + 1 == texels || random() % 4 == 0 ? 0 : static_cast<int>(random() % 257)});
+    }
+    same("CutAlongRow",
+         [&](Pixel* out, Kernels k) { CutAlongRow(out, rows.lower.data(), texels, taps.data(), length, k); });
+    same("MixAlongRow",
+         [&](Pixel* out, Kernels k) { MixAlongRow(out, rows.lower.data(), texels, taps.data(), length, k); });
+  }
+}
+
+// A clear texel leaves its pixel as it was, its alpha too, whichever the blend; an opaque one at full opacity covers
+// it in the normal blend, and is added to it in the other, each channel held at 255. Checked on the widest kernels,
+// whole registers and their tails alike.
+TEST(PixelRowsTest, ClearTexelsLeaveThePixelAndOpaqueOnesCoverIt) {
+  const std::vector<Pixel> below(9, Pixel{10, 20, 30, 40});
+  const std::vector<Pixel> clear(9, Pixel{200, 100, 50, 0});
+  for (const Blend blend : {Blend::Normal, Blend::Add}) {
+    std::vector<Pixel> out = below;
+    BlendAsSoftware(out.data(), clear.data(), 9, {255, 255, 255, 255}, blend);
+    BlendRounded(out.data(), clear.data(), 9, {255, 255, 255, 255}, blend);
+    Fill(out.data(), 9, {200, 100, 50, 0}, blend);
+    EXPECT_EQ(out, below);
+  }
+  std::vector<Pixel> out = below;
+  CopyOrBlend(out.data(), clear.data(), 9);
+  EXPECT_EQ(out, below);
+  const std::vector<Pixel> opaque(9, Pixel{200, 100, 50, 255});
+  CopyOrBlend(out.data(), opaque.data(), 9);
+  EXPECT_EQ(out, opaque);
+  out = below;
+  BlendAsSoftware(out.data(), opaque.data(), 9, {255, 255, 255, 255}, Blend::Normal);
+  EXPECT_EQ(out, opaque);
+  for (const auto blend_row : {BlendAsSoftware, BlendRounded}) {
+    out = std::vector<Pixel>(9, Pixel{60, 200, 30, 255});
+    blend_row(out.data(), opaque.data(), 9, {255, 255, 255, 255}, Blend::Add, Kernels::Widest);
+    EXPECT_EQ(out, std::vector<Pixel>(9, Pixel{255, 255, 80, 255}));
+  }
+}
+
+}  // namespace
+}  // namespace tormalune::pixel_rows
