@@ -396,6 +396,42 @@ TEST(PartialTargetTest, WhatATileKeptIsNotBegunFromOnceWhatLayBehindChanged) {
   }
 }
 
+// Within a tile that changed, only where what moved was and is can differ, and only that is drawn: what moved under a
+// quad that hides the tile counts for nothing there. But all of a tile is drawn where what it began from changed,
+// such as the background. Each frame as drawn whole.
+TEST(PartialTargetTest, ATileDrawsOnlyWhereWhatMovedWasAndIs) {
+  BothWays target(320, 200);
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Gradient(64, 64, 0));
+  Pixel background{10, 20, 30, 255};
+  const auto frame = [&](float front, float back) {
+    Scene scene;
+    scene.frame.background = background;
+    // Nothing hides the tiles on the left; a fill hides those from 160 to 288, and the background shows past it.
+    scene.AddQuad(0, {0, 0, 160, 200}, {0, 0, 1, 1}, {255, 255, 255, 230});
+    scene.AddQuad(kNoPage, {back, 100, 6, 6}, {}, {40, 200, 40, 200});
+    scene.AddQuad(kNoPage, {160, 0, 128, 200}, {}, {90, 90, 90, 255});
+    // A square over the picture, one over the fill with one under it, and one over the background.
+    scene.AddQuad(kNoPage, {front, 40, 6, 6}, {}, {200, 40, 40, 170});
+    scene.AddQuad(kNoPage, {front + 128, 100, 6, 6}, {}, {200, 40, 40, 170});
+    scene.AddQuad(kNoPage, {front + 250, 150, 6, 6}, {}, {200, 40, 40, 170});
+    return scene.frame;
+  };
+  const auto draw = [&](float front, float back, const std::string& what) {
+    target.Draw(frame(front, back));
+    EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0) << what;
+    return Pixels(target.partial.changed());
+  };
+  float front = 36;
+  for (int step = 0; step < 2 * FrameDamage::kSteadyFrames; ++step) draw(front += 2, 170, "still at the back");
+  // Each square moved by two pixels: a few dozen pixels of its tile.
+  constexpr long long kTilePixels = FrameDamage::kTile * FrameDamage::kTile;
+  EXPECT_LT(draw(front += 2, 170, "a move at the front"), kTilePixels);
+  EXPECT_LT(draw(front += 2, 200, "a move at the front and under the fill"), kTilePixels);
+  background = {90, 20, 30, 255};
+  draw(front += 2, 200, "a move at the front, and the background");
+}
+
 // A glow that flickers by a level or two is drawn every third frame, and what moves or fades the screen at once.
 TEST(PartialTargetTest, ASlightChangeOfColourWaitsAFewFramesAndAMoveDoesNot) {
   BothWays target(320, 200);
