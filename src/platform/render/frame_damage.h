@@ -31,11 +31,11 @@ class FrameDamage {
 
   /// The areas of `frame`, `width` by `height`, that may differ from what was drawn, as few rectangles that do not
   /// overlap, from the top down; none when nothing changed. Within a tile that changed, that is the part that the
-  /// triangles which differ from those of the frame that last drew it cover, where they were and where they are. The first frame, one of another size and one after
-  /// Invalidate are changed everywhere. A tile whose change is slight, in colours alone and each within the same step
-  /// of two levels as it was drawn (the flicker of a glow, say), may be left as it was for up to `most_held` frames
-  /// in a row; one where anything moved, appeared, went or changed more is drawn at once, and so is a slight change of
-  /// nearly all the frame, such as a fade.
+  /// triangles which differ from those of the frame that last drew it cover, where they were and where they are. The
+  /// first frame, one of another size and one after Invalidate are changed everywhere. A tile whose change is slight,
+  /// in colours alone and each within the same step of two levels as it was drawn (the flicker of a glow, say), may be
+  /// left as it was for up to `most_held` frames in a row; one where anything moved, appeared, went or changed more is
+  /// drawn at once, and so is a slight change of nearly all the frame, such as a fade.
   const std::vector<PixelRect>& Find(const DrawList& frame, int width, int height, int most_held = 0);
   /// Where each tile that the last Find drew begins, row by row (see MemoryTarget::TileStart): on the copy of what the
   /// first of its triangles drew, where they are those that it kept, and kept after the last triangle that has been

@@ -302,6 +302,11 @@ void MemoryTarget::DrawArea(const DrawList& frame, std::span<const PixelRect> ar
       const bool quad = way == Way::UprightQuad || way == Way::UprightQuadOnWholePixels;
       const std::vector<PixelRect>& spans = tiles.Before(OrderOf(static_cast<int>(b), i));
       if (quad) i += 3;
+      // Most of a frame's quads lie outside a band, and outside most of its spans; what lies wholly above, below or
+      // beside one draws nothing there.
+      const auto [quad_left, quad_right] = std::minmax(vertices[first].position.x, vertices[first + 1].position.x);
+      const auto [quad_top, quad_bottom] = std::minmax(vertices[first].position.y, vertices[first + 2].position.y);
+      if (quad && (quad_bottom < static_cast<float>(top) || quad_top > static_cast<float>(bottom))) continue;
       for (const PixelRect& span : spans) {
         const int span_left = std::max(left, span.x);
         const int span_right = std::min(right, span.x + span.width);
@@ -310,6 +315,10 @@ void MemoryTarget::DrawArea(const DrawList& frame, std::span<const PixelRect> ar
         if (span_left >= span_right || span_top >= span_bottom) continue;
         const PixelRect within{span_left, span_top, span_right - span_left, span_bottom - span_top};
         if (quad) {
+          if (quad_right < static_cast<float>(span_left) || quad_left > static_cast<float>(span_right) ||
+              quad_bottom < static_cast<float>(span_top) || quad_top > static_cast<float>(span_bottom)) {
+            continue;
+          }
           DrawUpright(batch, within, way, vertices[first], vertices[first + 1], vertices[first + 2]);
           continue;
         }
