@@ -124,17 +124,20 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
 }
 
 void FrameDamage::Sign(const DrawList& frame, int width, int height, bool follow) {
-  signatures_.assign(static_cast<std::size_t>(columns_) * rows_,
-                     Fold(0, std::bit_cast<std::uint32_t>(frame.background)));
-  shapes_.assign(signatures_.size(), Fold(0, std::bit_cast<std::uint32_t>(frame.background) & kCoarse));
+  const std::uint64_t background = Fold(0, std::bit_cast<std::uint32_t>(frame.background));
   if (follow) {
+    // The tiles to be drawn alone, which come to the same signatures; the others, and the shapes, are as they were.
     for (std::size_t tile = 0; tile < drawn_.size(); ++tile) {
       if (drawn_[tile] == 0) continue;
+      signatures_[tile] = background;
       chains_[tile].clear();
-      parts_[tile].assign(1, {signatures_[tile], 0, 0, 0, 0});
+      parts_[tile].assign(1, {background, 0, 0, 0, 0});
     }
     steady_.assign(signatures_.size(), {});
     starts_.assign(signatures_.size(), {});
+  } else {
+    signatures_.assign(static_cast<std::size_t>(columns_) * rows_, background);
+    shapes_.assign(signatures_.size(), Fold(0, std::bit_cast<std::uint32_t>(frame.background) & kCoarse));
   }
   for (std::size_t b = 0; b < frame.batches.size(); ++b) {
     const Batch& batch = frame.batches[b];
@@ -176,14 +179,14 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height, bool follow
         const std::uint64_t uv = Bits(corner->uv.x, corner->uv.y);
         const auto color = std::bit_cast<std::uint32_t>(corner->color);
         signature = Fold(Fold(Fold(signature, uv), color), place);
-        shape = Fold(Fold(Fold(shape, uv), color & kCoarse), place);
+        if (!follow) shape = Fold(Fold(Fold(shape, uv), color & kCoarse), place);
       }
       if (quad) {
         // And which way round the quad lies.
         const std::uint64_t way_round = Words(corners[1]->position.x > corners[0]->position.x ? 1 : 0,
                                               corners[2]->position.y > corners[0]->position.y ? 1 : 0);
         signature = Fold(signature, way_round);
-        shape = Fold(shape, way_round);
+        if (!follow) shape = Fold(shape, way_round);
         i += 3;
       }
       if (way == MemoryTarget::Way::UprightQuadOnWholePixels) {
@@ -201,9 +204,13 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height, bool follow
           for (int row = first_row; row < end_row; ++row) {
             for (int column = first_column; column < end_column; ++column) {
               const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
-              signatures_[tile] = kHidden;
-              shapes_[tile] = kHidden;
-              if (follow && drawn_[tile] != 0) parts_[tile].push_back({kHidden, 0, 0, 0, 0});
+              if (!follow) {
+                signatures_[tile] = kHidden;
+                shapes_[tile] = kHidden;
+              } else if (drawn_[tile] != 0) {
+                signatures_[tile] = kHidden;
+                parts_[tile].push_back({kHidden, 0, 0, 0, 0});
+              }
             }
           }
         }
@@ -217,9 +224,13 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height, bool follow
       for (int row = first_row / kTile; row <= (end_row - 1) / kTile; ++row) {
         const std::size_t first = static_cast<std::size_t>(row) * columns_;
         for (int column = first_column / kTile; column <= (end_column - 1) / kTile; ++column) {
+          if (!follow) {
+            signatures_[first + column] = Fold(signatures_[first + column], signature);
+            shapes_[first + column] = Fold(shapes_[first + column], shape);
+            continue;
+          }
+          if (drawn_[first + column] == 0) continue;
           signatures_[first + column] = Fold(signatures_[first + column], signature);
-          shapes_[first + column] = Fold(shapes_[first + column], shape);
-          if (!follow || drawn_[first + column] == 0) continue;
           Follow(first + column, at);
           // Where it may draw within the tile.
           const int x = column * kTile;
