@@ -304,9 +304,15 @@ void MemoryTarget::DrawArea(const DrawList& frame, std::span<const PixelRect> ar
       if (quad) i += 3;
       // Most of a frame's quads lie outside a band, and outside most of its spans; what lies wholly above, below or
       // beside one draws nothing there.
-      const auto [quad_left, quad_right] = std::minmax(vertices[first].position.x, vertices[first + 1].position.x);
-      const auto [quad_top, quad_bottom] = std::minmax(vertices[first].position.y, vertices[first + 2].position.y);
-      if (quad && (quad_bottom < static_cast<float>(top) || quad_top > static_cast<float>(bottom))) continue;
+      float quad_left = 0;
+      float quad_right = 0;
+      float quad_top = 0;
+      float quad_bottom = 0;
+      if (quad) {
+        std::tie(quad_left, quad_right) = std::minmax(vertices[first].position.x, vertices[first + 2].position.x);
+        std::tie(quad_top, quad_bottom) = std::minmax(vertices[first].position.y, vertices[first + 2].position.y);
+        if (quad_bottom < static_cast<float>(top) || quad_top > static_cast<float>(bottom)) continue;
+      }
       for (const PixelRect& span : spans) {
         const int span_left = std::max(left, span.x);
         const int span_right = std::min(right, span.x + span.width);
