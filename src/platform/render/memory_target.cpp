@@ -302,38 +302,27 @@ void MemoryTarget::DrawArea(const DrawList& frame, std::span<const PixelRect> ar
       const bool quad = way == Way::UprightQuad || way == Way::UprightQuadOnWholePixels;
       const std::vector<PixelRect>& spans = tiles.Before(OrderOf(static_cast<int>(b), i));
       if (quad) i += 3;
-      // Most of a frame's quads lie outside a band, and outside most of its spans; what lies wholly above, below or
-      // beside one draws nothing there.
-      float quad_left = 0;
-      float quad_right = 0;
-      float quad_top = 0;
-      float quad_bottom = 0;
-      if (quad) {
-        std::tie(quad_left, quad_right) = std::minmax(vertices[first].position.x, vertices[first + 2].position.x);
-        std::tie(quad_top, quad_bottom) = std::minmax(vertices[first].position.y, vertices[first + 2].position.y);
-        if (quad_bottom < static_cast<float>(top) || quad_top > static_cast<float>(bottom)) continue;
-      }
+      // Most of a frame's triangles lie outside a band, and outside most of its spans; what lies wholly above, below
+      // or beside one draws nothing there.
+      const Vertex& second = vertices[quad ? first + 2 : indices[i + 1]];
+      const Vertex& third = vertices[quad ? first + 2 : indices[i + 2]];
+      const auto [least_x, most_x] = std::minmax({vertices[first].position.x, second.position.x, third.position.x});
+      const auto [least_y, most_y] = std::minmax({vertices[first].position.y, second.position.y, third.position.y});
+      if (most_y < static_cast<float>(top) || least_y > static_cast<float>(bottom)) continue;
       for (const PixelRect& span : spans) {
         const int span_left = std::max(left, span.x);
         const int span_right = std::min(right, span.x + span.width);
         const int span_top = std::max(top, span.y);
         const int span_bottom = std::min(bottom, span.y + span.height);
         if (span_left >= span_right || span_top >= span_bottom) continue;
-        const PixelRect within{span_left, span_top, span_right - span_left, span_bottom - span_top};
-        if (quad) {
-          if (quad_right < static_cast<float>(span_left) || quad_left > static_cast<float>(span_right) ||
-              quad_bottom < static_cast<float>(span_top) || quad_top > static_cast<float>(span_bottom)) {
-            continue;
-          }
-          DrawUpright(batch, within, way, vertices[first], vertices[first + 1], vertices[first + 2]);
+        if (most_x < static_cast<float>(span_left) || least_x > static_cast<float>(span_right) ||
+            most_y < static_cast<float>(span_top) || least_y > static_cast<float>(span_bottom)) {
           continue;
         }
-        const Vertex& second = vertices[indices[i + 1]];
-        const Vertex& third = vertices[indices[i + 2]];
-        // Most of a frame's triangles lie outside a band.
-        const auto [highest, lowest] = std::minmax({vertices[first].position.y, second.position.y, third.position.y});
-        if (lowest < static_cast<float>(top) || highest > static_cast<float>(bottom)) break;
-        if (way == Way::TriangleOnWholePixels) {
+        const PixelRect within{span_left, span_top, span_right - span_left, span_bottom - span_top};
+        if (quad) {
+          DrawUpright(batch, within, way, vertices[first], vertices[first + 1], vertices[first + 2]);
+        } else if (way == Way::TriangleOnWholePixels) {
           DrawSnappedTriangle(batch, within, vertices[first], second, third);
         } else {
           DrawTriangle(batch, within, vertices[first], second, third);
