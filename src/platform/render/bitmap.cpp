@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -62,6 +63,19 @@ void Bitmap::Cut(const PixelRect& area, Bitmap& cut) const {
 
 namespace {
 
+// SDL_image starts its PNG reader and writer on first use, and on every use notes in memory of its own, with no lock,
+// that it did: PNGs read on several cores at once race there. Its SVG reader keeps no such state, so the bands of a
+// picture take no lock.
+std::mutex& PngLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+SDL_Surface* ReadPng(const std::string& file) {
+  const std::lock_guard lock(PngLock());
+  return IMG_Load(file.c_str());
+}
+
 // Copies a surface into pixels of its size, `row_pixels` apart, and frees it; false for none.
 bool MoveSurface(SDL_Surface* surface, Pixel* into, int row_pixels) {
   if (surface && SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
@@ -83,7 +97,7 @@ Bitmap TakeSurface(SDL_Surface* surface) {
 }
 
 Bitmap Rasterise(const Picture& picture, int width, int height) {
-  if (!picture.png_file.empty()) return TakeSurface(IMG_Load(picture.png_file.c_str()));
+  if (!picture.png_file.empty()) return TakeSurface(ReadPng(picture.png_file));
   Bitmap bitmap(width, height);
   return RasteriseRows(picture, *picture.Text(), 0, height, bitmap) ? bitmap : Bitmap();
 }
@@ -105,7 +119,7 @@ bool RasteriseRows(const Picture& picture, std::string_view text, int first_row,
 }
 
 Bitmap LoadPng(const std::string& file) {
-  Bitmap bitmap = TakeSurface(IMG_Load(file.c_str()));
+  Bitmap bitmap = TakeSurface(ReadPng(file));
   if (bitmap.pixels.empty()) throw std::runtime_error(fmt::format("Cannot read {}: {}", file, IMG_GetError()));
   return bitmap;
 }
@@ -115,6 +129,7 @@ void SavePng(const Bitmap& bitmap, const std::string& file) {
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
                                          bitmap.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
+  const std::lock_guard lock(PngLock());
   if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
     throw std::runtime_error(fmt::format("Cannot write {}: {}", file, IMG_GetError()));
   }

@@ -56,7 +56,8 @@ struct Bitmap {
 /// Copies a surface and frees it. Null gives an empty bitmap.
 Bitmap TakeSurface(SDL_Surface* surface);
 
-/// Draws the whole view of a picture into that many pixels; a PNG keeps its own size. For the main thread.
+/// Draws the whole view of a picture into that many pixels; a PNG keeps its own size. For the main thread, which alone
+/// may take a picture's text; a PNG may be read on any thread.
 Bitmap Rasterise(const Picture& picture, int width, int height);
 /// Draws `rows` rows of the picture, whose elements are `text`, at that size, from `first_row` down, into the same rows
 /// of `into`, which is `width` by `height`; false if the picture cannot be drawn. Bands of one picture may be drawn on
