@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/stage_scene.h"
+#include "platform/both_ways.h"
 #include "platform/render/partial_target.h"
 #include "platform/render/renderer.h"
 #include "playtest/player/player.h"
@@ -14,56 +15,6 @@ namespace tormalune {
 namespace {
 
 constexpr Pixel kWhite{255, 255, 255, 255};
-
-// Every frame drawn twice: whole, and only where it changed.
-struct BothWays : RenderTarget {
-  BothWays(int width, int height) {
-    whole.Resize(width, height);
-    partial.Resize(width, height);
-  }
-
-  void AddPage(int page, int width, int height) override {
-    whole.AddPage(page, width, height);
-    partial.AddPage(page, width, height);
-  }
-  void Upload(int page, int x, int y, const Bitmap& bitmap) override {
-    whole.Upload(page, x, y, bitmap);
-    partial.Upload(page, x, y, bitmap);
-  }
-  bool TakesUploadsFromAnyThread() const override { return true; }
-  bool CopiesBetweenPages() const override { return true; }
-  void CopyBetweenPages(int from, const PixelRect& area, int to, int x, int y) override {
-    whole.CopyBetweenPages(from, area, to, x, y);
-    partial.CopyBetweenPages(from, area, to, x, y);
-  }
-  void DropPage(int page) override {
-    whole.DropPage(page);
-    partial.DropPage(page);
-  }
-  void DropPages() override {
-    whole.DropPages();
-    partial.DropPages();
-  }
-  void Draw(const DrawList& frame) override {
-    whole.Draw(frame);
-    partial.Draw(frame);
-  }
-
-  MemoryTarget whole{MemoryTarget::Placement::WholePixels};
-  PartialTarget partial{MemoryTarget::Placement::WholePixels};
-};
-
-int DifferingPixels(const Bitmap& a, const Bitmap& b) {
-  int differing = 0;
-  for (std::size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] == b.pixels[i] ? 0 : 1;
-  return differing;
-}
-
-long long Pixels(const std::vector<PixelRect>& areas) {
-  long long pixels = 0;
-  for (const PixelRect& area : areas) pixels += static_cast<long long>(area.width) * area.height;
-  return pixels;
-}
 
 // The game's own screens, each step drawn both ways, and compared pixel for pixel: the title, the hall with its story,
 // a tip, a floor of the map and a battle, with what moves, fades, types, opens and closes on them.
@@ -430,6 +381,27 @@ TEST(PartialTargetTest, ATileDrawsOnlyWhereWhatMovedWasAndIs) {
   EXPECT_LT(draw(front += 2, 200, "a move at the front and under the fill"), kTilePixels);
   background = {90, 20, 30, 255};
   draw(front += 2, 200, "a move at the front, and the background");
+}
+
+// A tile drawn alone in its frame is drawn whole and not followed; what it holds then is not what it last recorded, so
+// the next time it is drawn it is drawn whole, or the square's place in between would be left as it was.
+TEST(PartialTargetTest, ATileDrawnWithoutBeingFollowedIsDrawnWholeNextTime) {
+  BothWays target(320, 200);
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Gradient(64, 64, 0));
+  const auto frame = [](float square, float spot) {
+    Scene scene;
+    scene.frame.background = {10, 20, 30, 255};
+    scene.AddQuad(0, {0, 0, 320, 200}, {0, 0, 1, 1}, {255, 255, 255, 230});
+    scene.AddQuad(kNoPage, {square, 40, 4, 4}, {}, {200, 40, 40, 170});
+    scene.AddQuad(kNoPage, {spot, 150, 4, 4}, {}, {40, 200, 40, 170});
+    return scene.frame;
+  };
+  // The square moves within one tile, alone and then, back past where it was, with the spot far from it.
+  for (const auto& [square, spot] : {std::pair{34.0f, 200.0f}, {34.0f, 240.0f}, {54.0f, 240.0f}, {40.0f, 200.0f}}) {
+    target.Draw(frame(square, spot));
+    EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0) << "square at " << square;
+  }
 }
 
 // A glow that flickers by a level or two is drawn every third frame, and what moves or fades the screen at once.
