@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/stage_scene.h"
+#include "platform/both_ways.h"
 #include "platform/render/partial_target.h"
 #include "platform/render/renderer.h"
 #include "playtest/player/player.h"
@@ -14,56 +15,6 @@ namespace tormalune {
 namespace {
 
 constexpr Pixel kWhite{255, 255, 255, 255};
-
-// Every frame drawn twice: whole, and only where it changed.
-struct BothWays : RenderTarget {
-  BothWays(int width, int height) {
-    whole.Resize(width, height);
-    partial.Resize(width, height);
-  }
-
-  void AddPage(int page, int width, int height) override {
-    whole.AddPage(page, width, height);
-    partial.AddPage(page, width, height);
-  }
-  void Upload(int page, int x, int y, const Bitmap& bitmap) override {
-    whole.Upload(page, x, y, bitmap);
-    partial.Upload(page, x, y, bitmap);
-  }
-  bool TakesUploadsFromAnyThread() const override { return true; }
-  bool CopiesBetweenPages() const override { return true; }
-  void CopyBetweenPages(int from, const PixelRect& area, int to, int x, int y) override {
-    whole.CopyBetweenPages(from, area, to, x, y);
-    partial.CopyBetweenPages(from, area, to, x, y);
-  }
-  void DropPage(int page) override {
-    whole.DropPage(page);
-    partial.DropPage(page);
-  }
-  void DropPages() override {
-    whole.DropPages();
-    partial.DropPages();
-  }
-  void Draw(const DrawList& frame) override {
-    whole.Draw(frame);
-    partial.Draw(frame);
-  }
-
-  MemoryTarget whole{MemoryTarget::Placement::WholePixels};
-  PartialTarget partial{MemoryTarget::Placement::WholePixels};
-};
-
-int DifferingPixels(const Bitmap& a, const Bitmap& b) {
-  int differing = 0;
-  for (std::size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] == b.pixels[i] ? 0 : 1;
-  return differing;
-}
-
-long long Pixels(const std::vector<PixelRect>& areas) {
-  long long pixels = 0;
-  for (const PixelRect& area : areas) pixels += static_cast<long long>(area.width) * area.height;
-  return pixels;
-}
 
 // The game's own screens, each step drawn both ways, and compared pixel for pixel: the title, the hall with its story,
 // a tip, a floor of the map and a battle, with what moves, fades, types, opens and closes on them.
@@ -393,6 +344,63 @@ TEST(PartialTargetTest, WhatATileKeptIsNotBegunFromOnceWhatLayBehindChanged) {
     target.partial.Resize(310, 190);
     target.whole.Resize(310, 190);
     play("the frame resized to as many tiles");
+  }
+}
+
+// Within a tile that changed, only where what moved was and is can differ, and only that is drawn: what moved under a
+// quad that hides the tile counts for nothing there. But all of a tile is drawn where what it began from changed,
+// such as the background. Each frame as drawn whole.
+TEST(PartialTargetTest, ATileDrawsOnlyWhereWhatMovedWasAndIs) {
+  BothWays target(320, 200);
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Gradient(64, 64, 0));
+  Pixel background{10, 20, 30, 255};
+  const auto frame = [&](float front, float back) {
+    Scene scene;
+    scene.frame.background = background;
+    // Nothing hides the tiles on the left; a fill hides those from 160 to 288, and the background shows past it.
+    scene.AddQuad(0, {0, 0, 160, 200}, {0, 0, 1, 1}, {255, 255, 255, 230});
+    scene.AddQuad(kNoPage, {back, 100, 6, 6}, {}, {40, 200, 40, 200});
+    scene.AddQuad(kNoPage, {160, 0, 128, 200}, {}, {90, 90, 90, 255});
+    // A square over the picture, one over the fill with one under it, and one over the background.
+    scene.AddQuad(kNoPage, {front, 40, 6, 6}, {}, {200, 40, 40, 170});
+    scene.AddQuad(kNoPage, {front + 128, 100, 6, 6}, {}, {200, 40, 40, 170});
+    scene.AddQuad(kNoPage, {front + 250, 150, 6, 6}, {}, {200, 40, 40, 170});
+    return scene.frame;
+  };
+  const auto draw = [&](float front, float back, const std::string& what) {
+    target.Draw(frame(front, back));
+    EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0) << what;
+    return Pixels(target.partial.changed());
+  };
+  float front = 36;
+  for (int step = 0; step < 2 * FrameDamage::kSteadyFrames; ++step) draw(front += 2, 170, "still at the back");
+  // Each square moved by two pixels: a few dozen pixels of its tile.
+  constexpr long long kTilePixels = FrameDamage::kTile * FrameDamage::kTile;
+  EXPECT_LT(draw(front += 2, 170, "a move at the front"), kTilePixels);
+  EXPECT_LT(draw(front += 2, 200, "a move at the front and under the fill"), kTilePixels);
+  background = {90, 20, 30, 255};
+  draw(front += 2, 200, "a move at the front, and the background");
+}
+
+// A tile drawn alone in its frame is drawn whole and not followed; what it holds then is not what it last recorded, so
+// the next time it is drawn it is drawn whole, or the square's place in between would be left as it was.
+TEST(PartialTargetTest, ATileDrawnWithoutBeingFollowedIsDrawnWholeNextTime) {
+  BothWays target(320, 200);
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Gradient(64, 64, 0));
+  const auto frame = [](float square, float spot) {
+    Scene scene;
+    scene.frame.background = {10, 20, 30, 255};
+    scene.AddQuad(0, {0, 0, 320, 200}, {0, 0, 1, 1}, {255, 255, 255, 230});
+    scene.AddQuad(kNoPage, {square, 40, 4, 4}, {}, {200, 40, 40, 170});
+    scene.AddQuad(kNoPage, {spot, 150, 4, 4}, {}, {40, 200, 40, 170});
+    return scene.frame;
+  };
+  // The square moves within one tile, alone and then, back past where it was, with the spot far from it.
+  for (const auto& [square, spot] : {std::pair{34.0f, 200.0f}, {34.0f, 240.0f}, {54.0f, 240.0f}, {40.0f, 200.0f}}) {
+    target.Draw(frame(square, spot));
+    EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0) << "square at " << square;
   }
 }
 

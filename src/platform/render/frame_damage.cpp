@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <span>
 
 namespace tormalune {
 namespace {
@@ -37,6 +38,11 @@ int Within(float at, int least, int most) {
   return static_cast<int>(at);
 }
 
+// A pixel's column or row from a tile's first, within the tile.
+std::uint8_t WithinTile(int at, int first) {
+  return static_cast<std::uint8_t>(std::clamp(at - first, 0, FrameDamage::kTile));
+}
+
 }  // namespace
 
 const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width, int height, int most_held) {
@@ -47,6 +53,9 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
     whole_ = true;
     chains_.assign(tiles, {});
     previous_chains_.assign(tiles, {});
+    parts_.assign(tiles, {});
+    previous_parts_.assign(tiles, {});
+    recorded_.assign(tiles, 0);
   }
   columns_ = columns;
   rows_ = rows;
@@ -70,45 +79,65 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
     drawn_[tile] = 1;
     ++drawn;
   }
-  areas_.clear();
   // Past nine tenths of the frame, one area draws and shows it faster than many.
-  if (whole_ || 10 * drawn > 9 * tiles) {
+  const bool whole = whole_ || 10 * drawn > 9 * tiles;
+  if (whole) {
     whole_ = false;
     drawn = tiles;
     drawn_.assign(tiles, 1);
-    areas_.assign(1, PixelRect{0, 0, width, height});
-  } else if (drawn > 0) {
-    Merge(width, height);
   }
   // Signed again, following the tiles to be drawn, so that a frame in which nothing changed costs no more. Below a
   // sixty-fourth of the frame that costs more than beginning from what the tiles kept saves.
-  if (64 * drawn > tiles) {
+  const bool follow = 64 * drawn > tiles;
+  if (follow) {
     Sign(frame, width, height, true);
     Keep();
   } else {
     starts_.assign(tiles, {});
   }
+  boxes_.resize(tiles);
   previous_.resize(tiles);
   previous_shapes_.resize(tiles);
   for (std::size_t tile = 0; tile < tiles; ++tile) {
     if (drawn_[tile] == 0) continue;
+    const PixelRect all = TileAt(tile, width, height);
+    // A tile that keeps a copy of itself is drawn whole, so that all of the copy is what its first triangles drew.
+    const bool part = !whole && follow && recorded_[tile] != 0 && starts_[tile].keep == MemoryTarget::kBeforeAll;
+    boxes_[tile] = part ? Differs(tile, all) : all;
+    recorded_[tile] = follow ? 1 : 0;
     held_[tile] = 0;
     previous_[tile] = signatures_[tile];
     previous_shapes_[tile] = shapes_[tile];
+    // A tile left as it was keeps what it was followed by in the frame that drew it.
+    if (follow) {
+      previous_chains_[tile].swap(chains_[tile]);
+      previous_parts_[tile].swap(parts_[tile]);
+    }
+  }
+  areas_.clear();
+  if (whole) {
+    areas_.assign(1, PixelRect{0, 0, width, height});
+  } else if (drawn > 0) {
+    Merge();
   }
   return areas_;
 }
 
 void FrameDamage::Sign(const DrawList& frame, int width, int height, bool follow) {
-  signatures_.assign(static_cast<std::size_t>(columns_) * rows_,
-                     Fold(0, std::bit_cast<std::uint32_t>(frame.background)));
-  shapes_.assign(signatures_.size(), Fold(0, std::bit_cast<std::uint32_t>(frame.background) & kCoarse));
+  const std::uint64_t background = Fold(0, std::bit_cast<std::uint32_t>(frame.background));
   if (follow) {
+    // The tiles to be drawn alone, which come to the same signatures; the others, and the shapes, are as they were.
     for (std::size_t tile = 0; tile < drawn_.size(); ++tile) {
-      if (drawn_[tile] != 0) chains_[tile].clear();
+      if (drawn_[tile] == 0) continue;
+      signatures_[tile] = background;
+      chains_[tile].clear();
+      parts_[tile].assign(1, {background, 0, 0, 0, 0});
     }
     steady_.assign(signatures_.size(), {});
     starts_.assign(signatures_.size(), {});
+  } else {
+    signatures_.assign(static_cast<std::size_t>(columns_) * rows_, background);
+    shapes_.assign(signatures_.size(), Fold(0, std::bit_cast<std::uint32_t>(frame.background) & kCoarse));
   }
   for (std::size_t b = 0; b < frame.batches.size(); ++b) {
     const Batch& batch = frame.batches[b];
@@ -150,14 +179,14 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height, bool follow
         const std::uint64_t uv = Bits(corner->uv.x, corner->uv.y);
         const auto color = std::bit_cast<std::uint32_t>(corner->color);
         signature = Fold(Fold(Fold(signature, uv), color), place);
-        shape = Fold(Fold(Fold(shape, uv), color & kCoarse), place);
+        if (!follow) shape = Fold(Fold(Fold(shape, uv), color & kCoarse), place);
       }
       if (quad) {
         // And which way round the quad lies.
         const std::uint64_t way_round = Words(corners[1]->position.x > corners[0]->position.x ? 1 : 0,
                                               corners[2]->position.y > corners[0]->position.y ? 1 : 0);
         signature = Fold(signature, way_round);
-        shape = Fold(shape, way_round);
+        if (!follow) shape = Fold(shape, way_round);
         i += 3;
       }
       if (way == MemoryTarget::Way::UprightQuadOnWholePixels) {
@@ -175,8 +204,13 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height, bool follow
           for (int row = first_row; row < end_row; ++row) {
             for (int column = first_column; column < end_column; ++column) {
               const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
-              signatures_[tile] = kHidden;
-              shapes_[tile] = kHidden;
+              if (!follow) {
+                signatures_[tile] = kHidden;
+                shapes_[tile] = kHidden;
+              } else if (drawn_[tile] != 0) {
+                signatures_[tile] = kHidden;
+                parts_[tile].push_back({kHidden, 0, 0, 0, 0});
+              }
             }
           }
         }
@@ -190,9 +224,19 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height, bool follow
       for (int row = first_row / kTile; row <= (end_row - 1) / kTile; ++row) {
         const std::size_t first = static_cast<std::size_t>(row) * columns_;
         for (int column = first_column / kTile; column <= (end_column - 1) / kTile; ++column) {
+          if (!follow) {
+            signatures_[first + column] = Fold(signatures_[first + column], signature);
+            shapes_[first + column] = Fold(shapes_[first + column], shape);
+            continue;
+          }
+          if (drawn_[first + column] == 0) continue;
           signatures_[first + column] = Fold(signatures_[first + column], signature);
-          shapes_[first + column] = Fold(shapes_[first + column], shape);
-          if (follow && drawn_[first + column] != 0) Follow(first + column, at);
+          Follow(first + column, at);
+          // Where it may draw within the tile.
+          const int x = column * kTile;
+          const int y = row * kTile;
+          parts_[first + column].push_back({signature, WithinTile(first_column, x), WithinTile(first_row, y),
+                                            WithinTile(end_column, x), WithinTile(end_row, y)});
         }
       }
     }
@@ -223,10 +267,55 @@ void FrameDamage::Keep() {
     start.keep = steady_[tile].at;
     kept_[tile] = steady_[tile].signature;
   }
-  // A tile left as it was keeps its chain from the frame that drew it.
-  for (std::size_t tile = 0; tile < drawn_.size(); ++tile) {
-    if (drawn_[tile] != 0) previous_chains_[tile].swap(chains_[tile]);
+}
+
+PixelRect FrameDamage::Differs(std::size_t tile, const PixelRect& whole) const {
+  // From where each began afresh, which must be the same.
+  const auto begun = [](const std::vector<Part>& parts) {
+    std::size_t start = parts.size() - 1;
+    while (parts[start].right != 0) --start;
+    return std::span(parts).subspan(start);
+  };
+  const std::span<const Part> was = begun(previous_parts_[tile]);
+  const std::span<const Part> is = begun(parts_[tile]);
+  if (was[0].signature != is[0].signature) return whole;
+  // Past what is the same at the front and at the back, the triangles that differ: at the same places in both where
+  // as many lie between, else all that lie between. Each pixel outside them is then drawn by the same triangles, in
+  // the same order, in both.
+  std::size_t front = 1;
+  while (front < was.size() && front < is.size() && was[front].signature == is[front].signature) ++front;
+  std::size_t back = 0;
+  while (back + front < was.size() && back + front < is.size() &&
+         was[was.size() - 1 - back].signature == is[is.size() - 1 - back].signature) {
+    ++back;
   }
+  int left = kTile;
+  int top = kTile;
+  int right = 0;
+  int bottom = 0;
+  const auto cover = [&](const Part& part) {
+    left = std::min<int>(left, part.left);
+    top = std::min<int>(top, part.top);
+    right = std::max<int>(right, part.right);
+    bottom = std::max<int>(bottom, part.bottom);
+  };
+  const std::span<const Part> was_between = was.subspan(front, was.size() - back - front);
+  const std::span<const Part> is_between = is.subspan(front, is.size() - back - front);
+  const bool paired = was_between.size() == is_between.size();
+  for (std::size_t i = 0; i < std::max(was_between.size(), is_between.size()); ++i) {
+    if (paired && was_between[i].signature == is_between[i].signature) continue;
+    if (i < was_between.size()) cover(was_between[i]);
+    if (i < is_between.size()) cover(is_between[i]);
+  }
+  // Nothing differs but for a chance of one in 2^64.
+  if (left >= right || top >= bottom) return whole;
+  return {whole.x + left, whole.y + top, right - left, bottom - top};
+}
+
+PixelRect FrameDamage::TileAt(std::size_t tile, int width, int height) const {
+  const int x = static_cast<int>(tile % columns_) * kTile;
+  const int y = static_cast<int>(tile / columns_) * kTile;
+  return {x, y, std::min(x + kTile, width) - x, std::min(y + kTile, height) - y};
 }
 
 bool FrameDamage::Hides(const Batch& batch, const Vertex& corner, const Vertex& opposite) const {
@@ -234,24 +323,25 @@ bool FrameDamage::Hides(const Batch& batch, const Vertex& corner, const Vertex& 
   return batch.page == kNoPage || (reads_only_opaque_ && reads_only_opaque_(batch.page, corner.uv, opposite.uv));
 }
 
-void FrameDamage::Merge(int width, int height) {
-  // Runs of changed tiles along each row, joined with the same run of the row above.
+void FrameDamage::Merge() {
+  // Runs of drawn parts that meet along each row, joined with the same run of the row above where they meet.
   std::vector<std::size_t> above;
   std::vector<std::size_t> here;
   for (int row = 0; row < rows_; ++row) {
     here.clear();
     const std::size_t first = static_cast<std::size_t>(row) * columns_;
-    for (int column = 0; column < columns_;) {
-      if (drawn_[first + column] == 0) {
-        ++column;
-        continue;
+    for (int column = 0; column < columns_; ++column) {
+      if (drawn_[first + column] == 0) continue;
+      PixelRect run = boxes_[first + column];
+      for (; column + 1 < columns_ && drawn_[first + column + 1] != 0; ++column) {
+        const PixelRect& next = boxes_[first + column + 1];
+        if (next.x != run.x + run.width || next.y != run.y || next.height != run.height) break;
+        run.width += next.width;
       }
-      const int start = column;
-      while (column < columns_ && drawn_[first + column] != 0) ++column;
-      const PixelRect run{start * kTile, row * kTile, std::min(column * kTile, width) - start * kTile,
-                          std::min((row + 1) * kTile, height) - row * kTile};
-      const auto same = std::ranges::find_if(
-          above, [&](std::size_t area) { return areas_[area].x == run.x && areas_[area].width == run.width; });
+      const auto same = std::ranges::find_if(above, [&](std::size_t area) {
+        return areas_[area].x == run.x && areas_[area].width == run.width &&
+               areas_[area].y + areas_[area].height == run.y;
+      });
       if (same != above.end()) {
         areas_[*same].height += run.height;
         here.push_back(*same);

@@ -30,11 +30,12 @@ class FrameDamage {
       : placement_(placement), reads_only_opaque_(std::move(reads_only_opaque)) {}
 
   /// The areas of `frame`, `width` by `height`, that may differ from what was drawn, as few rectangles that do not
-  /// overlap, from the top down; none when nothing changed. The first frame, one of another size and one after
-  /// Invalidate are changed everywhere. A tile whose change is slight, in colours alone and each within the same step
-  /// of two levels as it was drawn (the flicker of a glow, say), may be left as it was for up to `most_held` frames
-  /// in a row; one where anything moved, appeared, went or changed more is drawn at once, and so is a slight change of
-  /// nearly all the frame, such as a fade.
+  /// overlap, from the top down; none when nothing changed. Within a tile that changed, that is the part that the
+  /// triangles which differ from those of the frame that last drew it cover, where they were and where they are. The
+  /// first frame, one of another size and one after Invalidate are changed everywhere. A tile whose change is slight,
+  /// in colours alone and each within the same step of two levels as it was drawn (the flicker of a glow, say), may be
+  /// left as it was for up to `most_held` frames in a row; one where anything moved, appeared, went or changed more is
+  /// drawn at once, and so is a slight change of nearly all the frame, such as a fade.
   const std::vector<PixelRect>& Find(const DrawList& frame, int width, int height, int most_held = 0);
   /// Where each tile that the last Find drew begins, row by row (see MemoryTarget::TileStart): on the copy of what the
   /// first of its triangles drew, where they are those that it kept, and kept after the last triangle that has been
@@ -51,7 +52,10 @@ class FrameDamage {
   // Follows a tile's signature after the triangle at `at` was folded into it.
   void Follow(std::size_t tile, std::int64_t at);
   void Keep();
-  void Merge(int width, int height);
+  // The part of a tile that its last drawing and this frame may draw differently, within `whole`, the tile.
+  PixelRect Differs(std::size_t tile, const PixelRect& whole) const;
+  PixelRect TileAt(std::size_t tile, int width, int height) const;
+  void Merge();
 
   // Whether an upright quad on whole pixels hides all that lies under it.
   bool Hides(const Batch& batch, const Vertex& corner, const Vertex& opposite) const;
@@ -85,6 +89,17 @@ class FrameDamage {
   };
   std::vector<Steady> steady_;  // After the last triangle that was the same in the frame before.
   std::vector<MemoryTarget::TileStart> starts_;
+  // Each triangle that may touch a tile, and the part of the tile that it may draw, from where the tile last began
+  // afresh: on the background or under a quad that hides it, marked by a part that covers nothing. This frame, and as
+  // the tile was last drawn, where `recorded_` tells that it was followed then.
+  struct Part {
+    std::uint64_t signature;
+    std::uint8_t left, top, right, bottom;  // Within the tile.
+  };
+  std::vector<std::vector<Part>> parts_;
+  std::vector<std::vector<Part>> previous_parts_;
+  std::vector<char> recorded_;
+  std::vector<PixelRect> boxes_;  // What is drawn of each tile drawn.
 };
 
 }  // namespace tormalune

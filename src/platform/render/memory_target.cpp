@@ -183,8 +183,11 @@ void MemoryTarget::Draw(const DrawList& frame, std::span<const PixelRect> areas,
 }
 
 void MemoryTarget::DrawAreas(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept) {
-  // Each area in bands of rows, which the crew shares out.
-  thread_local std::vector<PixelRect> bands;
+  // What each area holds of each band of rows, with the other areas in the band, which the crew shares out: a band's
+  // triangles are then looked through once.
+  thread_local std::vector<PixelRect> pieces;
+  thread_local std::vector<std::span<const PixelRect>> bands;
+  pieces.clear();
   bands.clear();
   std::size_t pixels = 0;
   for (const PixelRect& area : areas) {
@@ -195,25 +198,32 @@ void MemoryTarget::DrawAreas(const DrawList& frame, std::span<const PixelRect> a
     // Bands begin where those of the whole frame do, which skip the triangles that lie wholly above or below them.
     for (int row = std::max(area.y, 0); row < bottom;) {
       const int end = std::min((row / kBandRows + 1) * kBandRows, bottom);
-      bands.push_back({left, row, right - left, end - row});
+      pieces.push_back({left, row, right - left, end - row});
       pixels += static_cast<std::size_t>(right - left) * (end - row);
       row = end;
     }
   }
+  if (pieces.empty()) return;
+  std::ranges::sort(pieces, {}, [](const PixelRect& piece) { return std::pair{piece.y / kBandRows, piece.x}; });
+  for (std::size_t first = 0, end = 0; first < pieces.size(); first = end) {
+    for (end = first + 1; end < pieces.size() && pieces[end].y / kBandRows == pieces[first].y / kBandRows;) ++end;
+    bands.push_back(std::span(pieces).subspan(first, end - first));
+  }
   if (pixels < kLeastPixelsToShare) {
-    for (const PixelRect& band : bands) DrawArea(frame, band, kept);
+    for (const std::span<const PixelRect> band : bands) DrawArea(frame, band, kept);
     return;
   }
   if (!crew_) crew_ = std::make_unique<Crew>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostCores));
   std::atomic<std::size_t> next_band = 0;
-  const std::vector<PixelRect>& shared = bands;
+  const std::vector<std::span<const PixelRect>>& shared = bands;
   crew_->Run([&] {
     for (std::size_t band; (band = next_band++) < shared.size();) DrawArea(frame, shared[band], kept);
   });
 }
 
-void MemoryTarget::DrawArea(const DrawList& frame, const PixelRect& area, const Kept* kept) {
-  TilesOfBand tiles(frame, area, kept, bitmap_);
+void MemoryTarget::DrawArea(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept) {
+  TilesOfBand tiles(frame, areas, kept, bitmap_);
+  const PixelRect& area = tiles.band();
   for (std::size_t b = 0; b < frame.batches.size(); ++b) {
     const Batch& batch = frame.batches[b];
     // A clip may reach past the frame, as when the window has shrunk since the frame was laid out.
@@ -232,23 +242,34 @@ void MemoryTarget::DrawArea(const DrawList& frame, const PixelRect& area, const 
       const Way way = WayOf(vertices, indices + i, batch.index_count - i, placement_);
       const bool quad = way == Way::UprightQuad || way == Way::UprightQuadOnWholePixels;
       const std::vector<PixelRect>& spans = tiles.Before(OrderOf(static_cast<int>(b), i));
-      if (quad) {
-        if (!spans.empty()) {
-          DrawUpright(batch, clip, spans, way, vertices[first], vertices[first + 1], vertices[first + 2]);
+      if (quad) i += 3;
+      // Most of a frame's triangles lie outside a band, and outside most of its spans; what lies wholly above, below
+      // or beside one draws nothing there.
+      const Vertex& second = vertices[quad ? first + 2 : indices[i + 1]];
+      const Vertex& third = vertices[quad ? first + 2 : indices[i + 2]];
+      const auto [least_x, most_x] = std::minmax({vertices[first].position.x, second.position.x, third.position.x});
+      const auto [least_y, most_y] = std::minmax({vertices[first].position.y, second.position.y, third.position.y});
+      if (most_y < static_cast<float>(top) || least_y > static_cast<float>(bottom)) continue;
+      thread_local std::vector<PixelRect> parts;
+      parts.clear();
+      for (const PixelRect& span : spans) {
+        const int span_left = std::max(left, span.x);
+        const int span_right = std::min(right, span.x + span.width);
+        const int span_top = std::max(top, span.y);
+        const int span_bottom = std::min(bottom, span.y + span.height);
+        if (span_left >= span_right || span_top >= span_bottom) continue;
+        if (most_x < static_cast<float>(span_left) || least_x > static_cast<float>(span_right) ||
+            most_y < static_cast<float>(span_top) || least_y > static_cast<float>(span_bottom)) {
+          continue;
         }
-        i += 3;
+        parts.push_back({span_left, span_top, span_right - span_left, span_bottom - span_top});
+      }
+      // An upright quad is placed once for all the parts that it is drawn in.
+      if (quad) {
+        if (!parts.empty()) DrawUpright(batch, clip, parts, way, vertices[first], vertices[first + 1], vertices[first + 2]);
         continue;
       }
-      for (const PixelRect& span : spans) {
-        const int span_left = std::max(clip.x, span.x);
-        const int span_right = std::min(clip.x + clip.width, span.x + span.width);
-        if (span_left >= span_right) continue;
-        const PixelRect within{span_left, clip.y, span_right - span_left, clip.height};
-        const Vertex& second = vertices[indices[i + 1]];
-        const Vertex& third = vertices[indices[i + 2]];
-        // Most of a frame's triangles lie outside a band.
-        const auto [highest, lowest] = std::minmax({vertices[first].position.y, second.position.y, third.position.y});
-        if (lowest < static_cast<float>(top) || highest > static_cast<float>(bottom)) break;
+      for (const PixelRect& within : parts) {
         if (way == Way::TriangleOnWholePixels) {
           DrawSnappedTriangle(batch, within, vertices[first], second, third);
         } else {

@@ -75,8 +75,8 @@ class MemoryTarget : public RenderTarget {
   /// Draws only within `areas` of the bitmap, which may not overlap; the rest keeps what it holds. Each pixel drawn is
   /// what drawing the whole frame would make of it.
   void Draw(const DrawList& frame, std::span<const PixelRect> areas);
-  /// The same, where the areas are made of whole tiles: each tile begins where `kept` tells, and leaves there what it
-  /// is told to keep.
+  /// The same, where each tile that the areas meet begins where `kept` tells, and leaves there what it is told to
+  /// keep. An area holds all that is drawn of each tile that it meets, and all of a tile told to keep.
   void Draw(const DrawList& frame, std::span<const PixelRect> areas, const Kept& kept);
 
  private:
@@ -98,12 +98,13 @@ class MemoryTarget : public RenderTarget {
   };
 
   void DrawAreas(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept);
-  void DrawArea(const DrawList& frame, const PixelRect& area, const Kept* kept);
+  // Areas in one band of rows, from the left.
+  void DrawArea(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept);
   void DrawTriangle(const Batch& batch, const PixelRect& clip, Vertex top, Vertex middle, Vertex bottom);
   void DrawSnappedTriangle(const Batch& batch, const PixelRect& clip, const Vertex& first, const Vertex& second,
                            const Vertex& third);
   /// A quad whose sides are upright on the target and on its page, shaded at most from its top to its bottom, within
-  /// those columns of `spans` that lie in the clip.
+  /// those parts of `spans` that lie in the clip.
   void DrawUpright(const Batch& batch, const PixelRect& clip, std::span<const PixelRect> spans, Way way,
                    const Vertex& corner, const Vertex& across, const Vertex& opposite);
 

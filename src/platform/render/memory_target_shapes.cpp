@@ -301,7 +301,8 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, std::s
       for (Tap& tap : taps) tap.texel -= reach;
       shown.resize(count);
     }
-    for (int row = rows.first; row < rows.end; ++row) {
+    const int end_row = std::min(rows.end, span.y + span.height);
+    for (int row = std::max(rows.first, span.y); row < end_row; ++row) {
       const float y = static_cast<float>(row) + 0.5f;
       const Color tint =
           shaded ? Lerp(upper, lower, (y - corner.position.y) / (opposite.position.y - corner.position.y)) : upper;

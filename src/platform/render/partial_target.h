@@ -12,9 +12,9 @@ namespace tormalune {
 
 /// Draws frames into memory as a MemoryTarget does, but only where each differs from the frame before; the rest of the
 /// bitmap keeps what it held, which is what drawing it again would make. A frame in which nothing changed draws
-/// nothing. A window without a graphics card draws so, and shows only what changed. Each tile drawn begins from a copy
-/// of what lay behind what changed in it, where it kept one (see FrameDamage::starts), which takes a frame's worth of
-/// memory more.
+/// nothing. A window without a graphics card draws so, and shows only what changed. Of each tile that changed only the
+/// part that can differ is drawn, where the triangles that differ were and are, beginning from a copy of what lay
+/// behind what changed in it where it kept one (see FrameDamage::starts), which takes a frame's worth of memory more.
 class PartialTarget : public RenderTarget {
  public:
   explicit PartialTarget(MemoryTarget::Placement placement = MemoryTarget::Placement::Exact)

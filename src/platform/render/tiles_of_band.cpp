@@ -10,29 +10,45 @@ constexpr int kTile = MemoryTarget::kBandRows;
 
 }  // namespace
 
-TilesOfBand::TilesOfBand(const DrawList& frame, const PixelRect& band, const MemoryTarget::Kept* kept, Bitmap& bitmap)
-    : band_(band), kept_(kept), bitmap_(bitmap) {
+TilesOfBand::TilesOfBand(const DrawList& frame, std::span<const PixelRect> areas, const MemoryTarget::Kept* kept,
+                         Bitmap& bitmap)
+    : kept_(kept), bitmap_(bitmap) {
   events_.clear();
   drawn_.clear();
+  parts_.clear();
+  int top = areas.front().y;
+  int bottom = areas.front().y + areas.front().height;
+  for (const PixelRect& area : areas) {
+    top = std::min(top, area.y);
+    bottom = std::max(bottom, area.y + area.height);
+  }
+  const int left = areas.front().x;
+  band_ = {left, top, areas.back().x + areas.back().width - left, bottom - top};
   if (!kept) {
-    spans_.assign(1, band);
-    Fill(band, frame.background);
+    spans_.assign(areas.begin(), areas.end());
+    for (const PixelRect& area : areas) Fill(area, frame.background);
     return;
   }
-  const int first_column = band.x / kTile;
-  const int end_column = (band.x + band.width + kTile - 1) / kTile;
-  drawn_.assign(static_cast<std::size_t>(end_column - first_column), 0);
-  for (int column = first_column; column < end_column; ++column) {
-    const MemoryTarget::TileStart& start = kept->starts[(band.y / kTile) * kept->columns + column];
-    const PixelRect tile = TileAt(column);
-    if (start.from == MemoryTarget::kBeforeAll) {
-      Fill(tile, frame.background);
-      drawn_[column - first_column] = 1;
-    } else {
-      Copy(*kept->pixels, bitmap_, tile);
-      events_.push_back({start.from, column, false});
+  first_column_ = left / kTile;
+  const int end_column = (band_.x + band_.width + kTile - 1) / kTile;
+  parts_.assign(static_cast<std::size_t>(end_column - first_column_), {});
+  drawn_.assign(parts_.size(), 0);
+  for (const PixelRect& area : areas) {
+    for (int column = area.x / kTile; column * kTile < area.x + area.width; ++column) {
+      const int from = std::max(column * kTile, area.x);
+      const int to = std::min((column + 1) * kTile, area.x + area.width);
+      const PixelRect part{from, area.y, to - from, area.height};
+      parts_[column - first_column_] = part;
+      const MemoryTarget::TileStart& start = kept->starts[(area.y / kTile) * kept->columns + column];
+      if (start.from == MemoryTarget::kBeforeAll) {
+        Fill(part, frame.background);
+        drawn_[column - first_column_] = 1;
+      } else {
+        Copy(*kept->pixels, bitmap_, part);
+        events_.push_back({start.from, column, false});
+      }
+      if (start.keep != MemoryTarget::kBeforeAll) events_.push_back({start.keep, column, true});
     }
-    if (start.keep != MemoryTarget::kBeforeAll) events_.push_back({start.keep, column, true});
   }
   std::ranges::sort(events_, {}, &Event::at);
   Span();
@@ -43,9 +59,9 @@ const std::vector<PixelRect>& TilesOfBand::Before(std::int64_t at) {
   for (; next_ < events_.size() && events_[next_].at < at; ++next_) {
     const Event& event = events_[next_];
     if (event.keep) {
-      Copy(bitmap_, *kept_->pixels, TileAt(event.column));
+      Copy(bitmap_, *kept_->pixels, parts_[event.column - first_column_]);
     } else {
-      drawn_[event.column - band_.x / kTile] = 1;
+      drawn_[event.column - first_column_] = 1;
       changed = true;
     }
   }
@@ -54,12 +70,6 @@ const std::vector<PixelRect>& TilesOfBand::Before(std::int64_t at) {
 }
 
 void TilesOfBand::Finish() { Before(std::numeric_limits<std::int64_t>::max()); }
-
-PixelRect TilesOfBand::TileAt(int column) const {
-  const int left = std::max(column * kTile, band_.x);
-  const int right = std::min((column + 1) * kTile, band_.x + band_.width);
-  return {left, band_.y, right - left, band_.height};
-}
 
 void TilesOfBand::Fill(const PixelRect& area, Pixel color) {
   for (int row = area.y; row < area.y + area.height; ++row) std::fill_n(&bitmap_.At(area.x, row), area.width, color);
@@ -73,17 +83,15 @@ void TilesOfBand::Copy(const Bitmap& from, Bitmap& to, const PixelRect& area) {
 
 void TilesOfBand::Span() {
   spans_.clear();
-  const int first_column = band_.x / kTile;
-  for (std::size_t column = 0; column < drawn_.size();) {
-    if (drawn_[column] == 0) {
-      ++column;
-      continue;
+  for (std::size_t column = 0; column < drawn_.size(); ++column) {
+    if (drawn_[column] == 0) continue;
+    const PixelRect& part = parts_[column];
+    PixelRect* last = spans_.empty() ? nullptr : &spans_.back();
+    if (last && last->x + last->width == part.x && last->y == part.y && last->height == part.height) {
+      last->width += part.width;
+    } else {
+      spans_.push_back(part);
     }
-    const std::size_t start = column;
-    while (column < drawn_.size() && drawn_[column] != 0) ++column;
-    const PixelRect left = TileAt(first_column + static_cast<int>(start));
-    const PixelRect right = TileAt(first_column + static_cast<int>(column) - 1);
-    spans_.push_back({left.x, band_.y, right.x + right.width - left.x, band_.height});
   }
 }
 
