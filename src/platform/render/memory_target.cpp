@@ -266,7 +266,8 @@ void MemoryTarget::DrawArea(const DrawList& frame, std::span<const PixelRect> ar
       }
       // An upright quad is placed once for all the parts that it is drawn in.
       if (quad) {
-        if (!parts.empty()) DrawUpright(batch, clip, parts, way, vertices[first], vertices[first + 1], vertices[first + 2]);
+        if (!parts.empty())
+          DrawUpright(batch, clip, parts, way, vertices[first], vertices[first + 1], vertices[first + 2]);
         continue;
       }
       for (const PixelRect& within : parts) {
