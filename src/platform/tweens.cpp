@@ -144,13 +144,14 @@ Tween Tweens::Add(TweenState state) {
   return Tween(tweens_.emplace_back(std::make_shared<TweenState>(std::move(state))));
 }
 
-void Tweens::Advance(float time_scale) {
+void Tweens::Advance(float time_scale, bool poses_loops) {
   // Those that a callback adds have their first update in the next step.
   for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
     TweenState& tween = *tweens_[i];
     if (!tween.target) tween.End();
     if (tween.ended || tween.in_sequence || (time_scale == 0 && !tween.real_time)) continue;
     tween.elapsed += tween.real_time ? 1 : time_scale;
+    if (!poses_loops && tween.Decorates() && !tween.begin) continue;
     diagnostics_.Guard([&tween] {
       if (!PlayTo(tween, tween.elapsed) || !tween.IsActive()) return;
       tween.End();
@@ -158,6 +159,14 @@ void Tweens::Advance(float time_scale) {
     });
   }
   std::erase_if(tweens_, [](const auto& tween) { return tween->ended; });
+}
+
+void Tweens::PoseLoops() {
+  for (const auto& tween : tweens_) {
+    if (tween->IsActive() && tween->Decorates() && !tween->begin && tween->elapsed > 0) {
+      diagnostics_.Guard([&tween] { PlayTo(*tween, tween->elapsed); });
+    }
+  }
 }
 
 void Tweens::Kill(const Actor& target, bool moves_only) {

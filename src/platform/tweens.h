@@ -37,6 +37,8 @@ struct TweenState {
   bool ended = false;
 
   bool IsActive() const { return !ended && target; }
+  /// An endless loop on game time that only sets values, and calls nothing: what may be shown at a lower rate.
+  bool Decorates() const { return loops == kLoopForever && !real_time && apply && !in_sequence; }
   double TotalLength() const { return delay + length * std::max(loops, 1); }
   void End();
 };
@@ -49,7 +51,11 @@ class Tweens {
   explicit Tweens(Diagnostics& diagnostics) : diagnostics_(diagnostics) {}
 
   Tween Add(TweenState state);
-  void Advance(float time_scale);
+  /// Moves every tween on by a step. Unless `poses_loops`, those that only decorate keep the values of the last step
+  /// that did (all but their first update), while their time runs on.
+  void Advance(float time_scale, bool poses_loops = true);
+  /// Brings those that only decorate to their values at this moment.
+  void PoseLoops();
   void Kill(const Actor& target, bool moves_only);
   bool IsTweening(const Actor& target) const;
   void Clear() { tweens_.clear(); }
