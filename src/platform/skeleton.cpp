@@ -152,7 +152,9 @@ float Skeleton::FastestCorner() const {
     const std::vector<Affine> bones = Chain(data_, PosesAt(data_, track_.animation, time));
     corners.clear();
     for (std::size_t slot = 0; slot < worn_.size(); ++slot) {
+      const std::string_view shown = AttachmentAt(data_, track_.animation, static_cast<int>(slot), time);
       for (const auto& [attachment, picture] : worn_[slot]) {
+        if (attachment->name != shown) continue;
         const Affine to_node = bones[data_.slots[slot].bone] * attachment->pose * to_units;
         const Rect view = picture->view;
         for (const Vec2 corner : {view.Min(), view.Max(), Vec2{view.x, view.Max().y}, Vec2{view.Max().x, view.y}}) {
@@ -160,6 +162,8 @@ float Skeleton::FastestCorner() const {
         }
       }
     }
+    // One part shown in place of another is a change of picture, not a motion.
+    if (corners.size() != before.size()) before.clear();
     for (std::size_t i = 0; i < before.size(); ++i) {
       fastest_ = std::max(fastest_, (corners[i] - before[i]).Length() * kStepsPerSecond);
     }
