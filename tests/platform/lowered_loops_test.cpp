@@ -1,0 +1,176 @@
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/particles.h"
+#include "platform/render/bitmap.h"
+#include "platform/skeleton.h"
+#include "platform/tween.h"
+#include "support/test_game.h"
+
+namespace tormalune {
+namespace {
+
+// Once the player lets the window be, the loops that only decorate are posed at every kLoopPoseSteps real steps, all
+// on the same ones, and everything else as before. The canvas is drawn at a pixel to the unit here.
+struct LoweredLoopsTest : testing::Test {
+  LoweredLoopsTest() {
+    for (TestGame* each : {&game, &twin}) {
+      each->scene().background = Color::Hex(0x000000);
+      each->services().assets.AddRecipes("Test/", [](std::string_view) {
+        return Recipe{.layers = {{.art = R"(<rect x="-2" y="-2" width="4" height="4" fill="#FFFFFF"/>)"}},
+                      .view = {-2, -2, 4, 4}};
+      });
+    }
+  }
+
+  // The steps of real time since the game began, by which the shared phase is kept.
+  int RealStep() { return static_cast<int>(std::lround(game.clock().RealSeconds() * kStepsPerSecond)); }
+  // How many steps ago the loops were last posed.
+  int StepsSincePose() { return RealStep() % kLoopPoseSteps; }
+
+  TestGame game;
+  TestGame twin;  ///< The same game, never lowered.
+};
+
+TEST_F(LoweredLoopsTest, AnEndlessTweenShowsItsLastPoseWhileItsTimeRunsOnAndInputBringsTheTrueOne) {
+  Node& swaying = game.scene().canvas().Add("Swaying");
+  Node& moving = game.scene().canvas().Add("Moving");
+  Node& blinking = game.scene().canvas().Add("Blinking");
+  // A unit a step, so that the value is the count of steps since the first update.
+  tween::LocalMoveX(swaying, 600, 10).SetEase(Ease::Linear).SetLoops(kLoopForever);
+  tween::LocalMoveX(moving, 600, 10).SetEase(Ease::Linear);
+  tween::LocalMoveX(blinking, 600, 10).SetEase(Ease::Linear).SetLoops(kLoopForever).RealTime();
+  game.Step();
+  ASSERT_EQ(swaying.position.x, 1);
+
+  game.engine().LowerLoopRates(true);
+  bool held = false;
+  for (int step = 2; step <= 9; ++step) {
+    game.Step();
+    EXPECT_FLOAT_EQ(swaying.position.x, static_cast<float>(step - StepsSincePose())) << step;
+    held = held || swaying.position.x != static_cast<float>(step);
+    // A tween that ends, and one on real time (a blink that runs while the game is paused), move at every step.
+    EXPECT_FLOAT_EQ(moving.position.x, static_cast<float>(step));
+    EXPECT_FLOAT_EQ(blinking.position.x, static_cast<float>(step));
+  }
+  EXPECT_TRUE(held);
+
+  // Input lifts the lower rate before it is handled: the true pose at once, with no step between.
+  while (StepsSincePose() == 0) game.Step();
+  const float now = moving.position.x;
+  ASSERT_NE(swaying.position.x, now);
+  game.engine().LowerLoopRates(false);
+  EXPECT_FLOAT_EQ(swaying.position.x, now);
+  game.Step();
+  EXPECT_FLOAT_EQ(swaying.position.x, now + 1);
+}
+
+TEST_F(LoweredLoopsTest, AStreamOfParticlesAgesAsBeforeAndOneTooFastForTheLowerRateIsShownAtEveryStep) {
+  // The slow one moves 20 pixels a second, the fast one 200, more than two pixels a pose.
+  const auto stream = [](float speed) {
+    return Emitter{
+        .sprite = "Test/Dot", .count = 6, .loop = true, .life = {1}, .direction = {0}, .speed = {speed}, .size = {4}};
+  };
+  for (TestGame* each : {&game, &twin}) {
+    each->scene().canvas().Add<Particles>("Slow", stream(20)).position = {-200, 0};
+    each->scene().canvas().Add<Particles>("Fast", stream(200)).position = {200, 100};
+    each->Step(30);
+  }
+  game.engine().LowerLoopRates(true);
+  Bitmap posed;
+  bool held = false;
+  bool differed = false;
+  for (int step = 0; step < 8; ++step) {
+    game.Step();
+    twin.Step();
+    const Bitmap& shown = game.Draw();
+    const Bitmap& truth = twin.Draw();
+    const auto half = [](const Bitmap& frame, bool left) {
+      std::vector<Pixel> pixels;
+      for (int y = 0; y < frame.height; ++y) {
+        for (int x = left ? 0 : frame.width / 2; x < (left ? frame.width / 2 : frame.width); ++x) {
+          pixels.push_back(frame.At(x, y));
+        }
+      }
+      return pixels;
+    };
+    // At a pose the slow stream is where it would be anyway; between two, where it was at the last.
+    if (StepsSincePose() == 0) {
+      EXPECT_EQ(half(shown, true), half(truth, true)) << step;
+      posed = shown;
+    } else if (!posed.pixels.empty()) {
+      EXPECT_EQ(half(shown, true), half(posed, true)) << step;
+      held = held || half(shown, true) != half(truth, true);
+    }
+    EXPECT_EQ(half(shown, false), half(truth, false)) << step;
+    differed = differed || (!posed.pixels.empty() && half(shown, false) != half(posed, false));
+  }
+  EXPECT_TRUE(held);
+  EXPECT_TRUE(differed);
+}
+
+TEST_F(LoweredLoopsTest, AFigureBreathesAtTheLowerRateButMovesAndIsReadAtTheTrueTime) {
+  SkeletonData rig;
+  rig.bones = {{.name = "root"}};
+  rig.slots = {{.name = "body", .attachment = "body"}};
+  // At 100 pixels to the unit, 20 pixels a second on the way up and back; at ten times the speed, 200.
+  rig.animations = {{.name = "breathe",
+                     .duration = 2,
+                     .bones = {{0, BoneChannel::Y, {{0, 0}, {1, 0.2f, Ease::Linear}, {2, 0, Ease::Linear}}}}}};
+  Skin skin;
+  skin.Set({.name = "body", .picture = "Test/Dot"});
+  std::vector<Skeleton*> figures;
+  for (TestGame* each : {&game, &twin}) {
+    auto& slow = each->scene().canvas().Add<Skeleton>("Slow", rig);
+    auto& fast = each->scene().canvas().Add<Skeleton>("Fast", rig);
+    slow.position.x = -200;
+    fast.position.x = 200;
+    for (Skeleton* figure : {&slow, &fast}) {
+      figure->scale = {100, 100};
+      figure->SetSkin(skin);
+    }
+    slow.Play("breathe", 1, true);
+    fast.Play("breathe", 10, true);
+    each->Step(30);
+    each->Draw();
+  }
+  auto& slow = static_cast<Skeleton&>(*game.scene().canvas().Find("Slow"));
+  auto& twin_slow = static_cast<Skeleton&>(*twin.scene().canvas().Find("Slow"));
+  game.engine().LowerLoopRates(true);
+  const auto column = [](const Bitmap& frame, int x) {
+    std::vector<Pixel> pixels;
+    for (int y = 0; y < frame.height; ++y) pixels.push_back(frame.At(x, y));
+    return pixels;
+  };
+  Bitmap posed;
+  bool held = false;
+  for (int step = 0; step < 40; ++step) {
+    game.Step();
+    twin.Step();
+    const Bitmap& shown = game.Draw();
+    const Bitmap& truth = twin.Draw();
+    // What the rules read is at the true time.
+    EXPECT_FLOAT_EQ(slow.BoneTransform("root").origin.y, twin_slow.BoneTransform("root").origin.y);
+    if (StepsSincePose() == 0) {
+      EXPECT_EQ(column(shown, 440), column(truth, 440)) << step;
+      posed = shown;
+    } else if (!posed.pixels.empty()) {
+      EXPECT_EQ(column(shown, 440), column(posed, 440)) << step;
+      held = held || column(shown, 440) != column(truth, 440);
+    }
+    EXPECT_EQ(column(shown, 840), column(truth, 840)) << "too fast to be lowered, at " << step;
+  }
+  EXPECT_TRUE(held);
+
+  // One that moves across the screen is followed at every step, whatever its loop does.
+  for (int step = 0; step < 4; ++step) {
+    slow.position.x += 1;
+    twin_slow.position.x += 1;
+    game.Step();
+    twin.Step();
+    EXPECT_EQ(column(game.Draw(), 440), column(twin.Draw(), 440)) << step;
+  }
+}
+
+}  // namespace
+}  // namespace tormalune
