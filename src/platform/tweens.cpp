@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "platform/diagnostics.h"
+#include "platform/clock.h"
 #include "platform/node.h"
+#include "platform/scene.h"
 
 namespace tormalune {
 namespace {
@@ -72,6 +74,33 @@ void AddStep(TweenState& sequence, TweenState::Step step) {
   if (step.tween) step.tween->in_sequence = true;
   sequence.length = std::max(sequence.length, step.at + (step.tween ? step.tween->TotalLength() : 0));
   sequence.steps.push_back(std::move(step));
+}
+
+// Follows how far a loop that decorates moves the corners of its node's box from one step to the next.
+void Follow(TweenState& tween) {
+  TweenState::Motion& motion = tween.motion;
+  const auto* node = dynamic_cast<const Node*>(tween.target.get());
+  if (!node) {
+    motion.steps += 1;
+    return;
+  }
+  const Affine to_canvas = node->scene().ToCanvas(*node);
+  const Rect box = node->Box();
+  const std::array<Vec2, 4> corners = {to_canvas.Apply(box.Min()), to_canvas.Apply(box.Max()),
+                                       to_canvas.Apply({box.x, box.Max().y}), to_canvas.Apply({box.Max().x, box.y})};
+  if (motion.corners) {
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      motion.fastest = std::max(motion.fastest, (corners[i] - (*motion.corners)[i]).Length());
+    }
+    motion.steps += 1;
+  }
+  motion.corners = corners;
+}
+
+// A loop that decorates is shown at the lower rate once a whole cycle of it has been followed, slow enough.
+bool MayHold(const TweenState& tween, float pixels_per_unit) {
+  return tween.Decorates() && !tween.begin && tween.motion.steps >= tween.delay + tween.length &&
+         MayPoseLess(tween.motion.fastest * pixels_per_unit * kStepsPerSecond);
 }
 
 }  // namespace
@@ -144,19 +173,23 @@ Tween Tweens::Add(TweenState state) {
   return Tween(tweens_.emplace_back(std::make_shared<TweenState>(std::move(state))));
 }
 
-void Tweens::Advance(float time_scale, bool poses_loops) {
+void Tweens::Advance(float time_scale, bool poses_loops, float pixels_per_unit) {
   // Those that a callback adds have their first update in the next step.
   for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
     TweenState& tween = *tweens_[i];
     if (!tween.target) tween.End();
     if (tween.ended || tween.in_sequence || (time_scale == 0 && !tween.real_time)) continue;
     tween.elapsed += tween.real_time ? 1 : time_scale;
-    if (!poses_loops && tween.Decorates() && !tween.begin) continue;
+    if (!poses_loops && MayHold(tween, pixels_per_unit)) {
+      tween.motion.corners.reset();
+      continue;
+    }
     diagnostics_.Guard([&tween] {
       if (!PlayTo(tween, tween.elapsed) || !tween.IsActive()) return;
       tween.End();
       if (tween.on_complete) tween.on_complete();
     });
+    if (tween.Decorates() && tween.IsActive()) Follow(tween);
   }
   std::erase_if(tweens_, [](const auto& tween) { return tween->ended; });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/tween.h"
@@ -36,6 +38,14 @@ struct TweenState {
   bool in_sequence = false;
   bool ended = false;
 
+  /// How fast a loop that decorates moves its node: the most that a corner of the node's box has gone in a step, in
+  /// the canvas's units, over the steps followed one after another, and where the corners were at the last.
+  struct Motion {
+    float fastest = 0;
+    double steps = 0;
+    std::optional<std::array<Vec2, 4>> corners;
+  } motion;
+
   bool IsActive() const { return !ended && target; }
   /// An endless loop on game time that only sets values, and calls nothing: what may be shown at a lower rate.
   bool Decorates() const { return loops == kLoopForever && !real_time && apply && !in_sequence; }
@@ -52,8 +62,9 @@ class Tweens {
 
   Tween Add(TweenState state);
   /// Moves every tween on by a step. Unless `poses_loops`, those that only decorate keep the values of the last step
-  /// that did (all but their first update), while their time runs on.
-  void Advance(float time_scale, bool poses_loops = true);
+  /// that did, while their time runs on: each once it has been seen to move its node slowly enough over a whole
+  /// cycle, at `pixels_per_unit` of the canvas (see MayPoseLess).
+  void Advance(float time_scale, bool poses_loops = true, float pixels_per_unit = 1);
   /// Brings those that only decorate to their values at this moment.
   void PoseLoops();
   void Kill(const Actor& target, bool moves_only);

@@ -33,36 +33,48 @@ struct LoweredLoopsTest : testing::Test {
 };
 
 TEST_F(LoweredLoopsTest, AnEndlessTweenShowsItsLastPoseWhileItsTimeRunsOnAndInputBringsTheTrueOne) {
-  Node& swaying = game.scene().canvas().Add("Swaying");
-  Node& moving = game.scene().canvas().Add("Moving");
-  Node& blinking = game.scene().canvas().Add("Blinking");
-  // A unit a step, so that the value is the count of steps since the first update.
-  tween::LocalMoveX(swaying, 600, 10).SetEase(Ease::Linear).SetLoops(kLoopForever);
-  tween::LocalMoveX(moving, 600, 10).SetEase(Ease::Linear);
-  tween::LocalMoveX(blinking, 600, 10).SetEase(Ease::Linear).SetLoops(kLoopForever).RealTime();
-  game.Step();
-  ASSERT_EQ(swaying.position.x, 1);
+  // At a pixel to the unit: a sway of 30 pixels a second, one of 600 (ten a step), a move that ends, and a blink on
+  // real time (one that runs while the game is paused, as a dialog's does).
+  const auto add = [](TestGame& each) {
+    Node& canvas = each.scene().canvas();
+    tween::LocalMoveX(canvas.Add("Swaying"), 15, 0.5f).SetEase(Ease::Linear).SetLoops(kLoopForever, LoopMode::Yoyo);
+    tween::LocalMoveX(canvas.Add("Fast"), 300, 0.5f).SetEase(Ease::Linear).SetLoops(kLoopForever, LoopMode::Yoyo);
+    tween::LocalMoveX(canvas.Add("Moving"), 600, 10).SetEase(Ease::Linear);
+    tween::LocalMoveX(canvas.Add("Blinking"), 15, 0.5f).SetLoops(kLoopForever, LoopMode::Yoyo).RealTime();
+  };
+  add(game);
+  add(twin);
+  // Each is followed for a whole cycle before it may be held.
+  game.Step(40);
+  twin.Step(40);
+  const auto x = [](TestGame& each, std::string_view name) { return each.scene().canvas().Find(name)->position.x; };
 
   game.engine().LowerLoopRates(true);
+  float posed = x(twin, "Swaying");
   bool held = false;
-  for (int step = 2; step <= 9; ++step) {
+  for (int step = 0; step < 10; ++step) {
     game.Step();
-    EXPECT_FLOAT_EQ(swaying.position.x, static_cast<float>(step - StepsSincePose())) << step;
-    held = held || swaying.position.x != static_cast<float>(step);
-    // A tween that ends, and one on real time (a blink that runs while the game is paused), move at every step.
-    EXPECT_FLOAT_EQ(moving.position.x, static_cast<float>(step));
-    EXPECT_FLOAT_EQ(blinking.position.x, static_cast<float>(step));
+    twin.Step();
+    if (StepsSincePose() == 0) posed = x(twin, "Swaying");
+    EXPECT_FLOAT_EQ(x(game, "Swaying"), posed) << step;
+    held = held || posed != x(twin, "Swaying");
+    for (const std::string_view name : {"Fast", "Moving", "Blinking"}) {
+      EXPECT_FLOAT_EQ(x(game, name), x(twin, name)) << name << " at " << step;
+    }
   }
   EXPECT_TRUE(held);
 
   // Input lifts the lower rate before it is handled: the true pose at once, with no step between.
-  while (StepsSincePose() == 0) game.Step();
-  const float now = moving.position.x;
-  ASSERT_NE(swaying.position.x, now);
+  while (StepsSincePose() == 0) {
+    game.Step();
+    twin.Step();
+  }
+  ASSERT_NE(x(game, "Swaying"), x(twin, "Swaying"));
   game.engine().LowerLoopRates(false);
-  EXPECT_FLOAT_EQ(swaying.position.x, now);
+  EXPECT_FLOAT_EQ(x(game, "Swaying"), x(twin, "Swaying"));
   game.Step();
-  EXPECT_FLOAT_EQ(swaying.position.x, now + 1);
+  twin.Step();
+  EXPECT_FLOAT_EQ(x(game, "Swaying"), x(twin, "Swaying"));
 }
 
 TEST_F(LoweredLoopsTest, AStreamOfParticlesAgesAsBeforeAndOneTooFastForTheLowerRateIsShownAtEveryStep) {
