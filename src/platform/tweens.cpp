@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/diagnostics.h"
 #include "platform/clock.h"
+#include "platform/diagnostics.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 
@@ -79,9 +79,12 @@ void AddStep(TweenState& sequence, TweenState::Step step) {
 // Follows how far a loop that decorates moves the corners of its node's box from one step to the next.
 void Follow(TweenState& tween) {
   TweenState::Motion& motion = tween.motion;
-  const auto* node = dynamic_cast<const Node*>(tween.target.get());
+  const Actor* target = tween.target.get();
+  const auto* behaviour = dynamic_cast<const Behaviour*>(target);
+  const Node* node = behaviour ? &behaviour->node() : dynamic_cast<const Node*>(target);
+  // What moves no node is not seen to move.
   if (!node) {
-    motion.steps += 1;
+    motion.fastest_before = 0;
     return;
   }
   const Affine to_canvas = node->scene().ToCanvas(*node);
@@ -95,12 +98,18 @@ void Follow(TweenState& tween) {
     motion.steps += 1;
   }
   motion.corners = corners;
+  // A node placed anew once (as a layout settles) is not held to that for ever.
+  if (motion.steps >= std::max(tween.length, 1.0)) {
+    motion.fastest_before = std::exchange(motion.fastest, 0.0f);
+    motion.steps = 0;
+  }
 }
 
 // A loop that decorates is shown at the lower rate once a whole cycle of it has been followed, slow enough.
 bool MayHold(const TweenState& tween, float pixels_per_unit) {
-  return tween.Decorates() && !tween.begin && tween.motion.steps >= tween.delay + tween.length &&
-         MayPoseLess(tween.motion.fastest * pixels_per_unit * kStepsPerSecond);
+  const TweenState::Motion& motion = tween.motion;
+  return tween.Decorates() && !tween.begin && motion.fastest_before &&
+         MayPoseLess(std::max(*motion.fastest_before, motion.fastest) * pixels_per_unit * kStepsPerSecond);
 }
 
 }  // namespace

@@ -39,9 +39,10 @@ struct TweenState {
   bool ended = false;
 
   /// How fast a loop that decorates moves its node: the most that a corner of the node's box has gone in a step, in
-  /// the canvas's units, over the steps followed one after another, and where the corners were at the last.
+  /// the canvas's units, over the cycle being followed and the whole one before, and where the corners were last.
   struct Motion {
     float fastest = 0;
+    std::optional<float> fastest_before;
     double steps = 0;
     std::optional<std::array<Vec2, 4>> corners;
   } motion;
