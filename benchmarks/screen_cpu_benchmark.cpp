@@ -138,9 +138,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK_CAPTURE(ScreenCpu, Title, Screen::Title)->Apply(Sizes)->Iterations(1);
 BENCHMARK_CAPTURE(ScreenCpu, Hall, Screen::Hall)->Apply(Sizes)->Iterations(1);
-BENCHMARK_CAPTURE(ScreenCpu, HallWithPopup, Screen::HallWithPopup)
-    ->Apply(Sizes)
-    ->Iterations(1);
+BENCHMARK_CAPTURE(ScreenCpu, HallWithPopup, Screen::HallWithPopup)->Apply(Sizes)->Iterations(1);
 // A full screen on which nothing moves.
 BENCHMARK_CAPTURE(ScreenCpu, Tips, Screen::Tips)->Apply(Sizes)->Iterations(1);
 BENCHMARK_CAPTURE(ScreenCpu, MapFloor, Screen::MapFloor)->Apply(Sizes)->Iterations(1);
