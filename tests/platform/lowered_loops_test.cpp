@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include "platform/assets.h"
@@ -28,8 +29,38 @@ struct LoweredLoopsTest : testing::Test {
   // How many steps ago the loops were last posed.
   int StepsSincePose() { return RealStep() % kLoopPoseSteps; }
 
+  // The pixels of the columns from `from` up to `to`.
+  static std::vector<Pixel> Columns(const Bitmap& frame, int from, int to) {
+    std::vector<Pixel> pixels;
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = from; x < to; ++x) pixels.push_back(frame.At(x, y));
+    }
+    return pixels;
+  }
+
+  // Steps and draws both games. What lies in the columns `held` shows at a pose what the twin shows, and between two
+  // what it showed at the last; what lies in `followed` always shows what the twin shows. True when `held` differed
+  // from the twin's.
+  bool StepBoth(std::pair<int, int> held, std::pair<int, int> followed) {
+    game.Step();
+    twin.Step();
+    const Bitmap& shown = game.Draw();
+    const Bitmap& truth = twin.Draw();
+    const std::vector<Pixel> now = Columns(shown, held.first, held.second);
+    const std::vector<Pixel> truly = Columns(truth, held.first, held.second);
+    if (StepsSincePose() == 0) {
+      EXPECT_EQ(now, truly) << "at a pose";
+      posed_ = now;
+    } else if (!posed_.empty()) {
+      EXPECT_EQ(now, posed_) << "between poses";
+    }
+    EXPECT_EQ(Columns(shown, followed.first, followed.second), Columns(truth, followed.first, followed.second));
+    return now != truly;
+  }
+
   TestGame game;
   TestGame twin;  ///< The same game, never lowered.
+  std::vector<Pixel> posed_;
 };
 
 TEST_F(LoweredLoopsTest, AnEndlessTweenShowsItsLastPoseWhileItsTimeRunsOnAndInputBringsTheTrueOne) {
@@ -89,36 +120,13 @@ TEST_F(LoweredLoopsTest, AStreamOfParticlesAgesAsBeforeAndOneTooFastForTheLowerR
     each->Step(30);
   }
   game.engine().LowerLoopRates(true);
-  Bitmap posed;
   bool held = false;
-  bool differed = false;
-  for (int step = 0; step < 8; ++step) {
-    game.Step();
-    twin.Step();
-    const Bitmap& shown = game.Draw();
-    const Bitmap& truth = twin.Draw();
-    const auto half = [](const Bitmap& frame, bool left) {
-      std::vector<Pixel> pixels;
-      for (int y = 0; y < frame.height; ++y) {
-        for (int x = left ? 0 : frame.width / 2; x < (left ? frame.width / 2 : frame.width); ++x) {
-          pixels.push_back(frame.At(x, y));
-        }
-      }
-      return pixels;
-    };
-    // At a pose the slow stream is where it would be anyway; between two, where it was at the last.
-    if (StepsSincePose() == 0) {
-      EXPECT_EQ(half(shown, true), half(truth, true)) << step;
-      posed = shown;
-    } else if (!posed.pixels.empty()) {
-      EXPECT_EQ(half(shown, true), half(posed, true)) << step;
-      held = held || half(shown, true) != half(truth, true);
-    }
-    EXPECT_EQ(half(shown, false), half(truth, false)) << step;
-    differed = differed || (!posed.pixels.empty() && half(shown, false) != half(posed, false));
-  }
+  for (int step = 0; step < 8; ++step) held = StepBoth({0, 640}, {640, 1280}) || held;
   EXPECT_TRUE(held);
-  EXPECT_TRUE(differed);
+  // The fast one is drawn as it moves, not held.
+  const std::vector<Pixel> fast = Columns(game.Draw(), 640, 1280);
+  game.Step();
+  EXPECT_NE(Columns(game.Draw(), 640, 1280), fast);
 }
 
 TEST_F(LoweredLoopsTest, AFigureBreathesAtTheLowerRateButMovesAndIsReadAtTheTrueTime) {
@@ -149,28 +157,11 @@ TEST_F(LoweredLoopsTest, AFigureBreathesAtTheLowerRateButMovesAndIsReadAtTheTrue
   auto& slow = static_cast<Skeleton&>(*game.scene().canvas().Find("Slow"));
   auto& twin_slow = static_cast<Skeleton&>(*twin.scene().canvas().Find("Slow"));
   game.engine().LowerLoopRates(true);
-  const auto column = [](const Bitmap& frame, int x) {
-    std::vector<Pixel> pixels;
-    for (int y = 0; y < frame.height; ++y) pixels.push_back(frame.At(x, y));
-    return pixels;
-  };
-  Bitmap posed;
   bool held = false;
   for (int step = 0; step < 40; ++step) {
-    game.Step();
-    twin.Step();
-    const Bitmap& shown = game.Draw();
-    const Bitmap& truth = twin.Draw();
+    held = StepBoth({438, 442}, {838, 842}) || held;
     // What the rules read is at the true time.
     EXPECT_FLOAT_EQ(slow.BoneTransform("root").origin.y, twin_slow.BoneTransform("root").origin.y);
-    if (StepsSincePose() == 0) {
-      EXPECT_EQ(column(shown, 440), column(truth, 440)) << step;
-      posed = shown;
-    } else if (!posed.pixels.empty()) {
-      EXPECT_EQ(column(shown, 440), column(posed, 440)) << step;
-      held = held || column(shown, 440) != column(truth, 440);
-    }
-    EXPECT_EQ(column(shown, 840), column(truth, 840)) << "too fast to be lowered, at " << step;
   }
   EXPECT_TRUE(held);
 
@@ -180,7 +171,7 @@ TEST_F(LoweredLoopsTest, AFigureBreathesAtTheLowerRateButMovesAndIsReadAtTheTrue
     twin_slow.position.x += 1;
     game.Step();
     twin.Step();
-    EXPECT_EQ(column(game.Draw(), 440), column(twin.Draw(), 440)) << step;
+    EXPECT_EQ(Columns(game.Draw(), 438, 442), Columns(twin.Draw(), 438, 442)) << step;
   }
 }
 
