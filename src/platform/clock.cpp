@@ -47,7 +47,7 @@ void Clock::Advance() {
   game_steps_ += time_scale_;
   real_steps_ += 1;
   // The phase is that of real time, so that a paused game's loops keep it too.
-  if (!loops_lowered_ || std::fmod(real_steps_, kLoopPoseSteps) == 0) loops_posed_at_ = game_steps_;
+  if (!HoldsLoops() || std::fmod(real_steps_, kLoopPoseSteps) == 0) loops_posed_at_ = game_steps_;
 }
 
 void Clock::RunDue() {

@@ -45,6 +45,11 @@ class Clock {
   /// Their time runs on as before; only the moment at which they are shown is taken at every kLoopPoseSteps real steps.
   void LowerLoopRates(bool lowered);
   bool loop_rates_lowered() const { return loops_lowered_; }
+  /// Whether they are held between poses now: lowered, and no figure has acted (see NoteActing) for a while.
+  bool HoldsLoops() const { return loops_lowered_ && real_steps_ - acted_at_ > kActingSteps; }
+  /// A figure is playing something that ends, such as an attack: while figures act, as in a battle, and for a while
+  /// after, every loop is posed at every step, so that nothing in the fight is shown at a lower rate.
+  void NoteActing() { acted_at_ = real_steps_; }
   /// Whether this step is one at which such loops are posed: every step unless their rates are lowered.
   bool PosesLoops() const { return loops_posed_at_ == game_steps_; }
   /// The game time at which such loops were last posed: the time itself unless their rates are lowered.
@@ -65,8 +70,10 @@ class Clock {
   float time_scale_ = 1;
   double game_steps_ = 0;
   double real_steps_ = 0;
+  static constexpr double kActingSteps = 2.0 * kStepsPerSecond;
   bool loops_lowered_ = false;
-  double loops_posed_at_ = 0;  ///< In game steps.
+  double loops_posed_at_ = 0;        ///< In game steps.
+  double acted_at_ = -kActingSteps;  ///< In real steps.
   std::uint64_t requests_ = 0;
   std::vector<Entry> game_queue_;
   std::vector<Entry> real_queue_;

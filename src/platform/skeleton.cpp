@@ -133,7 +133,11 @@ double Skeleton::ShownNow(const Painter& painter) const {
   const bool stood = drawn_at_ && drawn_at_->x_axis == standing.x_axis && drawn_at_->y_axis == standing.y_axis &&
                      drawn_at_->origin == standing.origin;
   drawn_at_ = standing;
-  if (!clock().loop_rates_lowered() || !track_.animation || !track_.loop || frozen() || !stood) return now;
+  if (track_.animation && !track_.loop && !frozen() && track_.speed != 0 &&
+      TrackTimeAt(now) < track_.animation->duration) {
+    clock().NoteActing();
+  }
+  if (!clock().HoldsLoops() || !track_.animation || !track_.loop || frozen() || !stood) return now;
   const double posed = now - (clock().GameSeconds() - clock().LoopSeconds());
   if (posed - std::max(track_.started, fade_started_) < data_.mix_seconds) return now;
   return MayPoseLess(FastestCorner() * std::abs(track_.speed) * painter.PixelsPerUnit()) ? posed : now;

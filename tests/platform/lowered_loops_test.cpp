@@ -44,11 +44,12 @@ struct LoweredLoopsTest : testing::Test {
   bool StepBoth(std::pair<int, int> held, std::pair<int, int> followed) {
     game.Step();
     twin.Step();
+    const bool holding = game.clock().HoldsLoops();
     const Bitmap& shown = game.Draw();
     const Bitmap& truth = twin.Draw();
     const std::vector<Pixel> now = Columns(shown, held.first, held.second);
     const std::vector<Pixel> truly = Columns(truth, held.first, held.second);
-    if (StepsSincePose() == 0) {
+    if (!holding || StepsSincePose() == 0) {
       EXPECT_EQ(now, truly) << "at a pose";
       posed_ = now;
     } else if (!posed_.empty()) {
@@ -136,7 +137,8 @@ TEST_F(LoweredLoopsTest, AFigureBreathesAtTheLowerRateButMovesAndIsReadAtTheTrue
   // At 100 pixels to the unit, 20 pixels a second on the way up and back; at ten times the speed, 200.
   rig.animations = {{.name = "breathe",
                      .duration = 2,
-                     .bones = {{0, BoneChannel::Y, {{0, 0}, {1, 0.2f, Ease::Linear}, {2, 0, Ease::Linear}}}}}};
+                     .bones = {{0, BoneChannel::Y, {{0, 0}, {1, 0.2f, Ease::Linear}, {2, 0, Ease::Linear}}}}},
+                    {.name = "strike", .duration = 0.5f}};
   Skin skin;
   skin.Set({.name = "body", .picture = "Test/Dot"});
   std::vector<Skeleton*> figures;
@@ -164,6 +166,24 @@ TEST_F(LoweredLoopsTest, AFigureBreathesAtTheLowerRateButMovesAndIsReadAtTheTrue
     EXPECT_FLOAT_EQ(slow.BoneTransform("root").origin.y, twin_slow.BoneTransform("root").origin.y);
   }
   EXPECT_TRUE(held);
+
+  // While a figure acts (an attack, say) and for two seconds after, nothing is held.
+  for (TestGame* each : {&game, &twin}) {
+    auto& striking = each->scene().canvas().Add<Skeleton>("Striking", rig);
+    striking.SetSkin(skin);
+    striking.Play("strike");
+  }
+  // It is seen to act as it is drawn.
+  for (TestGame* each : {&game, &twin}) {
+    each->Step();
+    each->Draw();
+  }
+  for (int step = 1; step < 30 + 2 * kStepsPerSecond - 10; ++step) {
+    EXPECT_FALSE(StepBoth({438, 442}, {838, 842})) << step;
+  }
+  held = false;
+  for (int step = 0; step < 24; ++step) held = StepBoth({438, 442}, {838, 842}) || held;
+  EXPECT_TRUE(held) << "held again once the figures rest";
 
   // One that moves across the screen is followed at every step, whatever its loop does.
   for (int step = 0; step < 4; ++step) {
