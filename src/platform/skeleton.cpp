@@ -132,11 +132,11 @@ double Skeleton::ShownNow(const Painter& painter) const {
   const Affine standing = WorldTransform();
   const bool stood = drawn_at_ && drawn_at_->x_axis == standing.x_axis && drawn_at_->y_axis == standing.y_axis &&
                      drawn_at_->origin == standing.origin;
+  // One that plays something that ends, or moves about (runs in, walks), is acting.
+  const bool plays_once = track_.animation && !track_.loop && !frozen() && track_.speed != 0 &&
+                          TrackTimeAt(now) < track_.animation->duration;
+  if (plays_once || (drawn_at_ && !stood)) clock().NoteActing();
   drawn_at_ = standing;
-  if (track_.animation && !track_.loop && !frozen() && track_.speed != 0 &&
-      TrackTimeAt(now) < track_.animation->duration) {
-    clock().NoteActing();
-  }
   if (!clock().HoldsLoops() || !track_.animation || !track_.loop || frozen() || !stood) return now;
   const double posed = now - (clock().GameSeconds() - clock().LoopSeconds());
   if (posed - std::max(track_.started, fade_started_) < data_.mix_seconds) return now;

@@ -24,8 +24,8 @@ constexpr Time::duration kStep = std::chrono::nanoseconds(std::nano::den / kStep
 // After a longer stall the game skips the lost time and does not rush through it.
 constexpr int kMostStepsPerFrame = 6;
 // Without a graphics card a flicker of colours, such as a torch's glow, is drawn at a third of the frame rate, which
-// looks the same; for a while after the player's last input everything is drawn at once. Meanwhile the loops that
-// only decorate are posed at a lower rate, on any window (see Clock::LowerLoopRates).
+// looks the same; for a while after the player's last input everything is drawn at once. Past that while, the loops
+// that only decorate are posed at a lower rate too, with or without a graphics card (see Clock::LowerLoopRates).
 constexpr int kSlightFramesHeld = 2;
 constexpr Time::duration kFollowedAfterInput = std::chrono::seconds(2);
 // There too, a screen on which nothing has moved for half a second is painted only every sixth step to find out
