@@ -112,6 +112,8 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
     // As the window does once the player has let it be.
     game.target.HoldSlightChanges(2);
     game.engine().LowerLoopRates(state.range(1) != 0);
+    // Each loop is followed for a whole cycle, once let be, before it may be held.
+    game.Play(3);
     const double process_start = ProcessMilliseconds();
     const double thread_start = ThreadMilliseconds();
     const Time::time_point start = Time::now();

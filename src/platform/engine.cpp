@@ -115,7 +115,9 @@ void Engine::Step() {
   Clock& clock = parts_->clock;
   const float time_scale = clock.time_scale();
   clock.Advance();
-  scene_->tweens().Advance(time_scale, clock.PosesLoops(), viewport_.CanvasToWindow().x_axis.x);
+  scene_->tweens().Advance(time_scale, {.held = clock.HoldsLoops(),
+                                        .posed = clock.PosesLoops(),
+                                        .pixels_per_unit = viewport_.CanvasToWindow().x_axis.x});
   clock.RunDue();
   scene_->UpdateBehaviours(kStepSeconds * time_scale);
   scene_->camera().Follow(kStepSeconds * time_scale);

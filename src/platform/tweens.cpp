@@ -182,14 +182,14 @@ Tween Tweens::Add(TweenState state) {
   return Tween(tweens_.emplace_back(std::make_shared<TweenState>(std::move(state))));
 }
 
-void Tweens::Advance(float time_scale, bool poses_loops, float pixels_per_unit) {
+void Tweens::Advance(float time_scale, const LoopPosing& posing) {
   // Those that a callback adds have their first update in the next step.
   for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
     TweenState& tween = *tweens_[i];
     if (!tween.target) tween.End();
     if (tween.ended || tween.in_sequence || (time_scale == 0 && !tween.real_time)) continue;
     tween.elapsed += tween.real_time ? 1 : time_scale;
-    if (!poses_loops && MayHold(tween, pixels_per_unit)) {
+    if (!posing.posed && MayHold(tween, posing.pixels_per_unit)) {
       tween.motion.corners.reset();
       continue;
     }
@@ -198,7 +198,14 @@ void Tweens::Advance(float time_scale, bool poses_loops, float pixels_per_unit) 
       tween.End();
       if (tween.on_complete) tween.on_complete();
     });
-    if (tween.Decorates() && tween.IsActive()) Follow(tween);
+    // Following walks up the node's parents at every step, so it is done only while the loops may be held (not in a
+    // battle under way, nor while the player plays), and what was seen before is forgotten.
+    if (!tween.Decorates() || !tween.IsActive()) continue;
+    if (posing.held) {
+      Follow(tween);
+    } else {
+      tween.motion = {};
+    }
   }
   std::erase_if(tweens_, [](const auto& tween) { return tween->ended; });
 }

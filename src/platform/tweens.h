@@ -56,16 +56,23 @@ struct TweenState {
 
 double SecondsToSteps(float seconds);
 
+/// How a step treats the loops that only decorate (see Clock::HoldsLoops).
+struct LoopPosing {
+  bool held = false;          ///< They may be held: each is followed, to judge whether it moves slowly enough.
+  bool posed = true;          ///< This step poses them.
+  float pixels_per_unit = 1;  ///< The window's pixels to a unit of the canvas.
+};
+
 /// All the tweens of a scene.
 class Tweens {
  public:
   explicit Tweens(Diagnostics& diagnostics) : diagnostics_(diagnostics) {}
 
   Tween Add(TweenState state);
-  /// Moves every tween on by a step. Unless `poses_loops`, those that only decorate keep the values of the last step
-  /// that did, while their time runs on: each once it has been seen to move its node slowly enough over a whole
-  /// cycle, at `pixels_per_unit` of the canvas (see MayPoseLess).
-  void Advance(float time_scale, bool poses_loops = true, float pixels_per_unit = 1);
+  /// Moves every tween on by a step. At a step that does not pose them, those that only decorate keep the values of
+  /// the last one that did, while their time runs on: each once it has been seen, while they may be held, to move its
+  /// node slowly enough over a whole cycle at the window's scale (see MayPoseLess).
+  void Advance(float time_scale, const LoopPosing& posing = {});
   /// Brings those that only decorate to their values at this moment.
   void PoseLoops();
   void Kill(const Actor& target, bool moves_only);

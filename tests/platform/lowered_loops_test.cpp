@@ -76,12 +76,19 @@ TEST_F(LoweredLoopsTest, AnEndlessTweenShowsItsLastPoseWhileItsTimeRunsOnAndInpu
   };
   add(game);
   add(twin);
-  // Each is followed for a whole cycle before it may be held.
   game.Step(40);
   twin.Step(40);
   const auto x = [](TestGame& each, std::string_view name) { return each.scene().canvas().Find(name)->position.x; };
 
+  // Once the window is let be, each is followed for a whole cycle (half a second) before it may be held.
   game.engine().LowerLoopRates(true);
+  for (int step = 0; step < 30; ++step) {
+    game.Step();
+    twin.Step();
+    EXPECT_FLOAT_EQ(x(game, "Swaying"), x(twin, "Swaying")) << step;
+  }
+  game.Step(2);
+  twin.Step(2);
   float posed = x(twin, "Swaying");
   bool held = false;
   for (int step = 0; step < 10; ++step) {
@@ -107,6 +114,30 @@ TEST_F(LoweredLoopsTest, AnEndlessTweenShowsItsLastPoseWhileItsTimeRunsOnAndInpu
   game.Step();
   twin.Step();
   EXPECT_FLOAT_EQ(x(game, "Swaying"), x(twin, "Swaying"));
+}
+
+TEST_F(LoweredLoopsTest, ALoopSlowEnoughInASmallWindowIsShownAtEveryStepInALargeOne) {
+  // A pixel a pose at a pixel to the unit, three in a window three times as large.
+  for (TestGame* each : {&game, &twin}) {
+    tween::LocalMoveX(each->scene().canvas().Add("Swaying"), 15, 0.5f)
+        .SetEase(Ease::Linear)
+        .SetLoops(kLoopForever, LoopMode::Yoyo);
+  }
+  const auto x = [](TestGame& each) { return each.scene().canvas().Find("Swaying")->position.x; };
+  const auto differs = [&](int steps) {
+    bool differed = false;
+    for (int step = 0; step < steps; ++step) {
+      game.Step();
+      twin.Step();
+      differed = differed || x(game) != x(twin);
+    }
+    return differed;
+  };
+  game.engine().LowerLoopRates(true);
+  EXPECT_TRUE(differs(40));
+  // Resized while it is held, it is judged again at once.
+  for (TestGame* each : {&game, &twin}) each->engine().Resize(kCanvasSize * 3.0f);
+  EXPECT_FALSE(differs(40));
 }
 
 TEST_F(LoweredLoopsTest, AStreamOfParticlesAgesAsBeforeAndOneTooFastForTheLowerRateIsShownAtEveryStep) {
