@@ -111,6 +111,9 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
     Reach(game, screen);
     // As the window does once the player has let it be.
     game.target.HoldSlightChanges(2);
+    game.engine().LowerLoopRates(state.range(1) != 0);
+    // Each loop is followed for a whole cycle, once let be, before it may be held.
+    game.Play(3);
     const double process_start = ProcessMilliseconds();
     const double thread_start = ThreadMilliseconds();
     const Time::time_point start = Time::now();
@@ -129,17 +132,19 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
   state.counters["drawn_share"] = drawn / frames;
 }
 
-BENCHMARK_CAPTURE(ScreenCpu, Title, Screen::Title)->ArgName("width")->Arg(1280)->Arg(2340)->Iterations(1);
-BENCHMARK_CAPTURE(ScreenCpu, Hall, Screen::Hall)->ArgName("width")->Arg(1280)->Arg(2340)->Iterations(1);
-BENCHMARK_CAPTURE(ScreenCpu, HallWithPopup, Screen::HallWithPopup)
-    ->ArgName("width")
-    ->Arg(1280)
-    ->Arg(2340)
-    ->Iterations(1);
+// Both sizes, with the decorating loops posed at the lower rate as the window poses them once let be (`lowered:1`),
+// and at every step (`lowered:0`, as before that).
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgNames({"width", "lowered"})->ArgsProduct({{1280, 2340}, {0, 1}});
+}
+
+BENCHMARK_CAPTURE(ScreenCpu, Title, Screen::Title)->Apply(Sizes)->Iterations(1);
+BENCHMARK_CAPTURE(ScreenCpu, Hall, Screen::Hall)->Apply(Sizes)->Iterations(1);
+BENCHMARK_CAPTURE(ScreenCpu, HallWithPopup, Screen::HallWithPopup)->Apply(Sizes)->Iterations(1);
 // A full screen on which nothing moves.
-BENCHMARK_CAPTURE(ScreenCpu, Tips, Screen::Tips)->ArgName("width")->Arg(1280)->Arg(2340)->Iterations(1);
-BENCHMARK_CAPTURE(ScreenCpu, MapFloor, Screen::MapFloor)->ArgName("width")->Arg(1280)->Arg(2340)->Iterations(1);
-BENCHMARK_CAPTURE(ScreenCpu, Battle, Screen::Battle)->ArgName("width")->Arg(1280)->Arg(2340)->Iterations(1);
+BENCHMARK_CAPTURE(ScreenCpu, Tips, Screen::Tips)->Apply(Sizes)->Iterations(1);
+BENCHMARK_CAPTURE(ScreenCpu, MapFloor, Screen::MapFloor)->Apply(Sizes)->Iterations(1);
+BENCHMARK_CAPTURE(ScreenCpu, Battle, Screen::Battle)->Apply(Sizes)->Iterations(1);
 
 }  // namespace
 }  // namespace tormalune

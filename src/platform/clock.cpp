@@ -38,9 +38,16 @@ struct Clock::Entry {
 Clock::Clock(Diagnostics& diagnostics) : diagnostics_(diagnostics) {}
 Clock::~Clock() = default;
 
+void Clock::LowerLoopRates(bool lowered) {
+  loops_lowered_ = lowered;
+  if (!lowered) loops_posed_at_ = game_steps_;
+}
+
 void Clock::Advance() {
   game_steps_ += time_scale_;
   real_steps_ += 1;
+  // The phase is that of real time, so that a paused game's loops keep it too.
+  if (!HoldsLoops() || std::fmod(real_steps_, kLoopPoseSteps) == 0) loops_posed_at_ = game_steps_;
 }
 
 void Clock::RunDue() {

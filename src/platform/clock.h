@@ -19,6 +19,15 @@ using Action = std::function<void()>;
 
 inline constexpr int kStepsPerSecond = 60;
 inline constexpr float kStepSeconds = 1.0f / kStepsPerSecond;
+/// While loops that only decorate are shown at a lower rate, they are posed at every so many real steps, all at once.
+inline constexpr int kLoopPoseSteps = 2;
+
+/// Whether a loop whose fastest point crosses the screen at that many pixels a second looks the same at the lower
+/// rate: at most two pixels from one pose to the next. A faster one is posed at every step.
+constexpr bool MayPoseLess(float pixels_a_second) {
+  constexpr float kMostPixelsPerPose = 2;
+  return pixels_a_second * kLoopPoseSteps <= kMostPixelsPerPose * kStepsPerSecond;
+}
 
 /// The game's time, in fixed steps, and the one queue of delayed calls, repeating calls and routine waits.
 /// Whatever falls due in the same step runs in the order in which it was requested.
@@ -31,6 +40,20 @@ class Clock {
   void SetTimeScale(float scale) { time_scale_ = scale > 0 ? scale : 0; }
   double GameSeconds() const { return game_steps_ / kStepsPerSecond; }
   double RealSeconds() const { return real_steps_ / kStepsPerSecond; }
+
+  /// Shows loops that only decorate (a flame's sway, dust, a figure breathing) at a lower rate, or at every step again.
+  /// Their time runs on as before; only the moment at which they are shown is taken at every kLoopPoseSteps real steps.
+  void LowerLoopRates(bool lowered);
+  bool loop_rates_lowered() const { return loops_lowered_; }
+  /// Whether they are held between poses now: lowered, and no figure has acted (see NoteActing) for a while.
+  bool HoldsLoops() const { return loops_lowered_ && real_steps_ - acted_at_ > kActingSteps; }
+  /// A figure is playing something that ends, such as an attack: while figures act, as in a battle, and for a while
+  /// after, every loop is posed at every step, so that nothing in the fight is shown at a lower rate.
+  void NoteActing() { acted_at_ = real_steps_; }
+  /// Whether this step is one at which such loops are posed: every step unless their rates are lowered.
+  bool PosesLoops() const { return loops_posed_at_ == game_steps_; }
+  /// The game time at which such loops were last posed: the time itself unless their rates are lowered.
+  double LoopSeconds() const { return loops_posed_at_ / kStepsPerSecond; }
 
   /// Moves the time on by one step. The engine advances the tweens between this and RunDue.
   void Advance();
@@ -47,6 +70,10 @@ class Clock {
   float time_scale_ = 1;
   double game_steps_ = 0;
   double real_steps_ = 0;
+  static constexpr double kActingSteps = 2.0 * kStepsPerSecond;
+  bool loops_lowered_ = false;
+  double loops_posed_at_ = 0;        ///< In game steps.
+  double acted_at_ = -kActingSteps;  ///< In real steps.
   std::uint64_t requests_ = 0;
   std::vector<Entry> game_queue_;
   std::vector<Entry> real_queue_;

@@ -115,11 +115,20 @@ void Engine::Step() {
   Clock& clock = parts_->clock;
   const float time_scale = clock.time_scale();
   clock.Advance();
-  scene_->tweens().Advance(time_scale);
+  scene_->tweens().Advance(time_scale, {.held = clock.HoldsLoops(),
+                                        .posed = clock.PosesLoops(),
+                                        .pixels_per_unit = viewport_.CanvasToWindow().x_axis.x});
   clock.RunDue();
   scene_->UpdateBehaviours(kStepSeconds * time_scale);
   scene_->camera().Follow(kStepSeconds * time_scale);
   FinishStep();
+}
+
+void Engine::LowerLoopRates(bool lowered) {
+  Clock& clock = parts_->clock;
+  if (lowered == clock.loop_rates_lowered()) return;
+  clock.LowerLoopRates(lowered);
+  if (!lowered) scene_->tweens().PoseLoops();
 }
 
 void Engine::FinishStep() {

@@ -58,6 +58,10 @@ class Engine {
   /// One step of 1/60 s: tweens, the clock's queue, behaviours, the camera; then the step's writes are committed.
   void Step();
 
+  /// Shows the loops that only decorate at a lower rate while the player has let the window be (see Clock); lifting it
+  /// poses them at once at the true time. Nothing that the game's rules read depends on it.
+  void LowerLoopRates(bool lowered);
+
   /// Input. Points are in the window's pixels.
   void Press(Vec2 point);
   void Move(Vec2 point);

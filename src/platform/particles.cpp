@@ -42,6 +42,15 @@ std::optional<Particle> ParticleAt(const Emitter& emitter, Random chance, float 
   return Particle{{place, rotation, {width, width}}, tint};
 }
 
+// The fastest that a particle of the emitter moves, in its node's units a second.
+float FastestSpeed(const Emitter& emitter) {
+  const float speed = std::max(std::abs(emitter.speed.low), std::abs(emitter.speed.high));
+  const float life = std::max(emitter.life.low, emitter.life.high);
+  const float spin = std::max(std::abs(emitter.spin.low), std::abs(emitter.spin.high));
+  const float size = std::max(emitter.size.low, emitter.size.high) * std::max(1.0f, emitter.end_scale);
+  return speed + emitter.gravity.Length() * life + Radians(spin) * size / 2;
+}
+
 }  // namespace
 
 Particles::Particles(Scene& scene, std::string name, const Emitter& emitter)
@@ -60,7 +69,10 @@ void Particles::OnShownChanged(bool shown) {
 
 void Particles::Draw(Painter& painter) const {
   const float period = std::max(emitter_.life.low, emitter_.life.high);
-  const double time = clock().GameSeconds() - started_ - emitter_.delay;
+  // A steady stream is shown as it was when the loops were last posed, unless it moves too fast for that.
+  const bool posed_less = emitter_.loop && MayPoseLess(FastestSpeed(emitter_) * painter.PixelsPerUnit());
+  const double now = posed_less ? clock().LoopSeconds() : clock().GameSeconds();
+  const double time = now - started_ - emitter_.delay;
   if (!picture_ || period <= 0 || (!emitter_.loop && time > emitter_.burst_time + period)) return;
 
   const float unit = 1 / picture_->view.width;

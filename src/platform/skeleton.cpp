@@ -80,6 +80,7 @@ void Skeleton::MergeSkin(const Skin* skin) {
 }
 
 void Skeleton::Dress() {
+  fastest_of_ = nullptr;
   for (std::vector<Worn>& slot : worn_) slot.clear();
   for (const Attachment& attachment : skin_.attachments()) {
     if (const Picture* picture = assets().Find(attachment.picture))
@@ -91,7 +92,7 @@ void Skeleton::Play(std::string_view animation, float speed, bool loop, float st
   const Animation* found = data_.FindAnimation(animation);
   if (!found) return services().diagnostics.MissingAsset("Animation/" + std::string(animation));
   // An animation that is replaced in the step in which it began was never seen, so the fade keeps its start.
-  if (track_.animation && fade_started_ != Now()) faded_from_ = LocalPoses();
+  if (track_.animation && fade_started_ != Now()) faded_from_ = LocalPoses(Now());
   fade_started_ = Now();
   track_ = {found, speed, loop, start_time, Now()};
   posed_at_.reset();
@@ -99,8 +100,10 @@ void Skeleton::Play(std::string_view animation, float speed, bool loop, float st
 
 std::string_view Skeleton::animation() const { return track_.animation ? track_.animation->name : std::string_view(); }
 
-float Skeleton::TrackTime() const {
-  return track_.start_time + static_cast<float>(Now() - track_.started) * track_.speed;
+float Skeleton::TrackTime() const { return TrackTimeAt(Now()); }
+
+float Skeleton::TrackTimeAt(double now) const {
+  return track_.start_time + static_cast<float>(now - track_.started) * track_.speed;
 }
 
 void Skeleton::SetSpeed(float speed) {
@@ -117,10 +120,60 @@ void Skeleton::SetFrozen(bool frozen) {
 
 double Skeleton::Now() const { return frozen_at_.value_or(clock().GameSeconds()) - frozen_seconds_; }
 
-float Skeleton::AnimationTime() const {
+float Skeleton::AnimationTime(double now) const {
   if (!track_.animation) return 0;
   const float duration = track_.animation->duration;
-  return track_.loop && duration > 0 ? std::fmod(TrackTime(), duration) : std::min(TrackTime(), duration);
+  const float time = TrackTimeAt(now);
+  return track_.loop && duration > 0 ? std::fmod(time, duration) : std::min(time, duration);
+}
+
+double Skeleton::ShownNow(const Painter& painter) const {
+  const double now = Now();
+  const Affine standing = WorldTransform();
+  const bool stood = drawn_at_ && drawn_at_->x_axis == standing.x_axis && drawn_at_->y_axis == standing.y_axis &&
+                     drawn_at_->origin == standing.origin;
+  // One that plays something that ends, or moves about (runs in, walks), is acting.
+  const bool plays_once = track_.animation && !track_.loop && !frozen() && track_.speed != 0 &&
+                          TrackTimeAt(now) < track_.animation->duration;
+  if (plays_once || (drawn_at_ && !stood)) clock().NoteActing();
+  drawn_at_ = standing;
+  if (!clock().HoldsLoops() || !track_.animation || !track_.loop || frozen() || !stood) return now;
+  const double posed = now - (clock().GameSeconds() - clock().LoopSeconds());
+  if (posed - std::max(track_.started, fade_started_) < data_.mix_seconds) return now;
+  return MayPoseLess(FastestCorner() * std::abs(track_.speed) * painter.PixelsPerUnit()) ? posed : now;
+}
+
+float Skeleton::FastestCorner() const {
+  if (fastest_of_ == track_.animation) return fastest_;
+  fastest_of_ = track_.animation;
+  fastest_ = 0;
+  const Affine to_units = PixelsToUnits(data_);
+  std::vector<Vec2> before;
+  std::vector<Vec2> corners;
+  const auto steps = static_cast<int>(std::ceil(track_.animation->duration * kStepsPerSecond));
+  for (int step = 0; step <= steps; ++step) {
+    const float time = std::min(track_.animation->duration, static_cast<float>(step) * kStepSeconds);
+    const std::vector<Affine> bones = Chain(data_, PosesAt(data_, track_.animation, time));
+    corners.clear();
+    for (std::size_t slot = 0; slot < worn_.size(); ++slot) {
+      const std::string_view shown = AttachmentAt(data_, track_.animation, static_cast<int>(slot), time);
+      for (const auto& [attachment, picture] : worn_[slot]) {
+        if (attachment->name != shown) continue;
+        const Affine to_node = bones[data_.slots[slot].bone] * attachment->pose * to_units;
+        const Rect view = picture->view;
+        for (const Vec2 corner : {view.Min(), view.Max(), Vec2{view.x, view.Max().y}, Vec2{view.Max().x, view.y}}) {
+          corners.push_back(to_node.Apply(corner));
+        }
+      }
+    }
+    // One part shown in place of another is a change of picture, not a motion.
+    if (corners.size() != before.size()) before.clear();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      fastest_ = std::max(fastest_, (corners[i] - before[i]).Length() * kStepsPerSecond);
+    }
+    std::swap(before, corners);
+  }
+  return fastest_;
 }
 
 Color Skeleton::SlotColor(std::string_view slot) const {
@@ -134,9 +187,9 @@ void Skeleton::SetSlotColor(std::string_view slot, Color tint) {
 
 void Skeleton::ResetSlotColors() { std::ranges::fill(slot_colors_, kWhite); }
 
-std::vector<Pose> Skeleton::LocalPoses() const {
-  std::vector<Pose> poses = PosesAt(data_, track_.animation, AnimationTime());
-  const auto faded = static_cast<float>(Now() - fade_started_);
+std::vector<Pose> Skeleton::LocalPoses(double now) const {
+  std::vector<Pose> poses = PosesAt(data_, track_.animation, AnimationTime(now));
+  const auto faded = static_cast<float>(now - fade_started_);
   if (faded_from_.empty() || faded >= data_.mix_seconds) return poses;
   const float t = faded / data_.mix_seconds;
   for (std::size_t i = 0; i < poses.size(); ++i) {
@@ -148,15 +201,15 @@ std::vector<Pose> Skeleton::LocalPoses() const {
   return poses;
 }
 
-const std::vector<Affine>& Skeleton::BoneTransforms() const {
-  if (posed_at_ != Now()) transforms_ = Chain(data_, LocalPoses());
-  posed_at_ = Now();
+const std::vector<Affine>& Skeleton::BoneTransforms(double now) const {
+  if (posed_at_ != now) transforms_ = Chain(data_, LocalPoses(now));
+  posed_at_ = now;
   return transforms_;
 }
 
 Affine Skeleton::BoneTransform(std::string_view bone) const {
   const std::optional<int> index = data_.FindBone(bone);
-  return index ? BoneTransforms()[*index] : Affine();
+  return index ? BoneTransforms(Now())[*index] : Affine();
 }
 
 Vec2 Skeleton::BoneWorldPosition(std::string_view bone) const {
@@ -164,13 +217,14 @@ Vec2 Skeleton::BoneWorldPosition(std::string_view bone) const {
 }
 
 void Skeleton::Draw(Painter& painter) const {
-  const float time = AnimationTime();
+  const double now = ShownNow(painter);
+  const float time = AnimationTime(now);
   for (std::size_t slot = 0; slot < worn_.size(); ++slot) {
     if (worn_[slot].empty()) continue;
     const std::string_view shown = AttachmentAt(data_, track_.animation, static_cast<int>(slot), time);
     for (const auto& [attachment, picture] : worn_[slot]) {
       if (attachment->name != shown) continue;
-      const Affine to_node = BoneTransforms()[data_.slots[slot].bone] * attachment->pose * PixelsToUnits(data_);
+      const Affine to_node = BoneTransforms(now)[data_.slots[slot].bone] * attachment->pose * PixelsToUnits(data_);
       if (!painter.CanSee(to_node.Bounds(picture->view))) continue;
       // By area, so that squash and stretch do not ask for new sizes.
       const float unit = std::sqrt(std::abs(to_node.Determinant()));

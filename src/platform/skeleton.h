@@ -63,9 +63,15 @@ class Skeleton : public Node {
   };
 
   double Now() const;
-  float AnimationTime() const;
-  std::vector<Pose> LocalPoses() const;
-  const std::vector<Affine>& BoneTransforms() const;
+  float TrackTimeAt(double now) const;
+  float AnimationTime(double now) const;
+  std::vector<Pose> LocalPoses(double now) const;
+  const std::vector<Affine>& BoneTransforms(double now) const;
+  /// The moment to show: that at which the loops were last posed, for an endless animation that plays alone on a
+  /// figure that stands where it stood and moves slowly enough on the screen; else now.
+  double ShownNow(const Painter& painter) const;
+  /// The fastest that a corner of what it wears moves in the animation on the track, in its units a second.
+  float FastestCorner() const;
   void Dress();
 
   const SkeletonData& data_;
@@ -79,6 +85,9 @@ class Skeleton : public Node {
   double frozen_seconds_ = 0;
   mutable std::vector<Affine> transforms_;
   mutable std::optional<double> posed_at_;
+  mutable std::optional<Affine> drawn_at_;  ///< Where it stood when it was last drawn.
+  mutable const Animation* fastest_of_ = nullptr;
+  mutable float fastest_ = 0;
 };
 
 /// Keeps its node on a bone of a skeleton, at `offset` in the bone's space. Detach it to let go.

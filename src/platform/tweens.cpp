@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "platform/clock.h"
 #include "platform/diagnostics.h"
 #include "platform/node.h"
+#include "platform/scene.h"
 
 namespace tormalune {
 namespace {
@@ -72,6 +74,42 @@ void AddStep(TweenState& sequence, TweenState::Step step) {
   if (step.tween) step.tween->in_sequence = true;
   sequence.length = std::max(sequence.length, step.at + (step.tween ? step.tween->TotalLength() : 0));
   sequence.steps.push_back(std::move(step));
+}
+
+// Follows how far a loop that decorates moves the corners of its node's box from one step to the next.
+void Follow(TweenState& tween) {
+  TweenState::Motion& motion = tween.motion;
+  const Actor* target = tween.target.get();
+  const auto* behaviour = dynamic_cast<const Behaviour*>(target);
+  const Node* node = behaviour ? &behaviour->node() : dynamic_cast<const Node*>(target);
+  // What moves no node is not seen to move.
+  if (!node) {
+    motion.fastest_before = 0;
+    return;
+  }
+  const Affine to_canvas = node->scene().ToCanvas(*node);
+  const Rect box = node->Box();
+  const std::array<Vec2, 4> corners = {to_canvas.Apply(box.Min()), to_canvas.Apply(box.Max()),
+                                       to_canvas.Apply({box.x, box.Max().y}), to_canvas.Apply({box.Max().x, box.y})};
+  if (motion.corners) {
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      motion.fastest = std::max(motion.fastest, (corners[i] - (*motion.corners)[i]).Length());
+    }
+    motion.steps += 1;
+  }
+  motion.corners = corners;
+  // A node placed anew once (as a layout settles) is not held to that for ever.
+  if (motion.steps >= std::max(tween.length, 1.0)) {
+    motion.fastest_before = std::exchange(motion.fastest, 0.0f);
+    motion.steps = 0;
+  }
+}
+
+// A loop that decorates is shown at the lower rate once a whole cycle of it has been followed, slow enough.
+bool MayHold(const TweenState& tween, float pixels_per_unit) {
+  const TweenState::Motion& motion = tween.motion;
+  return tween.Decorates() && !tween.begin && motion.fastest_before &&
+         MayPoseLess(std::max(*motion.fastest_before, motion.fastest) * pixels_per_unit * kStepsPerSecond);
 }
 
 }  // namespace
@@ -144,20 +182,40 @@ Tween Tweens::Add(TweenState state) {
   return Tween(tweens_.emplace_back(std::make_shared<TweenState>(std::move(state))));
 }
 
-void Tweens::Advance(float time_scale) {
+void Tweens::Advance(float time_scale, const LoopPosing& posing) {
   // Those that a callback adds have their first update in the next step.
   for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
     TweenState& tween = *tweens_[i];
     if (!tween.target) tween.End();
     if (tween.ended || tween.in_sequence || (time_scale == 0 && !tween.real_time)) continue;
     tween.elapsed += tween.real_time ? 1 : time_scale;
+    if (!posing.posed && MayHold(tween, posing.pixels_per_unit)) {
+      tween.motion.corners.reset();
+      continue;
+    }
     diagnostics_.Guard([&tween] {
       if (!PlayTo(tween, tween.elapsed) || !tween.IsActive()) return;
       tween.End();
       if (tween.on_complete) tween.on_complete();
     });
+    // Following walks up the node's parents at every step, so it is done only while the loops may be held (not in a
+    // battle under way, nor while the player plays), and what was seen before is forgotten.
+    if (!tween.Decorates() || !tween.IsActive()) continue;
+    if (posing.held) {
+      Follow(tween);
+    } else {
+      tween.motion = {};
+    }
   }
   std::erase_if(tweens_, [](const auto& tween) { return tween->ended; });
+}
+
+void Tweens::PoseLoops() {
+  for (const auto& tween : tweens_) {
+    if (tween->IsActive() && tween->Decorates() && !tween->begin && tween->elapsed > 0) {
+      diagnostics_.Guard([&tween] { PlayTo(*tween, tween->elapsed); });
+    }
+  }
 }
 
 void Tweens::Kill(const Actor& target, bool moves_only) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/tween.h"
@@ -36,12 +38,30 @@ struct TweenState {
   bool in_sequence = false;
   bool ended = false;
 
+  /// How fast a loop that decorates moves its node: the most that a corner of the node's box has gone in a step, in
+  /// the canvas's units, over the cycle being followed and the whole one before, and where the corners were last.
+  struct Motion {
+    float fastest = 0;
+    std::optional<float> fastest_before;
+    double steps = 0;
+    std::optional<std::array<Vec2, 4>> corners;
+  } motion;
+
   bool IsActive() const { return !ended && target; }
+  /// An endless loop on game time that only sets values, and calls nothing: what may be shown at a lower rate.
+  bool Decorates() const { return loops == kLoopForever && !real_time && apply && !in_sequence; }
   double TotalLength() const { return delay + length * std::max(loops, 1); }
   void End();
 };
 
 double SecondsToSteps(float seconds);
+
+/// How a step treats the loops that only decorate (see Clock::HoldsLoops).
+struct LoopPosing {
+  bool held = false;          ///< They may be held: each is followed, to judge whether it moves slowly enough.
+  bool posed = true;          ///< This step poses them.
+  float pixels_per_unit = 1;  ///< The window's pixels to a unit of the canvas.
+};
 
 /// All the tweens of a scene.
 class Tweens {
@@ -49,7 +69,12 @@ class Tweens {
   explicit Tweens(Diagnostics& diagnostics) : diagnostics_(diagnostics) {}
 
   Tween Add(TweenState state);
-  void Advance(float time_scale);
+  /// Moves every tween on by a step. At a step that does not pose them, those that only decorate keep the values of
+  /// the last one that did, while their time runs on: each once it has been seen, while they may be held, to move its
+  /// node slowly enough over a whole cycle at the window's scale (see MayPoseLess).
+  void Advance(float time_scale, const LoopPosing& posing = {});
+  /// Brings those that only decorate to their values at this moment.
+  void PoseLoops();
   void Kill(const Actor& target, bool moves_only);
   bool IsTweening(const Actor& target) const;
   void Clear() { tweens_.clear(); }

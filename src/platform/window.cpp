@@ -24,7 +24,8 @@ constexpr Time::duration kStep = std::chrono::nanoseconds(std::nano::den / kStep
 // After a longer stall the game skips the lost time and does not rush through it.
 constexpr int kMostStepsPerFrame = 6;
 // Without a graphics card a flicker of colours, such as a torch's glow, is drawn at a third of the frame rate, which
-// looks the same; for a while after the player's last input everything is drawn at once.
+// looks the same; for a while after the player's last input everything is drawn at once. Past that while, the loops
+// that only decorate are posed at a lower rate too, with or without a graphics card (see Clock::LowerLoopRates).
 constexpr int kSlightFramesHeld = 2;
 constexpr Time::duration kFollowedAfterInput = std::chrono::seconds(2);
 // There too, a screen on which nothing has moved for half a second is painted only every sixth step to find out
@@ -114,6 +115,8 @@ struct Window::State {
     if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEMOTION ||
         event.type == SDL_MOUSEWHEEL || event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) {
       last_input = Time::now();
+      // What the input meets, and the next frame, are posed at the true time.
+      engine.LowerLoopRates(false);
     }
     switch (event.type) {
       case SDL_QUIT: quitting = true; break;
@@ -200,6 +203,7 @@ void Window::Run(Engine& engine) {
     state_->FollowFocus(engine);
     const bool followed = now - state_->last_input < kFollowedAfterInput;
     state_->target->HoldSlightChanges(followed ? 0 : kSlightFramesHeld);
+    engine.LowerLoopRates(!followed);
     // An uncovered window shows nothing of the frame until it is drawn.
     const bool looks = followed || still_frames < kStillFrames || ++steps_unlooked >= kStillStepsPerLook ||
                        state_->target->ShowsWhole();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <span>
 
 #include "platform/render/atlas.h"
@@ -24,6 +25,8 @@ class Painter {
   AtlasRegion Prepare(const Picture& picture, Vec2 unit);
   /// Whether anything of an area of the node's space is in view.
   bool CanSee(const Rect& area) const;
+  /// The target's pixels that a unit of the node's space spans, as it is drawn now.
+  float PixelsPerUnit() const { return std::sqrt(std::abs(to_target_.Determinant())); }
 
   /// All of a picture; `to_node` takes its pixels (y down) into the node's space.
   void DrawWhole(const AtlasRegion& region, const Affine& to_node, const Brush& brush);

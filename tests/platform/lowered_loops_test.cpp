@@ -1,0 +1,230 @@
+#include <utility>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/particles.h"
+#include "platform/render/bitmap.h"
+#include "platform/skeleton.h"
+#include "platform/tween.h"
+#include "support/test_game.h"
+
+namespace tormalune {
+namespace {
+
+// Once the player lets the window be, the loops that only decorate are posed at every kLoopPoseSteps real steps, all
+// on the same ones, and everything else as before. The canvas is drawn at a pixel to the unit here.
+struct LoweredLoopsTest : testing::Test {
+  LoweredLoopsTest() {
+    for (TestGame* each : {&game, &twin}) {
+      each->scene().background = Color::Hex(0x000000);
+      each->services().assets.AddRecipes("Test/", [](std::string_view) {
+        return Recipe{.layers = {{.art = R"(<rect x="-2" y="-2" width="4" height="4" fill="#FFFFFF"/>)"}},
+                      .view = {-2, -2, 4, 4}};
+      });
+    }
+  }
+
+  // The steps of real time since the game began, by which the shared phase is kept.
+  int RealStep() { return static_cast<int>(std::lround(game.clock().RealSeconds() * kStepsPerSecond)); }
+  // How many steps ago the loops were last posed.
+  int StepsSincePose() { return RealStep() % kLoopPoseSteps; }
+
+  // The pixels of the columns from `from` up to `to`.
+  static std::vector<Pixel> Columns(const Bitmap& frame, int from, int to) {
+    std::vector<Pixel> pixels;
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = from; x < to; ++x) pixels.push_back(frame.At(x, y));
+    }
+    return pixels;
+  }
+
+  // Steps and draws both games. What lies in the columns `held` shows at a pose what the twin shows, and between two
+  // what it showed at the last; what lies in `followed` always shows what the twin shows. True when `held` differed
+  // from the twin's.
+  bool StepBoth(std::pair<int, int> held, std::pair<int, int> followed) {
+    game.Step();
+    twin.Step();
+    const bool holding = game.clock().HoldsLoops();
+    const Bitmap& shown = game.Draw();
+    const Bitmap& truth = twin.Draw();
+    const std::vector<Pixel> now = Columns(shown, held.first, held.second);
+    const std::vector<Pixel> truly = Columns(truth, held.first, held.second);
+    if (!holding || StepsSincePose() == 0) {
+      EXPECT_EQ(now, truly) << "at a pose";
+      posed_ = now;
+    } else if (!posed_.empty()) {
+      EXPECT_EQ(now, posed_) << "between poses";
+    }
+    EXPECT_EQ(Columns(shown, followed.first, followed.second), Columns(truth, followed.first, followed.second));
+    return now != truly;
+  }
+
+  TestGame game;
+  TestGame twin;  ///< The same game, never lowered.
+  std::vector<Pixel> posed_;
+};
+
+TEST_F(LoweredLoopsTest, AnEndlessTweenShowsItsLastPoseWhileItsTimeRunsOnAndInputBringsTheTrueOne) {
+  // At a pixel to the unit: a sway of 30 pixels a second, one of 600 (ten a step), a move that ends, and a blink on
+  // real time (one that runs while the game is paused, as a dialog's does).
+  const auto add = [](TestGame& each) {
+    Node& canvas = each.scene().canvas();
+    tween::LocalMoveX(canvas.Add("Swaying"), 15, 0.5f).SetEase(Ease::Linear).SetLoops(kLoopForever, LoopMode::Yoyo);
+    tween::LocalMoveX(canvas.Add("Fast"), 300, 0.5f).SetEase(Ease::Linear).SetLoops(kLoopForever, LoopMode::Yoyo);
+    tween::LocalMoveX(canvas.Add("Moving"), 600, 10).SetEase(Ease::Linear);
+    tween::LocalMoveX(canvas.Add("Blinking"), 15, 0.5f).SetLoops(kLoopForever, LoopMode::Yoyo).RealTime();
+  };
+  add(game);
+  add(twin);
+  game.Step(40);
+  twin.Step(40);
+  const auto x = [](TestGame& each, std::string_view name) { return each.scene().canvas().Find(name)->position.x; };
+
+  // Once the window is let be, each is followed for a whole cycle (half a second) before it may be held.
+  game.engine().LowerLoopRates(true);
+  for (int step = 0; step < 30; ++step) {
+    game.Step();
+    twin.Step();
+    EXPECT_FLOAT_EQ(x(game, "Swaying"), x(twin, "Swaying")) << step;
+  }
+  game.Step(2);
+  twin.Step(2);
+  float posed = x(twin, "Swaying");
+  bool held = false;
+  for (int step = 0; step < 10; ++step) {
+    game.Step();
+    twin.Step();
+    if (StepsSincePose() == 0) posed = x(twin, "Swaying");
+    EXPECT_FLOAT_EQ(x(game, "Swaying"), posed) << step;
+    held = held || posed != x(twin, "Swaying");
+    for (const std::string_view name : {"Fast", "Moving", "Blinking"}) {
+      EXPECT_FLOAT_EQ(x(game, name), x(twin, name)) << name << " at " << step;
+    }
+  }
+  EXPECT_TRUE(held);
+
+  // Input lifts the lower rate before it is handled: the true pose at once, with no step between.
+  while (StepsSincePose() == 0) {
+    game.Step();
+    twin.Step();
+  }
+  ASSERT_NE(x(game, "Swaying"), x(twin, "Swaying"));
+  game.engine().LowerLoopRates(false);
+  EXPECT_FLOAT_EQ(x(game, "Swaying"), x(twin, "Swaying"));
+  game.Step();
+  twin.Step();
+  EXPECT_FLOAT_EQ(x(game, "Swaying"), x(twin, "Swaying"));
+}
+
+TEST_F(LoweredLoopsTest, ALoopSlowEnoughInASmallWindowIsShownAtEveryStepInALargeOne) {
+  // A pixel a pose at a pixel to the unit, three in a window three times as large.
+  for (TestGame* each : {&game, &twin}) {
+    tween::LocalMoveX(each->scene().canvas().Add("Swaying"), 15, 0.5f)
+        .SetEase(Ease::Linear)
+        .SetLoops(kLoopForever, LoopMode::Yoyo);
+  }
+  const auto x = [](TestGame& each) { return each.scene().canvas().Find("Swaying")->position.x; };
+  const auto differs = [&](int steps) {
+    bool differed = false;
+    for (int step = 0; step < steps; ++step) {
+      game.Step();
+      twin.Step();
+      differed = differed || x(game) != x(twin);
+    }
+    return differed;
+  };
+  game.engine().LowerLoopRates(true);
+  EXPECT_TRUE(differs(40));
+  // Resized while it is held, it is judged again at once.
+  for (TestGame* each : {&game, &twin}) each->engine().Resize(kCanvasSize * 3.0f);
+  EXPECT_FALSE(differs(40));
+}
+
+TEST_F(LoweredLoopsTest, AStreamOfParticlesAgesAsBeforeAndOneTooFastForTheLowerRateIsShownAtEveryStep) {
+  // The slow one moves 20 pixels a second, the fast one 200, more than two pixels a pose.
+  const auto stream = [](float speed) {
+    return Emitter{
+        .sprite = "Test/Dot", .count = 6, .loop = true, .life = {1}, .direction = {0}, .speed = {speed}, .size = {4}};
+  };
+  for (TestGame* each : {&game, &twin}) {
+    each->scene().canvas().Add<Particles>("Slow", stream(20)).position = {-200, 0};
+    each->scene().canvas().Add<Particles>("Fast", stream(200)).position = {200, 100};
+    each->Step(30);
+  }
+  game.engine().LowerLoopRates(true);
+  bool held = false;
+  for (int step = 0; step < 8; ++step) held = StepBoth({0, 640}, {640, 1280}) || held;
+  EXPECT_TRUE(held);
+  // The fast one is drawn as it moves, not held.
+  const std::vector<Pixel> fast = Columns(game.Draw(), 640, 1280);
+  game.Step();
+  EXPECT_NE(Columns(game.Draw(), 640, 1280), fast);
+}
+
+TEST_F(LoweredLoopsTest, AFigureBreathesAtTheLowerRateButMovesAndIsReadAtTheTrueTime) {
+  SkeletonData rig;
+  rig.bones = {{.name = "root"}};
+  rig.slots = {{.name = "body", .attachment = "body"}};
+  // At 100 pixels to the unit, 20 pixels a second on the way up and back; at ten times the speed, 200.
+  rig.animations = {{.name = "breathe",
+                     .duration = 2,
+                     .bones = {{0, BoneChannel::Y, {{0, 0}, {1, 0.2f, Ease::Linear}, {2, 0, Ease::Linear}}}}},
+                    {.name = "strike", .duration = 0.5f}};
+  Skin skin;
+  skin.Set({.name = "body", .picture = "Test/Dot"});
+  std::vector<Skeleton*> figures;
+  for (TestGame* each : {&game, &twin}) {
+    auto& slow = each->scene().canvas().Add<Skeleton>("Slow", rig);
+    auto& fast = each->scene().canvas().Add<Skeleton>("Fast", rig);
+    slow.position.x = -200;
+    fast.position.x = 200;
+    for (Skeleton* figure : {&slow, &fast}) {
+      figure->scale = {100, 100};
+      figure->SetSkin(skin);
+    }
+    slow.Play("breathe", 1, true);
+    fast.Play("breathe", 10, true);
+    each->Step(30);
+    each->Draw();
+  }
+  auto& slow = static_cast<Skeleton&>(*game.scene().canvas().Find("Slow"));
+  auto& twin_slow = static_cast<Skeleton&>(*twin.scene().canvas().Find("Slow"));
+  game.engine().LowerLoopRates(true);
+  bool held = false;
+  for (int step = 0; step < 40; ++step) {
+    held = StepBoth({438, 442}, {838, 842}) || held;
+    // What the rules read is at the true time.
+    EXPECT_FLOAT_EQ(slow.BoneTransform("root").origin.y, twin_slow.BoneTransform("root").origin.y);
+  }
+  EXPECT_TRUE(held);
+
+  // While a figure acts (an attack, say) and for two seconds after, nothing is held.
+  for (TestGame* each : {&game, &twin}) {
+    auto& striking = each->scene().canvas().Add<Skeleton>("Striking", rig);
+    striking.SetSkin(skin);
+    striking.Play("strike");
+  }
+  // It is seen to act as it is drawn.
+  for (TestGame* each : {&game, &twin}) {
+    each->Step();
+    each->Draw();
+  }
+  for (int step = 1; step < 30 + 2 * kStepsPerSecond - 10; ++step) {
+    EXPECT_FALSE(StepBoth({438, 442}, {838, 842})) << step;
+  }
+  held = false;
+  for (int step = 0; step < 24; ++step) held = StepBoth({438, 442}, {838, 842}) || held;
+  EXPECT_TRUE(held) << "held again once the figures rest";
+
+  // One that moves across the screen is followed at every step, whatever its loop does.
+  for (int step = 0; step < 4; ++step) {
+    slow.position.x += 1;
+    twin_slow.position.x += 1;
+    game.Step();
+    twin.Step();
+    EXPECT_EQ(Columns(game.Draw(), 438, 442), Columns(twin.Draw(), 438, 442)) << step;
+  }
+}
+
+}  // namespace
+}  // namespace tormalune
