@@ -28,8 +28,9 @@ constexpr Emitter kSparks{.sprite = art::kDisc,
                           .end_scale = 0.4f};
 
 // Each swings at a pace of its own, so that no two move together.
-void Sway(Node& node, float shortest, float longest, std::function<void(float)> apply) {
-  const float seconds = node.decor_random().Range(shortest, longest);
+float SwaySeconds(Node& node, float shortest, float longest) { return node.decor_random().Range(shortest, longest); }
+
+void Sway(Node& node, float seconds, std::function<void(float)> apply) {
   tween::Progress(node, seconds, std::move(apply)).SetEase(Ease::InOutSine).SetLoops(kLoopForever, LoopMode::Yoyo);
 }
 
@@ -84,18 +85,21 @@ Node& AddTorch(Node& parent, Vec2 at, float scale) {
   Node& sparks = torch.Add<Particles>("Sparks", kSparks);
   sparks.position.y = 40;
   sparks.color = kGold;
-  Sway(flame, 0.22f, 0.34f, [&flame, &halo](float t) {
+  // The halo flickers with the flame, in a loop of its own: a loop that changes only a glow's colour may be shown
+  // less often than one that moves a flame, when nobody touches the window.
+  const float seconds = SwaySeconds(flame, 0.22f, 0.34f);
+  Sway(flame, seconds, [&flame](float t) {
     flame.scale = {Lerp(1.0f, 0.92f, t), Lerp(0.9f, 1.0f, t)};
     flame.rotation = Lerp(-2.5f, 2.5f, t);
-    halo.opacity = Lerp(0.9f, 1.0f, t);
   });
+  Sway(halo, seconds, [&halo](float t) { halo.opacity = Lerp(0.9f, 1.0f, t); });
   return torch;
 }
 
 Node& AddVines(Node& parent, Vec2 top, float scale) {
   Image& vines = AddProp(parent, "Vines", top, scale);
   vines.pivot.y = 1;
-  Sway(vines, 1.8f, 2.8f, [&vines](float t) { vines.rotation = Lerp(-2.5f, 2.5f, t); });
+  Sway(vines, SwaySeconds(vines, 1.8f, 2.8f), [&vines](float t) { vines.rotation = Lerp(-2.5f, 2.5f, t); });
   return vines;
 }
 
