@@ -202,6 +202,40 @@ TEST_F(Kit, AHallShadesItsFloorWithoutMirroringAnything) {
   EXPECT_THAT(UpsideDownObjects(ui::AddHall(game.scene().world(), "Hall")), testing::IsEmpty());
 }
 
+// The halo only brightens and dims, so it may be shown at the lower rate once the window is let be; the flame turns
+// too fast for that. Each pose of the halo is still the one that the flame's sway has at that moment.
+TEST_F(Kit, ATorchsHaloIsHeldWhileItsFlameSwaysAtEveryStepAndBothKeepOnePace) {
+  Node& torch = ui::AddTorch(game.scene().world(), {0, 0});
+  const Node& halo = *torch.Find("Halo");
+  const Node& flame = *torch.Find("Flame");
+  // The flame turns from -2.5 to 2.5 degrees as the halo goes from 0.9 to 1 of its opacity.
+  const auto in_pace = [&] { return 0.9f + 0.1f * (flame.rotation + 2.5f) / 5; };
+  game.Wait(7.3f);
+  EXPECT_NEAR(halo.opacity, in_pace(), 1e-4f);
+
+  game.engine().LowerLoopRates(true);
+  game.Wait(1);
+  ASSERT_TRUE(game.clock().HoldsLoops());
+  int held = 0;
+  for (int step = 0; step < 120; ++step) {
+    const float opacity = halo.opacity;
+    const float rotation = flame.rotation;
+    game.Step();
+    EXPECT_NE(flame.rotation, rotation) << step;
+    if (halo.opacity == opacity) {
+      ++held;
+    } else {
+      EXPECT_NEAR(halo.opacity, in_pace(), 1e-4f) << step;
+    }
+  }
+  EXPECT_GE(held, 50);
+
+  game.engine().LowerLoopRates(false);
+  EXPECT_NEAR(halo.opacity, in_pace(), 1e-4f);
+  game.Wait(3.7f);
+  EXPECT_NEAR(halo.opacity, in_pace(), 1e-4f);
+}
+
 class EveryLanguage : public ShellTest, public testing::WithParamInterface<GameLanguage> {
  protected:
   /// Checks what is on the screen, then closes it. With TORMALUNE_SHOTS set, it saves a picture in that folder.
