@@ -70,7 +70,7 @@ TEST(PixelRowsTest, WideKernelsDrawWhatThePortableOnesDraw) {
   for (int round = 0; round < 400; ++round) {
     const int length = static_cast<int>(random() % 19);
     const int offset = static_cast<int>(random() % 4);  // Pixels into the rows, so that loads and stores are unaligned.
-    const Rows rows = RandomRows(random, length + offset);
+    const Rows rows = RandomRows(random, length + offset + 4);  // And pixels past the row, which none may write.
     const Pixel tint = RandomTint(random);
     const Blend blend = random() % 2 ? Blend::Add : Blend::Normal;
     const int weight = static_cast<int>(random() % 3 == 0 ? (random() % 2) * 256 : random() % 257);

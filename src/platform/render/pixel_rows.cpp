@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/render/software_pixels.h"
 
@@ -99,6 +100,20 @@ using Wide = __m128i;
 
 Wide Load(const Pixel* pixels) { return _mm_loadu_si128(reinterpret_cast<const Wide*>(pixels)); }
 void Store(Pixel* pixels, Wide value) { _mm_storeu_si128(reinterpret_cast<Wide*>(pixels), value); }
+// The first `count` pixels, fewer than four, clear after them; and back.
+Wide LoadFew(const Pixel* pixels, int count) {
+  const Wide two = count >= 2 ? _mm_loadl_epi64(reinterpret_cast<const Wide*>(pixels))
+                              : _mm_cvtsi32_si128(std::bit_cast<int>(pixels[0]));
+  return count == 3 ? _mm_unpacklo_epi64(two, _mm_cvtsi32_si128(std::bit_cast<int>(pixels[2]))) : two;
+}
+void StoreFew(Pixel* pixels, Wide value, int count) {
+  if (count >= 2) {
+    _mm_storel_epi64(reinterpret_cast<Wide*>(pixels), value);
+  } else {
+    pixels[0] = std::bit_cast<Pixel>(_mm_cvtsi128_si32(value));
+  }
+  if (count == 3) pixels[2] = std::bit_cast<Pixel>(_mm_cvtsi128_si32(_mm_srli_si128(value, 8)));
+}
 Wide Low(Wide bytes) { return _mm_unpacklo_epi8(bytes, _mm_setzero_si128()); }
 Wide High(Wide bytes) { return _mm_unpackhi_epi8(bytes, _mm_setzero_si128()); }
 Wide Pack(Wide low, Wide high) { return _mm_packus_epi16(low, high); }  // A lane past 255 stays at 255.
@@ -151,26 +166,26 @@ template <Blend blend>
   return Opaque(below, blended, alpha);
 }
 
-// Blends the row four pixels at a time, `four(below, above)`, leaving those of which none is seen; returns how many
-// pixels it worked, a multiple of four.
+// Blends the row four pixels at a time, `four(below, above)`, leaving those of which none is seen. The last, fewer
+// than four, are worked as four with clear texels after them, which leave their pixels as they are: most rows of a
+// turned triangle are short, and would otherwise spend much of their time one pixel at a time.
 template <typename Four>
-int BlendFours(Pixel* out, const Pixel* shown, int count, Four four) {
+void BlendFours(Pixel* out, const Pixel* shown, int count, Four four) {
   int i = 0;
   for (; i + 4 <= count; i += 4) {
     const Wide above = Load(shown + i);
     if (!AllClear(above)) Store(out + i, four(Load(out + i), above));
   }
-  return i;
+  if (i < count) StoreFew(out + i, four(LoadFew(out + i, count - i), LoadFew(shown + i, count - i)), count - i);
 }
 
 template <Blend blend>
 void BlendAsSoftwareWide(Pixel* out, const Pixel* shown, int count, Pixel tint) {
   const Wide tints = Lanes16(tint);
-  const int i = BlendFours(out, shown, count, [tints](Wide below, Wide above) {
+  BlendFours(out, shown, count, [tints](Wide below, Wide above) {
     return Pack(BlendAsSoftwareLanes<blend>(Low(below), Low(above), tints),
                 BlendAsSoftwareLanes<blend>(High(below), High(above), tints));
   });
-  BlendAsSoftwarePortable(out + i, shown + i, count - i, tint, blend);
 }
 
 // `above` at its alpha lane's weight over `below`, rounded, as BlendLanes does.
@@ -193,13 +208,12 @@ Wide TintedLanes(Wide lanes, Wide tint) {
 template <Blend blend>
 void BlendRoundedWide(Pixel* out, const Pixel* shown, int count, Pixel tint) {
   const Wide tints = Lanes16(tint);
-  const int i = BlendFours(out, shown, count, [tints](Wide below, Wide above) {
+  BlendFours(out, shown, count, [tints](Wide below, Wide above) {
     const Wide low = TintedLanes(Low(above), tints);
     const Wide high = TintedLanes(High(above), tints);
     return Pack(BlendRoundedLanes<blend>(Low(below), low, AlphaOfEach(low)),
                 BlendRoundedLanes<blend>(High(below), high, AlphaOfEach(high)));
   });
-  BlendRoundedPortable(out + i, shown + i, count - i, tint, blend);
 }
 
 void CopyOrBlendWide(Pixel* out, const Pixel* shown, int count) {
@@ -268,10 +282,34 @@ template <int kRounding>
   return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(paired, weights), _mm_set1_epi32(kRounding)), 8);
 }
 
+// Two taps' texels mixed at once, a channel to each 16-bit lane: the first texel of each tap in one register and the
+// one after it in another, each weighed by the tap's weight, which one load of the two taps puts in every lane of its
+// pixel. At most 255 x 256 and the rounding, which a 16-bit lane holds. Both texels of each tap must be readable.
+template <int kRounding>
+[[gnu::always_inline]] inline Wide AlongTwo(const Pixel* row, const Tap* taps) {
+  static_assert(sizeof(Tap) == 8);
+  const Wide pair = _mm_loadu_si128(reinterpret_cast<const Wide*>(taps));  // Texel, weight, texel, weight.
+  const Wide to = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pair, _MM_SHUFFLE(2, 2, 2, 2)), _MM_SHUFFLE(2, 2, 2, 2));
+  const Wide from = _mm_sub_epi16(_mm_set1_epi16(256), to);
+  const Wide texels = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const Wide*>(row + taps[0].texel)),
+                                         _mm_loadl_epi64(reinterpret_cast<const Wide*>(row + taps[1].texel)));
+  const Wide mixed = _mm_add_epi16(_mm_mullo_epi16(Low(texels), from), _mm_mullo_epi16(High(texels), to));
+  return _mm_srli_epi16(_mm_add_epi16(mixed, _mm_set1_epi16(kRounding)), 8);
+}
+
 template <int kRounding>
 void AlongRowWide(Pixel* out, const Pixel* row, int length, const Tap* taps, int count) {
+  // Where a tap's texel is the row's last, the one after it is not read: its four are then mixed one by one.
+  const Wide last = _mm_setr_epi32(length - 2, std::numeric_limits<int>::max(), length - 2,
+                                   std::numeric_limits<int>::max());
   int i = 0;
   for (; i + 4 <= count; i += 4) {
+    const Wide past = _mm_or_si128(_mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const Wide*>(taps + i)), last),
+                                   _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const Wide*>(taps + i + 2)), last));
+    if (_mm_movemask_epi8(past) == 0) {
+      Store(out + i, Pack(AlongTwo<kRounding>(row, taps + i), AlongTwo<kRounding>(row, taps + i + 2)));
+      continue;
+    }
     const Wide low =
         _mm_packs_epi32(AlongOne<kRounding>(row, length, taps[i]), AlongOne<kRounding>(row, length, taps[i + 1]));
     const Wide high =
