@@ -153,9 +153,10 @@ Wide Opaque(Wide below, Wide blended, Wide alpha) {
   return _mm_or_si128(_mm_and_si128(keep, below), _mm_andnot_si128(keep, _mm_or_si128(blended, AlphaLanes())));
 }
 
-template <Blend blend>
+// A white tint leaves each channel as it is, as x * 255 / 255 is x.
+template <Blend blend, bool kWhite>
 [[gnu::always_inline]] inline Wide BlendAsSoftwareLanes(Wide below, Wide above, Wide tint) {
-  const Wide tinted = DivideBy255CutShort(_mm_mullo_epi16(above, tint));  // The alpha lane: the alpha.
+  const Wide tinted = kWhite ? above : DivideBy255CutShort(_mm_mullo_epi16(above, tint));  // The alpha lane: the alpha.
   const Wide alpha = AlphaOfEach(tinted);
   // Where alpha is 255 this is the tinted channel itself, as a software renderer leaves it.
   const Wide part = DivideBy255CutShort(_mm_mullo_epi16(tinted, alpha));
@@ -169,12 +170,17 @@ template <Blend blend>
 // Blends the row four pixels at a time, `four(below, above)`, leaving those of which none is seen. The last, fewer
 // than four, are worked as four with clear texels after them, which leave their pixels as they are: most rows of a
 // turned triangle are short, and would otherwise spend much of their time one pixel at a time.
+// Where `copy_opaque`, four opaque texels cover their pixels as they are.
 template <typename Four>
-void BlendFours(Pixel* out, const Pixel* shown, int count, Four four) {
+void BlendFours(Pixel* out, const Pixel* shown, int count, Four four, bool copy_opaque = false) {
   int i = 0;
   for (; i + 4 <= count; i += 4) {
     const Wide above = Load(shown + i);
-    if (!AllClear(above)) Store(out + i, four(Load(out + i), above));
+    if (copy_opaque && AllOpaque(above)) {
+      Store(out + i, above);
+    } else if (!AllClear(above)) {
+      Store(out + i, four(Load(out + i), above));
+    }
   }
   if (i < count) StoreFew(out + i, four(LoadFew(out + i, count - i), LoadFew(shown + i, count - i)), count - i);
 }
@@ -182,10 +188,20 @@ void BlendFours(Pixel* out, const Pixel* shown, int count, Four four) {
 template <Blend blend>
 void BlendAsSoftwareWide(Pixel* out, const Pixel* shown, int count, Pixel tint) {
   const Wide tints = Lanes16(tint);
-  BlendFours(out, shown, count, [tints](Wide below, Wide above) {
-    return Pack(BlendAsSoftwareLanes<blend>(Low(below), Low(above), tints),
-                BlendAsSoftwareLanes<blend>(High(below), High(above), tints));
-  });
+  const auto four = [tints]<bool kWhite>(Wide below, Wide above) {
+    return Pack(BlendAsSoftwareLanes<blend, kWhite>(Low(below), Low(above), tints),
+                BlendAsSoftwareLanes<blend, kWhite>(High(below), High(above), tints));
+  };
+  // Most of what is drawn so is untinted, such as the figures' parts, whose insides are opaque: in the normal blend
+  // each opaque texel is then the pixel.
+  if (tint == Pixel{255, 255, 255, 255}) {
+    BlendFours(
+        out, shown, count, [&](Wide below, Wide above) { return four.template operator()<true>(below, above); },
+        blend == Blend::Normal);
+  } else {
+    BlendFours(out, shown, count,
+               [&](Wide below, Wide above) { return four.template operator()<false>(below, above); });
+  }
 }
 
 // `above` at its alpha lane's weight over `below`, rounded, as BlendLanes does.
