@@ -113,7 +113,8 @@ TEST(PixelRowsTest, AWalkAlongATurnedRowReadsTheTexelUnderEachPixel) {
   std::vector<Pixel> page(kSide * kSide);
   for (Pixel& texel : page) texel = std::bit_cast<Pixel>(static_cast<std::uint32_t>(random()));
   for (int round = 0; round < 2000; ++round) {
-    constexpr std::int64_t kWholes[] = {1, 3, 255, 65536, (1 << 29) - 1, 1 << 29, (std::int64_t{1} << 31) - 1, std::int64_t{1} << 40};
+    constexpr std::int64_t kWholes[] = {
+        1, 3, 255, 65536, (1 << 29) - 1, 1 << 29, (std::int64_t{1} << 31) - 1, std::int64_t{1} << 40};
     const std::int64_t whole = random() % 2 ? kWholes[random() % 8] : 1 + random() % 100000;
     const auto part = [&] { return static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(whole)); };
     const int count = 1 + static_cast<int>(random() % 24);

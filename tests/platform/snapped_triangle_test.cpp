@@ -18,7 +18,7 @@ namespace tormalune {
 namespace {
 
 constexpr int kWidth = 150;
-constexpr int kHeight = 110;  // Several bands of rows.
+constexpr int kHeight = 110;     // Several bands of rows.
 constexpr int kPageWidth = 256;  // A row of a whole kilobyte, which the target lays out apart.
 constexpr int kPageHeight = 40;
 
@@ -157,7 +157,7 @@ std::array<Vertex, 3> RandomTriangle(Random& random) {
                       sheared.x * std::sin(turn) + sheared.y * std::cos(turn)};
     vertex.position = {random.Place(centre.x + turned.x), random.Place(centre.y + turned.y)};
     vertex.uv = {uv_at(-0.1f, 1.1f), uv_at(-0.1f, 1.1f)};
-    vertex.color = shaded ? Pixel{random.Level(), random.Level(), random.Level(), random.Alpha()}
+    vertex.color = shaded  ? Pixel{random.Level(), random.Level(), random.Level(), random.Alpha()}
                    : white ? Pixel{255, 255, 255, flat.a}
                            : flat;
   }
@@ -178,7 +178,8 @@ std::vector<PixelRect> RandomAreas(Random& random) {
   std::vector<PixelRect> areas;
   for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
     for (std::size_t column = 0; column + 1 < columns.size(); ++column) {
-      const PixelRect cell{columns[column], rows[row], columns[column + 1] - columns[column], rows[row + 1] - rows[row]};
+      const PixelRect cell{columns[column], rows[row], columns[column + 1] - columns[column],
+                           rows[row + 1] - rows[row]};
       if (cell.width > 0 && cell.height > 0 && random.Below(4) != 0) areas.push_back(cell);
     }
   }

@@ -159,7 +159,9 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, std::span<const Pixel
   // The pixels of a row whose centres it covers, where no weight less its bias is negative, lie between limits that
   // each edge sets: the step at which its weight, less its bias, is no longer negative, or the last at which it is
   // not. Those limits are quotients that step down the rows.
-  const auto edge_limit = [&](std::size_t i) { return SteppedQuotient(0, down[i], std::max<std::int64_t>(std::abs(across[i]), 1)); };
+  const auto edge_limit = [&](std::size_t i) {
+    return SteppedQuotient(0, down[i], std::max<std::int64_t>(std::abs(across[i]), 1));
+  };
   std::array<SteppedQuotient, 3> limits{edge_limit(0), edge_limit(1), edge_limit(2)};
   // Exact, as the quotient of two whole numbers below 2^53 is never within a rounding of the next whole number.
   const auto divided = [area = static_cast<double>(area)](std::int64_t sum) {
@@ -178,13 +180,13 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, std::span<const Pixel
   const int last_column = page ? page->width - 1 : 0;
   const int last_row = page ? page->height - 1 : 0;
   const bool within = texels && std::ranges::all_of(texel, [&](const Point& each) {
-    return each.x >= 0 && each.x <= last_column && each.y >= 0 && each.y <= last_row;
-  });
+                        return each.x >= 0 && each.x <= last_column && each.y >= 0 && each.y <= last_row;
+                      });
   const auto texel_under = [&] {
-    return texels ? texels[static_cast<std::size_t>(std::clamp(static_cast<int>(texel_y.quotient), 0, last_row)) *
-                               stride +
-                           std::clamp(static_cast<int>(texel_x.quotient), 0, last_column)]
-                  : Pixel{255, 255, 255, 255};
+    return texels
+               ? texels[static_cast<std::size_t>(std::clamp(static_cast<int>(texel_y.quotient), 0, last_row)) * stride +
+                        std::clamp(static_cast<int>(texel_x.quotient), 0, last_column)]
+               : Pixel{255, 255, 255, 255};
   };
   thread_local std::vector<Pixel> shown;
 

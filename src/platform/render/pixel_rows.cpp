@@ -316,8 +316,8 @@ template <int kRounding>
 template <int kRounding>
 void AlongRowWide(Pixel* out, const Pixel* row, int length, const Tap* taps, int count) {
   // Where a tap's texel is the row's last, the one after it is not read: its four are then mixed one by one.
-  const Wide last = _mm_setr_epi32(length - 2, std::numeric_limits<int>::max(), length - 2,
-                                   std::numeric_limits<int>::max());
+  const Wide last =
+      _mm_setr_epi32(length - 2, std::numeric_limits<int>::max(), length - 2, std::numeric_limits<int>::max());
   int i = 0;
   for (; i + 4 <= count; i += 4) {
     const Wide past = _mm_or_si128(_mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const Wide*>(taps + i)), last),
