@@ -107,8 +107,8 @@ void Reach(SoftwareGame& game, Screen screen) {
 }
 
 // Four seconds of a screen left alone, each step drawn as the window draws it without a graphics card, and at the
-// window's pace: sixty steps a second, waiting between them, since a frame that follows a wait costs half as much again
-// as one drawn straight after another (the caches have gone cold and the cores have slowed meanwhile). The CPU time of
+// window's pace: sixty steps a second, waiting between them, since a frame that follows a wait costs a third to a half
+// again as much as one drawn straight after another (its memory has left the caches meanwhile). The CPU time of
 // the whole process for a frame, and what sixty of them take in a second (a core is 1,000 ms a second); the drawing
 // thread's own share apart, and the time that the frame's work took.
 void ScreenCpu(benchmark::State& state, Screen screen) {
