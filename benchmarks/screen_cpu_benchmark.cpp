@@ -50,7 +50,7 @@ struct SoftwareGame : Playtest {
     Step();
     renderer.Draw(scene(), engine().viewport());
     for (const PixelRect& area : target.changed()) {
-      CopyBlueFirst(target.bitmap(), area, window_pixels.data(),
+      CopyBlueFirst(target.bitmap(), area, BlueFirst::WithPad, window_pixels.data(),
                     target.bitmap().width * static_cast<int>(sizeof(Pixel)));
       drawn += static_cast<double>(area.width) * area.height;
     }

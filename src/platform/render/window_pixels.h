@@ -7,13 +7,16 @@
 
 namespace tormalune {
 
-/// Whether a window's pixels, in a format of SDL's, are 32-bit words of the machine with blue in the lowest byte and
-/// alpha, or a pad that the display does not read, in the highest: what displays mostly take. The frame drawn in
-/// memory, red first, is then copied into them here, since SDL's copy between the two orders takes longer.
-bool TakesBlueFirst(std::uint32_t sdl_format);
+/// How a window's pixels, in a format of SDL's, take the frame drawn in memory (red first) where it is copied into
+/// them here rather than by SDL, whose copy between the two orders takes longer: as 32-bit words of the machine with
+/// blue in the lowest byte, what displays mostly take, and in the highest either alpha or a pad that the display
+/// does not read.
+enum class BlueFirst { No, WithAlpha, WithPad };
 
-/// Copies `area` of `frame` into such pixels, rows `pitch` bytes apart, as SDL copies it without blending: each
-/// colour to the byte, and alpha into the pad of a format that has none.
-void CopyBlueFirst(const Bitmap& frame, const PixelRect& area, std::byte* pixels, int pitch);
+BlueFirst BlueFirstOf(std::uint32_t sdl_format);
+
+/// Copies `area` of `frame` into such pixels, rows `pitch` bytes apart, to the byte as SDL copies it without blending:
+/// each colour, alpha where the pixels have it, and a pad left as it was.
+void CopyBlueFirst(const Bitmap& frame, const PixelRect& area, BlueFirst kind, std::byte* pixels, int pitch);
 
 }  // namespace tormalune

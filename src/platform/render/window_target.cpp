@@ -142,9 +142,11 @@ void WindowTarget::Show(const std::vector<PixelRect>& changed) {
   } else {
     for (const PixelRect& area : changed) areas.push_back({area.x, area.y, area.width, area.height});
   }
-  if (TakesBlueFirst(window->format->format) && SDL_LockSurface(window) == 0) {
+  const BlueFirst kind = BlueFirstOf(window->format->format);
+  if (kind != BlueFirst::No && SDL_LockSurface(window) == 0) {
     for (const SDL_Rect& area : areas) {
-      CopyBlueFirst(frame, {area.x, area.y, area.w, area.h}, static_cast<std::byte*>(window->pixels), window->pitch);
+      CopyBlueFirst(frame, {area.x, area.y, area.w, area.h}, kind, static_cast<std::byte*>(window->pixels),
+                    window->pitch);
     }
     SDL_UnlockSurface(window);
   } else if (!BlitToWindow(frame, areas, drawn_, window)) {
