@@ -110,7 +110,9 @@ void Reach(SoftwareGame& game, Screen screen) {
 // window's pace: sixty steps a second, waiting between them, since a frame that follows a wait costs a third to a half
 // again as much as one drawn straight after another (its memory has left the caches meanwhile). The CPU time of
 // the whole process for a frame, and what sixty of them take in a second (a core is 1,000 ms a second); the drawing
-// thread's own share apart, and the time that the frame's work took.
+// thread's own share apart, and the time that the frame's work took. A frame that runs past its sixtieth is followed
+// at once by the next, drawn straight after it, where the window would step twice and draw once: `late_share` counts
+// them, and figures with more than a few are not what the window spends.
 void ScreenCpu(benchmark::State& state, Screen screen) {
   const Vec2 window{static_cast<float>(state.range(0)), state.range(0) == 1280 ? 720.0f : 1080.0f};
   constexpr int kFrames = 240;
@@ -118,6 +120,7 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
   double thread = 0;
   double wall = 0;
   int frames = 0;
+  int late = 0;  // Frames that ran past their step, so that the next one followed with no wait.
   double drawn = 0;
   for (auto _ : state) {
     SoftwareGame game(window);
@@ -136,6 +139,7 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
       game.Frame();
       wall += std::chrono::duration<double, std::milli>(Time::now() - start).count();
       next_step += std::chrono::nanoseconds(std::nano::den / kStepsPerSecond);
+      if (Time::now() >= next_step) ++late;
       std::this_thread::sleep_until(next_step);
     }
     process += ProcessMilliseconds() - process_start;
@@ -148,6 +152,7 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
   state.counters["thread_ms_per_frame"] = thread / frames;
   state.counters["wall_ms_per_frame"] = wall / frames;
   state.counters["drawn_share"] = drawn / frames;
+  state.counters["late_share"] = static_cast<double>(late) / frames;
 }
 
 // Both sizes, with the decorating loops posed at the lower rate as the window poses them once let be (`lowered:1`),
