@@ -136,10 +136,12 @@ Bitmap RandomPage(Random& random) {
   return page;
 }
 
-// A part of the page, or of a picture, turned, sheared and scaled: from less than a pixel to more than the frame, and
-// now and then reaching past the frame or past the page's edges.
+// A part of the page, or of a picture, turned, sheared and scaled: from less than a pixel to far more than the widest
+// window, whose rows then step down a long way from corners far off the frame, and now and then reaching past the
+// frame or past the page's edges; some squashed into long slivers, whose edges are then nearly level when not turned.
 std::array<Vertex, 3> RandomTriangle(Random& random) {
-  const float scale = std::array{0.4f, 3.0f, 12.0f, 40.0f, 90.0f, 400.0f}[random.Below(6)];
+  const float scale = std::array{0.4f, 3.0f, 12.0f, 40.0f, 90.0f, 400.0f, 3000.0f, 30000.0f}[random.Below(8)];
+  const float thin = random.Below(5) == 0 ? random.Between(0.001f, 0.05f) : 1.0f;
   const Vec2 centre{random.Between(-20, kWidth + 20), random.Between(-20, kHeight + 20)};
   const float turn = random.Below(4) == 0 ? 0 : random.Between(0, 6.2832f);
   const float shear = random.Below(2) ? 0 : random.Between(-1.5f, 1.5f);
@@ -151,7 +153,7 @@ std::array<Vertex, 3> RandomTriangle(Random& random) {
   const bool white = random.Below(2) == 0;
   std::array<Vertex, 3> triangle{};
   for (Vertex& vertex : triangle) {
-    const Vec2 offset{random.Between(-1, 1) * scale, random.Between(-1, 1) * scale};
+    const Vec2 offset{random.Between(-1, 1) * scale, random.Between(-1, 1) * scale * thin};
     const Vec2 sheared{offset.x + shear * offset.y, offset.y};
     const Vec2 turned{sheared.x * std::cos(turn) - sheared.y * std::sin(turn),
                       sheared.x * std::sin(turn) + sheared.y * std::cos(turn)};
