@@ -60,7 +60,8 @@ class Clock {
   void Advance();
   void RunDue();
   /// In how many steps, at the present time scale, the first queued call or wait falls due (1: the next step), at
-  /// worst a step early; none while nothing is queued that the time will reach.
+  /// worst a step early; none while nothing is queued that the time will reach. While a figure acts, as the frame
+  /// drawn at this step has noted, something moves at every step.
   std::optional<int> StepsUntilDue() const;
 
  private:

@@ -115,5 +115,12 @@ TEST_F(EngineDueTest, NamesTheStepAtWhichADelayedTweenBeginsAndEveryStepOfOneUnd
   EXPECT_EQ(game.engine().StepsUntilDue(), std::nullopt);
 }
 
+TEST_F(EngineDueTest, AFigureThatActedInTheFrameJustDrawnMovesAtTheNextStep) {
+  game.clock().NoteActing();
+  EXPECT_EQ(game.engine().StepsUntilDue(), 1);
+  game.Step();
+  EXPECT_EQ(game.engine().StepsUntilDue(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace tormalune::window_pace
