@@ -67,9 +67,9 @@ void Clock::RunDue() {
 }
 
 std::optional<int> Clock::StepsUntilDue() const {
+  if (acted_at_ == real_steps_) return 1;
   // The queues are heaps, so each one's first is the earliest; what has been stopped still counts, which at worst
   // wakes a waiting window for nothing.
-  if (acted_at_ == real_steps_) return 1;
   std::optional<double> steps;
   if (!real_queue_.empty()) steps = real_queue_.front().due - real_steps_;
   if (!game_queue_.empty() && time_scale_ > 0) {
