@@ -3,11 +3,15 @@
 #include <time.h>
 
 #include <chrono>
+#include <cstddef>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/stage_scene.h"
 #include "platform/render/partial_target.h"
 #include "platform/render/renderer.h"
+#include "platform/render/window_pixels.h"
 #include "playtest/player/player.h"
 
 namespace tormalune {
@@ -33,17 +37,23 @@ double ThreadMilliseconds() {
 
 enum class Screen { Title, Hall, HallWithPopup, Tips, MapFloor, Battle };
 
-/// The game drawn as the window draws it where there is no graphics card, only where a frame changed, all but SDL's
-/// copy of what changed to the window.
+/// The game drawn as the window draws it where there is no graphics card, only where a frame changed, and copied
+/// into pixels such as a display at 24 bits takes (SDL then hands them to the display server, which is left out).
 struct SoftwareGame : Playtest {
-  explicit SoftwareGame(Vec2 window) : Playtest({.window_size = window}) {
+  explicit SoftwareGame(Vec2 window)
+      : Playtest({.window_size = window}),
+        window_pixels(static_cast<std::size_t>(window.x) * static_cast<std::size_t>(window.y) * sizeof(Pixel)) {
     target.Resize(static_cast<int>(window.x), static_cast<int>(window.y));
   }
 
   void Frame() {
     Step();
     renderer.Draw(scene(), engine().viewport());
-    for (const PixelRect& area : target.changed()) drawn += static_cast<double>(area.width) * area.height;
+    for (const PixelRect& area : target.changed()) {
+      CopyBlueFirst(target.bitmap(), area, BlueFirst::WithPad, window_pixels.data(),
+                    target.bitmap().width * static_cast<int>(sizeof(Pixel)));
+      drawn += static_cast<double>(area.width) * area.height;
+    }
   }
   /// Steps and draws, as the window does, for that long.
   void Play(float seconds) {
@@ -51,6 +61,7 @@ struct SoftwareGame : Playtest {
   }
 
   PartialTarget target{MemoryTarget::Placement::WholePixels};
+  std::vector<std::byte> window_pixels;
   double drawn = 0;  ///< Pixels.
   Renderer renderer{target, services().fonts};
 };
@@ -95,9 +106,13 @@ void Reach(SoftwareGame& game, Screen screen) {
   }
 }
 
-// Four seconds of a screen left alone, each step drawn as the window draws it without a graphics card: the CPU time of
-// the whole process for a frame, and what sixty of them take in a second (a core is 1,000 ms a second). The drawing
-// thread's own share is counted apart.
+// Four seconds of a screen left alone, each step drawn as the window draws it without a graphics card, and at the
+// window's pace: sixty steps a second, waiting between them, since a frame that follows a wait costs a third to a half
+// again as much as one drawn straight after another (its memory has left the caches meanwhile). The CPU time of
+// the whole process for a frame, and what sixty of them take in a second (a core is 1,000 ms a second); the drawing
+// thread's own share apart, and the time that the frame's work took. A frame that runs past its sixtieth is followed
+// at once by the next, drawn straight after it, where the window would step twice and draw once: `late_share` counts
+// them, and figures with more than a few are not what the window spends.
 void ScreenCpu(benchmark::State& state, Screen screen) {
   const Vec2 window{static_cast<float>(state.range(0)), state.range(0) == 1280 ? 720.0f : 1080.0f};
   constexpr int kFrames = 240;
@@ -105,6 +120,7 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
   double thread = 0;
   double wall = 0;
   int frames = 0;
+  int late = 0;  // Frames that ran past their step, so that the next one followed with no wait.
   double drawn = 0;
   for (auto _ : state) {
     SoftwareGame game(window);
@@ -116,10 +132,16 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
     game.Play(3);
     const double process_start = ProcessMilliseconds();
     const double thread_start = ThreadMilliseconds();
-    const Time::time_point start = Time::now();
     game.drawn = 0;
-    for (int frame = 0; frame < kFrames; ++frame) game.Frame();
-    wall += std::chrono::duration<double, std::milli>(Time::now() - start).count();
+    Time::time_point next_step = Time::now();
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const Time::time_point start = Time::now();
+      game.Frame();
+      wall += std::chrono::duration<double, std::milli>(Time::now() - start).count();
+      next_step += std::chrono::nanoseconds(std::nano::den / kStepsPerSecond);
+      if (Time::now() >= next_step) ++late;
+      std::this_thread::sleep_until(next_step);
+    }
     process += ProcessMilliseconds() - process_start;
     thread += ThreadMilliseconds() - thread_start;
     frames += kFrames;
@@ -130,6 +152,7 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
   state.counters["thread_ms_per_frame"] = thread / frames;
   state.counters["wall_ms_per_frame"] = wall / frames;
   state.counters["drawn_share"] = drawn / frames;
+  state.counters["late_share"] = static_cast<double>(late) / frames;
 }
 
 // Both sizes, with the decorating loops posed at the lower rate as the window poses them once let be (`lowered:1`),

@@ -2,11 +2,36 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
+
+#include "platform/render/window_pixels.h"
 
 namespace tormalune {
 
 static_assert(sizeof(Pixel) == sizeof(SDL_Color));
+
+namespace {
+
+// Into a window whose pixels only SDL knows how to copy into, through `drawn`, the frame as SDL sees it.
+bool BlitToWindow(const Bitmap& frame, const std::vector<SDL_Rect>& areas, SDL_Surface*& drawn, SDL_Surface* window) {
+  if (!drawn || drawn->pixels != frame.pixels.data() || drawn->w != frame.width || drawn->h != frame.height) {
+    if (drawn) SDL_FreeSurface(drawn);
+    drawn = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(frame.pixels.data()), frame.width, frame.height, 32,
+                                               frame.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+    if (!drawn) return false;
+    SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
+  }
+  // Copied as the software renderer copied a whole frame, so that each pixel comes out as it did.
+  for (const SDL_Rect& area : areas) {
+    SDL_Rect into = area;
+    SDL_BlitSurface(drawn, &area, window, &into);
+  }
+  return true;
+}
+
+}  // namespace
 
 WindowTarget::WindowTarget(SDL_Window* window)
     : window_(window), renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
@@ -110,24 +135,22 @@ void WindowTarget::Show(const std::vector<PixelRect>& changed) {
   if (window != shown_ || window->w != frame.width || window->h != frame.height) show_whole_ = true;
   shown_ = window;
   if (changed.empty() && !show_whole_) return;
-  if (!drawn_ || drawn_->pixels != frame.pixels.data() || drawn_->w != frame.width || drawn_->h != frame.height) {
-    if (drawn_) SDL_FreeSurface(drawn_);
-    drawn_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(frame.pixels.data()), frame.width, frame.height, 32,
-                                                frame.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
-    if (!drawn_) return;
-    SDL_SetSurfaceBlendMode(drawn_, SDL_BLENDMODE_NONE);
-  }
   thread_local std::vector<SDL_Rect> areas;
   areas.clear();
   if (std::exchange(show_whole_, false)) {
-    areas.push_back({0, 0, frame.width, frame.height});
+    areas.push_back({0, 0, std::min(frame.width, window->w), std::min(frame.height, window->h)});
   } else {
     for (const PixelRect& area : changed) areas.push_back({area.x, area.y, area.width, area.height});
   }
-  // Copied as the software renderer copied a whole frame, so that each pixel comes out as it did.
-  for (const SDL_Rect& area : areas) {
-    SDL_Rect into = area;
-    SDL_BlitSurface(drawn_, &area, window, &into);
+  const BlueFirst kind = BlueFirstOf(window->format->format);
+  if (kind != BlueFirst::No && SDL_LockSurface(window) == 0) {
+    for (const SDL_Rect& area : areas) {
+      CopyBlueFirst(frame, {area.x, area.y, area.w, area.h}, kind, static_cast<std::byte*>(window->pixels),
+                    window->pitch);
+    }
+    SDL_UnlockSurface(window);
+  } else if (!BlitToWindow(frame, areas, drawn_, window)) {
+    return;
   }
   SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
 }

@@ -54,7 +54,7 @@ class WindowTarget : public RenderTarget {
   SDL_Renderer* renderer_;  // Null without a graphics card.
   std::vector<SDL_Texture*> pages_;
   std::unique_ptr<PartialTarget> memory_;  // Without a graphics card.
-  SDL_Surface* drawn_ = nullptr;           // The memory's frame, as SDL copies from it.
+  SDL_Surface* drawn_ = nullptr;           // The memory's frame, as SDL copies from it into pixels of another kind.
   SDL_Surface* shown_ = nullptr;           // The window's pixels that were last shown, which SDL owns.
   bool show_whole_ = true;
 };

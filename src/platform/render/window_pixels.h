@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/render/bitmap.h"
+
+namespace tormalune {
+
+/// How a window's pixels, in a format of SDL's, take the frame drawn in memory (red first) where it is copied into
+/// them here rather than by SDL, whose copy between the two orders takes longer: as 32-bit words of the machine with
+/// blue in the lowest byte, what displays mostly take, and in the highest either alpha or a pad that the display
+/// does not read.
+enum class BlueFirst { No, WithAlpha, WithPad };
+
+BlueFirst BlueFirstOf(std::uint32_t sdl_format);
+
+/// Copies `area` of `frame` into such pixels, rows `pitch` bytes apart, to the byte as SDL copies it without blending:
+/// each colour, alpha where the pixels have it, and a pad left as it was.
+void CopyBlueFirst(const Bitmap& frame, const PixelRect& area, BlueFirst kind, std::byte* pixels, int pitch);
+
+}  // namespace tormalune
