@@ -197,20 +197,22 @@ void Window::Run(Engine& engine) {
   state_->last_input = Time::now();
   window_pace::Stillness pace;
   Time::time_point wake = next_step;
-  const auto take_steps_due = [&](int leave) {
+  const auto take_steps_due = [&](bool before_input) {
     const window_pace::StepsDue due = window_pace::StepsDueBy(next_step, wake, Time::now());
     next_step = due.first;
     int taken = 0;
-    for (; taken < due.count - leave; ++taken, next_step += window_pace::kStep) engine.Step();
+    for (; taken < (before_input ? due.before_input : due.count); ++taken, next_step += window_pace::kStep) {
+      engine.Step();
+    }
     return taken;
   };
   for (bool first = true; !quitting_; first = false) {
     engine.Resize(state_->target->PixelSize());
-    // Input is handled before the step that was due as it came, as at the full rate, so that after a wait it meets
-    // everything posed at the true time.
-    int taken = first ? 0 : take_steps_due(1);
+    // Input is handled between the steps due before it came and the rest, so that after a wait it meets everything
+    // posed at the true time.
+    int taken = first ? 0 : take_steps_due(true);
     for (SDL_Event event; SDL_PollEvent(&event);) state_->Handle(engine, renderer, event);
-    if (!first) taken += take_steps_due(0);
+    if (!first) taken += take_steps_due(false);
     state_->FollowFocus(engine);
     pace.followed = Time::now() - state_->last_input < kFollowedAfterInput;
     state_->target->HoldSlightChanges(pace.followed ? 0 : kSlightFramesHeld);

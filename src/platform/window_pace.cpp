@@ -19,7 +19,8 @@ StepsDue StepsDueBy(Time::time_point next_step, Time::time_point wake, Time::tim
   const Time::duration stall = now - std::max(next_step, wake) - kStep * (kMostStepsPerFrame - 1);
   if (stall > Time::duration::zero()) next_step += stall;
   if (now < next_step) return {0, next_step};
-  return {static_cast<int>((now - next_step) / kStep) + 1, next_step};
+  const int count = static_cast<int>((now - next_step) / kStep) + 1;
+  return {count, next_step, now < wake ? count : count - 1};
 }
 
 }  // namespace tormalune::window_pace

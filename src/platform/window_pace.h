@@ -41,9 +41,12 @@ int StepsBeforeWaking(const Stillness& stillness);
 
 /// The steps that have fallen due by `now`, the first at `first`. The loop meant to wake at `wake` (or at the first
 /// step, if later); where it woke more than five steps later than that, the time lost past them is skipped.
+/// Input waiting now came before the last of them if the loop woke as it meant to, as at the full rate, and after
+/// all of them if it ended the wait early: `before_input` are to be taken before it is handled.
 struct StepsDue {
   int count = 0;
   Time::time_point first;
+  int before_input = 0;
 };
 StepsDue StepsDueBy(Time::time_point next_step, Time::time_point wake, Time::time_point now);
 

@@ -61,6 +61,17 @@ TEST(WindowPaceTest, AWaitLosesNoStepsAndOnlyAStallPastItSkipsTime) {
   EXPECT_EQ(StepsDueBy(next, wake, late).first, late - kStep * 10);
 }
 
+TEST(WindowPaceTest, InputMeetsTheStepsThatFellDueBeforeItCame) {
+  const Time::time_point next{milliseconds(1000)};
+  // At the full rate the loop wakes at its step, and input that came over the step before is handled ahead of it.
+  EXPECT_EQ(StepsDueBy(next, next, next + milliseconds(1)).before_input, 0);
+  // So too at the end of a wait that ran its course: the last step is the one due as the input came.
+  const Time::time_point wake = next + kStep * 5;
+  EXPECT_EQ(StepsDueBy(next, wake, wake + milliseconds(1)).before_input, 5);
+  // Input that ended the wait two and a half steps into it came after the three steps due by then.
+  EXPECT_EQ(StepsDueBy(next, wake, next + kStep * 5 / 2).before_input, 3);
+}
+
 struct EngineDueTest : testing::Test {
   TestGame game;
   Node& node = game.scene().world().Add("Owner");
