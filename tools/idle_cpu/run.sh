@@ -6,9 +6,9 @@
 #                         [--program "PROGRAM ARGUMENTS"] [-- OTHER PROGRAM ARGUMENTS...]
 # The game (default build/tormalune) is started on a copy of --profile, or on a fresh one; each --click is a left
 # click at that pixel of its window, the first --settle seconds after the start and each followed by S seconds
-# (--settle if not given), so that the screen to be measured is reached first. The other program is started as it is and measured after --settle seconds. Each round
-# measures the game and then the other program, and prints cores used (CPU seconds a second) for each, and the X
-# server's over the same ten seconds.
+# (--settle if not given), so that the screen to be measured is reached first. The other program is started as it
+# is and measured after --settle seconds. Each round measures the game and then the other program, and prints cores
+# used (CPU seconds a second) for each, and the X server's over the same ten seconds.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
