@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -63,6 +64,22 @@ void Clock::RunDue() {
   collect(real_queue_, real_steps_);
   std::ranges::sort(due, {}, &Entry::request);
   for (const Entry& entry : due) Run(entry.task);
+}
+
+std::optional<int> Clock::StepsUntilDue() const {
+  if (acted_at_ == real_steps_) return 1;
+  // The queues are heaps, so each one's first is the earliest; what has been stopped still counts, which at worst
+  // wakes a waiting window for nothing.
+  std::optional<double> steps;
+  if (!real_queue_.empty()) steps = real_queue_.front().due - real_steps_;
+  if (!game_queue_.empty() && time_scale_ > 0) {
+    // The game's steps add up the scale, so a quotient just over a whole number may stand for that number.
+    constexpr double kRounding = 1e-6;
+    const double game = std::ceil((game_queue_.front().due - game_steps_) / time_scale_ - kRounding);
+    steps = std::min(steps.value_or(game), game);
+  }
+  if (!steps) return std::nullopt;
+  return static_cast<int>(std::clamp(*steps, 1.0, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 void Clock::Schedule(std::shared_ptr<ClockTask> task, Delay delay) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,10 @@ class Clock {
   /// Moves the time on by one step. The engine advances the tweens between this and RunDue.
   void Advance();
   void RunDue();
+  /// In how many steps, at the present time scale, the first queued call or wait falls due (1: the next step), at
+  /// worst a step early; none while nothing is queued that the time will reach. While a figure acts, as the frame
+  /// drawn at this step has noted, something moves at every step.
+  std::optional<int> StepsUntilDue() const;
 
  private:
   friend class TaskOwner;

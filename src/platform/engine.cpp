@@ -131,6 +131,14 @@ void Engine::LowerLoopRates(bool lowered) {
   if (!lowered) scene_->tweens().PoseLoops();
 }
 
+std::optional<int> Engine::StepsUntilDue() const {
+  const Clock& clock = parts_->clock;
+  const std::optional<int> task = clock.StepsUntilDue();
+  const std::optional<int> tween = scene_->tweens().StepsUntilChange(clock.time_scale());
+  if (!task || !tween) return task ? task : tween;
+  return std::min(*task, *tween);
+}
+
 void Engine::FinishStep() {
   scene_->FreeDestroyed();
   if (const std::optional<std::string> next = std::exchange(scene_->next_scene_, std::nullopt)) LoadScene(*next);

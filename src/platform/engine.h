@@ -62,6 +62,11 @@ class Engine {
   /// poses them at once at the true time. Nothing that the game's rules read depends on it.
   void LowerLoopRates(bool lowered);
 
+  /// In how many steps something scheduled falls due (1: the next step): a call, a routine's wait, a tween that
+  /// begins, or at every step one under way other than an endless loop, and a figure that acts. None when nothing
+  /// is; an endless loop is seen in the picture.
+  std::optional<int> StepsUntilDue() const;
+
   /// Input. Points are in the window's pixels.
   void Press(Vec2 point);
   void Move(Vec2 point);

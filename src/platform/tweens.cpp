@@ -1,6 +1,8 @@
 #include "platform/tweens.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/clock.h"
 #include "platform/diagnostics.h"
@@ -216,6 +218,24 @@ void Tweens::PoseLoops() {
       diagnostics_.Guard([&tween] { PlayTo(*tween, tween->elapsed); });
     }
   }
+}
+
+std::optional<int> Tweens::StepsUntilChange(float time_scale) const {
+  std::optional<double> soonest;
+  for (const auto& tween : tweens_) {
+    const double rate = tween->real_time ? 1 : time_scale;
+    if (!tween->IsActive() || tween->in_sequence || rate <= 0) continue;
+    // An endless loop is seen in the picture for as long as it plays, and ends only when something else kills it.
+    const bool under_way = tween->elapsed >= tween->delay;
+    if (under_way && tween->apply && tween->loops == kLoopForever) continue;
+    if (under_way) return 1;
+    // Its time runs by whole steps at a time scale of one; another may leave a quotient a hair over the true one.
+    constexpr double kRounding = 1e-6;
+    const double steps = std::max(1.0, std::ceil((tween->delay - tween->elapsed) / rate - kRounding));
+    soonest = std::min(soonest.value_or(steps), steps);
+  }
+  if (!soonest) return std::nullopt;
+  return static_cast<int>(std::min(*soonest, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 void Tweens::Kill(const Actor& target, bool moves_only) {

@@ -75,6 +75,10 @@ class Tweens {
   void Advance(float time_scale, const LoopPosing& posing = {});
   /// Brings those that only decorate to their values at this moment.
   void PoseLoops();
+  /// In how many steps, at this time scale, a tween next sets anything or calls back (1: the next step): one under
+  /// way at every step, one in its delay once that ends. An endless loop under way is left out: what it sets is seen
+  /// in the picture. None when no tween will.
+  std::optional<int> StepsUntilChange(float time_scale) const;
   void Kill(const Actor& target, bool moves_only);
   bool IsTweening(const Actor& target) const;
   void Clear() { tweens_.clear(); }

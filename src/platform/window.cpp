@@ -15,23 +15,17 @@
 #include "platform/render/window_target.h"
 #include "platform/store.h"
 #include "platform/widgets.h"
+#include "platform/window_pace.h"
 
 namespace tormalune {
 namespace {
 
-using Time = std::chrono::steady_clock;
-constexpr Time::duration kStep = std::chrono::nanoseconds(std::nano::den / kStepsPerSecond);
-// After a longer stall the game skips the lost time and does not rush through it.
-constexpr int kMostStepsPerFrame = 6;
+using window_pace::Time;
 // Without a graphics card a flicker of colours, such as a torch's glow, is drawn at a third of the frame rate, which
 // looks the same; for a while after the player's last input everything is drawn at once. Past that while, the loops
 // that only decorate are posed at a lower rate too, with or without a graphics card (see Clock::LowerLoopRates).
 constexpr int kSlightFramesHeld = 2;
 constexpr Time::duration kFollowedAfterInput = std::chrono::seconds(2);
-// There too, a screen on which nothing has moved for half a second is painted only every sixth step to find out
-// whether something has begun to, since painting it costs more than all the rest; once it has, every step is.
-constexpr int kStillFrames = 30;
-constexpr int kStillStepsPerLook = 6;
 
 constexpr const char* kNoDisplay = "There is no display to open a window on.";
 
@@ -90,6 +84,14 @@ void HandleKey(Engine& engine, const SDL_KeyboardEvent& key) {
   }
 }
 
+// SDL waits on the display's connection, so that input, or anything else that the window is told, ends the wait at
+// once and is left in the queue; it counts in whole milliseconds, and the rest is slept.
+void WaitForInput(Time::time_point wake) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(wake - Time::now());
+  if (left.count() > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) != 0) return;
+  std::this_thread::sleep_until(wake);
+}
+
 }  // namespace
 
 struct Window::State {
@@ -137,8 +139,10 @@ struct Window::State {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
           GoToBackground(engine);
         }
-        // What was shown is shown only where it changes, and an uncovered window has lost the rest.
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) target->ShowAgain();
+        // What was shown is shown only where it changes, and an uncovered or resized window has lost the rest.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          target->ShowAgain();
+        }
         break;
       default: break;
     }
@@ -177,7 +181,7 @@ Window::~Window() = default;
 void Window::Run(Engine& engine) {
   // Opening a window takes SDL tens of milliseconds, most of them in connecting to the display, and meanwhile the
   // other cores make the pictures of the first frame. Its step is therefore taken before.
-  Time::time_point next_step = Time::now() + kStep;
+  Time::time_point next_step = Time::now() + window_pace::kStep;
   engine.Step();
   Fonts& fonts = engine.services().fonts;
   std::future<std::vector<MadePicture>> first_pictures = Renderer::MakeAhead(engine.scene(), engine.viewport(), fonts);
@@ -191,30 +195,48 @@ void Window::Run(Engine& engine) {
   renderer.Adopt(first_pictures.get());
   // The title fades in as the window opens.
   state_->last_input = Time::now();
-  int still_frames = 0;
-  int steps_unlooked = 0;
+  window_pace::Stillness pace;
+  Time::time_point wake = next_step;
+  const auto take_steps_due = [&](bool before_input) {
+    const window_pace::StepsDue due = window_pace::StepsDueBy(next_step, wake, Time::now());
+    next_step = due.first;
+    int taken = 0;
+    for (; taken < (before_input ? due.before_input : due.count); ++taken, next_step += window_pace::kStep) {
+      engine.Step();
+    }
+    return taken;
+  };
   for (bool first = true; !quitting_; first = false) {
     engine.Resize(state_->target->PixelSize());
+    // Input is handled between the steps due before it came and the rest, so that after a wait it meets everything
+    // posed at the true time.
+    int taken = first ? 0 : take_steps_due(true);
     for (SDL_Event event; SDL_PollEvent(&event);) state_->Handle(engine, renderer, event);
-
-    const Time::time_point now = Time::now();
-    next_step = std::max(next_step, now - kStep * (kMostStepsPerFrame - 1));
-    for (; !first && next_step <= now; next_step += kStep) engine.Step();
+    if (!first) taken += take_steps_due(false);
     state_->FollowFocus(engine);
-    const bool followed = now - state_->last_input < kFollowedAfterInput;
-    state_->target->HoldSlightChanges(followed ? 0 : kSlightFramesHeld);
-    engine.LowerLoopRates(!followed);
-    // An uncovered window shows nothing of the frame until it is drawn.
-    const bool looks = followed || still_frames < kStillFrames || ++steps_unlooked >= kStillStepsPerLook ||
-                       state_->target->ShowsWhole();
+    pace.followed = Time::now() - state_->last_input < kFollowedAfterInput;
+    state_->target->HoldSlightChanges(pace.followed ? 0 : kSlightFramesHeld);
+    engine.LowerLoopRates(!pace.followed);
+    pace.steps_unlooked += taken;
+    // An uncovered or resized window shows nothing of the frame until it is drawn.
+    pace.shows_whole = state_->target->ShowsWhole();
+    const bool looks = window_pace::LooksNow(pace, taken);
     if (!state_->IsHidden() && looks) {
       renderer.Draw(engine.scene(), engine.viewport());
-      still_frames = state_->target->IsStill() ? still_frames + 1 : 0;
-      steps_unlooked = 0;
+      pace.still_frames = state_->target->IsStill() ? pace.still_frames + 1 : 0;
+      pace.steps_unlooked = 0;
     }
     // Starting the audio takes milliseconds that the first frame need not wait for.
     if (first) engine.services().audio.OpenDevice();
-    std::this_thread::sleep_until(next_step);
+    pace.due = engine.StepsUntilDue();
+    pace.shows_whole = state_->target->ShowsWhole();
+    const int steps_ahead = window_pace::StepsBeforeWaking(pace);
+    wake = next_step + window_pace::kStep * (steps_ahead - 1);
+    if (steps_ahead > 1) {
+      WaitForInput(wake);
+    } else {
+      std::this_thread::sleep_until(wake);
+    }
   }
 }
 

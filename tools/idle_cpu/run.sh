@@ -2,13 +2,13 @@
 # Measures what a window left alone costs: the CPU time of the whole process, every thread, over ten seconds, under
 # Xvfb with SDL's software renderer as tools/launch_time/run.sh starts the game. Another program may be measured the
 # same way in the same run, so that the ratio of the two is read at once. Needs Xvfb, and xdotool for --click.
-#   tools/idle_cpu/run.sh [--settle S] [--seconds S] [--rounds N] [--click X,Y]... [--size WxH] [--profile DIR]
+#   tools/idle_cpu/run.sh [--settle S] [--seconds S] [--rounds N] [--click X,Y[,S]]... [--size WxH] [--profile DIR]
 #                         [--program "PROGRAM ARGUMENTS"] [-- OTHER PROGRAM ARGUMENTS...]
 # The game (default build/tormalune) is started on a copy of --profile, or on a fresh one; each --click is a left
-# click at that pixel of its window, --settle seconds after the last (or after the start), so that the screen to be
-# measured is reached first. The other program is started as it is and measured after --settle seconds. Each round
-# measures the game and then the other program, and prints cores used (CPU seconds a second) for each, and the X
-# server's over the same ten seconds.
+# click at that pixel of its window, the first --settle seconds after the start and each followed by S seconds
+# (--settle if not given), so that the screen to be measured is reached first. The other program is started as it
+# is and measured after --settle seconds. Each round measures the game and then the other program, and prints cores
+# used (CPU seconds a second) for each, and the X server's over the same ten seconds.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -65,9 +65,11 @@ measure() {
   done
   sleep "$settle"
   if [[ -n $window ]]; then
+    local x y pause
     for click in ${clicks_now[@]+"${clicks_now[@]}"}; do
-      xdotool mousemove --window "$window" "${click%,*}" "${click#*,}" click 1
-      sleep "$settle"
+      IFS=, read -r x y pause <<<"$click"
+      xdotool mousemove --window "$window" "$x" "$y" click 1
+      sleep "${pause:-$settle}"
     done
   fi
   # The pointer left where it clicked would count as moving on a screen that follows it.
