@@ -80,7 +80,7 @@ const std::vector<Quad>& Quads() {
 
 // The quad over a grey backdrop; `painter_order` gives the indices as the painter does, which the target may take as
 // one quad, and otherwise the same triangles split along the other diagonal.
-DrawList Frame(const Quad& quad, bool painter_order = true) {
+DrawList Frame(const Quad& quad, bool painter_order = true, int page_width = kPageWidth) {
   DrawList frame{.background = kBackdrop};
   for (int i = 0; i < 4; ++i) {
     const Vec2 uv = i == 0   ? quad.uv.Min()
@@ -88,7 +88,7 @@ DrawList Frame(const Quad& quad, bool painter_order = true) {
                     : i == 2 ? quad.uv.Max()
                              : Vec2{quad.uv.x, quad.uv.Max().y};
     frame.vertices.push_back({quad.corners[i], i < 2 ? quad.top : quad.bottom,
-                              quad.filled ? Vec2{} : Vec2{uv.x / kPageWidth, uv.y / kPageHeight}});
+                              quad.filled ? Vec2{} : Vec2{uv.x / page_width, uv.y / kPageHeight}});
   }
   frame.indices = painter_order ? std::vector{0, 1, 2, 0, 2, 3} : std::vector{0, 1, 3, 1, 2, 3};
   frame.batches.push_back(
@@ -96,10 +96,10 @@ DrawList Frame(const Quad& quad, bool painter_order = true) {
   return frame;
 }
 
-Bitmap DrawnInMemory(const DrawList& frame, MemoryTarget::Placement placement) {
+Bitmap DrawnInMemory(const DrawList& frame, MemoryTarget::Placement placement, int page_width = kPageWidth) {
   MemoryTarget target(placement);
   target.Resize(kSide, kSide);
-  target.AddPage(0, kPageWidth, kPageHeight);
+  target.AddPage(0, page_width, kPageHeight);
   target.Upload(0, 0, 0, Page());
   target.Draw(frame);
   return target.bitmap();
@@ -280,6 +280,25 @@ TEST(MemoryTargetTest, ReadsNothingBeyondAPage) {
       for (const bool as_quad : {true, false}) {
         const Bitmap drawn = DrawnInMemory(Frame(quad, as_quad), placement);
         EXPECT_LT(std::ranges::count(drawn.pixels, kBackdrop), kSide * kSide - 100) << quad.name;
+      }
+    }
+  }
+}
+
+// A page whose rows are a whole number of kilobytes has room after each row; the same picture on it, at the same
+// texels, is drawn as from a page without, every way a quad or triangle reads it. Both widths are powers of two, so
+// that the corners' texels are the same to the last bit.
+TEST(MemoryTargetTest, APageWithRoomAfterItsRowsIsReadAsOneWithout) {
+  constexpr int kWidePage = 256;
+  for (const auto placement : {MemoryTarget::Placement::Exact, MemoryTarget::Placement::WholePixels}) {
+    for (const Quad& quad : Quads()) {
+      for (const bool as_quad : {true, false}) {
+        EXPECT_EQ(Compare(DrawnInMemory(Frame(quad, as_quad), placement),
+                          DrawnInMemory(Frame(quad, as_quad, kWidePage), placement, kWidePage))
+                      .pixels,
+                  0)
+            << quad.name << (as_quad ? "" : ", as triangles")
+            << (placement == MemoryTarget::Placement::Exact ? ", exact" : ", on whole pixels");
       }
     }
   }

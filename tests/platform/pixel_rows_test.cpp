@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -69,7 +70,7 @@ TEST(PixelRowsTest, WideKernelsDrawWhatThePortableOnesDraw) {
   for (int round = 0; round < 400; ++round) {
     const int length = static_cast<int>(random() % 19);
     const int offset = static_cast<int>(random() % 4);  // Pixels into the rows, so that loads and stores are unaligned.
-    const Rows rows = RandomRows(random, length + offset);
+    const Rows rows = RandomRows(random, length + offset + 4);  // And pixels past the row, which none may write.
     const Pixel tint = RandomTint(random);
     const Blend blend = random() % 2 ? Blend::Add : Blend::Normal;
     const int weight = static_cast<int>(random() % 3 == 0 ? (random() % 2) * 256 : random() % 257);
@@ -101,6 +102,44 @@ TEST(PixelRowsTest, WideKernelsDrawWhatThePortableOnesDraw) {
          [&](Pixel* out, Kernels k) { CutAlongRow(out, rows.lower.data(), texels, taps.data(), length, k); });
     same("MixAlongRow",
          [&](Pixel* out, Kernels k) { MixAlongRow(out, rows.lower.data(), texels, taps.data(), length, k); });
+  }
+}
+
+// A turned row's texels, read as four walks side by side or as one, are those whose places each pixel divides out:
+// with parts of a texel from a few to more than the wide lanes hold, and steps of up to two texels either way.
+TEST(PixelRowsTest, AWalkAlongATurnedRowReadsTheTexelUnderEachPixel) {
+  constexpr int kSide = 96;
+  std::mt19937 random(7);
+  std::vector<Pixel> page(kSide * kSide);
+  for (Pixel& texel : page) texel = std::bit_cast<Pixel>(static_cast<std::uint32_t>(random()));
+  for (int round = 0; round < 2000; ++round) {
+    constexpr std::int64_t kWholes[] = {
+        1, 3, 255, 65536, (1 << 29) - 1, 1 << 29, (std::int64_t{1} << 31) - 1, std::int64_t{1} << 40};
+    const std::int64_t whole = random() % 2 ? kWholes[random() % 8] : 1 + random() % 100000;
+    const auto part = [&] { return static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(whole)); };
+    const int count = 1 + static_cast<int>(random() % 24);
+    const int columns = static_cast<int>(random() % 3) - 1;  // Whole texels a pixel, and at most one more.
+    const int rows = static_cast<int>(random() % 3) - 1;
+    const Walk walk{.at = (kSide / 2) * kSide + kSide / 2,
+                    .step = rows * kSide + columns,
+                    .column_part = part(),
+                    .column_step = part(),
+                    .row_part = part(),
+                    .row_step = part(),
+                    .whole = whole,
+                    .stride = kSide};
+    std::vector<Pixel> divided;
+    for (std::int64_t i = 0; i < count; ++i) {
+      const std::int64_t x = kSide / 2 + i * columns + (walk.column_part + i * walk.column_step) / whole;
+      const std::int64_t y = kSide / 2 + i * rows + (walk.row_part + i * walk.row_step) / whole;
+      divided.push_back(page[y * kSide + x]);
+    }
+    for (const Kernels kernels : {Kernels::Portable, Kernels::Widest}) {
+      std::vector<Pixel> read(count);
+      ReadAlong(read.data(), page.data(), walk, count, kernels);
+      ASSERT_EQ(read, divided) << "whole " << whole << ", " << count << " pixels"
+                               << (kernels == Kernels::Widest ? ", widest" : ", portable");
+    }
   }
 }
 

@@ -121,10 +121,11 @@ MemoryTarget::~MemoryTarget() = default;
 
 MemoryTarget::Page::Page(int columns, int rows)
     : width(columns),
+      stride(columns % 256 == 0 ? columns + 16 : columns),
       height(rows),
       pixels(columns * rows == 0
                  ? nullptr
-                 : static_cast<Pixel*>(std::calloc(static_cast<std::size_t>(columns) * rows, sizeof(Pixel))),
+                 : static_cast<Pixel*>(std::calloc(static_cast<std::size_t>(stride) * rows, sizeof(Pixel))),
              std::free) {
   static_assert(std::is_trivially_copyable_v<Pixel> && Pixel{} == Pixel{0, 0, 0, 0});
   if (!pixels && columns * rows > 0) throw std::bad_alloc();
@@ -270,13 +271,11 @@ void MemoryTarget::DrawArea(const DrawList& frame, std::span<const PixelRect> ar
           DrawUpright(batch, clip, parts, way, vertices[first], vertices[first + 1], vertices[first + 2]);
         continue;
       }
-      for (const PixelRect& within : parts) {
-        if (way == Way::TriangleOnWholePixels) {
-          DrawSnappedTriangle(batch, within, vertices[first], second, third);
-        } else {
-          DrawTriangle(batch, within, vertices[first], second, third);
-        }
+      if (way == Way::TriangleOnWholePixels) {
+        if (!parts.empty()) DrawSnappedTriangle(batch, parts, vertices[first], second, third);
+        continue;
       }
+      for (const PixelRect& within : parts) DrawTriangle(batch, within, vertices[first], second, third);
     }
   }
   tiles.Finish();

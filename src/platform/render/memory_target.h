@@ -88,11 +88,15 @@ class MemoryTarget : public RenderTarget {
     Page() : Page(0, 0) {}  // Dropped: no memory.
     Page(int columns, int rows);
 
-    Pixel& At(int x, int y) { return pixels.get()[static_cast<std::size_t>(y) * width + x]; }
-    const Pixel& At(int x, int y) const { return pixels.get()[static_cast<std::size_t>(y) * width + x]; }
+    Pixel& At(int x, int y) { return pixels.get()[static_cast<std::size_t>(y) * stride + x]; }
+    const Pixel& At(int x, int y) const { return pixels.get()[static_cast<std::size_t>(y) * stride + x]; }
     Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
 
     int width;
+    /// Texels from one row to the next: a row of a whole number of kilobytes is followed by a cache line more, or
+    /// the texels of one column, which a turned picture reads down, would all fall in the same few lines of the
+    /// processor's cache and push each other out.
+    int stride;
     int height;
     std::unique_ptr<Pixel[], void (*)(void*)> pixels;  ///< Null when dropped.
   };
@@ -101,8 +105,9 @@ class MemoryTarget : public RenderTarget {
   // Areas in one band of rows, from the left.
   void DrawArea(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept);
   void DrawTriangle(const Batch& batch, const PixelRect& clip, Vertex top, Vertex middle, Vertex bottom);
-  void DrawSnappedTriangle(const Batch& batch, const PixelRect& clip, const Vertex& first, const Vertex& second,
-                           const Vertex& third);
+  /// A triangle on whole pixels, within each of `parts`.
+  void DrawSnappedTriangle(const Batch& batch, std::span<const PixelRect> parts, const Vertex& first,
+                           const Vertex& second, const Vertex& third);
   /// A quad whose sides are upright on the target and on its page, shaded at most from its top to its bottom, within
   /// those parts of `spans` that lie in the clip.
   void DrawUpright(const Batch& batch, const PixelRect& clip, std::span<const PixelRect> spans, Way way,

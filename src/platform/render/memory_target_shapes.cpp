@@ -29,18 +29,6 @@ int FirstPixel(float edge, int clip_start, int clip_length) {
   return edge > start ? PixelEdge(std::min(edge, start + static_cast<float>(clip_length))) : clip_start;
 }
 
-// `number` / `divisor` rounded down, for a divisor above 0.
-std::int64_t FloorDivided(std::int64_t number, std::int64_t divisor) {
-  return number / divisor - (number % divisor < 0 ? 1 : 0);
-}
-
-// Whether `count` steps of `walk` stay within 0 and `last`: each step adds its whole part and at most one more.
-bool Stays(const SteppedQuotient& walk, int count, int last) {
-  const std::int64_t steps = count - 1;
-  return std::min(walk.quotient, walk.quotient + steps * walk.step_quotient) >= 0 &&
-         std::max(walk.quotient, walk.quotient + steps * (walk.step_quotient + 1)) <= last;
-}
-
 bool IsMirrored(float from, float to, float from_uv, float to_uv) { return (to - from) * (to_uv - from_uv) < 0; }
 
 // From one corner of a quad, at `from` on the target and `from_uv` on a page `length` texels long, to the other; a
@@ -118,8 +106,10 @@ void MemoryTarget::DrawTriangle(const Batch& batch, const PixelRect& clip, Verte
 
 // As a software renderer draws a triangle, but with its corners on the nearest whole pixels: those on the far side of
 // its texels are put on the last of them; then each pixel whose centre it covers, by the top-left rule, takes the texel
-// under it. All in whole numbers, so that a centre on an edge or a texel's border falls the same way.
-void MemoryTarget::DrawSnappedTriangle(const Batch& batch, const PixelRect& clip, const Vertex& first,
+// under it. All in whole numbers, so that a centre on an edge or a texel's border falls the same way. The triangle is
+// placed once for all the parts that it is drawn in, and each part is walked down its rows, each edge's limit and
+// each texel stepping from one pixel to the next without a division.
+void MemoryTarget::DrawSnappedTriangle(const Batch& batch, std::span<const PixelRect> parts, const Vertex& first,
                                        const Vertex& second, const Vertex& third) {
   struct Point {
     std::int64_t x;
@@ -156,96 +146,120 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, const PixelRect& clip
                                          is_top_left(corner[0], corner[1]) ? 0 : -1};
   const auto [left, right] = std::minmax({corner[0].x, corner[1].x, corner[2].x});
   const auto [high, low] = std::minmax({corner[0].y, corner[1].y, corner[2].y});
-  const int first_column = std::max(static_cast<int>(left / 2), clip.x);
-  const int end_column = std::min(static_cast<int>(right / 2), clip.x + clip.width);
-  const int first_row = std::max(static_cast<int>(high / 2), clip.y);
-  const int end_row = std::min(static_cast<int>(low / 2), clip.y + clip.height);
-  if (first_column >= end_column) return;
   const bool shaded = first.color != second.color || first.color != third.color;
 
-  // Each weight grows by a fixed step from one pixel to the next.
+  // Each weight grows by a fixed step from one pixel to the next, and by another from one row to the next.
   const std::int64_t sign = clockwise ? 1 : -1;
   std::array<std::int64_t, 3> across{};
-  for (std::size_t i = 0; i < 3; ++i) across[i] = -2 * (corner[(i + 2) % 3].y - corner[(i + 1) % 3].y) * sign;
+  std::array<std::int64_t, 3> down{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    across[i] = -2 * (corner[(i + 2) % 3].y - corner[(i + 1) % 3].y) * sign;
+    down[i] = 2 * (corner[(i + 2) % 3].x - corner[(i + 1) % 3].x) * sign;
+  }
+  // The pixels of a row whose centres it covers, where no weight less its bias is negative, lie between limits that
+  // each edge sets: the step at which its weight, less its bias, is no longer negative, or the last at which it is
+  // not. Those limits are quotients that step down the rows.
+  const auto edge_limit = [&](std::size_t i) {
+    return SteppedQuotient(0, down[i], std::max<std::int64_t>(std::abs(across[i]), 1));
+  };
+  std::array<SteppedQuotient, 3> limits{edge_limit(0), edge_limit(1), edge_limit(2)};
   // Exact, as the quotient of two whole numbers below 2^53 is never within a rounding of the next whole number.
   const auto divided = [area = static_cast<double>(area)](std::int64_t sum) {
     return static_cast<int>(static_cast<double>(sum) / area);
   };
+  // The texel under each pixel, the weights' mix of the corners' texels, also grows by a fixed step; where every
+  // corner's texel is on the page, so is every texel between them, and no pixel needs clamping.
+  const auto mixed = [&](const std::array<std::int64_t, 3>& by, std::int64_t Point::*axis) {
+    return by[0] * (texel[0].*axis) + by[1] * (texel[1].*axis) + by[2] * (texel[2].*axis);
+  };
+  SteppedQuotient texel_x(0, mixed(across, &Point::x), area);
+  SteppedQuotient texel_y(0, mixed(across, &Point::y), area);
+  // Held apart from the page, which writing a pixel might otherwise have the compiler read again at each.
+  const Pixel* texels = page ? page->pixels.get() : nullptr;
+  const int stride = page ? page->stride : 0;
+  const int last_column = page ? page->width - 1 : 0;
+  const int last_row = page ? page->height - 1 : 0;
+  const bool within = texels && std::ranges::all_of(texel, [&](const Point& each) {
+                        return each.x >= 0 && each.x <= last_column && each.y >= 0 && each.y <= last_row;
+                      });
+  const auto texel_under = [&] {
+    return texels
+               ? texels[static_cast<std::size_t>(std::clamp(static_cast<int>(texel_y.quotient), 0, last_row)) * stride +
+                        std::clamp(static_cast<int>(texel_x.quotient), 0, last_column)]
+               : Pixel{255, 255, 255, 255};
+  };
   thread_local std::vector<Pixel> shown;
-  for (int row = first_row; row < end_row; ++row) {
-    const Point start{2 * first_column + 1, 2 * row + 1};
-    std::array<std::int64_t, 3> weight{cross(corner[1], corner[2], start) * sign,
-                                       cross(corner[2], corner[0], start) * sign,
-                                       cross(corner[0], corner[1], start) * sign};
-    // The pixels of the row whose centres it covers, where no weight less its bias is negative, lie between limits
-    // that each edge sets; they are found from the weights rather than by testing each pixel.
-    std::int64_t from = 0;
-    std::int64_t to = end_column - first_column;
-    for (std::size_t i = 0; i < 3; ++i) {
-      const std::int64_t least = weight[i] + bias[i];
-      if (across[i] > 0) {
-        from = std::max(from, -FloorDivided(least, across[i]));  // The first step at which it is not negative.
-      } else if (across[i] < 0) {
-        to = std::min(to, FloorDivided(least, -across[i]) + 1);
-      } else if (least < 0) {
-        to = 0;
-      }
-    }
-    if (from >= to) continue;
-    for (std::size_t i = 0; i < 3; ++i) weight[i] += from * across[i];
-    // The texel under each pixel, the weights' mix of the corners' texels, also grows by a fixed step.
-    const auto texels_along = [&](std::int64_t Point::*axis) {
-      return SteppedQuotient(weight[0] * (texel[0].*axis) + weight[1] * (texel[1].*axis) + weight[2] * (texel[2].*axis),
-                             across[0] * (texel[0].*axis) + across[1] * (texel[1].*axis) + across[2] * (texel[2].*axis),
-                             area);
-    };
-    SteppedQuotient texel_x = texels_along(&Point::x);
-    SteppedQuotient texel_y = texels_along(&Point::y);
-    // Held apart from the page, which writing a pixel might otherwise have the compiler read again at each.
-    const Pixel* texels = page ? page->pixels.get() : nullptr;
-    const int width = page ? page->width : 0;
-    const int last_column = width - 1;
-    const int last_row = page ? page->height - 1 : 0;
-    const auto texel_under = [&] {
-      return texels ? texels[static_cast<std::size_t>(std::clamp(static_cast<int>(texel_y.quotient), 0, last_row)) *
-                                 width +
-                             std::clamp(static_cast<int>(texel_x.quotient), 0, last_column)]
-                    : Pixel{255, 255, 255, 255};
-    };
-    const auto count = static_cast<int>(to - from);
-    Pixel* out = &bitmap_.At(first_column + static_cast<int>(from), row);
-    if (!shaded) {
-      // One tint for the whole row: the texels are read first, then blended all at once.
-      shown.resize(count);
-      if (texels && Stays(texel_x, count, last_column) && Stays(texel_y, count, last_row)) {
-        // Most rows read only within the page, and need no clamping.
-        for (Pixel& each : shown) {
-          each = texels[texel_y.quotient * width + texel_x.quotient];
-          texel_x.Step();
-          texel_y.Step();
+
+  for (const PixelRect& part : parts) {
+    const int first_column = std::max(static_cast<int>(left / 2), part.x);
+    const int end_column = std::min(static_cast<int>(right / 2), part.x + part.width);
+    const int first_row = std::max(static_cast<int>(high / 2), part.y);
+    const int end_row = std::min(static_cast<int>(low / 2), part.y + part.height);
+    if (first_column >= end_column || first_row >= end_row) continue;
+    const Point start{2 * first_column + 1, 2 * first_row + 1};
+    std::array<std::int64_t, 3> row_weight{cross(corner[1], corner[2], start) * sign,
+                                           cross(corner[2], corner[0], start) * sign,
+                                           cross(corner[0], corner[1], start) * sign};
+    for (std::size_t i = 0; i < 3; ++i) limits[i].Restart(row_weight[i] + bias[i]);
+    for (int row = first_row; row < end_row; ++row) {
+      std::int64_t from = 0;
+      std::int64_t to = end_column - first_column;
+      for (std::size_t i = 0; i < 3; ++i) {
+        if (across[i] > 0) {
+          from = std::max(from, -limits[i].quotient);
+        } else if (across[i] < 0) {
+          to = std::min(to, limits[i].quotient + 1);
+        } else if (limits[i].quotient < 0) {
+          to = 0;
         }
-      } else if (texels) {
-        for (Pixel& each : shown) {
-          each = texel_under();
-          texel_x.Step();
-          texel_y.Step();
+      }
+      const std::array weight{row_weight[0] + from * across[0], row_weight[1] + from * across[1],
+                              row_weight[2] + from * across[2]};
+      for (std::size_t i = 0; i < 3; ++i) {
+        row_weight[i] += down[i];
+        limits[i].Step();
+      }
+      if (from >= to) continue;
+      texel_x.Restart(mixed(weight, &Point::x));
+      texel_y.Restart(mixed(weight, &Point::y));
+      const auto count = static_cast<int>(to - from);
+      Pixel* out = &bitmap_.At(first_column + static_cast<int>(from), row);
+      if (!shaded) {
+        // One tint for the whole row: the texels are read first, then blended all at once.
+        shown.resize(count);
+        if (within) {
+          pixel_rows::ReadAlong(shown.data(), texels,
+                                {.at = texel_y.quotient * stride + texel_x.quotient,
+                                 .step = texel_y.step_quotient * stride + texel_x.step_quotient,
+                                 .column_part = texel_x.remainder,
+                                 .column_step = texel_x.step_remainder,
+                                 .row_part = texel_y.remainder,
+                                 .row_step = texel_y.step_remainder,
+                                 .whole = area,
+                                 .stride = stride},
+                                count);
+        } else if (texels) {
+          for (Pixel& each : shown) {
+            each = texel_under();
+            texel_x.Step();
+            texel_y.Step();
+          }
+        } else {
+          std::ranges::fill(shown, Pixel{255, 255, 255, 255});
         }
-      } else {
-        std::ranges::fill(shown, Pixel{255, 255, 255, 255});
+        pixel_rows::BlendAsSoftware(out, shown.data(), count, first.color, batch.blend);
+        continue;
       }
-      pixel_rows::BlendAsSoftware(out, shown.data(), count, first.color, batch.blend);
-      continue;
-    }
-    for (int column = 0; column < count; ++column, ++out, texel_x.Step(), texel_y.Step()) {
-      const auto mix = [&](auto value) {
-        return divided(weight[0] * value(0) + weight[1] * value(1) + weight[2] * value(2));
-      };
-      Pixel tint;
-      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
-        tint.*channel = static_cast<std::uint8_t>(mix([&](std::size_t i) { return vertices[i]->color.*channel; }));
+      std::array<std::int64_t, 3> at = weight;
+      for (int column = 0; column < count; ++column, ++out, texel_x.Step(), texel_y.Step()) {
+        const auto mix = [&](auto value) { return divided(at[0] * value(0) + at[1] * value(1) + at[2] * value(2)); };
+        Pixel tint;
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+          tint.*channel = static_cast<std::uint8_t>(mix([&](std::size_t i) { return vertices[i]->color.*channel; }));
+        }
+        BlendAsSoftware(*out, texel_under(), tint, batch.blend);
+        for (std::size_t i = 0; i < 3; ++i) at[i] += across[i];
       }
-      BlendAsSoftware(*out, texel_under(), tint, batch.blend);
-      for (std::size_t i = 0; i < 3; ++i) weight[i] += across[i];
     }
   }
 }
@@ -318,7 +332,7 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, std::s
       // What each pixel shows of the page, before it is tinted: first the texels, then the row's blend.
       const Tap down = TapAt(rows, row);
       const Pixel* upper_row = &page->At(reach, down.texel);
-      const Pixel* lower_row = upper_row + page->width;  // Read only where filtering takes some of it.
+      const Pixel* lower_row = upper_row + page->stride;  // Read only where filtering takes some of it.
       const Pixel* texels = shown.data();
       if (!between_columns && down.weight == 0) {
         if (as_on_page) {

@@ -1,6 +1,8 @@
 #include "platform/render/pixel_rows.h"
 
 #include <bit>
+#include <cstdlib>
+#include <limits>
 
 #include "platform/render/software_pixels.h"
 
@@ -56,6 +58,32 @@ void CutAlongRowPortable(Pixel* out, const Pixel* row, const Tap* taps, int coun
   }
 }
 
+// The walk's parts are kept less a whole, so that a part's sign tells whether it has passed one: a turned row passes
+// them at no pattern that a branch could foresee.
+struct Parts {
+  std::int64_t column;
+  std::int64_t row;
+};
+
+[[gnu::always_inline]] inline void StepAlong(const Walk& walk, std::int64_t& at, Parts& left) {
+  left.column += walk.column_step;
+  left.row += walk.row_step;
+  const std::int64_t next_column = ~(left.column >> 63);  // All ones where it has passed a whole.
+  const std::int64_t next_row = ~(left.row >> 63);
+  left.column -= walk.whole & next_column;
+  left.row -= walk.whole & next_row;
+  at += walk.step - next_column + (walk.stride & next_row);
+}
+
+void ReadAlongPortable(Pixel* out, const Pixel* page, const Walk& walk, int count) {
+  std::int64_t at = walk.at;
+  Parts left{walk.column_part - walk.whole, walk.row_part - walk.whole};
+  for (int i = 0; i < count; ++i) {
+    out[i] = page[at];
+    StepAlong(walk, at, left);
+  }
+}
+
 void MixAlongRowPortable(Pixel* out, const Pixel* row, const Tap* taps, int count) {
   for (int i = 0; i < count; ++i) {
     const Pixel* at = row + taps[i].texel;
@@ -72,6 +100,20 @@ using Wide = __m128i;
 
 Wide Load(const Pixel* pixels) { return _mm_loadu_si128(reinterpret_cast<const Wide*>(pixels)); }
 void Store(Pixel* pixels, Wide value) { _mm_storeu_si128(reinterpret_cast<Wide*>(pixels), value); }
+// The first `count` pixels, fewer than four, clear after them; and back.
+Wide LoadFew(const Pixel* pixels, int count) {
+  const Wide two = count >= 2 ? _mm_loadl_epi64(reinterpret_cast<const Wide*>(pixels))
+                              : _mm_cvtsi32_si128(std::bit_cast<int>(pixels[0]));
+  return count == 3 ? _mm_unpacklo_epi64(two, _mm_cvtsi32_si128(std::bit_cast<int>(pixels[2]))) : two;
+}
+void StoreFew(Pixel* pixels, Wide value, int count) {
+  if (count >= 2) {
+    _mm_storel_epi64(reinterpret_cast<Wide*>(pixels), value);
+  } else {
+    pixels[0] = std::bit_cast<Pixel>(_mm_cvtsi128_si32(value));
+  }
+  if (count == 3) pixels[2] = std::bit_cast<Pixel>(_mm_cvtsi128_si32(_mm_srli_si128(value, 8)));
+}
 Wide Low(Wide bytes) { return _mm_unpacklo_epi8(bytes, _mm_setzero_si128()); }
 Wide High(Wide bytes) { return _mm_unpackhi_epi8(bytes, _mm_setzero_si128()); }
 Wide Pack(Wide low, Wide high) { return _mm_packus_epi16(low, high); }  // A lane past 255 stays at 255.
@@ -111,9 +153,10 @@ Wide Opaque(Wide below, Wide blended, Wide alpha) {
   return _mm_or_si128(_mm_and_si128(keep, below), _mm_andnot_si128(keep, _mm_or_si128(blended, AlphaLanes())));
 }
 
-template <Blend blend>
+// A white tint leaves each channel as it is, as x * 255 / 255 is x.
+template <Blend blend, bool kWhite>
 [[gnu::always_inline]] inline Wide BlendAsSoftwareLanes(Wide below, Wide above, Wide tint) {
-  const Wide tinted = DivideBy255CutShort(_mm_mullo_epi16(above, tint));  // The alpha lane: the alpha.
+  const Wide tinted = kWhite ? above : DivideBy255CutShort(_mm_mullo_epi16(above, tint));  // The alpha lane: the alpha.
   const Wide alpha = AlphaOfEach(tinted);
   // Where alpha is 255 this is the tinted channel itself, as a software renderer leaves it.
   const Wide part = DivideBy255CutShort(_mm_mullo_epi16(tinted, alpha));
@@ -124,26 +167,41 @@ template <Blend blend>
   return Opaque(below, blended, alpha);
 }
 
-// Blends the row four pixels at a time, `four(below, above)`, leaving those of which none is seen; returns how many
-// pixels it worked, a multiple of four.
+// Blends the row four pixels at a time, `four(below, above)`, leaving those of which none is seen. The last, fewer
+// than four, are worked as four with clear texels after them, which leave their pixels as they are: most rows of a
+// turned triangle are short, and would otherwise spend much of their time one pixel at a time.
+// Where `copy_opaque`, four opaque texels cover their pixels as they are.
 template <typename Four>
-int BlendFours(Pixel* out, const Pixel* shown, int count, Four four) {
+void BlendFours(Pixel* out, const Pixel* shown, int count, Four four, bool copy_opaque = false) {
   int i = 0;
   for (; i + 4 <= count; i += 4) {
     const Wide above = Load(shown + i);
-    if (!AllClear(above)) Store(out + i, four(Load(out + i), above));
+    if (copy_opaque && AllOpaque(above)) {
+      Store(out + i, above);
+    } else if (!AllClear(above)) {
+      Store(out + i, four(Load(out + i), above));
+    }
   }
-  return i;
+  if (i < count) StoreFew(out + i, four(LoadFew(out + i, count - i), LoadFew(shown + i, count - i)), count - i);
 }
 
 template <Blend blend>
 void BlendAsSoftwareWide(Pixel* out, const Pixel* shown, int count, Pixel tint) {
   const Wide tints = Lanes16(tint);
-  const int i = BlendFours(out, shown, count, [tints](Wide below, Wide above) {
-    return Pack(BlendAsSoftwareLanes<blend>(Low(below), Low(above), tints),
-                BlendAsSoftwareLanes<blend>(High(below), High(above), tints));
-  });
-  BlendAsSoftwarePortable(out + i, shown + i, count - i, tint, blend);
+  const auto four = [tints]<bool kWhite>(Wide below, Wide above) {
+    return Pack(BlendAsSoftwareLanes<blend, kWhite>(Low(below), Low(above), tints),
+                BlendAsSoftwareLanes<blend, kWhite>(High(below), High(above), tints));
+  };
+  // Most of what is drawn so is untinted, such as the figures' parts, whose insides are opaque: in the normal blend
+  // each opaque texel is then the pixel.
+  if (tint == Pixel{255, 255, 255, 255}) {
+    BlendFours(
+        out, shown, count, [&](Wide below, Wide above) { return four.template operator()<true>(below, above); },
+        blend == Blend::Normal);
+  } else {
+    BlendFours(out, shown, count,
+               [&](Wide below, Wide above) { return four.template operator()<false>(below, above); });
+  }
 }
 
 // `above` at its alpha lane's weight over `below`, rounded, as BlendLanes does.
@@ -166,13 +224,12 @@ Wide TintedLanes(Wide lanes, Wide tint) {
 template <Blend blend>
 void BlendRoundedWide(Pixel* out, const Pixel* shown, int count, Pixel tint) {
   const Wide tints = Lanes16(tint);
-  const int i = BlendFours(out, shown, count, [tints](Wide below, Wide above) {
+  BlendFours(out, shown, count, [tints](Wide below, Wide above) {
     const Wide low = TintedLanes(Low(above), tints);
     const Wide high = TintedLanes(High(above), tints);
     return Pack(BlendRoundedLanes<blend>(Low(below), low, AlphaOfEach(low)),
                 BlendRoundedLanes<blend>(High(below), high, AlphaOfEach(high)));
   });
-  BlendRoundedPortable(out + i, shown + i, count - i, tint, blend);
 }
 
 void CopyOrBlendWide(Pixel* out, const Pixel* shown, int count) {
@@ -241,10 +298,34 @@ template <int kRounding>
   return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(paired, weights), _mm_set1_epi32(kRounding)), 8);
 }
 
+// Two taps' texels mixed at once, a channel to each 16-bit lane: the first texel of each tap in one register and the
+// one after it in another, each weighed by the tap's weight, which one load of the two taps puts in every lane of its
+// pixel. At most 255 x 256 and the rounding, which a 16-bit lane holds. Both texels of each tap must be readable.
+template <int kRounding>
+[[gnu::always_inline]] inline Wide AlongTwo(const Pixel* row, const Tap* taps) {
+  static_assert(sizeof(Tap) == 8);
+  const Wide pair = _mm_loadu_si128(reinterpret_cast<const Wide*>(taps));  // Texel, weight, texel, weight.
+  const Wide to = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pair, _MM_SHUFFLE(2, 2, 2, 2)), _MM_SHUFFLE(2, 2, 2, 2));
+  const Wide from = _mm_sub_epi16(_mm_set1_epi16(256), to);
+  const Wide texels = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const Wide*>(row + taps[0].texel)),
+                                         _mm_loadl_epi64(reinterpret_cast<const Wide*>(row + taps[1].texel)));
+  const Wide mixed = _mm_add_epi16(_mm_mullo_epi16(Low(texels), from), _mm_mullo_epi16(High(texels), to));
+  return _mm_srli_epi16(_mm_add_epi16(mixed, _mm_set1_epi16(kRounding)), 8);
+}
+
 template <int kRounding>
 void AlongRowWide(Pixel* out, const Pixel* row, int length, const Tap* taps, int count) {
+  // Where a tap's texel is the row's last, the one after it is not read: its four are then mixed one by one.
+  const Wide last =
+      _mm_setr_epi32(length - 2, std::numeric_limits<int>::max(), length - 2, std::numeric_limits<int>::max());
   int i = 0;
   for (; i + 4 <= count; i += 4) {
+    const Wide past = _mm_or_si128(_mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const Wide*>(taps + i)), last),
+                                   _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const Wide*>(taps + i + 2)), last));
+    if (_mm_movemask_epi8(past) == 0) {
+      Store(out + i, Pack(AlongTwo<kRounding>(row, taps + i), AlongTwo<kRounding>(row, taps + i + 2)));
+      continue;
+    }
     const Wide low =
         _mm_packs_epi32(AlongOne<kRounding>(row, length, taps[i]), AlongOne<kRounding>(row, length, taps[i + 1]));
     const Wide high =
@@ -256,6 +337,61 @@ void AlongRowWide(Pixel* out, const Pixel* row, int length, const Tap* taps, int
   } else {
     MixAlongRowPortable(out + i, row, taps + i, count - i);
   }
+}
+
+// Four walks side by side, each from one of four pixels in a row and four pixels at a step, so that no step waits on
+// the one before; in 32-bit lanes, which hold every part and texel where the triangle is of a usual size.
+void ReadAlongWide(Pixel* out, const Pixel* page, const Walk& walk, int count) {
+  constexpr std::int64_t kLanes = 4;
+  const bool fits = walk.whole < (std::int64_t{1} << 29) && std::abs(walk.step) < (std::int64_t{1} << 24) &&
+                    walk.at < (std::int64_t{1} << 30);
+  if (count < 2 * kLanes || !fits) return ReadAlongPortable(out, page, walk, count);
+  alignas(16) std::int32_t at[kLanes];
+  alignas(16) std::int32_t column[kLanes];
+  alignas(16) std::int32_t row[kLanes];
+  std::int64_t first = walk.at;
+  Parts left{walk.column_part - walk.whole, walk.row_part - walk.whole};
+  for (std::int64_t lane = 0; lane < kLanes; ++lane) {
+    at[lane] = static_cast<std::int32_t>(first);
+    column[lane] = static_cast<std::int32_t>(left.column + walk.whole);
+    row[lane] = static_cast<std::int32_t>(left.row + walk.whole);
+    StepAlong(walk, first, left);
+  }
+  // Four steps at once: the parts' steps times four, less the wholes that they pass (at most three).
+  const auto wholes_in = [&](std::int64_t part) {
+    return (part >= walk.whole ? 1 : 0) + (part >= 2 * walk.whole ? 1 : 0) + (part >= 3 * walk.whole ? 1 : 0);
+  };
+  const std::int64_t columns = wholes_in(kLanes * walk.column_step);
+  const std::int64_t rows = wholes_in(kLanes * walk.row_step);
+  const Wide column_step = _mm_set1_epi32(static_cast<int>(kLanes * walk.column_step - columns * walk.whole));
+  const Wide row_step = _mm_set1_epi32(static_cast<int>(kLanes * walk.row_step - rows * walk.whole));
+  const Wide step = _mm_set1_epi32(static_cast<int>(kLanes * walk.step + columns + rows * walk.stride));
+  const Wide last_part = _mm_set1_epi32(static_cast<int>(walk.whole - 1));
+  const Wide whole = _mm_set1_epi32(static_cast<int>(walk.whole));
+  const Wide width = _mm_set1_epi32(walk.stride);
+  Wide lanes = _mm_load_si128(reinterpret_cast<const Wide*>(at));
+  Wide column_parts = _mm_load_si128(reinterpret_cast<const Wide*>(column));
+  Wide row_parts = _mm_load_si128(reinterpret_cast<const Wide*>(row));
+  int i = 0;
+  for (; i + kLanes <= count; i += kLanes) {
+    out[i] = page[_mm_cvtsi128_si32(lanes)];
+    out[i + 1] = page[_mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(1, 1, 1, 1)))];
+    out[i + 2] = page[_mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(2, 2, 2, 2)))];
+    out[i + 3] = page[_mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(3, 3, 3, 3)))];
+    column_parts = _mm_add_epi32(column_parts, column_step);
+    row_parts = _mm_add_epi32(row_parts, row_step);
+    const Wide next_column = _mm_cmpgt_epi32(column_parts, last_part);
+    const Wide next_row = _mm_cmpgt_epi32(row_parts, last_part);
+    column_parts = _mm_sub_epi32(column_parts, _mm_and_si128(next_column, whole));
+    row_parts = _mm_sub_epi32(row_parts, _mm_and_si128(next_row, whole));
+    lanes = _mm_add_epi32(_mm_sub_epi32(_mm_add_epi32(lanes, step), next_column), _mm_and_si128(next_row, width));
+  }
+  // The rest from where the first lane has got to.
+  Walk rest = walk;
+  rest.at = _mm_cvtsi128_si32(lanes);
+  rest.column_part = _mm_cvtsi128_si32(column_parts);
+  rest.row_part = _mm_cvtsi128_si32(row_parts);
+  ReadAlongPortable(out + i, page, rest, count - i);
 }
 
 // Calls `draw` with the blend as a constant, so that its loop holds no branch on it.
@@ -315,6 +451,10 @@ void CutAlongRow(Pixel* out, const Pixel* row, [[maybe_unused]] int length, cons
 void MixAlongRow(Pixel* out, const Pixel* row, [[maybe_unused]] int length, const Tap* taps, int count,
                  Kernels kernels) {
   TORMALUNE_WIDE(AlongRowWide<128>(out, row, length, taps, count), MixAlongRowPortable(out, row, taps, count));
+}
+
+void ReadAlong(Pixel* out, const Pixel* page, const Walk& walk, int count, Kernels kernels) {
+  TORMALUNE_WIDE(ReadAlongWide(out, page, walk, count), ReadAlongPortable(out, page, walk, count));
 }
 
 #undef TORMALUNE_WIDE

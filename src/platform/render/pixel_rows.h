@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/image.h"
 #include "platform/render/bitmap.h"
 
@@ -17,6 +19,24 @@ struct Tap {
   int texel;
   int weight;
 };
+
+/// Where a turned row reads its page: the texel under its first pixel, `at` texels into the page, whose rows are
+/// `stride` texels apart; from one pixel to the next the texel moves by `step` texels (whole columns and rows), and
+/// each axis's part of a texel grows by its step, in `whole`ths, taking one column or row more where it passes a
+/// whole. Parts and their steps lie within 0 and `whole`.
+struct Walk {
+  std::int64_t at;
+  std::int64_t step;
+  std::int64_t column_part;
+  std::int64_t column_step;
+  std::int64_t row_part;
+  std::int64_t row_step;
+  std::int64_t whole;
+  int stride;
+};
+
+/// The texels under `count` pixels of a turned row, none off the page.
+void ReadAlong(Pixel* out, const Pixel* page, const Walk& walk, int count, Kernels kernels = Kernels::Widest);
 
 /// `shown[i]`, tinted, blended onto `out[i]` as a software renderer does, cutting each product to a whole number.
 void BlendAsSoftware(Pixel* out, const Pixel* shown, int count, Pixel tint, Blend blend,

@@ -86,7 +86,7 @@ inline Color Sample(const Page& page, Vec2 uv) {
   const int column = static_cast<int>(x);
   const int row = static_cast<int>(y);
   const Pixel* upper = &page.At(column, row);
-  const Pixel* lower = upper + page.width;
+  const Pixel* lower = upper + page.stride;
   if ((upper[0].a | upper[1].a | lower[0].a | lower[1].a) == 0) return kClear;
   const float across = x - static_cast<float>(column);
   return Lerp(Lerp(ToColor(upper[0]), ToColor(upper[1]), across), Lerp(ToColor(lower[0]), ToColor(lower[1]), across),
@@ -180,6 +180,9 @@ struct SteppedQuotient {
     Split(number, quotient, remainder);
     Split(step, step_quotient, step_remainder);
   }
+
+  /// From `number` again, with the same step.
+  void Restart(std::int64_t number) { Split(number, quotient, remainder); }
 
   void Step() {
     quotient += step_quotient;
