@@ -170,14 +170,17 @@ void MemoryTarget::DrawAreas(const DrawList& frame, std::span<const PixelRect> a
     }
     took += mine.count();
   };
-  const unsigned threads = threads_.For(pixels, bands.size());
+  const BandThreads::Frame drawn{.pixels = pixels,
+                                 .bands = bands.size(),
+                                 .whole = pixels == static_cast<std::size_t>(bitmap_.width) * bitmap_.height};
+  const unsigned threads = threads_.For(drawn);
   if (threads == 1) {
     draw();
   } else {
     if (!crew_) crew_ = std::make_unique<Crew>(Cores());
     crew_->Run(draw, threads);
   }
-  threads_.Took(pixels, std::chrono::nanoseconds(took));
+  threads_.Took(drawn, std::chrono::nanoseconds(took));
 }
 
 void MemoryTarget::DrawArea(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept) {
