@@ -24,7 +24,7 @@ unsigned Cores() { return std::clamp(std::thread::hardware_concurrency(), 1u, kM
 // What a frame's bands may take to draw, in wall time, before another thread is woken to share them: a little over a
 // third of a step, which leaves the rest for the step, finding what changed, showing it, and a frame that costs more
 // than those before it (a skill's flash in a battle). At half a step a battle ran past its sixtieth now and then, for
-// no less CPU; at a quarter the title took more.
+// no less CPU; a quarter woke more threads for nothing.
 constexpr std::chrono::nanoseconds kBandBudget = std::chrono::milliseconds(6);
 
 // The four corners of a quad as the painter lays them out: from the corner, across, to the opposite, and down.
