@@ -1,16 +1,15 @@
 #include "platform/render/memory_target.h"
 
+#include "platform/render/crew.h"
 #include "platform/render/tiles_of_band.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <initializer_list>
-#include <mutex>
 #include <new>
 #include <thread>
 #include <tuple>
@@ -20,8 +19,13 @@
 namespace tormalune {
 namespace {
 
-constexpr std::size_t kLeastPixelsToShare = 1 << 18;  // A smaller frame is drawn on the calling thread alone.
 constexpr unsigned kMostCores = 8;
+unsigned Cores() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostCores); }
+// What a frame's bands may take to draw, in wall time, before another thread is woken to share them: a little over a
+// third of a step, which leaves the rest for the step, finding what changed, showing it, and a frame that costs more
+// than those before it (a skill's flash in a battle). At half a step a battle ran past its sixtieth now and then, for
+// no less CPU; a quarter woke more threads for nothing.
+constexpr std::chrono::nanoseconds kBandBudget = std::chrono::milliseconds(6);
 
 // The four corners of a quad as the painter lays them out: from the corner, across, to the opposite, and down.
 bool IsUpright(const Vertex* corners) {
@@ -58,64 +62,7 @@ MemoryTarget::Way MemoryTarget::WayOf(const Vertex* vertices, const int* indices
              : Way::Triangle;
 }
 
-// Threads that wait for a frame and each draw bands of its rows.
-class MemoryTarget::Crew {
- public:
-  explicit Crew(unsigned size) {
-    for (unsigned i = 1; i < size; ++i) workers_.emplace_back([this] { Work(); });
-  }
-  Crew(const Crew&) = delete;
-  Crew& operator=(const Crew&) = delete;
-  ~Crew() {
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    wake_.notify_all();
-  }
-
-  /// Runs `job` on every thread of the crew, this one included, and returns when all are done.
-  void Run(const std::function<void()>& job) {
-    {
-      const std::lock_guard lock(mutex_);
-      job_ = &job;
-      ++round_;
-      busy_ = workers_.size();
-    }
-    wake_.notify_all();
-    job();
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return busy_ == 0; });
-  }
-
- private:
-  void Work() {
-    for (int seen = 0;;) {
-      const std::function<void()>* job = nullptr;
-      {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
-        if (stopping_) return;
-        seen = round_;
-        job = job_;
-      }
-      (*job)();
-      const std::lock_guard lock(mutex_);
-      if (--busy_ == 0) done_.notify_one();
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable done_;
-  const std::function<void()>* job_ = nullptr;
-  int round_ = 0;
-  std::size_t busy_ = 0;
-  bool stopping_ = false;
-  std::vector<std::jthread> workers_;  // Last, so that they are joined before the rest is gone.
-};
-
-MemoryTarget::MemoryTarget(Placement placement) : placement_(placement) {}
+MemoryTarget::MemoryTarget(Placement placement) : placement_(placement), threads_(Cores(), kBandBudget) {}
 
 MemoryTarget::~MemoryTarget() = default;
 
@@ -210,16 +157,30 @@ void MemoryTarget::DrawAreas(const DrawList& frame, std::span<const PixelRect> a
     for (end = first + 1; end < pieces.size() && pieces[end].y / kBandRows == pieces[first].y / kBandRows;) ++end;
     bands.push_back(std::span(pieces).subspan(first, end - first));
   }
-  if (pixels < kLeastPixelsToShare) {
-    for (const std::span<const PixelRect> band : bands) DrawArea(frame, band, kept);
-    return;
-  }
-  if (!crew_) crew_ = std::make_unique<Crew>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostCores));
+  // Each band's own time, added up, tells what the next frames' pixels will take.
+  std::atomic<std::chrono::nanoseconds::rep> took = 0;
   std::atomic<std::size_t> next_band = 0;
   const std::vector<std::span<const PixelRect>>& shared = bands;
-  crew_->Run([&] {
-    for (std::size_t band; (band = next_band++) < shared.size();) DrawArea(frame, shared[band], kept);
-  });
+  const auto draw = [&] {
+    std::chrono::nanoseconds mine{0};
+    for (std::size_t band; (band = next_band++) < shared.size();) {
+      const auto start = std::chrono::steady_clock::now();
+      DrawArea(frame, shared[band], kept);
+      mine += std::chrono::steady_clock::now() - start;
+    }
+    took += mine.count();
+  };
+  const BandThreads::Frame drawn{.pixels = pixels,
+                                 .bands = bands.size(),
+                                 .whole = pixels == static_cast<std::size_t>(bitmap_.width) * bitmap_.height};
+  const unsigned threads = threads_.For(drawn);
+  if (threads == 1) {
+    draw();
+  } else {
+    if (!crew_) crew_ = std::make_unique<Crew>(Cores());
+    crew_->Run(draw, threads);
+  }
+  threads_.Took(drawn, std::chrono::nanoseconds(took));
 }
 
 void MemoryTarget::DrawArea(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept) {

@@ -5,12 +5,15 @@
 #include <span>
 #include <vector>
 
+#include "platform/render/band_threads.h"
 #include "platform/render/render_target.h"
 
 namespace tormalune {
 
-/// Draws frames into a bitmap as a graphics card would, filtering included, with no window or driver. A large frame is
-/// drawn in bands of rows, each on a core of its own.
+class Crew;
+
+/// Draws frames into a bitmap as a graphics card would, filtering included, with no window or driver. A frame is
+/// drawn in bands of rows, shared among as few threads as draw it within a budget of time (`BandThreads`).
 class MemoryTarget : public RenderTarget {
  public:
   /// Where pictures are drawn, and how they are read.
@@ -80,8 +83,6 @@ class MemoryTarget : public RenderTarget {
   void Draw(const DrawList& frame, std::span<const PixelRect> areas, const Kept& kept);
 
  private:
-  class Crew;
-
   /// A page is as clear as a new bitmap, but the system clears its memory only where it is first written: most of
   /// what a page holds is written once, and some of it never.
   struct Page {
@@ -116,7 +117,8 @@ class MemoryTarget : public RenderTarget {
   Placement placement_;
   Bitmap bitmap_;
   std::vector<Page> pages_;
-  std::unique_ptr<Crew> crew_;
+  BandThreads threads_;
+  std::unique_ptr<Crew> crew_;  ///< Made when a frame is first shared.
 };
 
 }  // namespace tormalune
