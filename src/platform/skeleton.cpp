@@ -1,5 +1,6 @@
 #include "platform/skeleton.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/assets.h"
@@ -138,9 +139,31 @@ double Skeleton::ShownNow(const Painter& painter) const {
   if (plays_once || (drawn_at_ && !stood)) clock().NoteActing();
   drawn_at_ = standing;
   if (!clock().HoldsLoops() || !track_.animation || !track_.loop || frozen() || !stood) return now;
-  const double posed = now - (clock().GameSeconds() - clock().LoopSeconds());
-  if (posed - std::max(track_.started, fade_started_) < data_.mix_seconds) return now;
-  return MayPoseLess(FastestCorner() * std::abs(track_.speed) * painter.PixelsPerUnit()) ? posed : now;
+  int steps = LoopPoseSteps(FastestCorner() * std::abs(track_.speed) * painter.PixelsPerUnit(), true);
+  if (steps == 1) return now;
+  const auto posed_at = [&](int every) { return now - (clock().GameSeconds() - clock().LoopSeconds(every)); };
+  // Near a switch of parts (a blink) it is posed as often as the other loops, so that the switch shows as before.
+  if (steps > kLoopPoseSteps && SwitchesPartsBetween(posed_at(steps), now)) steps = kLoopPoseSteps;
+  const double posed = posed_at(steps);
+  return posed - std::max(track_.started, fade_started_) < data_.mix_seconds ? now : posed;
+}
+
+bool Skeleton::SwitchesPartsBetween(double from, double to) const {
+  const float duration = track_.animation->duration;
+  const float start = TrackTimeAt(from);
+  const float end = TrackTimeAt(to);
+  const float first = std::min(start, end);
+  const float last = std::max(start, end);
+  if (duration <= 0 || first == last) return false;
+  for (const AttachmentTimeline& line : track_.animation->attachments) {
+    if (line.keys.size() < 2) continue;
+    for (const AttachmentTimeline::Key& key : line.keys) {
+      // The latest time at or before `last` at which the loop passes the key.
+      const float passed = key.time + std::floor((last - key.time) / duration) * duration;
+      if (passed > first) return true;
+    }
+  }
+  return false;
 }
 
 float Skeleton::FastestCorner() const {
