@@ -84,9 +84,10 @@ void Follow(TweenState& tween) {
   const Actor* target = tween.target.get();
   const auto* behaviour = dynamic_cast<const Behaviour*>(target);
   const Node* node = behaviour ? &behaviour->node() : dynamic_cast<const Node*>(target);
-  // What moves no node is not seen to move.
+  // What moves no node is not seen to move, nor seen to keep its colours: it is never posed at the slowest rate.
   if (!node) {
     motion.fastest_before = 0;
+    motion.recoloured_before = true;
     return;
   }
   const Affine to_canvas = node->scene().ToCanvas(*node);

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/actor.h"
 #include "platform/assets.h"
 #include "platform/particles.h"
 #include "platform/render/bitmap.h"
@@ -238,6 +240,7 @@ TEST_F(LoweredLoopsTest, EachLoopIsPosedAtTheFewestStepsAtWhichItMovesTwoPixelsA
     bool fades;    // Its opacity swings with it.
     float window_scale;
     int pose_steps;
+    bool by_actor = false;  // Its tween is on a piece of the game that is no node, so what it changes is not seen.
   };
   const Case cases[] = {
       {"10 pixels a second", 5, false, 1, kSlowLoopPoseSteps},
@@ -248,14 +251,17 @@ TEST_F(LoweredLoopsTest, EachLoopIsPosedAtTheFewestStepsAtWhichItMovesTwoPixelsA
       {"30 pixels a second in a window twice as large", 15, false, 2, kLoopPoseSteps},
       {"60 pixels a second, two in two steps", 30, false, 1, kLoopPoseSteps},
       {"70 pixels a second", 35, false, 1, 1},
+      {"10 pixels a second, by what is no node", 5, false, 1, kLoopPoseSteps, true},
   };
   for (const Case& row : cases) {
     TestGame lowered;
     TestGame truth;
+    std::vector<std::unique_ptr<Actor>> actors;
     for (TestGame* each : {&lowered, &truth}) {
       each->engine().Resize(kCanvasSize * row.window_scale);
       Node& node = each->scene().canvas().Add("Loop");
-      tween::Progress(node, 0.5f,
+      Actor& target = row.by_actor ? *actors.emplace_back(std::make_unique<Actor>(each->scene())) : node;
+      tween::Progress(target, 0.5f,
                       [&node, row](float t) {
                         node.position.x = row.pixels * t;
                         if (row.fades) node.opacity = Lerp(1.0f, 0.8f, t);
