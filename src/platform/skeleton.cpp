@@ -155,12 +155,15 @@ bool Skeleton::SwitchesPartsBetween(double from, double to) const {
   const float first = std::min(start, end);
   const float last = std::max(start, end);
   if (duration <= 0 || first == last) return false;
+  // Whether the loop passes that time of its own after `first` and up to `last`.
+  const auto passes = [&](float time) { return time + std::floor((last - time) / duration) * duration > first; };
   for (const AttachmentTimeline& line : track_.animation->attachments) {
-    if (line.keys.size() < 2) continue;
-    for (const AttachmentTimeline::Key& key : line.keys) {
-      // The latest time at or before `last` at which the loop passes the key.
-      const float passed = key.time + std::floor((last - key.time) / duration) * duration;
-      if (passed > first) return true;
+    // Before its first key the slot shows what it shows unposed, so the loop's start switches it too.
+    const bool from_unposed = !line.keys.empty() && line.keys.front().time > 0;
+    if (line.keys.size() + (from_unposed ? 1 : 0) < 2) continue;
+    if (from_unposed && passes(0)) return true;
+    if (std::ranges::any_of(line.keys, [&](const AttachmentTimeline::Key& key) { return passes(key.time); })) {
+      return true;
     }
   }
   return false;

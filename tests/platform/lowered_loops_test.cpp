@@ -308,18 +308,22 @@ TEST_F(LoweredLoopsTest, TheSlowestLoopsArePosedOnStepsThatPoseTheOthersToo) {
 TEST_F(LoweredLoopsTest, AFigureThatBlinksAsItBreathesSlowlyBlinksAsAtTheFinerRate) {
   SkeletonData rig;
   rig.bones = {{.name = "root"}};
-  rig.slots = {{.name = "body", .attachment = "body"}};
-  // 20 pixels a second, slow enough for the slowest rate, with a blink of five steps.
-  rig.animations = {{.name = "breathe",
-                     .duration = 2,
-                     .bones = {{0, BoneChannel::Y, {{0, 0}, {1, 0.2f, Ease::Linear}, {2, 0, Ease::Linear}}}},
-                     .attachments = {{0, {{0, "body"}, {1.5f, "blink"}, {1.5f + 5 * kStepSeconds, "body"}}}}}};
+  rig.slots = {{.name = "body", .attachment = "body"}, {.name = "mark"}};
+  // 20 pixels a second, slow enough for the slowest rate, with a blink of five steps; and a mark shown from half a
+  // second on by a single key, which the loop's start takes away again.
+  rig.animations = {
+      {.name = "breathe",
+       .duration = 2,
+       .bones = {{0, BoneChannel::Y, {{0, 0}, {1, 0.2f, Ease::Linear}, {2, 0, Ease::Linear}}}},
+       .attachments = {{0, {{0, "body"}, {1.5f, "blink"}, {1.5f + 5 * kStepSeconds, "body"}}}, {1, {{0.5f, "mark"}}}}}};
   Skin skin;
   skin.Set({.name = "body", .picture = "Test/Dot"});
-  skin.Set({.name = "blink", .picture = "Blink/Dot"});
+  skin.Set({.name = "blink", .picture = "Blink/Red"});
+  skin.Set({.slot = 1, .name = "mark", .picture = "Blink/Green", .pose = {.position = {0, 0.08f}}});
   for (TestGame* each : {&game, &twin}) {
-    each->services().assets.AddRecipes("Blink/", [](std::string_view) {
-      return Recipe{.layers = {{.art = R"(<rect x="-2" y="-2" width="4" height="4" fill="#FF0000"/>)"}},
+    each->services().assets.AddRecipes("Blink/", [](std::string_view path) {
+      const std::string fill = path.ends_with("Red") ? "#FF0000" : "#00FF00";
+      return Recipe{.layers = {{.art = R"(<rect x="-2" y="-2" width="4" height="4" fill=")" + fill + R"("/>)"}},
                     .view = {-2, -2, 4, 4}};
     });
     auto& figure = each->scene().canvas().Add<Skeleton>("Blinking", rig);
@@ -330,14 +334,17 @@ TEST_F(LoweredLoopsTest, AFigureThatBlinksAsItBreathesSlowlyBlinksAsAtTheFinerRa
     each->Step(30);
     each->Draw();
   }
+  // Whether the frame shows the blink, and whether the mark.
   const auto blinks = [](const Bitmap& frame) {
     const std::vector<Pixel> pixels = Columns(frame, 436, 444);
-    return std::ranges::any_of(pixels, [](Pixel pixel) { return pixel.r > 128 && pixel.g < 64; });
+    return std::pair{std::ranges::any_of(pixels, [](Pixel pixel) { return pixel.r > 128 && pixel.g < 64; }),
+                     std::ranges::any_of(pixels, [](Pixel pixel) { return pixel.r < 64 && pixel.g > 128; })};
   };
   game.engine().LowerLoopRates(true);
   bool posed_slowly = false;
-  bool truth_blinked_at_pose = false;
+  std::pair<bool, bool> truth_blinked_at_pose = blinks(twin.Draw());
   int blinked = 0;
+  int marked = 0;
   for (int step = 0; step < 4 * kStepsPerSecond; ++step) {
     game.Step();
     twin.Step();
@@ -346,10 +353,13 @@ TEST_F(LoweredLoopsTest, AFigureThatBlinksAsItBreathesSlowlyBlinksAsAtTheFinerRa
     // The blink shows and ends at the steps that pose the other loops, as it did before.
     if (StepsSincePose() == 0) truth_blinked_at_pose = blinks(truth);
     EXPECT_EQ(blinks(shown), truth_blinked_at_pose) << step;
-    blinked += blinks(shown);
+    blinked += blinks(shown).first;
+    marked += blinks(shown).second;
     posed_slowly = posed_slowly || (StepsSincePose() == 0 && Columns(shown, 430, 450) != Columns(truth, 430, 450));
   }
   EXPECT_GT(blinked, 0);
+  EXPECT_GT(marked, 0);
+  EXPECT_LT(marked, 4 * kStepsPerSecond);
   EXPECT_TRUE(posed_slowly) << "away from the blink it is posed at the slowest rate";
 }
 
