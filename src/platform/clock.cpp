@@ -41,14 +41,17 @@ Clock::~Clock() = default;
 
 void Clock::LowerLoopRates(bool lowered) {
   loops_lowered_ = lowered;
-  if (!lowered) loops_posed_at_ = game_steps_;
+  if (!lowered) loops_posed_at_ = slow_loops_posed_at_ = game_steps_;
 }
 
 void Clock::Advance() {
   game_steps_ += time_scale_;
   real_steps_ += 1;
-  // The phase is that of real time, so that a paused game's loops keep it too.
-  if (!HoldsLoops() || std::fmod(real_steps_, kLoopPoseSteps) == 0) loops_posed_at_ = game_steps_;
+  // The phase is that of real time, so that a paused game's loops keep it too; every slow pose is also a pose of the
+  // others, so that both are drawn in one frame.
+  const bool holds = HoldsLoops();
+  if (!holds || std::fmod(real_steps_, kLoopPoseSteps) == 0) loops_posed_at_ = game_steps_;
+  if (!holds || std::fmod(real_steps_, kSlowLoopPoseSteps) == 0) slow_loops_posed_at_ = game_steps_;
 }
 
 void Clock::RunDue() {

@@ -20,15 +20,24 @@ using Action = std::function<void()>;
 
 inline constexpr int kStepsPerSecond = 60;
 inline constexpr float kStepSeconds = 1.0f / kStepsPerSecond;
-/// While loops that only decorate are shown at a lower rate, they are posed at every so many real steps, all at once.
+/// While loops that only decorate are shown at a lower rate, they are posed at every so many real steps, all at once;
+/// the slowest of those that only move at every kSlowLoopPoseSteps, which fall on steps that pose the others too.
 inline constexpr int kLoopPoseSteps = 2;
+inline constexpr int kSlowLoopPoseSteps = 2 * kLoopPoseSteps;
 
-/// Whether a loop whose fastest point crosses the screen at that many pixels a second looks the same at the lower
-/// rate: at most two pixels from one pose to the next. A faster one is posed at every step.
-constexpr bool MayPoseLess(float pixels_a_second) {
+/// At every how many steps a loop whose fastest point crosses the screen at that many pixels a second may be posed and
+/// look the same: where it moves at most two pixels from one pose to the next, at kLoopPoseSteps, or at
+/// kSlowLoopPoseSteps if it changes no colour (a flicker shown less often flickers visibly less); else at every step.
+constexpr int LoopPoseSteps(float pixels_a_second, bool moves_only) {
   constexpr float kMostPixelsPerPose = 2;
-  return pixels_a_second * kLoopPoseSteps <= kMostPixelsPerPose * kStepsPerSecond;
+  const auto within = [pixels_a_second](int steps) {
+    return pixels_a_second * static_cast<float>(steps) <= kMostPixelsPerPose * kStepsPerSecond;
+  };
+  if (moves_only && within(kSlowLoopPoseSteps)) return kSlowLoopPoseSteps;
+  return within(kLoopPoseSteps) ? kLoopPoseSteps : 1;
 }
+/// Whether such a loop, which may change colour as it goes, may be posed at kLoopPoseSteps.
+constexpr bool MayPoseLess(float pixels_a_second) { return LoopPoseSteps(pixels_a_second, false) > 1; }
 
 /// The game's time, in fixed steps, and the one queue of delayed calls, repeating calls and routine waits.
 /// Whatever falls due in the same step runs in the order in which it was requested.
@@ -51,10 +60,16 @@ class Clock {
   /// A figure is playing something that ends, such as an attack: while figures act, as in a battle, and for a while
   /// after, every loop is posed at every step, so that nothing in the fight is shown at a lower rate.
   void NoteActing() { acted_at_ = real_steps_; }
-  /// Whether this step is one at which such loops are posed: every step unless their rates are lowered.
+  /// Whether this step is one at which such loops are posed: every step unless their rates are lowered. The slowest
+  /// are posed at every second such step (kSlowLoopPoseSteps).
   bool PosesLoops() const { return loops_posed_at_ == game_steps_; }
-  /// The game time at which such loops were last posed: the time itself unless their rates are lowered.
-  double LoopSeconds() const { return loops_posed_at_ / kStepsPerSecond; }
+  bool PosesSlowLoops() const { return slow_loops_posed_at_ == game_steps_; }
+  /// The game time at which the loops posed at every `steps` (see LoopPoseSteps) were last posed: the time itself
+  /// unless their rates are lowered.
+  double LoopSeconds(int steps = kLoopPoseSteps) const {
+    if (steps <= 1) return GameSeconds();
+    return (steps >= kSlowLoopPoseSteps ? slow_loops_posed_at_ : loops_posed_at_) / kStepsPerSecond;
+  }
 
   /// Moves the time on by one step. The engine advances the tweens between this and RunDue.
   void Advance();
@@ -78,6 +93,7 @@ class Clock {
   static constexpr double kActingSteps = 2.0 * kStepsPerSecond;
   bool loops_lowered_ = false;
   double loops_posed_at_ = 0;        ///< In game steps.
+  double slow_loops_posed_at_ = 0;   ///< In game steps.
   double acted_at_ = -kActingSteps;  ///< In real steps.
   std::uint64_t requests_ = 0;
   std::vector<Entry> game_queue_;

@@ -117,6 +117,7 @@ void Engine::Step() {
   clock.Advance();
   scene_->tweens().Advance(time_scale, {.held = clock.HoldsLoops(),
                                         .posed = clock.PosesLoops(),
+                                        .slow_posed = clock.PosesSlowLoops(),
                                         .pixels_per_unit = viewport_.CanvasToWindow().x_axis.x});
   clock.RunDue();
   scene_->UpdateBehaviours(kStepSeconds * time_scale);

@@ -69,7 +69,8 @@ void Particles::OnShownChanged(bool shown) {
 
 void Particles::Draw(Painter& painter) const {
   const float period = std::max(emitter_.life.low, emitter_.life.high);
-  // A steady stream is shown as it was when the loops were last posed, unless it moves too fast for that.
+  // A steady stream is shown as it was when the loops were last posed, unless it moves too fast for that. Its specks
+  // fade in and out, a change of colour, so it is never posed at the slowest rate.
   const bool posed_less = emitter_.loop && MayPoseLess(FastestSpeed(emitter_) * painter.PixelsPerUnit());
   const double now = posed_less ? clock().LoopSeconds() : clock().GameSeconds();
   const double time = now - started_ - emitter_.delay;

@@ -1,5 +1,6 @@
 #include "platform/skeleton.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/assets.h"
@@ -138,9 +139,34 @@ double Skeleton::ShownNow(const Painter& painter) const {
   if (plays_once || (drawn_at_ && !stood)) clock().NoteActing();
   drawn_at_ = standing;
   if (!clock().HoldsLoops() || !track_.animation || !track_.loop || frozen() || !stood) return now;
-  const double posed = now - (clock().GameSeconds() - clock().LoopSeconds());
-  if (posed - std::max(track_.started, fade_started_) < data_.mix_seconds) return now;
-  return MayPoseLess(FastestCorner() * std::abs(track_.speed) * painter.PixelsPerUnit()) ? posed : now;
+  int steps = LoopPoseSteps(FastestCorner() * std::abs(track_.speed) * painter.PixelsPerUnit(), true);
+  if (steps == 1) return now;
+  const auto posed_at = [&](int every) { return now - (clock().GameSeconds() - clock().LoopSeconds(every)); };
+  // Near a switch of parts (a blink) it is posed as often as the other loops, so that the switch shows as before.
+  if (steps > kLoopPoseSteps && SwitchesPartsBetween(posed_at(steps), now)) steps = kLoopPoseSteps;
+  const double posed = posed_at(steps);
+  return posed - std::max(track_.started, fade_started_) < data_.mix_seconds ? now : posed;
+}
+
+bool Skeleton::SwitchesPartsBetween(double from, double to) const {
+  const float duration = track_.animation->duration;
+  const float start = TrackTimeAt(from);
+  const float end = TrackTimeAt(to);
+  const float first = std::min(start, end);
+  const float last = std::max(start, end);
+  if (duration <= 0 || first == last) return false;
+  // Whether the loop passes that time of its own after `first` and up to `last`.
+  const auto passes = [&](float time) { return time + std::floor((last - time) / duration) * duration > first; };
+  for (const AttachmentTimeline& line : track_.animation->attachments) {
+    // Before its first key the slot shows what it shows unposed, so the loop's start switches it too.
+    const bool from_unposed = !line.keys.empty() && line.keys.front().time > 0;
+    if (line.keys.size() + (from_unposed ? 1 : 0) < 2) continue;
+    if (from_unposed && passes(0)) return true;
+    if (std::ranges::any_of(line.keys, [&](const AttachmentTimeline::Key& key) { return passes(key.time); })) {
+      return true;
+    }
+  }
+  return false;
 }
 
 float Skeleton::FastestCorner() const {

@@ -70,6 +70,8 @@ class Skeleton : public Node {
   /// The moment to show: that at which the loops were last posed, for an endless animation that plays alone on a
   /// figure that stands where it stood and moves slowly enough on the screen; else now.
   double ShownNow(const Painter& painter) const;
+  /// Whether the animation on the track switches what a slot shows after `from` and up to `to`.
+  bool SwitchesPartsBetween(double from, double to) const;
   /// The fastest that a corner of what it wears moves in the animation on the track, in its units a second.
   float FastestCorner() const;
   void Dress();

@@ -84,9 +84,10 @@ void Follow(TweenState& tween) {
   const Actor* target = tween.target.get();
   const auto* behaviour = dynamic_cast<const Behaviour*>(target);
   const Node* node = behaviour ? &behaviour->node() : dynamic_cast<const Node*>(target);
-  // What moves no node is not seen to move.
+  // What moves no node is not seen to move, nor seen to keep its colours: it is never posed at the slowest rate.
   if (!node) {
     motion.fastest_before = 0;
+    motion.recoloured_before = true;
     return;
   }
   const Affine to_canvas = node->scene().ToCanvas(*node);
@@ -100,18 +101,24 @@ void Follow(TweenState& tween) {
     motion.steps += 1;
   }
   motion.corners = corners;
+  const std::pair look{node->color, node->opacity};
+  if (motion.look && *motion.look != look) motion.recoloured = true;
+  motion.look = look;
   // A node placed anew once (as a layout settles) is not held to that for ever.
   if (motion.steps >= std::max(tween.length, 1.0)) {
     motion.fastest_before = std::exchange(motion.fastest, 0.0f);
+    motion.recoloured_before = std::exchange(motion.recoloured, false);
     motion.steps = 0;
   }
 }
 
-// A loop that decorates is shown at the lower rate once a whole cycle of it has been followed, slow enough.
-bool MayHold(const TweenState& tween, float pixels_per_unit) {
+// A loop that decorates is shown at a lower rate once a whole cycle of it has been followed, slow enough: at every
+// so many steps (1 where it is not).
+int PoseSteps(const TweenState& tween, float pixels_per_unit) {
   const TweenState::Motion& motion = tween.motion;
-  return tween.Decorates() && !tween.begin && motion.fastest_before &&
-         MayPoseLess(std::max(*motion.fastest_before, motion.fastest) * pixels_per_unit * kStepsPerSecond);
+  if (!tween.Decorates() || tween.begin || !motion.fastest_before) return 1;
+  return LoopPoseSteps(std::max(*motion.fastest_before, motion.fastest) * pixels_per_unit * kStepsPerSecond,
+                       !motion.recoloured_before && !motion.recoloured);
 }
 
 }  // namespace
@@ -191,8 +198,10 @@ void Tweens::Advance(float time_scale, const LoopPosing& posing) {
     if (!tween.target) tween.End();
     if (tween.ended || tween.in_sequence || (time_scale == 0 && !tween.real_time)) continue;
     tween.elapsed += tween.real_time ? 1 : time_scale;
-    if (!posing.posed && MayHold(tween, posing.pixels_per_unit)) {
+    const int steps = PoseSteps(tween, posing.pixels_per_unit);
+    if (steps > 1 && !(steps >= kSlowLoopPoseSteps ? posing.slow_posed : posing.posed)) {
       tween.motion.corners.reset();
+      tween.motion.look.reset();
       continue;
     }
     diagnostics_.Guard([&tween] {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/tween.h"
@@ -39,12 +40,16 @@ struct TweenState {
   bool ended = false;
 
   /// How fast a loop that decorates moves its node: the most that a corner of the node's box has gone in a step, in
-  /// the canvas's units, over the cycle being followed and the whole one before, and where the corners were last.
+  /// the canvas's units, over the cycle being followed and the whole one before, and where the corners were last;
+  /// and whether its colour or opacity changed over those cycles, and what they were last.
   struct Motion {
     float fastest = 0;
     std::optional<float> fastest_before;
+    bool recoloured = false;
+    bool recoloured_before = false;
     double steps = 0;
     std::optional<std::array<Vec2, 4>> corners;
+    std::optional<std::pair<Color, float>> look;
   } motion;
 
   bool IsActive() const { return !ended && target; }
@@ -59,7 +64,8 @@ double SecondsToSteps(float seconds);
 /// How a step treats the loops that only decorate (see Clock::HoldsLoops).
 struct LoopPosing {
   bool held = false;          ///< They may be held: each is followed, to judge whether it moves slowly enough.
-  bool posed = true;          ///< This step poses them.
+  bool posed = true;          ///< This step poses them,
+  bool slow_posed = true;     ///< and those posed at every kSlowLoopPoseSteps.
   float pixels_per_unit = 1;  ///< The window's pixels to a unit of the canvas.
 };
 
@@ -71,7 +77,7 @@ class Tweens {
   Tween Add(TweenState state);
   /// Moves every tween on by a step. At a step that does not pose them, those that only decorate keep the values of
   /// the last one that did, while their time runs on: each once it has been seen, while they may be held, to move its
-  /// node slowly enough over a whole cycle at the window's scale (see MayPoseLess).
+  /// node slowly enough over a whole cycle at the window's scale (see LoopPoseSteps).
   void Advance(float time_scale, const LoopPosing& posing = {});
   /// Brings those that only decorate to their values at this moment.
   void PoseLoops();
