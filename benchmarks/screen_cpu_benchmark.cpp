@@ -48,7 +48,8 @@ struct SoftwareGame : Playtest {
 
   void Frame() {
     Step();
-    renderer.Draw(scene(), engine().viewport());
+    // As the window, which leaves out a frame in which nothing drawn can have changed.
+    if (!renderer.Draw(scene(), engine().viewport(), engine().SceneChanges())) ++left_out;
     for (const PixelRect& area : target.changed()) {
       CopyBlueFirst(target.bitmap(), area, BlueFirst::WithPad, window_pixels.data(),
                     target.bitmap().width * static_cast<int>(sizeof(Pixel)));
@@ -63,6 +64,7 @@ struct SoftwareGame : Playtest {
   PartialTarget target{MemoryTarget::Placement::WholePixels};
   std::vector<std::byte> window_pixels;
   double drawn = 0;  ///< Pixels.
+  int left_out = 0;  ///< Frames not painted.
   Renderer renderer{target, services().fonts};
 };
 
@@ -122,6 +124,7 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
   int frames = 0;
   int late = 0;  // Frames that ran past their step, so that the next one followed with no wait.
   double drawn = 0;
+  int left_out = 0;  // Frames in which nothing drawn could have changed, which were not painted.
   for (auto _ : state) {
     SoftwareGame game(window);
     Reach(game, screen);
@@ -133,6 +136,7 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
     const double process_start = ProcessMilliseconds();
     const double thread_start = ThreadMilliseconds();
     game.drawn = 0;
+    game.left_out = 0;
     Time::time_point next_step = Time::now();
     for (int frame = 0; frame < kFrames; ++frame) {
       const Time::time_point start = Time::now();
@@ -146,6 +150,7 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
     thread += ThreadMilliseconds() - thread_start;
     frames += kFrames;
     drawn += game.drawn / (window.x * window.y);
+    left_out += game.left_out;
   }
   state.counters["cpu_ms_per_frame"] = process / frames;
   state.counters["cpu_ms_per_second"] = process / frames * kStepsPerSecond;
@@ -153,6 +158,7 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
   state.counters["wall_ms_per_frame"] = wall / frames;
   state.counters["drawn_share"] = drawn / frames;
   state.counters["late_share"] = static_cast<double>(late) / frames;
+  state.counters["left_out_share"] = static_cast<double>(left_out) / frames;
 }
 
 // Both sizes, with the decorating loops posed at the lower rate as the window poses them once let be (`lowered:1`),
