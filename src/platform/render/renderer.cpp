@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/clock.h"
-
 #include "platform/render/painter.h"
 #include "platform/services.h"
 
