@@ -393,6 +393,36 @@ void ReadAlongWide(Pixel* out, const Pixel* page, const Walk& walk, int count) {
   for (int lane = 0; i < count; ++i, ++lane) out[i] = page[at[lane]];
 }
 
+#else
+
+// Without SSE2 the four-wide kernels are the portable ones.
+template <Blend kBlend>
+void BlendAsSoftwareWide(Pixel* out, const Pixel* shown, int count, Pixel tint) {
+  BlendAsSoftwarePortable(out, shown, count, tint, kBlend);
+}
+template <Blend kBlend>
+void BlendRoundedWide(Pixel* out, const Pixel* shown, int count, Pixel tint) {
+  BlendRoundedPortable(out, shown, count, tint, kBlend);
+}
+void CopyOrBlendWide(Pixel* out, const Pixel* shown, int count) { CopyOrBlendPortable(out, shown, count); }
+template <Blend kBlend>
+void FillWide(Pixel* out, int count, Pixel color) {
+  FillPortable(out, count, color, kBlend);
+}
+template <int kRounding>
+void BetweenRowsWide(Pixel* out, const Pixel* upper, const Pixel* lower, int count, int weight) {
+  (kRounding == 0 ? CutBetweenRowsPortable : MixBetweenRowsPortable)(out, upper, lower, count, weight);
+}
+template <int kRounding>
+void AlongRowWide(Pixel* out, const Pixel* row, int, const Tap* taps, int count) {
+  (kRounding == 0 ? CutAlongRowPortable : MixAlongRowPortable)(out, row, taps, count);
+}
+void ReadAlongWide(Pixel* out, const Pixel* page, const Walk& walk, int count) {
+  ReadAlongPortable(out, page, walk, count);
+}
+
+#endif
+
 // Calls `draw` with the blend as a constant, so that its loop holds no branch on it.
 template <typename Draw>
 void ForBlend(Blend blend, Draw draw) {
@@ -403,16 +433,12 @@ void ForBlend(Blend blend, Draw draw) {
   }
 }
 
-#endif
-
 }  // namespace
 
 bool RunsEightWide() {
   static const bool kRuns = eight::Runs();  // The processor does not change under a running game.
   return kRuns;
 }
-
-#ifdef __SSE2__
 
 namespace {
 
@@ -474,41 +500,5 @@ void ReadAlong(Pixel* out, const Pixel* page, const Walk& walk, int count, Kerne
   if (kernels == Kernels::Portable) return ReadAlongPortable(out, page, walk, count);
   ReadAlongWide(out, page, walk, count);
 }
-
-#else
-
-void BlendAsSoftware(Pixel* out, const Pixel* shown, int count, Pixel tint, Blend blend, Kernels) {
-  BlendAsSoftwarePortable(out, shown, count, tint, blend);
-}
-
-void BlendRounded(Pixel* out, const Pixel* shown, int count, Pixel tint, Blend blend, Kernels) {
-  BlendRoundedPortable(out, shown, count, tint, blend);
-}
-
-void CopyOrBlend(Pixel* out, const Pixel* shown, int count, Kernels) { CopyOrBlendPortable(out, shown, count); }
-
-void Fill(Pixel* out, int count, Pixel color, Blend blend, Kernels) { FillPortable(out, count, color, blend); }
-
-void CutBetweenRows(Pixel* out, const Pixel* upper, const Pixel* lower, int count, int weight, Kernels) {
-  CutBetweenRowsPortable(out, upper, lower, count, weight);
-}
-
-void MixBetweenRows(Pixel* out, const Pixel* upper, const Pixel* lower, int count, int weight, Kernels) {
-  MixBetweenRowsPortable(out, upper, lower, count, weight);
-}
-
-void CutAlongRow(Pixel* out, const Pixel* row, int, const Tap* taps, int count, Kernels) {
-  CutAlongRowPortable(out, row, taps, count);
-}
-
-void MixAlongRow(Pixel* out, const Pixel* row, int, const Tap* taps, int count, Kernels) {
-  MixAlongRowPortable(out, row, taps, count);
-}
-
-void ReadAlong(Pixel* out, const Pixel* page, const Walk& walk, int count, Kernels) {
-  ReadAlongPortable(out, page, walk, count);
-}
-
-#endif
 
 }  // namespace tormalune::pixel_rows
