@@ -4,9 +4,10 @@
 
 // The kernels of pixel_rows.h eight pixels to a register, for the processors that have AVX2, which pixel_rows.cpp asks
 // of the processor when it first works a row. Each works whole eights from the row's start and says how many pixels it
-// worked, leaving the rest, fewer than eight, to the four-wide kernels. Each comes out as the portable kernels do,
-// which PixelRowsTest checks. The walk along a turned row has none: its texel reads wait on the memory, and a gather of
-// eight took longer than four reads.
+// worked, leaving the rest to the four-wide kernels: fewer than eight, or, filtering along a row, all from the first
+// eight that reads the row's last texel. Each comes out as the portable kernels do, which PixelRowsTest checks. The
+// walk along a turned row has none: its texel reads wait on the memory, and a gather of eight took longer than four
+// reads.
 namespace tormalune::pixel_rows::eight {
 
 /// Whether this processor runs these kernels.
