@@ -50,9 +50,12 @@ bool IsNear(std::initializer_list<const Vertex*> corners) {
 
 // A turned picture reads its page down a column, each texel on a row of its own and so on a page of the system's
 // memory of its own: in pages of 4 KB, every texel read looked up where its page lies, and the processor's table of
-// those holds too few for a frame's figures. Large pages of 2 MB, where the system has them, hold a whole atlas page in
-// four. A page's memory is asked for before it is first written, and the system still clears only what is written, if
-// in larger steps (the process's memory at the title is within a megabyte or two of what it was).
+// those holds too few for a frame's figures. Large pages of 2 MB, where the system has them, hold all of an atlas page
+// but its ends in three or four: only the large pages wholly within its memory are asked for, so that no other memory
+// of the heap's is. Memory fresh from the system is asked for before it is first written, and is still cleared only
+// where it is written, if in larger steps (the process's memory at the title is within a megabyte or two of what it
+// was); memory that the heap hands on again is written already. Freed, a page's memory goes back to the system with
+// its mapping, or stays the heap's, resident as before, with the hint on it.
 void AskForLargePages([[maybe_unused]] void* memory, [[maybe_unused]] std::size_t bytes) {
 #ifdef MADV_HUGEPAGE
   constexpr std::uintptr_t kLarge = std::uintptr_t{2} << 20;
