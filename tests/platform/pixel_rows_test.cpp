@@ -37,12 +37,14 @@ Rows RandomRows(std::mt19937& random, int length) {
     return random() % 2 ? kTurns[random() % 4] : byte();
   };
   Rows rows;
-  // Runs of one alpha as well as single pixels, so that whole registers are clear or opaque.
+  // Runs of one alpha, and in some rows single pixels within them, so that whole registers of either width are clear
+  // or opaque.
+  const bool speckled = random() % 2 == 0;
   std::uint8_t run_alpha = alpha();
   for (int i = 0; i < length; ++i) {
     if (random() % 5 == 0) run_alpha = alpha();
     rows.below.push_back({byte(), byte(), byte(), random() % 4 == 0 ? alpha() : std::uint8_t{255}});
-    rows.shown.push_back({byte(), byte(), byte(), random() % 3 == 0 ? alpha() : run_alpha});
+    rows.shown.push_back({byte(), byte(), byte(), speckled && random() % 3 == 0 ? alpha() : run_alpha});
     rows.lower.push_back({byte(), byte(), byte(), alpha()});
   }
   return rows;
@@ -64,11 +66,19 @@ std::string Describe(int length, int offset, Pixel tint, Blend blend) {
          (blend == Blend::Add ? ", added" : ", blended");
 }
 
-// The widest kernels this build has must give the pixels that the portable ones give, pixel for pixel.
+// The wide kernels of every width that this processor runs; where it runs the eight-wide ones, the widest are those.
+constexpr Kernels kWide[] = {Kernels::FourWide, Kernels::Widest};
+
+std::string Named(Kernels kernels) {
+  return kernels == Kernels::FourWide ? "four wide" : RunsEightWide() ? "eight wide" : "widest (four)";
+}
+
+// The wide kernels must give the pixels that the portable ones give, pixel for pixel: over rows of a few registers of
+// either width, with the ends that are left to the narrower ones.
 TEST(PixelRowsTest, WideKernelsDrawWhatThePortableOnesDraw) {
   std::mt19937 random(21);
-  for (int round = 0; round < 400; ++round) {
-    const int length = static_cast<int>(random() % 19);
+  for (int round = 0; round < 800; ++round) {
+    const int length = static_cast<int>(random() % 41);
     const int offset = static_cast<int>(random() % 4);  // Pixels into the rows, so that loads and stores are unaligned.
     const Rows rows = RandomRows(random, length + offset + 4);  // And pixels past the row, which none may write.
     const Pixel tint = RandomTint(random);
@@ -78,10 +88,12 @@ TEST(PixelRowsTest, WideKernelsDrawWhatThePortableOnesDraw) {
 
     const auto same = [&](const char* kernel, auto draw) {
       std::vector<Pixel> portable = rows.below;
-      std::vector<Pixel> wide = rows.below;
       draw(portable.data() + offset, Kernels::Portable);
-      draw(wide.data() + offset, Kernels::Widest);
-      ASSERT_EQ(portable, wide) << kernel << ", " << name;
+      for (const Kernels kernels : kWide) {
+        std::vector<Pixel> wide = rows.below;
+        draw(wide.data() + offset, kernels);
+        ASSERT_EQ(portable, wide) << kernel << ", " << Named(kernels) << ", " << name;
+      }
     };
     const Pixel* shown = rows.shown.data() + offset;
     const Pixel* lower = rows.lower.data() + offset;
@@ -105,10 +117,10 @@ TEST(PixelRowsTest, WideKernelsDrawWhatThePortableOnesDraw) {
   }
 }
 
-// A turned row's texels, read as four walks side by side or as one, are those whose places each pixel divides out:
-// with parts of a texel from a few to more than the wide lanes hold, and steps of up to two texels either way.
+// A turned row's texels, read as eight or four walks side by side or as one, are those whose places each pixel divides
+// out: with parts of a texel from a few to more than the wide lanes hold, and steps of up to two texels either way.
 TEST(PixelRowsTest, AWalkAlongATurnedRowReadsTheTexelUnderEachPixel) {
-  constexpr int kSide = 96;
+  constexpr int kSide = 192;  // Room for the longest walk from the middle, either way.
   std::mt19937 random(7);
   std::vector<Pixel> page(kSide * kSide);
   for (Pixel& texel : page) texel = std::bit_cast<Pixel>(static_cast<std::uint32_t>(random()));
@@ -117,7 +129,7 @@ TEST(PixelRowsTest, AWalkAlongATurnedRowReadsTheTexelUnderEachPixel) {
         1, 3, 255, 65536, (1 << 29) - 1, 1 << 29, (std::int64_t{1} << 31) - 1, std::int64_t{1} << 40};
     const std::int64_t whole = random() % 2 ? kWholes[random() % 8] : 1 + random() % 100000;
     const auto part = [&] { return static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(whole)); };
-    const int count = 1 + static_cast<int>(random() % 24);
+    const int count = 1 + static_cast<int>(random() % 40);
     const int columns = static_cast<int>(random() % 3) - 1;  // Whole texels a pixel, and at most one more.
     const int rows = static_cast<int>(random() % 3) - 1;
     const Walk walk{.at = (kSide / 2) * kSide + kSide / 2,
@@ -134,11 +146,11 @@ TEST(PixelRowsTest, AWalkAlongATurnedRowReadsTheTexelUnderEachPixel) {
       const std::int64_t y = kSide / 2 + i * rows + (walk.row_part + i * walk.row_step) / whole;
       divided.push_back(page[y * kSide + x]);
     }
-    for (const Kernels kernels : {Kernels::Portable, Kernels::Widest}) {
+    for (const Kernels kernels : {Kernels::Portable, Kernels::FourWide, Kernels::Widest}) {
       std::vector<Pixel> read(count);
       ReadAlong(read.data(), page.data(), walk, count, kernels);
-      ASSERT_EQ(read, divided) << "whole " << whole << ", " << count << " pixels"
-                               << (kernels == Kernels::Widest ? ", widest" : ", portable");
+      ASSERT_EQ(read, divided) << "whole " << whole << ", " << count << " pixels, "
+                               << (kernels == Kernels::Portable ? "portable" : Named(kernels));
     }
   }
 }

@@ -3,6 +3,10 @@
 #include "platform/render/crew.h"
 #include "platform/render/tiles_of_band.h"
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -44,6 +48,23 @@ bool IsNear(std::initializer_list<const Vertex*> corners) {
   });
 }
 
+// A turned picture reads its page down a column, each texel on a row of its own and so on a page of the system's
+// memory of its own: in pages of 4 KB, every texel read looked up where its page lies, and the processor's table of
+// those holds too few for a frame's figures. Large pages of 2 MB, where the system has them, hold all of an atlas page
+// but its ends in three or four: only the large pages wholly within its memory are asked for, so that no other memory
+// of the heap's is. Memory fresh from the system is asked for before it is first written, and is still cleared only
+// where it is written, if in larger steps (the process's memory at the title is within a megabyte or two of what it
+// was); memory that the heap hands on again is written already. Freed, a page's memory goes back to the system with
+// its mapping, or stays the heap's, resident as before, with the hint on it.
+void AskForLargePages([[maybe_unused]] void* memory, [[maybe_unused]] std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+  constexpr std::uintptr_t kLarge = std::uintptr_t{2} << 20;
+  const auto start = (reinterpret_cast<std::uintptr_t>(memory) + kLarge - 1) & ~(kLarge - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(memory) + bytes) & ~(kLarge - 1);
+  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);  // Only a hint.
+#endif
+}
+
 }  // namespace
 
 MemoryTarget::Way MemoryTarget::WayOf(const Vertex* vertices, const int* indices, int count, Placement placement) {
@@ -76,6 +97,7 @@ MemoryTarget::Page::Page(int columns, int rows)
              std::free) {
   static_assert(std::is_trivially_copyable_v<Pixel> && Pixel{} == Pixel{0, 0, 0, 0});
   if (!pixels && columns * rows > 0) throw std::bad_alloc();
+  AskForLargePages(pixels.get(), static_cast<std::size_t>(stride) * rows * sizeof(Pixel));
 }
 
 void MemoryTarget::AddPage(int page, int width, int height) {

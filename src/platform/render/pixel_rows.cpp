@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/render/pixel_rows_eight.h"
 #include "platform/render/software_pixels.h"
 
 #ifdef __SSE2__
@@ -340,12 +341,13 @@ void AlongRowWide(Pixel* out, const Pixel* row, int length, const Tap* taps, int
 }
 
 // Four walks side by side, each from one of four pixels in a row and four pixels at a step, so that no step waits on
-// the one before; in 32-bit lanes, which hold every part and texel where the triangle is of a usual size.
+// the one before; in 32-bit lanes, which hold every part and texel where the triangle is of a usual size. A row's last
+// pixels, fewer than four, are where the lanes have got to; a row shorter than four is walked one pixel at a time.
 void ReadAlongWide(Pixel* out, const Pixel* page, const Walk& walk, int count) {
   constexpr std::int64_t kLanes = 4;
   const bool fits = walk.whole < (std::int64_t{1} << 29) && std::abs(walk.step) < (std::int64_t{1} << 24) &&
                     walk.at < (std::int64_t{1} << 30);
-  if (count < 2 * kLanes || !fits) return ReadAlongPortable(out, page, walk, count);
+  if (count < kLanes || !fits) return ReadAlongPortable(out, page, walk, count);
   alignas(16) std::int32_t at[kLanes];
   alignas(16) std::int32_t column[kLanes];
   alignas(16) std::int32_t row[kLanes];
@@ -386,13 +388,40 @@ void ReadAlongWide(Pixel* out, const Pixel* page, const Walk& walk, int count) {
     row_parts = _mm_sub_epi32(row_parts, _mm_and_si128(next_row, whole));
     lanes = _mm_add_epi32(_mm_sub_epi32(_mm_add_epi32(lanes, step), next_column), _mm_and_si128(next_row, width));
   }
-  // The rest from where the first lane has got to.
-  Walk rest = walk;
-  rest.at = _mm_cvtsi128_si32(lanes);
-  rest.column_part = _mm_cvtsi128_si32(column_parts);
-  rest.row_part = _mm_cvtsi128_si32(row_parts);
-  ReadAlongPortable(out + i, page, rest, count - i);
+  // The rest, fewer than four, are where the lanes have got to.
+  _mm_store_si128(reinterpret_cast<Wide*>(at), lanes);
+  for (int lane = 0; i < count; ++i, ++lane) out[i] = page[at[lane]];
 }
+
+#else
+
+// Without SSE2 the four-wide kernels are the portable ones.
+template <Blend kBlend>
+void BlendAsSoftwareWide(Pixel* out, const Pixel* shown, int count, Pixel tint) {
+  BlendAsSoftwarePortable(out, shown, count, tint, kBlend);
+}
+template <Blend kBlend>
+void BlendRoundedWide(Pixel* out, const Pixel* shown, int count, Pixel tint) {
+  BlendRoundedPortable(out, shown, count, tint, kBlend);
+}
+void CopyOrBlendWide(Pixel* out, const Pixel* shown, int count) { CopyOrBlendPortable(out, shown, count); }
+template <Blend kBlend>
+void FillWide(Pixel* out, int count, Pixel color) {
+  FillPortable(out, count, color, kBlend);
+}
+template <int kRounding>
+void BetweenRowsWide(Pixel* out, const Pixel* upper, const Pixel* lower, int count, int weight) {
+  (kRounding == 0 ? CutBetweenRowsPortable : MixBetweenRowsPortable)(out, upper, lower, count, weight);
+}
+template <int kRounding>
+void AlongRowWide(Pixel* out, const Pixel* row, int, const Tap* taps, int count) {
+  (kRounding == 0 ? CutAlongRowPortable : MixAlongRowPortable)(out, row, taps, count);
+}
+void ReadAlongWide(Pixel* out, const Pixel* page, const Walk& walk, int count) {
+  ReadAlongPortable(out, page, walk, count);
+}
+
+#endif
 
 // Calls `draw` with the blend as a constant, so that its loop holds no branch on it.
 template <typename Draw>
@@ -404,59 +433,72 @@ void ForBlend(Blend blend, Draw draw) {
   }
 }
 
-#endif
+}  // namespace
+
+bool RunsEightWide() {
+  static const bool kRuns = eight::Runs();  // The processor does not change under a running game.
+  return kRuns;
+}
+
+namespace {
+
+// How many of a row's first pixels `eight` works, where the kernels to use are the widest and the processor runs them;
+// the four-wide kernels work the rest.
+template <typename Eight>
+int EightFirst(Kernels kernels, Eight eight) {
+  return kernels == Kernels::Portable || kernels == Kernels::FourWide || !RunsEightWide() ? 0 : eight();
+}
 
 }  // namespace
 
-#ifdef __SSE2__
-#define TORMALUNE_WIDE(wide, portable) (kernels == Kernels::Widest ? (wide) : (portable))
-#else
-#define TORMALUNE_WIDE(wide, portable) ((void)kernels, (portable))
-#endif
-
 void BlendAsSoftware(Pixel* out, const Pixel* shown, int count, Pixel tint, Blend blend, Kernels kernels) {
-  TORMALUNE_WIDE(ForBlend(blend, [&]<Blend kBlend> { BlendAsSoftwareWide<kBlend>(out, shown, count, tint); }),
-                 BlendAsSoftwarePortable(out, shown, count, tint, blend));
+  if (kernels == Kernels::Portable) return BlendAsSoftwarePortable(out, shown, count, tint, blend);
+  const int done = EightFirst(kernels, [&] { return eight::BlendAsSoftware(out, shown, count, tint, blend); });
+  ForBlend(blend, [&]<Blend kBlend> { BlendAsSoftwareWide<kBlend>(out + done, shown + done, count - done, tint); });
 }
 
 void BlendRounded(Pixel* out, const Pixel* shown, int count, Pixel tint, Blend blend, Kernels kernels) {
-  TORMALUNE_WIDE(ForBlend(blend, [&]<Blend kBlend> { BlendRoundedWide<kBlend>(out, shown, count, tint); }),
-                 BlendRoundedPortable(out, shown, count, tint, blend));
+  if (kernels == Kernels::Portable) return BlendRoundedPortable(out, shown, count, tint, blend);
+  ForBlend(blend, [&]<Blend kBlend> { BlendRoundedWide<kBlend>(out, shown, count, tint); });
 }
 
 void CopyOrBlend(Pixel* out, const Pixel* shown, int count, Kernels kernels) {
-  TORMALUNE_WIDE(CopyOrBlendWide(out, shown, count), CopyOrBlendPortable(out, shown, count));
+  if (kernels == Kernels::Portable) return CopyOrBlendPortable(out, shown, count);
+  CopyOrBlendWide(out, shown, count);
 }
 
 void Fill(Pixel* out, int count, Pixel color, Blend blend, Kernels kernels) {
-  TORMALUNE_WIDE(ForBlend(blend, [&]<Blend kBlend> { FillWide<kBlend>(out, count, color); }),
-                 FillPortable(out, count, color, blend));
+  if (kernels == Kernels::Portable) return FillPortable(out, count, color, blend);
+  ForBlend(blend, [&]<Blend kBlend> { FillWide<kBlend>(out, count, color); });
 }
 
 void CutBetweenRows(Pixel* out, const Pixel* upper, const Pixel* lower, int count, int weight, Kernels kernels) {
-  TORMALUNE_WIDE(BetweenRowsWide<0>(out, upper, lower, count, weight),
-                 CutBetweenRowsPortable(out, upper, lower, count, weight));
+  if (kernels == Kernels::Portable) return CutBetweenRowsPortable(out, upper, lower, count, weight);
+  const int done = EightFirst(kernels, [&] { return eight::CutBetweenRows(out, upper, lower, count, weight); });
+  BetweenRowsWide<0>(out + done, upper + done, lower + done, count - done, weight);
 }
 
 void MixBetweenRows(Pixel* out, const Pixel* upper, const Pixel* lower, int count, int weight, Kernels kernels) {
-  TORMALUNE_WIDE(BetweenRowsWide<128>(out, upper, lower, count, weight),
-                 MixBetweenRowsPortable(out, upper, lower, count, weight));
+  if (kernels == Kernels::Portable) return MixBetweenRowsPortable(out, upper, lower, count, weight);
+  const int done = EightFirst(kernels, [&] { return eight::MixBetweenRows(out, upper, lower, count, weight); });
+  BetweenRowsWide<128>(out + done, upper + done, lower + done, count - done, weight);
 }
 
-void CutAlongRow(Pixel* out, const Pixel* row, [[maybe_unused]] int length, const Tap* taps, int count,
-                 Kernels kernels) {
-  TORMALUNE_WIDE(AlongRowWide<0>(out, row, length, taps, count), CutAlongRowPortable(out, row, taps, count));
+void CutAlongRow(Pixel* out, const Pixel* row, int length, const Tap* taps, int count, Kernels kernels) {
+  if (kernels == Kernels::Portable) return CutAlongRowPortable(out, row, taps, count);
+  const int done = EightFirst(kernels, [&] { return eight::CutAlongRow(out, row, length, taps, count); });
+  AlongRowWide<0>(out + done, row, length, taps + done, count - done);
 }
 
-void MixAlongRow(Pixel* out, const Pixel* row, [[maybe_unused]] int length, const Tap* taps, int count,
-                 Kernels kernels) {
-  TORMALUNE_WIDE(AlongRowWide<128>(out, row, length, taps, count), MixAlongRowPortable(out, row, taps, count));
+void MixAlongRow(Pixel* out, const Pixel* row, int length, const Tap* taps, int count, Kernels kernels) {
+  if (kernels == Kernels::Portable) return MixAlongRowPortable(out, row, taps, count);
+  const int done = EightFirst(kernels, [&] { return eight::MixAlongRow(out, row, length, taps, count); });
+  AlongRowWide<128>(out + done, row, length, taps + done, count - done);
 }
 
 void ReadAlong(Pixel* out, const Pixel* page, const Walk& walk, int count, Kernels kernels) {
-  TORMALUNE_WIDE(ReadAlongWide(out, page, walk, count), ReadAlongPortable(out, page, walk, count));
+  if (kernels == Kernels::Portable) return ReadAlongPortable(out, page, walk, count);
+  ReadAlongWide(out, page, walk, count);
 }
-
-#undef TORMALUNE_WIDE
 
 }  // namespace tormalune::pixel_rows

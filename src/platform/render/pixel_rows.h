@@ -10,9 +10,13 @@
 // software_pixels.h would; where the processor allows it, several pixels are worked at once.
 namespace tormalune::pixel_rows {
 
-/// Which code works the rows: the widest that this build runs, or the portable one pixel at a time, which the tests
-/// hold the other to.
-enum class Kernels { Widest, Portable };
+/// Which code works the rows: the widest that this processor runs (eight pixels to a register where it has AVX2, four
+/// on any other x86-64 processor), four pixels to a register, or the portable code one pixel at a time, which the
+/// tests hold the others to. Where the build has no wide kernels, each is the portable one.
+enum class Kernels { Widest, FourWide, Portable };
+
+/// Whether the widest kernels are eight pixels wide on this processor.
+bool RunsEightWide();
 
 /// The first texel of the two that filtering mixes, and how much of the second it takes, in 256ths.
 struct Tap {
