@@ -220,10 +220,13 @@ TweensSet Tweens::Advance(float time_scale, const LoopPosing& posing) {
     }
     // In its delay it sets nothing.
     if (tween.elapsed >= tween.delay) (SetsWorldAlone(tween) ? set.in_world : set.anything) = true;
-    diagnostics_.Guard([&tween] {
+    diagnostics_.Guard([&tween, &set] {
       if (!PlayTo(tween, tween.elapsed) || !tween.IsActive()) return;
       tween.End();
-      if (tween.on_complete) tween.on_complete();
+      if (!tween.on_complete) return;
+      // What it calls at its end may change anything, not only its node.
+      set.anything = true;
+      tween.on_complete();
     });
     // Following walks up the node's parents at every step, so it is done only while the loops may be held (not in a
     // battle under way, nor while the player plays), and what was seen before is forgotten.

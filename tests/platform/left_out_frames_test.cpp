@@ -167,6 +167,15 @@ const Case kCases[] = {
        box.size = {80, 80};
        tween::MoveY(box, 200, 0.5f).SetDelay(kChangeSeconds);
      }},
+    {"a move in the world under a cover of the window ends, and what it calls then changes the canvas",
+     [](TestGame& game, const SkeletonData&) {
+       auto& thing = game.scene().world().Add<ColorFill>("Thing", Color::Hex(0x20C0C0));
+       thing.size = {2, 2};
+       game.scene().canvas().Add<ColorFill>("Cover", Color::Hex(0x402040)).size = kCanvasSize;
+       auto& label = game.scene().canvas().Add<Text>("Label", "Walking", TextStyle{.size = 40});
+       label.size = {400, 60};
+       tween::MoveX(thing, 5, kChangeSeconds).OnComplete([&label] { label.SetText("Arrived"); });
+     }},
     {"a press on a button",
      [](TestGame& game, const SkeletonData&) {
        auto& button = game.scene().canvas().Add<Button>("Btn_Test", "Test/Dot");
