@@ -31,9 +31,6 @@ class Tween {
   Tween& SetLoops(int count, LoopMode mode = LoopMode::Restart);
   /// Runs on while the game is paused.
   Tween& RealTime();
-  /// Tells that it sets fields of its target, a node, and nothing else, as a move or a fade does: one on a node in the
-  /// world then does not have the frame painted while the canvas covers the window (see Engine::SceneChanges).
-  Tween& SetsTargetAlone();
   Tween& OnComplete(Action action);
 
   /// For a tween::Sequence: after all that it holds so far,

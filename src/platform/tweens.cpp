@@ -164,11 +164,6 @@ Tween& Tween::RealTime() {
   return *this;
 }
 
-Tween& Tween::SetsTargetAlone() {
-  state_->sets_node_alone = dynamic_cast<const Node*>(state_->target.get()) != nullptr;
-  return *this;
-}
-
 Tween& Tween::OnComplete(Action action) {
   state_->on_complete = std::move(action);
   return *this;

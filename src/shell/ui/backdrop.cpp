@@ -30,12 +30,8 @@ constexpr Emitter kSparks{.sprite = art::kDisc,
 // Each swings at a pace of its own, so that no two move together.
 float SwaySeconds(Node& node, float shortest, float longest) { return node.decor_random().Range(shortest, longest); }
 
-// `apply` sets fields of the node alone.
 void Sway(Node& node, float seconds, std::function<void(float)> apply) {
-  tween::Progress(node, seconds, std::move(apply))
-      .SetEase(Ease::InOutSine)
-      .SetLoops(kLoopForever, LoopMode::Yoyo)
-      .SetsTargetAlone();
+  tween::Progress(node, seconds, std::move(apply)).SetEase(Ease::InOutSine).SetLoops(kLoopForever, LoopMode::Yoyo);
 }
 
 // Gloom that is deepest at `from` and gone at `to`, and goes on beyond `from` to the edge of the hall.
