@@ -181,14 +181,14 @@ TEST(KeptRowsTest, RowsAreNotUsedOnceThePageThePlaceOrTheSizeChanged) {
   }
 }
 
-// A picture's rows are kept only once it is drawn again, and all that is kept stays within the bound, of which a
-// picture whose tint has not changed may take only half.
+// A picture's rows are kept only once it is drawn again, where its tint changed, or drawn a third time unchanged; and
+// all that is kept stays within the bound, of which pictures whose tint has not changed may take only half.
 TEST(KeptRowsTest, RowsAreKeptWithinTheirBound) {
   constexpr int kRowBytes = 100 * sizeof(Pixel);
   KeptRows rows(10 * kRowBytes);
   const auto picture = [](float x) {
-    return KeptRows::Picture{.page = 0, .clip = {0, 0, 1000, 100}, .corner = {x, 0}, .opposite = {x + 100, 32},
-                             .opposite_uv = {1, 1}};
+    return KeptRows::Picture{.corner = {x, 0}, .opposite = {x + 100, 32}, .opposite_uv = {1, 1},
+                             .clip = {0, 0, 1000, 100}, .page = 0};
   };
   const Pixel faint{255, 255, 255, 100};
   const Pixel bright{255, 255, 255, 200};
@@ -200,14 +200,18 @@ TEST(KeptRowsTest, RowsAreKeptWithinTheirBound) {
   rows.BeginFrame(1);
   EXPECT_FALSE(find(600, bright, 6, 200)) << "drawn again, but a third of it";
   EXPECT_TRUE(find(0, bright, 6, 600)) << "its tint changed";
-  EXPECT_FALSE(find(200, faint, 4, 400)) << "unchanged, past half of the bound with the first";
+  EXPECT_FALSE(find(200, faint, 4, 400)) << "unchanged, drawn twice";
   EXPECT_FALSE(find(400, bright, 6, 600)) << "past the bound";
+  rows.BeginFrame(1);
+  EXPECT_TRUE(find(0, faint, 6, 600)) << "kept";
+  EXPECT_FALSE(find(200, faint, 4, 400)) << "unchanged, past half of the bound with the first";
   EXPECT_EQ(rows.bytes(), std::size_t{6 * kRowBytes});
   for (int frame = 0; frame <= KeptRows::kForgetAfter; ++frame) rows.BeginFrame(1);
   EXPECT_EQ(rows.bytes(), 0u) << "not drawn for a while";
-  EXPECT_FALSE(find(200, faint, 4, 400));
-  rows.BeginFrame(1);
-  EXPECT_TRUE(find(200, faint, 4, 400)) << "unchanged, within half of the bound";
+  for (int frame = 0; frame < 3; ++frame) {
+    rows.BeginFrame(1);
+    EXPECT_EQ(find(200, faint, 4, 400), frame == 2) << "unchanged, within half of the bound, drawn " << frame + 1;
+  }
 }
 
 }  // namespace

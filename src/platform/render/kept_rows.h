@@ -14,21 +14,21 @@ namespace tormalune {
 /// each band of a frame for the pictures that are drawn again where they were: a torch's halo, whose opacity alone
 /// flickers, and what lies in front of it and is drawn again as it was. A row kept is then only blended. What a row
 /// shows follows from the picture's page and its corners there and on the frame, so the picture is found by those; a
-/// changed page or a frame of another size forgets all. Rows are kept only for a picture drawn again in a later frame
-/// over at least half of what it covers of the band, within a bound of memory, of which a picture whose tint has not
-/// changed may take only half.
+/// changed page or a frame of another size forgets all. Rows are kept only for a picture drawn over at least half of
+/// what it covers of the band, in a later frame where its tint changed, or in a third unchanged; within a bound of
+/// memory, of which the pictures whose tint has not changed may take only half.
 ///
 /// Each band is used by one thread at a time, as a frame's bands are drawn; the bound is shared by them all.
 class KeptRows {
  public:
   /// What decides a stretched picture's rows: its page, its batch's clip, and its corners on the frame and on the page.
   struct Picture {
-    int page;
-    PixelRect clip;
-    Vec2 corner;
-    Vec2 corner_uv;
+    Vec2 corner;  // First, as what tells most pictures apart.
     Vec2 opposite;
+    Vec2 corner_uv;
     Vec2 opposite_uv;
+    PixelRect clip;
+    int page;
     bool operator==(const Picture&) const = default;
   };
 
@@ -62,8 +62,10 @@ class KeptRows {
 
   /// A few megabytes: at 1280 x 720 the title's five halos and more, at 2340 x 1080 about half of them.
   static constexpr std::size_t kMostBytes = std::size_t{4} << 20;
-  /// A picture not drawn in a band for that many frames is forgotten there.
+  /// A picture not drawn in a band for that many frames is forgotten there; sooner while its rows are not kept, since
+  /// a picture that changes size, as a glow that swells, is a new one at each frame.
   static constexpr int kForgetAfter = 16;
+  static constexpr int kForgetUnkeptAfter = 4;
 
   explicit KeptRows(std::size_t most_bytes = kMostBytes) : most_bytes_(most_bytes) {}
 
@@ -85,14 +87,21 @@ class KeptRows {
     Pixel upper;
     Pixel lower;
     std::int64_t frame;  // The last in which it was drawn in the band.
+    int frames = 1;      // In which it was drawn there, while not kept.
     std::optional<Rows> rows;  // While kept.
+  };
+  // Those whose rows are kept, which are looked for at every drawing, and the others, looked for only where keeping
+  // their rows would pay.
+  struct Band {
+    std::vector<Seen> kept;
+    std::vector<Seen> seen;
   };
 
   std::size_t most_bytes_;
   std::atomic<std::size_t> bytes_ = 0;
   std::atomic<bool> forget_ = false;
   std::int64_t frame_ = 0;
-  std::vector<std::vector<Seen>> bands_;
+  std::vector<Band> bands_;
 };
 
 }  // namespace tormalune

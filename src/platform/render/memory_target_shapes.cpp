@@ -87,12 +87,12 @@ KeptRows::Rows* FindKept(KeptRows& kept_rows, const Batch& batch, const Bitmap& 
     if (width > 0 && height > 0) drawn += static_cast<std::size_t>(width) * height;
   }
   return kept_rows.Find(band,
-                        {.page = batch.page,
-                         .clip = batch.clip,
-                         .corner = corner.position,
-                         .corner_uv = corner.uv,
+                        {.corner = corner.position,
                          .opposite = opposite.position,
-                         .opposite_uv = opposite.uv},
+                         .corner_uv = corner.uv,
+                         .opposite_uv = opposite.uv,
+                         .clip = batch.clip,
+                         .page = batch.page},
                         corner.color, opposite.color, left, right - left, top, bottom - top, drawn);
 }
 
