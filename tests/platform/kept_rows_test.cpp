@@ -153,8 +153,8 @@ TEST(KeptRowsTest, RowsAreNotUsedOnceThePageThePlaceOrTheSizeChanged) {
   struct Step {
     const char* what;
     Glow glow;
-    int shift = -1;  // The page's texels made anew, where not -1.
-    int width = 0;   // The frame resized to that width, where not 0.
+    int shift = -1;    // The page's texels made anew, where not -1.
+    int width = 0;     // The frame resized to that width, where not 0.
     bool kept = true;  // Whether rows are kept after the step.
   };
   const Step steps[] = {
@@ -187,8 +187,8 @@ TEST(KeptRowsTest, RowsAreKeptWithinTheirBound) {
   constexpr int kRowBytes = 100 * sizeof(Pixel);
   KeptRows rows(10 * kRowBytes);
   const auto picture = [](float x) {
-    return KeptRows::Picture{.corner = {x, 0}, .opposite = {x + 100, 32}, .opposite_uv = {1, 1},
-                             .clip = {0, 0, 1000, 100}, .page = 0};
+    return KeptRows::Picture{
+        .corner = {x, 0}, .opposite = {x + 100, 32}, .opposite_uv = {1, 1}, .clip = {0, 0, 1000, 100}, .page = 0};
   };
   const Pixel faint{255, 255, 255, 100};
   const Pixel bright{255, 255, 255, 200};

@@ -21,8 +21,8 @@ void KeptRows::BeginFrame(int bands) {
   }
 }
 
-KeptRows::Rows* KeptRows::Find(int band, const Picture& picture, Pixel upper, Pixel lower, int left, int width,
-                               int top, int rows, std::size_t drawn) {
+KeptRows::Rows* KeptRows::Find(int band, const Picture& picture, Pixel upper, Pixel lower, int left, int width, int top,
+                               int rows, std::size_t drawn) {
   Band& here = bands_[band];
   if (const auto kept = std::ranges::find(here.kept, picture, &Seen::picture); kept != here.kept.end()) {
     kept->frame = frame_;

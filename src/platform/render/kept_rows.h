@@ -71,8 +71,8 @@ class KeptRows {
 
   /// Before each frame drawn in `bands` bands.
   void BeginFrame(int bands);
-  /// Has the next frame begin with nothing kept: what a page holds, or the frame's size, has changed. From any thread, while no
-  /// frame is drawn.
+  /// Has the next frame begin with nothing kept: what a page holds, or the frame's size, has changed. From any thread,
+  /// while no frame is drawn.
   void Forget() { forget_ = true; }
   /// Where `picture`'s rows `top` to `top + rows` of `band`, from column `left` for `width`, are kept, tinted so now
   /// and drawing `drawn` of their pixels this time; null where they are not. Called from the band's own thread.
@@ -86,8 +86,8 @@ class KeptRows {
     Picture picture;
     Pixel upper;
     Pixel lower;
-    std::int64_t frame;  // The last in which it was drawn in the band.
-    int frames = 1;      // In which it was drawn there, while not kept.
+    std::int64_t frame;        // The last in which it was drawn in the band.
+    int frames = 1;            // In which it was drawn there, while not kept.
     std::optional<Rows> rows;  // While kept.
   };
   // Those whose rows are kept, which are looked for at every drawing, and the others, looked for only where keeping
