@@ -60,7 +60,8 @@ class KeptRows {
     std::vector<Pixel> pixels_;
   };
 
-  /// A few megabytes: at 1280 x 720 the title's five halos and more, at 2340 x 1080 about half of them.
+  /// A few megabytes: at 1280 x 720 the halos of the title or of a map floor and more, at 2340 x 1080 about half of
+  /// them.
   static constexpr std::size_t kMostBytes = std::size_t{4} << 20;
   /// A picture not drawn in a band for that many frames is forgotten there; sooner while its rows are not kept, since
   /// a picture that changes size, as a glow that swells, is a new one at each frame.
