@@ -214,5 +214,48 @@ TEST(KeptRowsTest, RowsAreKeptWithinTheirBound) {
   }
 }
 
+// Rows forgotten leave no gap in the store: those still kept keep what they hold, and the room is taken again.
+TEST(KeptRowsTest, RowsForgottenMakeRoomForOthers) {
+  constexpr int kWidth = 100;
+  KeptRows rows(10 * kWidth * sizeof(Pixel));
+  const auto picture = [](float x) {
+    return KeptRows::Picture{
+        .corner = {x, 0}, .opposite = {x + kWidth, 32}, .opposite_uv = {1, 1}, .clip = {0, 0, 1000, 100}, .page = 0};
+  };
+  const auto find = [&](float x, std::uint8_t alpha, int count) {
+    return rows.Find(0, picture(x), {255, 255, 255, alpha}, {255, 255, 255, alpha}, 0, kWidth, 0, count,
+                     static_cast<std::size_t>(kWidth) * count);
+  };
+  // Two pictures whose tint changes, kept one after the other, each row filled with its own value.
+  for (const std::uint8_t alpha : {100, 200}) {
+    rows.BeginFrame(1);
+    for (const float x : {0, 200}) {
+      if (KeptRows::Rows* kept = find(x, alpha, 4)) {
+        for (int row = 0; row < 4; ++row)
+          std::fill_n(kept->Fill(row), kWidth, Pixel{static_cast<std::uint8_t>(x + row)});
+      }
+    }
+  }
+  ASSERT_EQ(rows.bytes(), 8 * kWidth * sizeof(Pixel));
+  // The first is no longer drawn; the second is, until the first is forgotten.
+  for (int frame = 0; frame <= KeptRows::kForgetAfter; ++frame) {
+    rows.BeginFrame(1);
+    ASSERT_NE(find(200, 200, 4), nullptr);
+  }
+  EXPECT_EQ(rows.bytes(), 4 * kWidth * sizeof(Pixel));
+  const KeptRows::Rows* second = find(200, 200, 4);
+  for (int row = 0; row < 4; ++row) {
+    ASSERT_NE(second->Row(row), nullptr);
+    EXPECT_EQ(second->Row(row)[kWidth - 1], Pixel{static_cast<std::uint8_t>(200 + row)}) << "row " << row;
+  }
+  // Six rows more fit in the ten, beside the four kept.
+  for (const std::uint8_t alpha : {100, 200}) {
+    rows.BeginFrame(1);
+    find(200, 200, 4);
+    EXPECT_EQ(find(400, alpha, 6) != nullptr, alpha == 200);
+  }
+  EXPECT_EQ(rows.bytes(), 10 * kWidth * sizeof(Pixel));
+}
+
 }  // namespace
 }  // namespace tormalune

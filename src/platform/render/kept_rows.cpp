@@ -5,20 +5,36 @@
 namespace tormalune {
 
 void KeptRows::BeginFrame(int bands) {
+  if (!store_) store_ = std::make_unique_for_overwrite<std::byte[]>(most_bytes_);
   if (forget_.exchange(false) || static_cast<int>(bands_.size()) != bands) {
     bands_.clear();
     bands_.resize(bands);
     bytes_ = 0;
   }
   ++frame_;
+  bool forgotten = false;
   for (Band& band : bands_) {
-    std::erase_if(band.kept, [&](const Seen& kept) {
-      if (frame_ - kept.frame <= kForgetAfter) return false;
-      bytes_ -= kept.rows->Bytes();
-      return true;
-    });
+    forgotten |= std::erase_if(band.kept, [&](const Seen& kept) { return frame_ - kept.frame > kForgetAfter; }) > 0;
     std::erase_if(band.seen, [&](const Seen& seen) { return frame_ - seen.frame > kForgetUnkeptAfter; });
   }
+  if (forgotten) Close();
+}
+
+void KeptRows::Close() {
+  thread_local std::vector<Rows*> held;
+  held.clear();
+  for (Band& band : bands_) {
+    for (Seen& kept : band.kept) held.push_back(&*kept.rows);
+  }
+  std::ranges::sort(held, {}, [](const Rows* rows) { return rows->pixels_; });
+  auto* next = reinterpret_cast<Pixel*>(store_.get());
+  for (Rows* rows : held) {
+    // Each moves towards the front, over none that is still to move.
+    if (rows->pixels_ != next) std::copy(rows->pixels_, rows->pixels_ + rows->size_, next);
+    rows->pixels_ = next;
+    next += rows->size_;
+  }
+  bytes_ = static_cast<std::size_t>(next - reinterpret_cast<Pixel*>(store_.get())) * sizeof(Pixel);
 }
 
 KeptRows::Rows* KeptRows::Find(int band, const Picture& picture, Pixel upper, Pixel lower, int left, int width, int top,
@@ -50,7 +66,7 @@ KeptRows::Rows* KeptRows::Find(int band, const Picture& picture, Pixel upper, Pi
       Seen& kept = here.kept.emplace_back(std::move(*found));
       *found = std::move(here.seen.back());
       here.seen.pop_back();
-      return &kept.rows.emplace(left, width, top, rows);
+      return &kept.rows.emplace(left, width, top, rows, reinterpret_cast<Pixel*>(store_.get() + held));
     }
   }
   return nullptr;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,32 +33,33 @@ class KeptRows {
     bool operator==(const Picture&) const = default;
   };
 
-  /// The rows of a picture from `top` to `top + rows` of the frame, each from column `left` for `width` pixels.
+  /// The rows of a picture from `top` to `top + rows` of the frame, each from column `left` for `width` pixels, held
+  /// at `pixels`, a place in the kept rows' own store.
   class Rows {
    public:
-    Rows(int left, int width, int top, int rows)
-        : left_(left), width_(width), top_(top), pixels_(static_cast<std::size_t>(width) * rows) {}
+    Rows(int left, int width, int top, int rows, Pixel* pixels)
+        : left_(left), width_(width), top_(top), size_(static_cast<std::size_t>(width) * rows), pixels_(pixels) {}
     int left() const { return left_; }
     int width() const { return width_; }
     /// The row's pixels, or null where it has not been filled.
-    const Pixel* Row(int row) const {
-      return (filled_ >> (row - top_) & 1) != 0 ? pixels_.data() + Offset(row) : nullptr;
-    }
+    const Pixel* Row(int row) const { return (filled_ >> (row - top_) & 1) != 0 ? pixels_ + Offset(row) : nullptr; }
     /// Where to write the row, which is kept from then on.
     Pixel* Fill(int row) {
       filled_ |= std::uint32_t{1} << (row - top_);
-      return pixels_.data() + Offset(row);
+      return pixels_ + Offset(row);
     }
-    std::size_t Bytes() const { return pixels_.size() * sizeof(Pixel); }
+    std::size_t Bytes() const { return size_ * sizeof(Pixel); }
 
    private:
+    friend class KeptRows;  // Which moves them within its store.
     std::size_t Offset(int row) const { return static_cast<std::size_t>(row - top_) * width_; }
 
     int left_;
     int width_;
     int top_;
     std::uint32_t filled_ = 0;  // A bit for each row: a band is 32 rows.
-    std::vector<Pixel> pixels_;
+    std::size_t size_;
+    Pixel* pixels_;
   };
 
   /// A few megabytes: at 1280 x 720 the halos of the title or of a map floor and more, at 2340 x 1080 about half of
@@ -79,7 +81,8 @@ class KeptRows {
   /// and drawing `drawn` of their pixels this time; null where they are not. Called from the band's own thread.
   Rows* Find(int band, const Picture& picture, Pixel upper, Pixel lower, int left, int width, int top, int rows,
              std::size_t drawn);
-  /// The memory that the rows kept take.
+  /// The memory that the rows kept take of their store, which is made with the first frame and holds no more than the
+  /// bound, and which takes the system's memory as it is written.
   std::size_t bytes() const { return bytes_; }
 
  private:
@@ -98,7 +101,14 @@ class KeptRows {
     std::vector<Seen> seen;
   };
 
+  // Moves the rows kept to the front of the store, in the order they lie there, leaving no gap between them.
+  void Close();
+
   std::size_t most_bytes_;
+  // One block for all the rows kept, made once, of which each band's thread takes the next part: rows made on the
+  // crew's threads and freed on this one would be left to each thread's own heap, which the system would not get
+  // back, and a battle's pictures come and go. What lies below `bytes_` is taken.
+  std::unique_ptr<std::byte[]> store_;
   std::atomic<std::size_t> bytes_ = 0;
   std::atomic<bool> forget_ = false;
   std::int64_t frame_ = 0;
