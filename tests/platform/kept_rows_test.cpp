@@ -170,6 +170,13 @@ TEST(KeptRowsTest, RowsAreNotUsedOnceThePageThePlaceOrTheSizeChanged) {
       {.what = "the tint again", .glow = {.area = {121.4f, 30.3f, 150, 95}, .alpha = 160}},
       {.what = "a narrower clip", .glow = {.area = {121.4f, 30.3f, 150, 95}, .alpha = 150, .clip = {0, 40, 200, 60}}},
       {.what = "the clip as it was", .glow = {.area = {121.4f, 30.3f, 150, 95}, .alpha = 170}},
+      // Kept within a narrow clip, and then drawn within a wider one, which reaches past what was kept.
+      {.what = "a page changed, in a narrow clip",
+       .glow = {.alpha = 150, .clip = {30, 40, 140, 60}},
+       .shift = 80,
+       .kept = false},
+      {.what = "its tint changed, in the narrow clip", .glow = {.alpha = 170, .clip = {30, 40, 140, 60}}},
+      {.what = "a wider clip", .glow = {.alpha = 160}},
   };
   for (const Step& step : steps) {
     if (step.shift >= 0) both([&](MemoryTarget& target) { target.Upload(0, 0, 0, Texels(step.shift)); });
