@@ -18,43 +18,16 @@ namespace {
 
 // Two windows without a graphics card, as the window draws once the player lets it be: one keeps stretched pictures'
 // rows as filtered, the other does not.
-struct WithAndWithout : RenderTarget {
-  WithAndWithout(int width, int height) {
+struct WithAndWithout : DrawnTwice<PartialTarget, PartialTarget> {
+  WithAndWithout(int width, int height) : DrawnTwice(MemoryTarget::Placement::WholePixels) {
     without.KeepRows(false);
-    for (PartialTarget* target : {&with, &without}) {
-      target->Resize(width, height);
-      target->HoldSlightChanges(2);
-    }
-  }
-  void AddPage(int page, int width, int height) override {
-    with.AddPage(page, width, height);
-    without.AddPage(page, width, height);
-  }
-  void Upload(int page, int x, int y, const Bitmap& bitmap) override {
-    with.Upload(page, x, y, bitmap);
-    without.Upload(page, x, y, bitmap);
-  }
-  bool TakesUploadsFromAnyThread() const override { return true; }
-  bool CopiesBetweenPages() const override { return true; }
-  void CopyBetweenPages(int from, const PixelRect& area, int to, int x, int y) override {
-    with.CopyBetweenPages(from, area, to, x, y);
-    without.CopyBetweenPages(from, area, to, x, y);
-  }
-  void DropPage(int page) override {
-    with.DropPage(page);
-    without.DropPage(page);
-  }
-  void DropPages() override {
-    with.DropPages();
-    without.DropPages();
-  }
-  void Draw(const DrawList& frame) override {
-    with.Draw(frame);
-    without.Draw(frame);
+    Resize(width, height);
+    with.HoldSlightChanges(2);
+    without.HoldSlightChanges(2);
   }
 
-  PartialTarget with{MemoryTarget::Placement::WholePixels};
-  PartialTarget without{MemoryTarget::Placement::WholePixels};
+  PartialTarget& with = first;
+  PartialTarget& without = second;
 };
 
 // The title, a floor of the map and a battle, each step drawn both ways with the loops posed as the window poses them
