@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -114,7 +115,8 @@ void Reach(SoftwareGame& game, Screen screen) {
 // the whole process for a frame, and what sixty of them take in a second (a core is 1,000 ms a second); the drawing
 // thread's own share apart, and the time that the frame's work took. A frame that runs past its sixtieth is followed
 // at once by the next, drawn straight after it, where the window would step twice and draw once: `late_share` counts
-// them, and figures with more than a few are not what the window spends.
+// them, and figures with more than a few are not what the window spends. `kept_rows_mb` is the most that the rows of
+// stretched pictures kept as filtered took.
 void ScreenCpu(benchmark::State& state, Screen screen) {
   const Vec2 window{static_cast<float>(state.range(0)), state.range(0) == 1280 ? 720.0f : 1080.0f};
   constexpr int kFrames = 240;
@@ -125,6 +127,7 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
   int late = 0;  // Frames that ran past their step, so that the next one followed with no wait.
   double drawn = 0;
   int left_out = 0;  // Frames in which nothing drawn could have changed, which were not painted.
+  std::size_t kept_rows = 0;  // The most that stretched pictures' rows kept as filtered took.
   for (auto _ : state) {
     SoftwareGame game(window);
     Reach(game, screen);
@@ -141,6 +144,7 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
     for (int frame = 0; frame < kFrames; ++frame) {
       const Time::time_point start = Time::now();
       game.Frame();
+      kept_rows = std::max(kept_rows, game.target.KeptRowBytes());
       wall += std::chrono::duration<double, std::milli>(Time::now() - start).count();
       next_step += std::chrono::nanoseconds(std::nano::den / kStepsPerSecond);
       if (Time::now() >= next_step) ++late;
@@ -159,6 +163,7 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
   state.counters["drawn_share"] = drawn / frames;
   state.counters["late_share"] = static_cast<double>(late) / frames;
   state.counters["left_out_share"] = static_cast<double>(left_out) / frames;
+  state.counters["kept_rows_mb"] = static_cast<double>(kept_rows) / 1e6;
 }
 
 // Both sizes, with the decorating loops posed at the lower rate as the window poses them once let be (`lowered:1`),

@@ -7,46 +7,55 @@
 
 namespace tormalune {
 
-// Every frame drawn twice: whole, and only where it changed.
-struct BothWays : RenderTarget {
-  BothWays(int width, int height, MemoryTarget::Placement placement = MemoryTarget::Placement::WholePixels)
-      : whole(placement), partial(placement) {
-    Resize(width, height);
-  }
+// Every frame drawn on two targets, with the same pages.
+template <typename First, typename Second>
+struct DrawnTwice : RenderTarget {
+  explicit DrawnTwice(MemoryTarget::Placement placement) : first(placement), second(placement) {}
 
   void Resize(int width, int height) {
-    whole.Resize(width, height);
-    partial.Resize(width, height);
+    first.Resize(width, height);
+    second.Resize(width, height);
   }
   void AddPage(int page, int width, int height) override {
-    whole.AddPage(page, width, height);
-    partial.AddPage(page, width, height);
+    first.AddPage(page, width, height);
+    second.AddPage(page, width, height);
   }
   void Upload(int page, int x, int y, const Bitmap& bitmap) override {
-    whole.Upload(page, x, y, bitmap);
-    partial.Upload(page, x, y, bitmap);
+    first.Upload(page, x, y, bitmap);
+    second.Upload(page, x, y, bitmap);
   }
   bool TakesUploadsFromAnyThread() const override { return true; }
   bool CopiesBetweenPages() const override { return true; }
   void CopyBetweenPages(int from, const PixelRect& area, int to, int x, int y) override {
-    whole.CopyBetweenPages(from, area, to, x, y);
-    partial.CopyBetweenPages(from, area, to, x, y);
+    first.CopyBetweenPages(from, area, to, x, y);
+    second.CopyBetweenPages(from, area, to, x, y);
   }
   void DropPage(int page) override {
-    whole.DropPage(page);
-    partial.DropPage(page);
+    first.DropPage(page);
+    second.DropPage(page);
   }
   void DropPages() override {
-    whole.DropPages();
-    partial.DropPages();
+    first.DropPages();
+    second.DropPages();
   }
   void Draw(const DrawList& frame) override {
-    whole.Draw(frame);
-    partial.Draw(frame);
+    first.Draw(frame);
+    second.Draw(frame);
   }
 
-  MemoryTarget whole;
-  PartialTarget partial;
+  First first;
+  Second second;
+};
+
+// Every frame drawn twice: whole, and only where it changed.
+struct BothWays : DrawnTwice<MemoryTarget, PartialTarget> {
+  BothWays(int width, int height, MemoryTarget::Placement placement = MemoryTarget::Placement::WholePixels)
+      : DrawnTwice(placement) {
+    Resize(width, height);
+  }
+
+  MemoryTarget& whole = first;
+  PartialTarget& partial = second;
 };
 
 inline int DifferingPixels(const Bitmap& a, const Bitmap& b) {

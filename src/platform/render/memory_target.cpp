@@ -101,6 +101,7 @@ MemoryTarget::Page::Page(int columns, int rows)
 }
 
 void MemoryTarget::AddPage(int page, int width, int height) {
+  if (kept_rows_) kept_rows_->Forget();
   if (page == static_cast<int>(pages_.size())) {
     pages_.emplace_back(width, height);
   } else {
@@ -109,15 +110,27 @@ void MemoryTarget::AddPage(int page, int width, int height) {
 }
 
 void MemoryTarget::Upload(int page, int x, int y, const Bitmap& bitmap) {
+  if (kept_rows_) kept_rows_->Forget();
   for (int row = 0; row < bitmap.height; ++row) {
     std::copy_n(&bitmap.At(0, row), bitmap.width, &pages_[page].At(x, y + row));
   }
 }
 
 void MemoryTarget::CopyBetweenPages(int from, const PixelRect& area, int to, int x, int y) {
+  if (kept_rows_) kept_rows_->Forget();
   for (int row = 0; row < area.height; ++row) {
     std::copy_n(&pages_[from].At(area.x, area.y + row), area.width, &pages_[to].At(x, y + row));
   }
+}
+
+void MemoryTarget::DropPage(int page) {
+  if (kept_rows_) kept_rows_->Forget();
+  pages_[page] = {};
+}
+
+void MemoryTarget::DropPages() {
+  if (kept_rows_) kept_rows_->Forget();
+  pages_.clear();
 }
 
 bool MemoryTarget::ReadsOnlyOpaque(int page, Vec2 from, Vec2 to) const {
@@ -174,6 +187,7 @@ void MemoryTarget::DrawAreas(const DrawList& frame, std::span<const PixelRect> a
     }
   }
   if (pieces.empty()) return;
+  if (kept_rows_) kept_rows_->BeginFrame((bitmap_.height + kBandRows - 1) / kBandRows);
   std::ranges::sort(pieces, {}, [](const PixelRect& piece) { return std::pair{piece.y / kBandRows, piece.x}; });
   for (std::size_t first = 0, end = 0; first < pieces.size(); first = end) {
     for (end = first + 1; end < pieces.size() && pieces[end].y / kBandRows == pieces[first].y / kBandRows;) ++end;
@@ -251,7 +265,8 @@ void MemoryTarget::DrawArea(const DrawList& frame, std::span<const PixelRect> ar
       // An upright quad is placed once for all the parts that it is drawn in.
       if (quad) {
         if (!parts.empty())
-          DrawUpright(batch, clip, parts, way, vertices[first], vertices[first + 1], vertices[first + 2]);
+          DrawUpright(batch, clip, parts, way, vertices[first], vertices[first + 1], vertices[first + 2],
+                      area.y / kBandRows);
         continue;
       }
       if (way == Way::TriangleOnWholePixels) {

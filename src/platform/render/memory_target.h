@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/band_threads.h"
+#include "platform/render/kept_rows.h"
 #include "platform/render/render_target.h"
 
 namespace tormalune {
@@ -62,7 +63,14 @@ class MemoryTarget : public RenderTarget {
   MemoryTarget& operator=(const MemoryTarget&) = delete;
   ~MemoryTarget() override;
 
-  void Resize(int width, int height) { bitmap_ = Bitmap(width, height); }
+  void Resize(int width, int height) {
+    bitmap_ = Bitmap(width, height);
+    if (kept_rows_) kept_rows_->Forget();
+  }
+  /// Whether stretched pictures' rows are kept as filtered from one frame to the next (see KeptRows), as at first.
+  void KeepRows(bool keep) { kept_rows_ = keep ? std::make_unique<KeptRows>() : nullptr; }
+  /// The memory that they take.
+  std::size_t KeptRowBytes() const { return kept_rows_ ? kept_rows_->bytes() : 0; }
   const Bitmap& bitmap() const { return bitmap_; }
 
   void AddPage(int page, int width, int height) override;
@@ -70,10 +78,10 @@ class MemoryTarget : public RenderTarget {
   bool TakesUploadsFromAnyThread() const override { return true; }
   bool CopiesBetweenPages() const override { return true; }
   void CopyBetweenPages(int from, const PixelRect& area, int to, int x, int y) override;
-  void DropPage(int page) override { pages_[page] = {}; }
+  void DropPage(int page) override;
   /// Whether every texel that an upright quad from `from` to `to` of a page reads is opaque.
   bool ReadsOnlyOpaque(int page, Vec2 from, Vec2 to) const;
-  void DropPages() override { pages_.clear(); }
+  void DropPages() override;
   void Draw(const DrawList& frame) override;
   /// Draws only within `areas` of the bitmap, which may not overlap; the rest keeps what it holds. Each pixel drawn is
   /// what drawing the whole frame would make of it.
@@ -110,13 +118,14 @@ class MemoryTarget : public RenderTarget {
   void DrawSnappedTriangle(const Batch& batch, std::span<const PixelRect> parts, const Vertex& first,
                            const Vertex& second, const Vertex& third);
   /// A quad whose sides are upright on the target and on its page, shaded at most from its top to its bottom, within
-  /// those parts of `spans` that lie in the clip.
+  /// those parts of `spans` that lie in the clip, in `band`.
   void DrawUpright(const Batch& batch, const PixelRect& clip, std::span<const PixelRect> spans, Way way,
-                   const Vertex& corner, const Vertex& across, const Vertex& opposite);
+                   const Vertex& corner, const Vertex& across, const Vertex& opposite, int band);
 
   Placement placement_;
   Bitmap bitmap_;
   std::vector<Page> pages_;
+  std::unique_ptr<KeptRows> kept_rows_ = std::make_unique<KeptRows>();  ///< Null where none are kept.
   BandThreads threads_;
   std::unique_ptr<Crew> crew_;  ///< Made when a frame is first shared.
 };

@@ -70,6 +70,33 @@ Axis MapAxis(float from, float to, float from_uv, float to_uv, float length, int
   return axis;
 }
 
+// A stretched picture's rows kept in a band, where they are: each of its rows there within its batch's clip, and the
+// whole of each, cut to the frame, however little of it is drawn now.
+KeptRows::Rows* FindKept(KeptRows& kept_rows, const Batch& batch, const Bitmap& frame, std::span<const PixelRect> spans,
+                         const Axis& columns, const Axis& rows, const Vertex& corner, const Vertex& opposite,
+                         int band) {
+  const int left = std::max({columns.start, batch.clip.x, 0});
+  const int right = std::min({columns.start + columns.pixels, batch.clip.x + batch.clip.width, frame.width});
+  const int top = std::max({rows.start, batch.clip.y, band * MemoryTarget::kBandRows});
+  const int bottom = std::min(
+      {rows.start + rows.pixels, batch.clip.y + batch.clip.height, (band + 1) * MemoryTarget::kBandRows, frame.height});
+  if (left >= right || top >= bottom) return nullptr;
+  std::size_t drawn = 0;
+  for (const PixelRect& span : spans) {
+    const int width = std::min(columns.end, span.x + span.width) - std::max(columns.first, span.x);
+    const int height = std::min(rows.end, span.y + span.height) - std::max(rows.first, span.y);
+    if (width > 0 && height > 0) drawn += static_cast<std::size_t>(width) * height;
+  }
+  return kept_rows.Find(band,
+                        {.corner = corner.position,
+                         .opposite = opposite.position,
+                         .corner_uv = corner.uv,
+                         .opposite_uv = opposite.uv,
+                         .clip = batch.clip,
+                         .page = batch.page},
+                        corner.color, opposite.color, left, right - left, top, bottom - top, drawn);
+}
+
 }  // namespace
 
 void MemoryTarget::DrawTriangle(const Batch& batch, const PixelRect& clip, Vertex top, Vertex middle, Vertex bottom) {
@@ -267,7 +294,7 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, std::span<const Pixel
 // Most of a frame is pictures and letters upright on the screen, and they take most of its pixels: these are read from
 // their page in whole numbers, with the filtering worked out once for each column and row.
 void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, std::span<const PixelRect> spans, Way way,
-                               const Vertex& corner, const Vertex& across, const Vertex& opposite) {
+                               const Vertex& corner, const Vertex& across, const Vertex& opposite, int band) {
   const Page* page = batch.page == kNoPage ? nullptr : &pages_[batch.page];
   const bool shaded = corner.color != opposite.color;
   const Placement placement = way == Way::UprightQuadOnWholePixels ? Placement::WholePixels : Placement::Exact;
@@ -284,12 +311,53 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, std::s
   thread_local std::vector<Pixel> shown;
   thread_local std::vector<Pixel> below_shown;
   thread_local std::vector<Pixel> between;
-  // Each column's tap across the clip, worked out once for all the spans drawn of it.
+  // A stretched picture's rows as filtered, where they are kept from the frames before.
+  KeptRows::Rows* kept = kept_rows_ && page && placement == Placement::WholePixels && !mirrored &&
+                                 (columns.texels != columns.pixels || rows.texels != rows.pixels)
+                             ? FindKept(*kept_rows_, batch, bitmap_, spans, columns, rows, corner, opposite, band)
+                             : nullptr;
+  // Each column's tap across the clip, worked out once for all the spans drawn of it; across all of the kept rows
+  // where there are some, counted from the first texel that any of them reads.
   thread_local std::vector<Tap> clip_taps;
+  thread_local std::vector<Tap> kept_taps;
+  const int tapped = kept ? kept->left() : columns.first;
+  int kept_reach = 0;
+  int kept_reach_end = 0;
   if (page) {
     clip_taps.clear();
-    for (int column = columns.first; column < columns.end; ++column) clip_taps.push_back(TapAt(columns, column));
+    const int end = kept ? kept->left() + kept->width() : columns.end;
+    for (int column = tapped; column < end; ++column) clip_taps.push_back(TapAt(columns, column));
   }
+  if (kept) {
+    kept_reach = std::numeric_limits<int>::max();
+    for (const Tap& tap : clip_taps) {
+      kept_reach = std::min(kept_reach, tap.texel);
+      kept_reach_end = std::max(kept_reach_end, tap.texel + (tap.weight == 0 ? 1 : 2));
+    }
+    kept_taps.assign(clip_taps.begin(), clip_taps.end());
+    for (Tap& tap : kept_taps) tap.texel -= kept_reach;
+  }
+  // What a row shows where it is filtered: `length` texels of the page's row `upper` may be read, and of the next.
+  const auto filter = [&](Pixel* out, const Pixel* upper, int weight, const Tap* row_taps, int length, int count) {
+    const Pixel* lower = upper + page->stride;  // Read only where filtering takes some of it.
+    if (rows.way == Axis::Way::Stretched) {
+      // Between rows before along them, as a software renderer stretches: each texel read once for the row.
+      const Pixel* along = upper;
+      if (weight != 0) {
+        between.resize(length);
+        pixel_rows::CutBetweenRows(between.data(), upper, lower, length, weight);
+        along = between.data();
+      }
+      pixel_rows::CutAlongRow(out, along, length, row_taps, count);
+    } else {
+      pixel_rows::MixAlongRow(out, upper, length, row_taps, count);
+      if (weight != 0) {
+        below_shown.resize(count);
+        pixel_rows::MixAlongRow(below_shown.data(), lower, length, row_taps, count);
+        pixel_rows::MixBetweenRows(out, out, below_shown.data(), count, weight);
+      }
+    }
+  };
   const Color upper = ToColor(corner.color);
   const Color lower = ToColor(opposite.color);
 
@@ -303,7 +371,7 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, std::s
     int reach = 0;
     int reach_end = 0;
     if (page) {
-      taps.assign(clip_taps.begin() + (first - columns.first), clip_taps.begin() + (first - columns.first + count));
+      taps.assign(clip_taps.begin() + (first - tapped), clip_taps.begin() + (first - tapped + count));
       reach = std::numeric_limits<int>::max();
       for (int i = 0; i < count; ++i) {
         between_columns |= taps[i].weight != 0;
@@ -332,7 +400,6 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, std::s
       // What each pixel shows of the page, before it is tinted: first the texels, then the row's blend.
       const Tap down = TapAt(rows, row);
       const Pixel* upper_row = &page->At(reach, down.texel);
-      const Pixel* lower_row = upper_row + page->stride;  // Read only where filtering takes some of it.
       const Pixel* texels = shown.data();
       if (!between_columns && down.weight == 0) {
         if (as_on_page) {
@@ -346,22 +413,18 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, std::s
           pixel_rows::CopyOrBlend(out, texels, count);
           continue;
         }
-      } else if (rows.way == Axis::Way::Stretched) {
-        // Between rows before along them, as a software renderer stretches: each texel read once for the row.
-        const Pixel* along = upper_row;
-        if (down.weight != 0) {
-          between.resize(reach_end - reach);
-          pixel_rows::CutBetweenRows(between.data(), upper_row, lower_row, reach_end - reach, down.weight);
-          along = between.data();
+      } else if (kept) {
+        // Filtered once for all of the kept row, and only blended at each frame after.
+        const Pixel* kept_row = kept->Row(row);
+        if (!kept_row) {
+          Pixel* into = kept->Fill(row);
+          filter(into, &page->At(kept_reach, down.texel), down.weight, kept_taps.data(), kept_reach_end - kept_reach,
+                 kept->width());
+          kept_row = into;
         }
-        pixel_rows::CutAlongRow(shown.data(), along, reach_end - reach, taps.data(), count);
+        texels = kept_row + (first - kept->left());
       } else {
-        pixel_rows::MixAlongRow(shown.data(), upper_row, reach_end - reach, taps.data(), count);
-        if (down.weight != 0) {
-          below_shown.resize(count);
-          pixel_rows::MixAlongRow(below_shown.data(), lower_row, reach_end - reach, taps.data(), count);
-          pixel_rows::MixBetweenRows(shown.data(), shown.data(), below_shown.data(), count, down.weight);
-        }
+        filter(shown.data(), upper_row, down.weight, taps.data(), reach_end - reach, count);
       }
       if (placement_ == Placement::WholePixels && !opaque) {
         pixel_rows::BlendAsSoftware(out, texels, count, tint_bytes, batch.blend);

@@ -34,6 +34,9 @@ class PartialTarget : public RenderTarget {
   /// that a glow's flicker is drawn at a fraction of the frame rate; what moves is drawn at once. 0, as at first,
   /// draws all.
   void HoldSlightChanges(int frames) { most_held_ = frames; }
+  /// Whether stretched pictures' rows are kept as filtered (see KeptRows), as at first, and the memory that they take.
+  void KeepRows(bool keep) { memory_.KeepRows(keep); }
+  std::size_t KeptRowBytes() const { return memory_.KeptRowBytes(); }
 
   void AddPage(int page, int width, int height) override;
   void Upload(int page, int x, int y, const Bitmap& bitmap) override;
