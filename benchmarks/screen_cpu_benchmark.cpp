@@ -49,7 +49,8 @@ struct SoftwareGame : Playtest {
 
   void Frame() {
     Step();
-    renderer.Draw(scene(), engine().viewport());
+    // As the window, which leaves out a frame in which nothing drawn can have changed.
+    if (!renderer.Draw(scene(), engine().viewport(), engine().SceneChanges())) ++left_out;
     for (const PixelRect& area : target.changed()) {
       CopyBlueFirst(target.bitmap(), area, BlueFirst::WithPad, window_pixels.data(),
                     target.bitmap().width * static_cast<int>(sizeof(Pixel)));
@@ -64,6 +65,7 @@ struct SoftwareGame : Playtest {
   PartialTarget target{MemoryTarget::Placement::WholePixels};
   std::vector<std::byte> window_pixels;
   double drawn = 0;  ///< Pixels.
+  int left_out = 0;  ///< Frames not painted.
   Renderer renderer{target, services().fonts};
 };
 
@@ -124,6 +126,7 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
   int frames = 0;
   int late = 0;  // Frames that ran past their step, so that the next one followed with no wait.
   double drawn = 0;
+  int left_out = 0;  // Frames in which nothing drawn could have changed, which were not painted.
   std::size_t kept_rows = 0;  // The most that stretched pictures' rows kept as filtered took.
   for (auto _ : state) {
     SoftwareGame game(window);
@@ -136,6 +139,7 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
     const double process_start = ProcessMilliseconds();
     const double thread_start = ThreadMilliseconds();
     game.drawn = 0;
+    game.left_out = 0;
     Time::time_point next_step = Time::now();
     for (int frame = 0; frame < kFrames; ++frame) {
       const Time::time_point start = Time::now();
@@ -150,6 +154,7 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
     thread += ThreadMilliseconds() - thread_start;
     frames += kFrames;
     drawn += game.drawn / (window.x * window.y);
+    left_out += game.left_out;
   }
   state.counters["cpu_ms_per_frame"] = process / frames;
   state.counters["cpu_ms_per_second"] = process / frames * kStepsPerSecond;
@@ -157,6 +162,7 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
   state.counters["wall_ms_per_frame"] = wall / frames;
   state.counters["drawn_share"] = drawn / frames;
   state.counters["late_share"] = static_cast<double>(late) / frames;
+  state.counters["left_out_share"] = static_cast<double>(left_out) / frames;
   state.counters["kept_rows_mb"] = static_cast<double>(kept_rows) / 1e6;
 }
 

@@ -41,9 +41,29 @@ void StrokeNode::OnShownChanged(bool shown) {
   if (shown) started_ = clock().GameSeconds();
 }
 
-void StrokeNode::Draw(Painter& painter) const {
+float StrokeNode::Progress() const {
   const double rounds = (clock().GameSeconds() - started_) / seconds_;
-  const float t = (static_cast<float>(loop ? rounds - std::floor(rounds) : rounds) - stroke_.start) / stroke_.length;
+  return (static_cast<float>(loop ? rounds - std::floor(rounds) : rounds) - stroke_.start) / stroke_.length;
+}
+
+bool StrokeNode::DrawsAsDrawn() const {
+  const float t = Progress();
+  return drawn_ && *drawn_ == (!picture_ || t < 0 || t > 1 ? std::nullopt : std::optional(t));
+}
+
+std::optional<int> StrokeNode::StepsUntilChange(float time_scale) const {
+  // One that loops is seen in the picture, and one that has ended draws nothing again.
+  const float t = Progress();
+  if (time_scale <= 0 || loop || !picture_ || t > 1) return std::nullopt;
+  if (t >= 0) return 1;
+  // At worst a step early, never late.
+  const double seconds = (started_ + (stroke_.start * seconds_)) - clock().GameSeconds();
+  return static_cast<int>(std::clamp(std::floor(seconds * kStepsPerSecond / time_scale), 1.0, 1e9));
+}
+
+void StrokeNode::Draw(Painter& painter) const {
+  const float t = Progress();
+  drawn_ = !picture_ || t < 0 || t > 1 ? std::nullopt : std::optional(t);
   if (!picture_ || t < 0 || t > 1) return;
 
   const float across = stroke_.size.x / picture_->view.width;

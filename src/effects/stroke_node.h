@@ -18,14 +18,21 @@ class StrokeNode : public Node {
   bool is_light = false;
 
   void Draw(Painter& painter) const override;
+  bool FollowsTime() const override { return true; }
+  bool DrawsAsDrawn() const override;
+  std::optional<int> StepsUntilChange(float time_scale) const override;
 
  private:
   void OnShownChanged(bool shown) override;
+  /// How far along the stroke it is now: below 0 before it begins, past 1 after it ends.
+  float Progress() const;
 
   const Picture* picture_;
   fx::Stroke stroke_;
   float seconds_;
   double started_ = 0;
+  /// How far along it was drawn, where it was drawn at all.
+  mutable std::optional<std::optional<float>> drawn_;
 };
 
 }  // namespace tormalune

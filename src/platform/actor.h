@@ -39,7 +39,12 @@ class Behaviour : public Actor {
   Node& node() const { return node_; }
 
   /// Called every step while the node is shown, after the clock's queue, with the game time that has passed.
-  virtual void Update(float /*seconds*/) { updates_ = false; }
+  /// Returns whether it may have changed anything that is shown; a window paints the frame again only then (see
+  /// Engine::SceneChanges).
+  virtual bool Update(float /*seconds*/) {
+    updates_ = false;
+    return false;
+  }
   /// Called when the node comes into view or leaves it, by its own switch or an ancestor's.
   virtual void OnShownChanged(bool /*shown*/) {}
   /// Called when the behaviour is taken off a node that lives on.

@@ -54,7 +54,7 @@ void Clock::Advance() {
   if (!holds || std::fmod(real_steps_, kSlowLoopPoseSteps) == 0) slow_loops_posed_at_ = game_steps_;
 }
 
-void Clock::RunDue() {
+bool Clock::RunDue() {
   std::vector<Entry> due;
   const auto collect = [&due](std::vector<Entry>& queue, double now) {
     while (!queue.empty() && queue.front().due <= now) {
@@ -66,7 +66,9 @@ void Clock::RunDue() {
   collect(game_queue_, game_steps_);
   collect(real_queue_, real_steps_);
   std::ranges::sort(due, {}, &Entry::request);
-  for (const Entry& entry : due) Run(entry.task);
+  bool ran = false;
+  for (const Entry& entry : due) ran = Run(entry.task) || ran;
+  return ran;
 }
 
 std::optional<int> Clock::StepsUntilDue() const {
@@ -92,8 +94,8 @@ void Clock::Schedule(std::shared_ptr<ClockTask> task, Delay delay) {
   std::push_heap(queue.begin(), queue.end(), std::greater<>());
 }
 
-void Clock::Run(const std::shared_ptr<ClockTask>& task) {
-  if (task->ended) return;
+bool Clock::Run(const std::shared_ptr<ClockTask>& task) {
+  if (task->ended) return false;
   std::optional<Delay> next;
   if (task->interval) next = Wait(*task->interval);
   // A delayed call is over as it begins, so that it may ask whether its name is running and request itself again.
@@ -109,6 +111,7 @@ void Clock::Run(const std::shared_ptr<ClockTask>& task) {
   } else {
     task->End();
   }
+  return true;
 }
 
 TaskOwner::~TaskOwner() { Retire(); }

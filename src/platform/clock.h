@@ -73,7 +73,8 @@ class Clock {
 
   /// Moves the time on by one step. The engine advances the tweens between this and RunDue.
   void Advance();
-  void RunDue();
+  /// Runs what has fallen due; whether anything ran.
+  bool RunDue();
   /// In how many steps, at the present time scale, the first queued call or wait falls due (1: the next step), at
   /// worst a step early; none while nothing is queued that the time will reach. While a figure acts, as the frame
   /// drawn at this step has noted, something moves at every step.
@@ -84,7 +85,8 @@ class Clock {
   struct Entry;
 
   void Schedule(std::shared_ptr<ClockTask> task, Delay delay);
-  void Run(const std::shared_ptr<ClockTask>& task);
+  /// Whether it ran: one that was stopped does not.
+  bool Run(const std::shared_ptr<ClockTask>& task);
 
   Diagnostics& diagnostics_;
   float time_scale_ = 1;

@@ -79,6 +79,7 @@ Engine::~Engine() { scene_->End(); }
 const Services& Engine::services() const { return parts_->services; }
 
 void Engine::Resize(Vec2 pixels) {
+  if (pixels != viewport_.pixels) ++scene_changes_.anywhere;
   viewport_.pixels = pixels;
   scene_->margin_ = viewport_.Margin();
   parts_->pointer.SetReach(viewport_.ThumbReach());
@@ -95,6 +96,7 @@ void Engine::LoadScene(std::string_view name) {
 void Engine::LoadScene(const SceneFactory& make) {
   // The old scene goes first, so that two never run side by side.
   UnloadScene();
+  ++scene_changes_.anywhere;
   scene_ = make();
   scene_->margin_ = viewport_.Margin();
   parts_->diagnostics.Guard([this] { scene_->Start(); });
@@ -102,6 +104,7 @@ void Engine::LoadScene(const SceneFactory& make) {
 }
 
 void Engine::UnloadScene() {
+  ++scene_changes_.anywhere;
   parts_->pointer.Cancel();
   if (scene_) scene_->End();
   scene_ = std::make_unique<Scene>(parts_->services, "");
@@ -115,19 +118,24 @@ void Engine::Step() {
   Clock& clock = parts_->clock;
   const float time_scale = clock.time_scale();
   clock.Advance();
-  scene_->tweens().Advance(time_scale, {.held = clock.HoldsLoops(),
-                                        .posed = clock.PosesLoops(),
-                                        .slow_posed = clock.PosesSlowLoops(),
-                                        .pixels_per_unit = viewport_.CanvasToWindow().x_axis.x});
-  clock.RunDue();
-  scene_->UpdateBehaviours(kStepSeconds * time_scale);
-  scene_->camera().Follow(kStepSeconds * time_scale);
+  const TweensSet set = scene_->tweens().Advance(time_scale, {.held = clock.HoldsLoops(),
+                                                              .posed = clock.PosesLoops(),
+                                                              .slow_posed = clock.PosesSlowLoops(),
+                                                              .pixels_per_unit = viewport_.CanvasToWindow().x_axis.x});
+  bool changed = clock.RunDue() || set.anything;
+  changed = scene_->UpdateBehaviours(kStepSeconds * time_scale) || changed;
+  Camera& camera = scene_->camera();
+  const Vec2 seen_from = camera.position;
+  camera.Follow(kStepSeconds * time_scale);
+  if (changed) ++scene_changes_.anywhere;
+  if (set.in_world || camera.position != seen_from) ++scene_changes_.in_world;
   FinishStep();
 }
 
 void Engine::LowerLoopRates(bool lowered) {
   Clock& clock = parts_->clock;
   if (lowered == clock.loop_rates_lowered()) return;
+  ++scene_changes_.anywhere;
   clock.LowerLoopRates(lowered);
   if (!lowered) scene_->tweens().PoseLoops();
 }
@@ -147,6 +155,7 @@ void Engine::FinishStep() {
 }
 
 void Engine::Handle(const Action& input) {
+  ++scene_changes_.anywhere;
   parts_->diagnostics.Guard(input);
   FinishStep();
 }

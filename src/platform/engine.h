@@ -10,6 +10,7 @@
 
 #include "platform/audio.h"
 #include "platform/render/viewport.h"
+#include "platform/scene.h"
 #include "platform/settings.h"
 
 namespace tormalune {
@@ -67,6 +68,13 @@ class Engine {
   /// is; an endless loop is seen in the picture.
   std::optional<int> StepsUntilDue() const;
 
+  /// Counts what may have changed the scene as it is shown: each step in which a tween set anything, something queued
+  /// ran or a behaviour changed something; input; a scene loaded; a resized window; the loops' rates changed. Apart,
+  /// each step in which only tweens that set fields of a node in the world, or the camera's following, changed
+  /// anything. Nothing else runs the game's code, so while the counts stand only what moves with the time of its own
+  /// accord (Node::FollowsTime) can draw otherwise than it did.
+  tormalune::SceneChanges SceneChanges() const { return scene_changes_; }
+
   /// Input. Points are in the window's pixels.
   void Press(Vec2 point);
   void Move(Vec2 point);
@@ -86,6 +94,7 @@ class Engine {
 
   std::unique_ptr<Parts> parts_;
   Viewport viewport_;
+  tormalune::SceneChanges scene_changes_;
   std::unique_ptr<Scene> scene_;
 };
 

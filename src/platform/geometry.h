@@ -87,6 +87,7 @@ class Affine {
   Affine Inverse() const;
   /// The upright rectangle around the transformed `rect`.
   Rect Bounds(const Rect& rect) const;
+  constexpr bool operator==(const Affine&) const = default;
 
   Vec2 x_axis{1, 0};
   Vec2 y_axis{0, 1};

@@ -159,10 +159,22 @@ SpriteSheet::SpriteSheet(Scene& scene, std::string name, const std::vector<std::
 
 void SpriteSheet::OnShownChanged(bool /*shown*/) { started_ = clock().GameSeconds(); }
 
-void SpriteSheet::Draw(Painter& painter) const {
+std::size_t SpriteSheet::FrameNow() const {
   const auto index = static_cast<std::size_t>((clock().GameSeconds() - started_) * frames_per_second_);
-  if (frames_.empty() || (!loop && index >= frames_.size())) return;
-  if (const Picture* frame = frames_[index % frames_.size()]) DrawPicture(painter, *frame);
+  if (frames_.empty() || (!loop && index >= frames_.size())) return kNoFrame;
+  return index % frames_.size();
+}
+
+std::optional<int> SpriteSheet::StepsUntilChange(float time_scale) const {
+  // One that loops is seen in the picture.
+  if (time_scale <= 0 || loop || FrameNow() == kNoFrame) return std::nullopt;
+  return 1;
+}
+
+void SpriteSheet::Draw(Painter& painter) const {
+  drawn_ = FrameNow();
+  if (*drawn_ == kNoFrame) return;
+  if (const Picture* frame = frames_[*drawn_]) DrawPicture(painter, *frame);
 }
 
 ColorFill::ColorFill(Scene& scene, std::string name, Color fill_color) : Node(scene, std::move(name)) {

@@ -66,13 +66,21 @@ class SpriteSheet : public Sprite {
   bool loop = true;  ///< Otherwise it shows nothing after the last frame.
 
   void Draw(Painter& painter) const override;
+  bool FollowsTime() const override { return true; }
+  bool DrawsAsDrawn() const override { return drawn_ == FrameNow(); }
+  std::optional<int> StepsUntilChange(float time_scale) const override;
 
  private:
+  static constexpr std::size_t kNoFrame = static_cast<std::size_t>(-1);
+
   void OnShownChanged(bool shown) override;
+  /// The frame that it shows now, or kNoFrame.
+  std::size_t FrameNow() const;
 
   std::vector<const Picture*> frames_;
   float frames_per_second_;
   double started_ = 0;
+  mutable std::optional<std::size_t> drawn_;  ///< The frame that it showed when last drawn.
 };
 
 /// Its box filled with its colour.

@@ -108,6 +108,16 @@ class Node : public Actor {
   virtual void Draw(Painter& /*painter*/) const {}
   /// Whether Draw paints every pixel of the box opaquely, so that nothing drawn before it shows.
   virtual bool PaintsBoxOpaquely() const { return false; }
+  /// Whether what it draws moves with the time of its own accord, as a figure's animation or particles do. What any
+  /// other node draws stands until something changes it (Engine::SceneChanges), and the renderer asks only these
+  /// whether a frame would differ from the one drawn last.
+  virtual bool FollowsTime() const { return false; }
+  /// Of such a node: whether drawing it now would draw what its last drawing did, as nothing else has changed since.
+  virtual bool DrawsAsDrawn() const { return false; }
+  /// Of such a node: in how many steps, at this time scale, what it draws next changes (1: the next step), where it
+  /// does not change for ever as an endless loop does, which is seen in the picture: particles that wait to start, or
+  /// a burst under way. None when it never will.
+  virtual std::optional<int> StepsUntilChange(float /*time_scale*/) const { return std::nullopt; }
 
   /// Pointer input, in the node's own space. It reaches the topmost node under the finger that blocks taps.
   virtual bool IsTappable() const { return false; }

@@ -1,5 +1,6 @@
 #include "platform/particles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/assets.h"
@@ -67,13 +68,40 @@ void Particles::OnShownChanged(bool shown) {
   if (shown) Replay();
 }
 
-void Particles::Draw(Painter& painter) const {
-  const float period = std::max(emitter_.life.low, emitter_.life.high);
+double Particles::ShownTime(float pixels_per_unit) const {
   // A steady stream is shown as it was when the loops were last posed, unless it moves too fast for that. Its specks
   // fade in and out, a change of colour, so it is never posed at the slowest rate.
-  const bool posed_less = emitter_.loop && MayPoseLess(FastestSpeed(emitter_) * painter.PixelsPerUnit());
+  const bool posed_less = emitter_.loop && MayPoseLess(FastestSpeed(emitter_) * pixels_per_unit);
   const double now = posed_less ? clock().LoopSeconds() : clock().GameSeconds();
-  const double time = now - started_ - emitter_.delay;
+  return now - started_ - emitter_.delay;
+}
+
+std::optional<double> Particles::Look(double time) const {
+  const float period = std::max(emitter_.life.low, emitter_.life.high);
+  if (!picture_ || period <= 0 || time < 0 || (!emitter_.loop && time > emitter_.burst_time + period)) {
+    return std::nullopt;
+  }
+  return time;
+}
+
+bool Particles::DrawsAsDrawn() const { return drawn_ && Look(ShownTime(drawn_->pixels_per_unit)) == drawn_->look; }
+
+std::optional<int> Particles::StepsUntilChange(float time_scale) const {
+  const double time = clock().GameSeconds() - started_ - emitter_.delay;
+  const float period = std::max(emitter_.life.low, emitter_.life.high);
+  if (time_scale <= 0 || !picture_ || period <= 0) return std::nullopt;
+  // At worst a step early, never late.
+  if (time < 0) return static_cast<int>(std::clamp(std::floor(-time * kStepsPerSecond / time_scale), 1.0, 1e9));
+  // A steady stream under way is seen in the picture, once its first pose shows it; a burst that is over draws
+  // nothing again.
+  if (emitter_.loop) return drawn_ && !Look(ShownTime(drawn_->pixels_per_unit)) ? std::optional(1) : std::nullopt;
+  return time > emitter_.burst_time + period ? std::nullopt : std::optional(1);
+}
+
+void Particles::Draw(Painter& painter) const {
+  const float period = std::max(emitter_.life.low, emitter_.life.high);
+  const double time = ShownTime(painter.PixelsPerUnit());
+  drawn_ = Drawn{Look(time), painter.PixelsPerUnit()};
   if (!picture_ || period <= 0 || (!emitter_.loop && time > emitter_.burst_time + period)) return;
 
   const float unit = 1 / picture_->view.width;

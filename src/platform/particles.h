@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/image.h"
@@ -46,14 +47,26 @@ class Particles : public Node {
 
   void Replay();
   void Draw(Painter& painter) const override;
+  bool FollowsTime() const override { return true; }
+  bool DrawsAsDrawn() const override;
+  std::optional<int> StepsUntilChange(float time_scale) const override;
 
  private:
   void OnShownChanged(bool shown) override;
+  /// The time since the first was let out at which they are shown, at that many window pixels to the node's unit.
+  double ShownTime(float pixels_per_unit) const;
+  /// What is drawn at that time: none while nothing can be, before the first or after a burst.
+  std::optional<double> Look(double time) const;
 
   Emitter emitter_;
   const Picture* picture_;
   double started_ = 0;
   std::uint64_t seed_ = 0;
+  struct Drawn {
+    std::optional<double> look;
+    float pixels_per_unit;
+  };
+  mutable std::optional<Drawn> drawn_;  ///< What it was last drawn as, at that many window pixels to the node's unit.
 };
 
 }  // namespace tormalune

@@ -59,15 +59,19 @@ TextField* Scene::focus() const { return static_cast<TextField*>(focus_.get()); 
 
 void Scene::SetFocus(TextField* field) { focus_ = field; }
 
-void Scene::UpdateBehaviours(float seconds) {
+bool Scene::UpdateBehaviours(float seconds) {
+  bool changed = false;
   // By index, because an update may attach more.
   for (std::size_t i = 0; i < updating_.size(); ++i) {
     Behaviour* behaviour = updating_[i].get();
     if (behaviour && behaviour->node().IsShown()) {
-      services_.diagnostics.Guard([behaviour, seconds] { behaviour->Update(seconds); });
+      bool changes = true;  // One that throws may have changed something before it did.
+      services_.diagnostics.Guard([behaviour, seconds, &changes] { changes = behaviour->Update(seconds); });
+      changed = changed || changes;
     }
   }
   std::erase_if(updating_, [](const Ref<Behaviour>& behaviour) { return !behaviour || !behaviour->updates_; });
+  return changed;
 }
 
 void Scene::End() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,14 @@ class Tweens;
 
 /// The area that every screen is laid out in, centred, y up. A window of another shape shows more around it.
 inline constexpr Vec2 kCanvasSize{1280, 720};
+
+/// How many times what a scene shows may have changed (see Engine::SceneChanges): anywhere, and by fields of nodes in
+/// its world alone, which nothing drawn shows while the canvas covers the window.
+struct SceneChanges {
+  std::uint64_t anywhere = 0;
+  std::uint64_t in_world = 0;
+  bool operator==(const SceneChanges&) const = default;
+};
 
 /// Whether `path` is the node's name, or whole names from the end of its path.
 bool PathEndsWith(const Node& node, std::string_view path);
@@ -66,7 +75,8 @@ class Scene {
   friend class Engine;
   friend class Node;
 
-  void UpdateBehaviours(float seconds);
+  /// Whether any may have changed what is shown.
+  bool UpdateBehaviours(float seconds);
   void FreeDestroyed() { destroyed_.clear(); }
   void End();
 

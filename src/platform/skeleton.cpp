@@ -128,18 +128,21 @@ float Skeleton::AnimationTime(double now) const {
   return track_.loop && duration > 0 ? std::fmod(time, duration) : std::min(time, duration);
 }
 
-double Skeleton::ShownNow(const Painter& painter) const {
+bool Skeleton::PlaysOnce(double now) const {
+  return track_.animation && !track_.loop && !frozen() && track_.speed != 0 &&
+         TrackTimeAt(now) < track_.animation->duration;
+}
+
+std::pair<float, float> Skeleton::Look(double now) const {
+  // Past the fade, or with nothing to fade from, the fade no longer counts.
+  const auto faded = static_cast<float>(now - fade_started_);
+  return {AnimationTime(now), faded_from_.empty() || faded >= data_.mix_seconds ? -1.0f : faded};
+}
+
+double Skeleton::ShownNow(float pixels_per_unit, bool stood) const {
   const double now = Now();
-  const Affine standing = WorldTransform();
-  const bool stood = drawn_at_ && drawn_at_->x_axis == standing.x_axis && drawn_at_->y_axis == standing.y_axis &&
-                     drawn_at_->origin == standing.origin;
-  // One that plays something that ends, or moves about (runs in, walks), is acting.
-  const bool plays_once = track_.animation && !track_.loop && !frozen() && track_.speed != 0 &&
-                          TrackTimeAt(now) < track_.animation->duration;
-  if (plays_once || (drawn_at_ && !stood)) clock().NoteActing();
-  drawn_at_ = standing;
   if (!clock().HoldsLoops() || !track_.animation || !track_.loop || frozen() || !stood) return now;
-  int steps = LoopPoseSteps(FastestCorner() * std::abs(track_.speed) * painter.PixelsPerUnit(), true);
+  int steps = LoopPoseSteps(FastestCorner() * std::abs(track_.speed) * pixels_per_unit, true);
   if (steps == 1) return now;
   const auto posed_at = [&](int every) { return now - (clock().GameSeconds() - clock().LoopSeconds(every)); };
   // Near a switch of parts (a blink) it is posed as often as the other loops, so that the switch shows as before.
@@ -242,8 +245,28 @@ Vec2 Skeleton::BoneWorldPosition(std::string_view bone) const {
   return WorldTransform().Apply(BoneTransform(bone).origin);
 }
 
+bool Skeleton::DrawsAsDrawn() const {
+  // One that acts is drawn, so that it notes so; one that was never drawn, or has moved, draws otherwise.
+  if (!drawn_ || PlaysOnce(Now()) || WorldTransform() != *drawn_at_) return false;
+  return Look(ShownNow(drawn_->pixels_per_unit, true)) == drawn_->look;
+}
+
+std::optional<int> Skeleton::StepsUntilChange(float time_scale) const {
+  // Its time is the game's; an endless animation is seen in the picture, and one that ended holds its last pose.
+  if (time_scale <= 0 || frozen() || !track_.animation || track_.loop) return std::nullopt;
+  const double now = Now();
+  if (PlaysOnce(now) || Look(now).second >= 0) return 1;
+  return std::nullopt;
+}
+
 void Skeleton::Draw(Painter& painter) const {
-  const double now = ShownNow(painter);
+  const Affine standing = WorldTransform();
+  const bool stood = drawn_at_ && standing == *drawn_at_;
+  // One that plays something that ends, or moves about (runs in, walks), is acting.
+  if (PlaysOnce(Now()) || (drawn_at_ && !stood)) clock().NoteActing();
+  drawn_at_ = standing;
+  const double now = ShownNow(painter.PixelsPerUnit(), stood);
+  drawn_ = Drawn{Look(now), painter.PixelsPerUnit()};
   const float time = AnimationTime(now);
   for (std::size_t slot = 0; slot < worn_.size(); ++slot) {
     if (worn_[slot].empty()) continue;
@@ -265,13 +288,16 @@ BoneFollower::BoneFollower(Node& node, Skeleton& skeleton, std::string_view bone
   BoneFollower::Update(0);
 }
 
-void BoneFollower::Update(float /*seconds*/) {
-  if (!skeleton_) return;
+bool BoneFollower::Update(float /*seconds*/) {
+  if (!skeleton_) return false;
+  const Vec2 place = node().position;
+  const float rotation = node().rotation;
   const Affine bone = skeleton_->WorldTransform() * skeleton_->BoneTransform(bone_);
   node().SetWorldPosition(bone.Apply(offset_));
   if (follow_rotation_) {
     node().rotation = AngleOf(node().parent()->WorldTransform().Inverse().ApplyToVector(bone.x_axis));
   }
+  return node().position != place || node().rotation != rotation;
 }
 
 Recipe DrawSkeletonPicture(const SkeletonData& data, const Skin& skin, std::string_view animation, float time) {

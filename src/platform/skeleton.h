@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/node.h"
@@ -48,6 +49,9 @@ class Skeleton : public Node {
   Vec2 BoneWorldPosition(std::string_view bone) const;
 
   void Draw(Painter& painter) const override;
+  bool FollowsTime() const override { return true; }
+  bool DrawsAsDrawn() const override;
+  std::optional<int> StepsUntilChange(float time_scale) const override;
 
  private:
   struct Track {
@@ -68,8 +72,13 @@ class Skeleton : public Node {
   std::vector<Pose> LocalPoses(double now) const;
   const std::vector<Affine>& BoneTransforms(double now) const;
   /// The moment to show: that at which the loops were last posed, for an endless animation that plays alone on a
-  /// figure that stands where it stood and moves slowly enough on the screen; else now.
-  double ShownNow(const Painter& painter) const;
+  /// figure that stands where it stood and moves slowly enough on the screen, at that many window pixels to its unit;
+  /// else now.
+  double ShownNow(float pixels_per_unit, bool stood) const;
+  /// Whether it plays something that ends, which counts as acting (see Clock::NoteActing).
+  bool PlaysOnce(double now) const;
+  /// What its picture is made of at a moment: the animation's time, and how far the fade into it has gone.
+  std::pair<float, float> Look(double now) const;
   /// Whether the animation on the track switches what a slot shows after `from` and up to `to`.
   bool SwitchesPartsBetween(double from, double to) const;
   /// The fastest that a corner of what it wears moves in the animation on the track, in its units a second.
@@ -88,6 +97,11 @@ class Skeleton : public Node {
   mutable std::vector<Affine> transforms_;
   mutable std::optional<double> posed_at_;
   mutable std::optional<Affine> drawn_at_;  ///< Where it stood when it was last drawn.
+  struct Drawn {
+    std::pair<float, float> look;
+    float pixels_per_unit;
+  };
+  mutable std::optional<Drawn> drawn_;  ///< What it was last drawn as, at that many window pixels to its unit.
   mutable const Animation* fastest_of_ = nullptr;
   mutable float fastest_ = 0;
 };
@@ -97,7 +111,7 @@ class BoneFollower : public Behaviour {
  public:
   BoneFollower(Node& node, Skeleton& skeleton, std::string_view bone, Vec2 offset = {}, bool follow_rotation = false);
 
-  void Update(float seconds) override;
+  bool Update(float seconds) override;
 
  private:
   Ref<Skeleton> skeleton_;

@@ -31,9 +31,15 @@ TweenState Towards(T to, T& field) {
       to, [&field] { return field; }, [&field](T value) { field = value; });
 }
 
+// One that sets fields of the node alone.
+Tween LaunchOn(Node& node, float seconds, TweenState state) {
+  state.sets_node_alone = true;
+  return Launch(node, seconds, std::move(state));
+}
+
 Tween LaunchMove(Node& node, float seconds, TweenState state) {
   state.moves_target = true;
-  return Launch(node, seconds, std::move(state));
+  return LaunchOn(node, seconds, std::move(state));
 }
 
 Tween MoveAxis(Node& node, float Vec2::*axis, float to, float seconds) {
@@ -120,23 +126,24 @@ Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato) {
                        }));
 }
 
-Tween FadeTo(Node& node, float alpha, float seconds) { return Launch(node, seconds, Towards(alpha, node.color.a)); }
+Tween FadeTo(Node& node, float alpha, float seconds) { return LaunchOn(node, seconds, Towards(alpha, node.color.a)); }
 Tween OpacityTo(Node& node, float opacity, float seconds) {
-  return Launch(node, seconds, Towards(opacity, node.opacity));
+  return LaunchOn(node, seconds, Towards(opacity, node.opacity));
 }
-Tween ColorTo(Node& node, Color to, float seconds) { return Launch(node, seconds, Towards(to, node.color)); }
-Tween FillTo(Image& image, float fill, float seconds) { return Launch(image, seconds, Towards(fill, image.fill)); }
+Tween ColorTo(Node& node, Color to, float seconds) { return LaunchOn(node, seconds, Towards(to, node.color)); }
+Tween FillTo(Image& image, float fill, float seconds) { return LaunchOn(image, seconds, Towards(fill, image.fill)); }
 
 Tween ZoomTo(Camera& camera, float orthographic_size, float seconds) {
-  return Launch(camera, seconds, Towards(orthographic_size, camera.orthographic_size));
+  return LaunchOn(camera, seconds, Towards(orthographic_size, camera.orthographic_size));
 }
 
 Tween TypeText(Text& text, std::string_view markup, float seconds) {
   text.SetText(markup);
   text.ShowLetters(0);
   const auto letters = static_cast<float>(text.LetterCount());
-  return Progress(text, seconds, [&text, letters](float t) { text.ShowLetters(static_cast<int>(letters * t)); })
-      .SetEase(Ease::Linear);
+  return LaunchOn(
+      text, seconds,
+      {.apply = [&text, letters](float t) { text.ShowLetters(static_cast<int>(letters * t)); }, .ease = Ease::Linear});
 }
 
 Tween Value(Actor& target, std::function<float()> get, std::function<void(float)> set, float to, float seconds) {

@@ -112,6 +112,14 @@ void Follow(TweenState& tween) {
   }
 }
 
+// Whether it sets only fields of a node in the world, which nothing drawn shows while the canvas covers the window.
+bool SetsWorldAlone(const TweenState& tween) {
+  if (!tween.sets_node_alone || !tween.target) return false;
+  const Node* root = static_cast<const Node*>(tween.target.get());
+  while (root->parent()) root = root->parent();
+  return root == &root->scene().world();
+}
+
 // A loop that decorates is shown at a lower rate once a whole cycle of it has been followed, slow enough: at every
 // so many steps (1 where it is not).
 int PoseSteps(const TweenState& tween, float pixels_per_unit) {
@@ -191,7 +199,8 @@ Tween Tweens::Add(TweenState state) {
   return Tween(tweens_.emplace_back(std::make_shared<TweenState>(std::move(state))));
 }
 
-void Tweens::Advance(float time_scale, const LoopPosing& posing) {
+TweensSet Tweens::Advance(float time_scale, const LoopPosing& posing) {
+  TweensSet set;
   // Those that a callback adds have their first update in the next step.
   for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
     TweenState& tween = *tweens_[i];
@@ -204,10 +213,15 @@ void Tweens::Advance(float time_scale, const LoopPosing& posing) {
       tween.motion.look.reset();
       continue;
     }
-    diagnostics_.Guard([&tween] {
+    // In its delay it sets nothing.
+    if (tween.elapsed >= tween.delay) (SetsWorldAlone(tween) ? set.in_world : set.anything) = true;
+    diagnostics_.Guard([&tween, &set] {
       if (!PlayTo(tween, tween.elapsed) || !tween.IsActive()) return;
       tween.End();
-      if (tween.on_complete) tween.on_complete();
+      if (!tween.on_complete) return;
+      // What it calls at its end may change anything, not only its node.
+      set.anything = true;
+      tween.on_complete();
     });
     // Following walks up the node's parents at every step, so it is done only while the loops may be held (not in a
     // battle under way, nor while the player plays), and what was seen before is forgotten.
@@ -219,6 +233,7 @@ void Tweens::Advance(float time_scale, const LoopPosing& posing) {
     }
   }
   std::erase_if(tweens_, [](const auto& tween) { return tween->ended; });
+  return set;
 }
 
 void Tweens::PoseLoops() {

@@ -21,6 +21,7 @@ struct TweenState {
 
   Ref<const Actor> target;
   bool moves_target = false;
+  bool sets_node_alone = false;  ///< It sets fields of its target, a node, and nothing else.
   double length = 0;
   Action begin;                      ///< Reads the start value.
   std::function<void(float)> apply;  ///< Missing in a sequence.
@@ -69,6 +70,12 @@ struct LoopPosing {
   float pixels_per_unit = 1;  ///< The window's pixels to a unit of the canvas.
 };
 
+/// What a step of the tweens set: anything, through a setter or a callback, or only fields of nodes in the world.
+struct TweensSet {
+  bool anything = false;
+  bool in_world = false;
+};
+
 /// All the tweens of a scene.
 class Tweens {
  public:
@@ -78,7 +85,7 @@ class Tweens {
   /// Moves every tween on by a step. At a step that does not pose them, those that only decorate keep the values of
   /// the last one that did, while their time runs on: each once it has been seen, while they may be held, to move its
   /// node slowly enough over a whole cycle at the window's scale (see LoopPoseSteps).
-  void Advance(float time_scale, const LoopPosing& posing = {});
+  TweensSet Advance(float time_scale, const LoopPosing& posing = {});
   /// Brings those that only decorate to their values at this moment.
   void PoseLoops();
   /// In how many steps, at this time scale, a tween next sets anything or calls back (1: the next step): one under

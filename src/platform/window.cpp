@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -218,17 +220,24 @@ void Window::Run(Engine& engine) {
     state_->target->HoldSlightChanges(pace.followed ? 0 : kSlightFramesHeld);
     engine.LowerLoopRates(!pace.followed);
     pace.steps_unlooked += taken;
-    // An uncovered or resized window shows nothing of the frame until it is drawn.
+    // A window shown again shows nothing of the frame until it is drawn, as does one uncovered or resized.
+    const bool hidden = state_->IsHidden();
+    if (std::exchange(pace.hidden, hidden) && !hidden) state_->target->ShowAgain();
     pace.shows_whole = state_->target->ShowsWhole();
     const bool looks = window_pace::LooksNow(pace, taken);
-    if (!state_->IsHidden() && looks) {
-      renderer.Draw(engine.scene(), engine.viewport());
+    if (!hidden && looks) {
+      // A frame in which nothing drawn can have changed is not painted, and shows nothing new.
+      renderer.Draw(engine.scene(), engine.viewport(), engine.SceneChanges());
       pace.still_frames = state_->target->IsStill() ? pace.still_frames + 1 : 0;
       pace.steps_unlooked = 0;
     }
     // Starting the audio takes milliseconds that the first frame need not wait for.
     if (first) engine.services().audio.OpenDevice();
+    // What the engine schedules, and what the nodes drawn begin of themselves, such as particles that wait to start.
     pace.due = engine.StepsUntilDue();
+    if (const std::optional<int> starts = renderer.StepsUntilChange(engine.services().clock.time_scale())) {
+      pace.due = std::min(pace.due.value_or(*starts), *starts);
+    }
     pace.shows_whole = state_->target->ShowsWhole();
     const int steps_ahead = window_pace::StepsBeforeWaking(pace);
     wake = next_step + window_pace::kStep * (steps_ahead - 1);

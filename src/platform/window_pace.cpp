@@ -10,6 +10,7 @@ bool LooksNow(const Stillness& stillness, int taken) {
 }
 
 int StepsBeforeWaking(const Stillness& stillness) {
+  if (stillness.hidden) return kHiddenStepsPerWake;
   if (!stillness.IsStill()) return 1;
   const int look = std::max(1, kStillStepsPerLook - stillness.steps_unlooked);
   return stillness.due ? std::min(look, std::max(1, *stillness.due)) : look;

@@ -19,6 +19,9 @@ inline constexpr int kMostStepsPerFrame = 6;
 /// step, to find out whether something has begun to move, since painting it costs more than all the rest.
 inline constexpr int kStillFrames = 30;
 inline constexpr int kStillStepsPerLook = 6;
+/// A hidden or minimised window shows nothing, so it takes its steps only so many at a time, each at its own game
+/// time as ever: a battle goes on, and a sound that a step plays is at most a tenth of a second late.
+inline constexpr int kHiddenStepsPerWake = 6;
 
 /// What the loop knows after a step.
 struct Stillness {
@@ -26,6 +29,7 @@ struct Stillness {
   int still_frames = 0;      ///< Frames painted in a row that showed nothing new.
   int steps_unlooked = 0;    ///< Steps taken since the picture was last painted.
   bool shows_whole = false;  ///< The next frame is to be shown whole, as when the window is uncovered.
+  bool hidden = false;       ///< The window is hidden or minimised.
   std::optional<int> due;    ///< In how many steps something scheduled falls due (Engine::StepsUntilDue).
 
   bool IsStill() const { return !followed && still_frames >= kStillFrames && !shows_whole; }
@@ -36,7 +40,7 @@ struct Stillness {
 bool LooksNow(const Stillness& stillness, int taken);
 
 /// At which step from now the loop must wake if no input comes first: 1, the next, while anything may move; on a
-/// still screen the next look or the next thing due, whichever is sooner.
+/// still screen the next look or the next thing due, whichever is sooner; in a hidden window kHiddenStepsPerWake.
 int StepsBeforeWaking(const Stillness& stillness);
 
 /// The steps that have fallen due by `now`, the first at `first`. The loop meant to wake at `wake` (or at the first

@@ -33,12 +33,15 @@ class BalloonTether : public Behaviour {
   /// Where the balloon's body stands on the canvas, at its full size.
   Rect BodyArea() const { return AreaOf(body_); }
 
-  void Update(float /*seconds*/) override {
-    if (speaker_) {
-      Follow();
-    } else {
+  bool Update(float /*seconds*/) override {
+    if (!speaker_) {
       node().Destroy();
+      return true;
     }
+    const Vec2 place = node().position;
+    const float body = body_.position.x;
+    Follow();
+    return node().position != place || body_.position.x != body;
   }
 
  private:

@@ -28,6 +28,9 @@ TEST(WindowPaceTest, OnlyAStillScreenWaitsAndThenUntilItsLookOrWhatFallsDue) {
       {"still, a call due in three steps", Still(0, 3), 3},
       {"still, a tween under way", Still(0, 1), 1},
       {"still, a call due in two seconds", Still(1, 120), 5},
+      // It draws nothing, and takes its steps a few at a time, whatever is under way.
+      {"hidden, a battle under way", {.followed = true, .hidden = true, .due = 1}, kHiddenStepsPerWake},
+      {"hidden and still", {.still_frames = 90, .hidden = true}, kHiddenStepsPerWake},
   };
   for (const auto& given : cases) {
     EXPECT_EQ(StepsBeforeWaking(given.stillness), given.wakes_at_step) << given.screen;

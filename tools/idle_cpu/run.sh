@@ -2,11 +2,12 @@
 # Measures what a window left alone costs: the CPU time of the whole process, every thread, over ten seconds, under
 # Xvfb with SDL's software renderer as tools/launch_time/run.sh starts the game. Another program may be measured the
 # same way in the same run, so that the ratio of the two is read at once. Needs Xvfb, and xdotool for --click.
-#   tools/idle_cpu/run.sh [--settle S] [--seconds S] [--rounds N] [--click X,Y[,S]]... [--size WxH] [--profile DIR]
-#                         [--program "PROGRAM ARGUMENTS"] [-- OTHER PROGRAM ARGUMENTS...]
+#   tools/idle_cpu/run.sh [--settle S] [--seconds S] [--rounds N] [--click X,Y[,S]]... [--hide] [--size WxH]
+#                         [--profile DIR] [--program "PROGRAM ARGUMENTS"] [-- OTHER PROGRAM ARGUMENTS...]
 # The game (default build/tormalune) is started on a copy of --profile, or on a fresh one; each --click is a left
 # click at that pixel of its window, the first --settle seconds after the start and each followed by S seconds
-# (--settle if not given), so that the screen to be measured is reached first. The other program is started as it
+# (--settle if not given), so that the screen to be measured is reached first. --hide then unmaps the game's window,
+# as minimising it does (Xvfb has no window manager to minimise it), and measures it hidden. The other program is started as it
 # is and measured after --settle seconds. Each round measures the game and then the other program, and prints cores
 # used (CPU seconds a second) for each, and the X server's over the same ten seconds.
 set -euo pipefail
@@ -19,12 +20,14 @@ size=1280x720
 profile=""
 game="build/tormalune"
 clicks=()
+hide=0
 while (($# > 0)); do
   case $1 in
     --settle) settle=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --click) clicks+=("$2"); shift 2 ;;
+    --hide) hide=1; shift ;;
     --size) size=$2; shift 2 ;;
     --profile) profile=$2; shift 2 ;;
     --program) game=$2; shift 2 ;;
@@ -71,6 +74,10 @@ measure() {
       xdotool mousemove --window "$window" "$x" "$y" click 1
       sleep "${pause:-$settle}"
     done
+    if ((hide_now)); then
+      xdotool windowunmap --sync "$window"
+      sleep 2
+    fi
   fi
   # The pointer left where it clicked would count as moving on a screen that follows it.
   local before server_before after server_after
@@ -90,10 +97,12 @@ for ((round = 1; round <= rounds; ++round)); do
   folder="$work/profile$round"
   if [[ -n $profile ]]; then cp -r "$profile" "$folder"; else mkdir "$folder"; fi
   clicks_now=(${clicks[@]+"${clicks[@]}"})
+  hide_now=$hide
   read -r game_cores game_server < <(measure $game --profile "$folder" --size "$size")
   line="round $round: game $game_cores cores (X server $game_server)"
   if ((${#other[@]} > 0)); then
     clicks_now=()
+    hide_now=0
     read -r other_cores other_server < <(measure "${other[@]}")
     ratio=$(awk -v g="$game_cores" -v o="$other_cores" 'BEGIN {print (o > 0 ? sprintf("%.2f", g / o) : "inf")}')
     line+=", other $other_cores cores (X server $other_server), game / other $ratio"

@@ -112,8 +112,13 @@ void Atlas::BeginFrame(float target_pixels, double seconds) {
 }
 
 void Atlas::EndFrame() {
-  const bool due = page_pixels_ > kPackedPages && (page_pixels_ > pack_above_ || now_ - packed_at_ >= kRepackSeconds);
-  if ((!to_empty_.empty() || due) && !made_ && wanted_.empty() && target_.CopiesBetweenPages()) PackAPage();
+  if (!made_ && wanted_.empty() && PacksAfterFrame(now_)) PackAPage();
+}
+
+bool Atlas::PacksAfterFrame(double seconds) const {
+  const bool due =
+      page_pixels_ > kPackedPages && (page_pixels_ > pack_above_ || seconds - packed_at_ >= kRepackSeconds);
+  return (!to_empty_.empty() || due) && target_.CopiesBetweenPages();
 }
 
 void Atlas::Clear() {

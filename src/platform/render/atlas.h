@@ -52,6 +52,8 @@ class Atlas {
   /// After a frame was drawn: takes a step of packing if the pages have outgrown their budget, unless the frame made
   /// a picture or a letter, so that no frame waits for both.
   void EndFrame();
+  /// Whether a frame drawn at that many seconds of real time, which makes nothing, would take such a step after it.
+  bool PacksAfterFrame(double seconds) const;
   void Clear();
 
   /// `density` is the target's pixels for one of the picture's. A picture that is not there at that size yet is empty

@@ -15,6 +15,7 @@ constexpr float kPressShade = 0.16f;
 const std::vector<PlacedNode>& DrawOrder::Collect(const Scene& scene, Presses presses) {
   presses_ = presses;
   placed_.clear();
+  left_out_world_ = !scene.world().visible();
   const Vec2 reach = kCanvasSize / 2 + scene.margin();
   const Rect window = Rect::Between(-reach, reach);
   window_ = window;
@@ -61,7 +62,10 @@ void DrawOrder::CollectWorld(Node& node, const PlacedNode& parent) {
 void DrawOrder::CollectCanvas(Node& node, const PlacedNode& parent) {
   const PlacedNode inherited = Place(node, parent);
   // Hit-testing still finds what lies beneath: a fill may let taps through.
-  if (presses_ == Presses::Shown && CoversWindow(inherited)) placed_.erase(placed_.begin(), placed_.end() - 1);
+  if (presses_ == Presses::Shown && CoversWindow(inherited)) {
+    placed_.erase(placed_.begin(), placed_.end() - 1);
+    left_out_world_ = true;
+  }
   const auto order = [](const auto& child) { return child->sorting_order.value_or(0); };
   const auto collect = [&](const auto& children) {
     for (const auto& child : children) {

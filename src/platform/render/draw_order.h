@@ -25,6 +25,8 @@ class DrawOrder {
 
   /// The answer holds until the next call.
   const std::vector<PlacedNode>& Collect(const Scene& scene, Presses presses);
+  /// Whether the last drawing left out all of the world, as the canvas covers the window.
+  bool LeftOutWorld() const { return left_out_world_; }
 
  private:
   PlacedNode Place(Node& node, const PlacedNode& parent);
@@ -36,6 +38,7 @@ class DrawOrder {
   std::vector<PlacedNode> placed_;
   Presses presses_ = Presses::Shown;
   Rect window_;
+  bool left_out_world_ = false;
 };
 
 }  // namespace tormalune

@@ -64,15 +64,10 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
   drawn_.assign(tiles, 0);
   held_.resize(tiles);
   std::size_t drawn = 0;
-  // A slight change of nearly all the frame is a fade of the screen, which the player follows.
-  std::size_t slight = 0;
-  for (std::size_t tile = 0; !whole_ && tile < tiles; ++tile) {
-    slight += signatures_[tile] != previous_[tile] && shapes_[tile] == previous_shapes_[tile] ? 1 : 0;
-  }
-  if (4 * slight > 3 * tiles) most_held = 0;
+  if (!whole_) most_held = MostHeld(most_held);
   for (std::size_t tile = 0; !whole_ && tile < tiles; ++tile) {
     if (signatures_[tile] == previous_[tile]) continue;
-    if (shapes_[tile] == previous_shapes_[tile] && held_[tile] < most_held) {
+    if (Holds(tile, most_held)) {
       ++held_[tile];
       continue;
     }
@@ -121,6 +116,28 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
     Merge();
   }
   return areas_;
+}
+
+int FrameDamage::MostHeld(int most_held) const {
+  // A slight change of nearly all the frame is a fade of the screen, which the player follows.
+  std::size_t slight = 0;
+  for (std::size_t tile = 0; tile < signatures_.size(); ++tile) {
+    slight += signatures_[tile] != previous_[tile] && shapes_[tile] == previous_shapes_[tile] ? 1 : 0;
+  }
+  return 4 * slight > 3 * signatures_.size() ? 0 : most_held;
+}
+
+bool FrameDamage::Repeat(int most_held) {
+  if (whole_ || signatures_.empty()) return false;
+  most_held = MostHeld(most_held);
+  for (std::size_t tile = 0; tile < signatures_.size(); ++tile) {
+    if (signatures_[tile] != previous_[tile] && !Holds(tile, most_held)) return false;
+  }
+  for (std::size_t tile = 0; tile < signatures_.size(); ++tile) {
+    if (signatures_[tile] != previous_[tile]) ++held_[tile];
+  }
+  areas_.clear();
+  return true;
 }
 
 void FrameDamage::Sign(const DrawList& frame, int width, int height, bool follow) {

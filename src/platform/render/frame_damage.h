@@ -37,6 +37,10 @@ class FrameDamage {
   /// left as it was for up to `most_held` frames in a row; one where anything moved, appeared, went or changed more is
   /// drawn at once, and so is a slight change of nearly all the frame, such as a fade.
   const std::vector<PixelRect>& Find(const DrawList& frame, int width, int height, int most_held = 0);
+  /// Takes the frame of the last Find as found again, unchanged, where that draws nothing: each tile left as it was
+  /// counts a frame more, as in Find, and the answer is true. False, changing nothing, where such a frame would draw
+  /// (a tile left as it was long enough, the first frame, one after Invalidate).
+  bool Repeat(int most_held = 0);
   /// Where each tile that the last Find drew begins, row by row (see MemoryTarget::TileStart): on the copy of what the
   /// first of its triangles drew, where they are those that it kept, and kept after the last triangle that has been
   /// the same for kSteadyFrames. What lies behind what moves is then drawn once, not again at every frame.
@@ -47,6 +51,12 @@ class FrameDamage {
   void Invalidate() { whole_ = true; }
 
  private:
+  /// Whether a tile whose signature changed is left as it was in this frame, where that many may be.
+  bool Holds(std::size_t tile, int most_held) const {
+    return shapes_[tile] == previous_shapes_[tile] && held_[tile] < most_held;
+  }
+  /// Of a frame in which so many tiles of the frame changed slightly, how many frames a tile may be left.
+  int MostHeld(int most_held) const;
   // And, with `follow`, each tile to be drawn triangle by triangle.
   void Sign(const DrawList& frame, int width, int height, bool follow = false);
   // Follows a tile's signature after the triangle at `at` was folded into it.

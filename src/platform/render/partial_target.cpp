@@ -65,6 +65,13 @@ void PartialTarget::Draw(const DrawList& frame) {
   });
 }
 
+bool PartialTarget::Repeat() {
+  if (pages_changed_ || !damage_.Repeat(most_held_)) return false;
+  changed_ = &nothing_;
+  still_ = true;
+  return true;
+}
+
 std::size_t PartialTarget::HashTexels::operator()(const Texels& texels) const {
   const auto [page, x0, y0, x1, y1] = texels;
   std::size_t hash = std::hash<int>{}(page);

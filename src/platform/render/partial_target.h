@@ -46,6 +46,8 @@ class PartialTarget : public RenderTarget {
   void DropPage(int page) override;
   void DropPages() override;
   void Draw(const DrawList& frame) override;
+  /// True where the frame drawn last, drawn again, would draw nothing, slight changes held for a frame more aside.
+  bool Repeat() override;
 
  private:
   bool ReadsOnlyOpaque(int page, Vec2 from, Vec2 to);

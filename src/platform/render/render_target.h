@@ -52,6 +52,10 @@ class RenderTarget {
   virtual void DropPage(int page) = 0;
   virtual void DropPages() = 0;
   virtual void Draw(const DrawList& frame) = 0;
+  /// Takes the frame drawn last as drawn again, unchanged, without its draw list: true where that shows what drawing
+  /// it would, which then need not be done; false, changing nothing, where it must be drawn, as a target that draws
+  /// every frame whole must.
+  virtual bool Repeat() { return false; }
 };
 
 }  // namespace tormalune

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <future>
+#include <optional>
 #include <vector>
 
 #include "platform/render/atlas.h"
@@ -23,16 +25,33 @@ class Renderer {
   void AddPagesAhead(int count) { atlas_.AddPagesAhead(count); }
 
   void Draw(const Scene& scene, const Viewport& viewport);
+  /// The same, unless nothing that it would draw can differ from the frame drawn last by this call: `changes`
+  /// (Engine::SceneChanges) and the viewport are what they were then (those in the world aside if that frame left
+  /// the world out), every node drawn then that follows the time draws as it did, and the target takes that frame as
+  /// drawn again (RenderTarget::Repeat). True where it drew.
+  bool Draw(const Scene& scene, const Viewport& viewport, SceneChanges changes);
+  /// In how many steps, at this time scale, one of the nodes drawn last that follow the time next changes of itself
+  /// (Node::StepsUntilChange); none when none will.
+  std::optional<int> StepsUntilChange(float time_scale) const;
   /// For when the target has lost its pages.
   void Reset() { atlas_.Clear(); }
 
  private:
   void Paint(const std::vector<PlacedNode>& nodes, const Viewport& viewport);
 
+  struct Drawn {
+    const Scene* scene;
+    Vec2 pixels;
+    SceneChanges changes;
+    bool left_out_world;
+  };
+
   RenderTarget& target_;
   Atlas atlas_;
   DrawOrder order_;
   DrawList frame_;
+  std::vector<Ref<const Node>> timed_;  ///< The nodes drawn in the last frame that follow the time.
+  std::optional<Drawn> drawn_;          ///< What the last frame drawn with a count of the scene's changes drew.
 };
 
 }  // namespace tormalune

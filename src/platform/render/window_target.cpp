@@ -127,6 +127,15 @@ void WindowTarget::Draw(const DrawList& frame) {
   SDL_RenderPresent(renderer_);
 }
 
+bool WindowTarget::Repeat() {
+  if (!memory_ || show_whole_ || memory_->bitmap().Size() != PixelSize()) return false;
+  const SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (!window || window != shown_ || window->w != memory_->bitmap().width || window->h != memory_->bitmap().height) {
+    return false;
+  }
+  return memory_->Repeat();
+}
+
 void WindowTarget::Show(const std::vector<PixelRect>& changed) {
   const Bitmap& frame = memory_->bitmap();
   SDL_Surface* window = SDL_GetWindowSurface(window_);

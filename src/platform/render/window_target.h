@@ -46,6 +46,9 @@ class WindowTarget : public RenderTarget {
   void DropPage(int page) override;
   void DropPages() override;
   void Draw(const DrawList& frame) override;
+  /// Without a graphics card, as PartialTarget's, unless the window is to be shown whole; on one never, as every
+  /// frame is drawn whole there.
+  bool Repeat() override;
 
  private:
   void Show(const std::vector<PixelRect>& changed);
