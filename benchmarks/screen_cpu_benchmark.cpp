@@ -126,7 +126,7 @@ void ScreenCpu(benchmark::State& state, Screen screen) {
   int frames = 0;
   int late = 0;  // Frames that ran past their step, so that the next one followed with no wait.
   double drawn = 0;
-  int left_out = 0;  // Frames in which nothing drawn could have changed, which were not painted.
+  int left_out = 0;           // Frames in which nothing drawn could have changed, which were not painted.
   std::size_t kept_rows = 0;  // The most that stretched pictures' rows kept as filtered took.
   for (auto _ : state) {
     SoftwareGame game(window);
