@@ -30,8 +30,8 @@ inline constexpr int kSlowLoopPoseSteps = 2 * kLoopPoseSteps;
 /// kSlowLoopPoseSteps (15 a second) where it moves at most two and changes no colour; else at every step.
 constexpr int LoopPoseSteps(float pixels_a_second, bool moves_only) {
   // An idle loop that steps by up to four pixels at 30 poses a second (a figure's idle stance, a flame's sway: up to
-  // 120 pixels a second) looks as it does at 60. At 15 a step of more than two pixels shows as a jerk, and a flicker
-  // shown so seldom flickers visibly less, so the slowest rate is kept for slow loops that only move.
+  // 120 pixels a second) looks as it does at 60. The slowest rate keeps to two pixels a pose, and to loops that change
+  // no colour, as a flicker shown at 15 a second flickers visibly less.
   constexpr float kMostPixelsPerPose = 4;
   constexpr float kMostPixelsPerSlowPose = 2;
   const auto within = [pixels_a_second](int steps, float most_pixels) {
