@@ -26,15 +26,19 @@ inline constexpr int kLoopPoseSteps = 2;
 inline constexpr int kSlowLoopPoseSteps = 2 * kLoopPoseSteps;
 
 /// At every how many steps a loop whose fastest point crosses the screen at that many pixels a second may be posed and
-/// look the same: where it moves at most two pixels from one pose to the next, at kLoopPoseSteps, or at
-/// kSlowLoopPoseSteps if it changes no colour (a flicker shown less often flickers visibly less); else at every step.
+/// look the same: at kLoopPoseSteps (30 a second) where it moves at most four pixels from one pose to the next, or at
+/// kSlowLoopPoseSteps (15 a second) where it moves at most two and changes no colour; else at every step.
 constexpr int LoopPoseSteps(float pixels_a_second, bool moves_only) {
-  constexpr float kMostPixelsPerPose = 2;
-  const auto within = [pixels_a_second](int steps) {
-    return pixels_a_second * static_cast<float>(steps) <= kMostPixelsPerPose * kStepsPerSecond;
+  // An idle loop that steps by up to four pixels at 30 poses a second (a figure's idle stance, a flame's sway: up to
+  // 120 pixels a second) looks as it does at 60. The slowest rate keeps to two pixels a pose, and to loops that change
+  // no colour, as a flicker shown at 15 a second flickers visibly less.
+  constexpr float kMostPixelsPerPose = 4;
+  constexpr float kMostPixelsPerSlowPose = 2;
+  const auto within = [pixels_a_second](int steps, float most_pixels) {
+    return pixels_a_second * static_cast<float>(steps) <= most_pixels * kStepsPerSecond;
   };
-  if (moves_only && within(kSlowLoopPoseSteps)) return kSlowLoopPoseSteps;
-  return within(kLoopPoseSteps) ? kLoopPoseSteps : 1;
+  if (moves_only && within(kSlowLoopPoseSteps, kMostPixelsPerSlowPose)) return kSlowLoopPoseSteps;
+  return within(kLoopPoseSteps, kMostPixelsPerPose) ? kLoopPoseSteps : 1;
 }
 /// Whether such a loop, which may change colour as it goes, may be posed at kLoopPoseSteps.
 constexpr bool MayPoseLess(float pixels_a_second) { return LoopPoseSteps(pixels_a_second, false) > 1; }

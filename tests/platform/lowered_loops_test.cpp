@@ -123,9 +123,10 @@ TEST_F(LoweredLoopsTest, AnEndlessTweenShowsItsLastPoseWhileItsTimeRunsOnAndInpu
 }
 
 TEST_F(LoweredLoopsTest, ALoopSlowEnoughInASmallWindowIsShownAtEveryStepInALargeOne) {
-  // A pixel a pose at a pixel to the unit, three in a window three times as large.
+  // 50 pixels a second at a pixel to the unit, under two a pose at 30 a second; 150 in a window three times as large,
+  // five a pose.
   for (TestGame* each : {&game, &twin}) {
-    tween::LocalMoveX(each->scene().canvas().Add("Swaying"), 15, 0.5f)
+    tween::LocalMoveX(each->scene().canvas().Add("Swaying"), 25, 0.5f)
         .SetEase(Ease::Linear)
         .SetLoops(kLoopForever, LoopMode::Yoyo);
   }
@@ -147,14 +148,14 @@ TEST_F(LoweredLoopsTest, ALoopSlowEnoughInASmallWindowIsShownAtEveryStepInALarge
 }
 
 TEST_F(LoweredLoopsTest, AStreamOfParticlesAgesAsBeforeAndOneTooFastForTheLowerRateIsShownAtEveryStep) {
-  // The slow one moves 20 pixels a second, the fast one 200, more than two pixels a pose.
+  // The slow one moves 100 pixels a second, under four pixels a pose at 30 a second, the fast one 150, five.
   const auto stream = [](float speed) {
     return Emitter{
         .sprite = "Test/Dot", .count = 6, .loop = true, .life = {1}, .direction = {0}, .speed = {speed}, .size = {4}};
   };
   for (TestGame* each : {&game, &twin}) {
-    each->scene().canvas().Add<Particles>("Slow", stream(20)).position = {-200, 0};
-    each->scene().canvas().Add<Particles>("Fast", stream(200)).position = {200, 100};
+    each->scene().canvas().Add<Particles>("Slow", stream(100)).position = {-200, 0};
+    each->scene().canvas().Add<Particles>("Fast", stream(150)).position = {200, 100};
     each->Step(30);
   }
   game.engine().LowerLoopRates(true);
@@ -171,7 +172,8 @@ TEST_F(LoweredLoopsTest, AFigureBreathesAtTheLowerRateButMovesAndIsReadAtTheTrue
   SkeletonData rig;
   rig.bones = {{.name = "root"}};
   rig.slots = {{.name = "body", .attachment = "body"}};
-  // At 100 pixels to the unit, 20 pixels a second on the way up and back; at ten times the speed, 200.
+  // At 100 pixels to the unit, 20 pixels a second on the way up and back; at five times the speed, 100 (an eager
+  // stance, under four pixels a pose at 30 a second); at seven and a half, 150.
   rig.animations = {{.name = "breathe",
                      .duration = 2,
                      .bones = {{0, BoneChannel::Y, {{0, 0}, {1, 0.2f, Ease::Linear}, {2, 0, Ease::Linear}}}}},
@@ -181,15 +183,17 @@ TEST_F(LoweredLoopsTest, AFigureBreathesAtTheLowerRateButMovesAndIsReadAtTheTrue
   std::vector<Skeleton*> figures;
   for (TestGame* each : {&game, &twin}) {
     auto& slow = each->scene().canvas().Add<Skeleton>("Slow", rig);
+    auto& eager = each->scene().canvas().Add<Skeleton>("Eager", rig);
     auto& fast = each->scene().canvas().Add<Skeleton>("Fast", rig);
     slow.position.x = -200;
     fast.position.x = 200;
-    for (Skeleton* figure : {&slow, &fast}) {
+    for (Skeleton* figure : {&slow, &eager, &fast}) {
       figure->scale = {100, 100};
       figure->SetSkin(skin);
     }
     slow.Play("breathe", 1, true);
-    fast.Play("breathe", 10, true);
+    eager.Play("breathe", 5, true);
+    fast.Play("breathe", 7.5f, true);
     each->Step(30);
     each->Draw();
   }
@@ -197,13 +201,23 @@ TEST_F(LoweredLoopsTest, AFigureBreathesAtTheLowerRateButMovesAndIsReadAtTheTrue
   auto& twin_slow = static_cast<Skeleton&>(*twin.scene().canvas().Find("Slow"));
   game.engine().LowerLoopRates(true);
   bool held = false;
-  // Twenty pixels a second is two in four steps, so it is posed at the slowest rate.
+  bool eager_held = false;
+  std::vector<Pixel> eager_posed;
+  // Twenty pixels a second is two in four steps, so it is posed at the slowest rate; the eager one at every second.
   for (int step = 0; step < 40; ++step) {
     held = StepBoth({438, 442}, {838, 842}, kSlowLoopPoseSteps) || held;
     // What the rules read is at the true time.
     EXPECT_FLOAT_EQ(slow.BoneTransform("root").origin.y, twin_slow.BoneTransform("root").origin.y);
+    const std::vector<Pixel> eager = Columns(game.Draw(), 638, 642);
+    const std::vector<Pixel> eager_truly = Columns(twin.Draw(), 638, 642);
+    if (StepsSincePose() == 0) eager_posed = eager_truly;
+    if (!eager_posed.empty()) {
+      EXPECT_EQ(eager, eager_posed) << step;
+    }
+    eager_held = eager_held || eager != eager_truly;
   }
   EXPECT_TRUE(held);
+  EXPECT_TRUE(eager_held);
 
   // While a figure acts (an attack, say) and for two seconds after, nothing is held.
   for (TestGame* each : {&game, &twin}) {
@@ -233,7 +247,8 @@ TEST_F(LoweredLoopsTest, AFigureBreathesAtTheLowerRateButMovesAndIsReadAtTheTrue
   }
 }
 
-TEST_F(LoweredLoopsTest, EachLoopIsPosedAtTheFewestStepsAtWhichItMovesTwoPixelsAPoseAtMost) {
+// At 30 poses a second a loop may step by four pixels a pose at most; at 15, only one that changes no colour, by two.
+TEST_F(LoweredLoopsTest, EachLoopIsPosedAtTheFewestStepsAtWhichItStepsFewEnoughPixelsAPose) {
   struct Case {
     std::string_view name;
     float pixels;  // Gone over half a second, at an even pace, and back.
@@ -250,7 +265,13 @@ TEST_F(LoweredLoopsTest, EachLoopIsPosedAtTheFewestStepsAtWhichItMovesTwoPixelsA
       {"40 pixels a second", 20, false, 1, kLoopPoseSteps},
       {"30 pixels a second in a window twice as large", 15, false, 2, kLoopPoseSteps},
       {"60 pixels a second, two in two steps", 30, false, 1, kLoopPoseSteps},
-      {"70 pixels a second", 35, false, 1, 1},
+      {"70 pixels a second", 35, false, 1, kLoopPoseSteps},
+      {"100 pixels a second, as an eager stance sways", 50, false, 1, kLoopPoseSteps},
+      {"100 pixels a second, fading as it goes", 50, true, 1, kLoopPoseSteps},
+      {"110 pixels a second, under four in two steps", 55, false, 1, kLoopPoseSteps},
+      {"130 pixels a second", 65, false, 1, 1},
+      {"150 pixels a second", 75, false, 1, 1},
+      {"70 pixels a second in a window twice as large", 35, false, 2, 1},
       {"10 pixels a second, by what is no node", 5, false, 1, kLoopPoseSteps, true},
   };
   for (const Case& row : cases) {
