@@ -118,7 +118,8 @@ TEST(PixelRowsTest, WideKernelsDrawWhatThePortableOnesDraw) {
 }
 
 // A turned row's texels, read as eight or four walks side by side or as one, are those whose places each pixel divides
-// out: with parts of a texel from a few to more than the wide lanes hold, and steps of up to two texels either way.
+// out: with parts of a texel from a few to more than the wide lanes hold, and steps of up to two texels either way,
+// whether or not the walk asks ahead for the rows below.
 TEST(PixelRowsTest, AWalkAlongATurnedRowReadsTheTexelUnderEachPixel) {
   constexpr int kSide = 192;  // Room for the longest walk from the middle, either way.
   std::mt19937 random(7);
@@ -139,7 +140,9 @@ TEST(PixelRowsTest, AWalkAlongATurnedRowReadsTheTexelUnderEachPixel) {
                     .row_part = part(),
                     .row_step = part(),
                     .whole = whole,
-                    .stride = kSide};
+                    .stride = kSide,
+                    // Asking ahead for what rows below read, on the page or far off it, changes no texel read.
+                    .ahead = random() % 2 ? 0 : static_cast<std::int64_t>(random() % 40'000) - 20'000};
     std::vector<Pixel> divided;
     for (std::int64_t i = 0; i < count; ++i) {
       const std::int64_t x = kSide / 2 + i * columns + (walk.column_part + i * walk.column_step) / whole;

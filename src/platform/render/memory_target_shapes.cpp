@@ -215,6 +215,15 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, std::span<const Pixel
                         std::clamp(static_cast<int>(texel_x.quotient), 0, last_column)]
                : Pixel{255, 255, 255, 255};
   };
+  // Where the pixel a few rows below reads, from where this one does: asked of the memory ahead, as a turned
+  // picture's rows read it down its columns, which the processor cannot foresee.
+  const std::int64_t ahead = [&] {
+    constexpr double kRowsAhead = 2;
+    const auto rows_down = [&](std::int64_t Point::*axis) {
+      return std::llround(kRowsAhead * static_cast<double>(mixed(down, axis)) / static_cast<double>(area));
+    };
+    return rows_down(&Point::y) * stride + rows_down(&Point::x);
+  }();
   thread_local std::vector<Pixel> shown;
 
   for (const PixelRect& part : parts) {
@@ -263,7 +272,8 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, std::span<const Pixel
                                  .row_part = texel_y.remainder,
                                  .row_step = texel_y.step_remainder,
                                  .whole = area,
-                                 .stride = stride},
+                                 .stride = stride,
+                                 .ahead = ahead},
                                 count);
         } else if (texels) {
           for (Pixel& each : shown) {

@@ -1,6 +1,7 @@
 #include "platform/render/pixel_rows.h"
 
 #include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -374,12 +375,23 @@ void ReadAlongWide(Pixel* out, const Pixel* page, const Walk& walk, int count) {
   Wide lanes = _mm_load_si128(reinterpret_cast<const Wide*>(at));
   Wide column_parts = _mm_load_si128(reinterpret_cast<const Wide*>(column));
   Wide row_parts = _mm_load_si128(reinterpret_cast<const Wide*>(row));
+  // Where the rows below will read, asked for as this one is walked: a prefetch never faults, off the page too.
+  const auto ask_ahead = [page, ahead = walk.ahead * std::int64_t{sizeof(Pixel)}](int texel) {
+    _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(page + texel) + ahead), _MM_HINT_T0);
+  };
   int i = 0;
   for (; i + kLanes <= count; i += kLanes) {
-    out[i] = page[_mm_cvtsi128_si32(lanes)];
-    out[i + 1] = page[_mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(1, 1, 1, 1)))];
-    out[i + 2] = page[_mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(2, 2, 2, 2)))];
-    out[i + 3] = page[_mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(3, 3, 3, 3)))];
+    const int first = _mm_cvtsi128_si32(lanes);
+    const int second = _mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(1, 1, 1, 1)));
+    const int third = _mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(2, 2, 2, 2)));
+    const int fourth = _mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(3, 3, 3, 3)));
+    out[i] = page[first];
+    out[i + 1] = page[second];
+    out[i + 2] = page[third];
+    out[i + 3] = page[fourth];
+    if (walk.ahead != 0) {
+      ask_ahead(first);
+    }
     column_parts = _mm_add_epi32(column_parts, column_step);
     row_parts = _mm_add_epi32(row_parts, row_step);
     const Wide next_column = _mm_cmpgt_epi32(column_parts, last_part);

@@ -27,7 +27,9 @@ struct Tap {
 /// Where a turned row reads its page: the texel under its first pixel, `at` texels into the page, whose rows are
 /// `stride` texels apart; from one pixel to the next the texel moves by `step` texels (whole columns and rows), and
 /// each axis's part of a texel grows by its step, in `whole`ths, taking one column or row more where it passes a
-/// whole. Parts and their steps lie within 0 and `whole`.
+/// whole. Parts and their steps lie within 0 and `whole`. `ahead` texels past each texel is about where a pixel a few
+/// rows below reads, which the walk asks the memory for before that row needs it (0 for nothing asked ahead); it
+/// changes no texel read, and may lie off the page.
 struct Walk {
   std::int64_t at;
   std::int64_t step;
@@ -37,6 +39,7 @@ struct Walk {
   std::int64_t row_step;
   std::int64_t whole;
   int stride;
+  std::int64_t ahead = 0;
 };
 
 /// The texels under `count` pixels of a turned row, none off the page.
