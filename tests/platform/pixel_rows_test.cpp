@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <random>
@@ -152,6 +153,16 @@ TEST(PixelRowsTest, AWalkAlongATurnedRowReadsTheTexelUnderEachPixel) {
     for (const Kernels kernels : {Kernels::Portable, Kernels::FourWide, Kernels::Widest}) {
       std::vector<Pixel> read(count);
       ReadAlong(read.data(), page.data(), walk, count, kernels);
+      ASSERT_EQ(read, divided) << "whole " << whole << ", " << count << " pixels, "
+                               << (kernels == Kernels::Portable ? "portable" : Named(kernels));
+      // As a turned triangle walks each of its rows: the lanes' steps worked out once, from a walk that starts
+      // elsewhere.
+      Walk steps = walk;
+      steps.at = 0;
+      steps.column_part = 0;
+      steps.row_part = 0;
+      std::ranges::fill(read, Pixel{});
+      ReadAlong(read.data(), page.data(), walk, Lanes4Of(steps), count, kernels);
       ASSERT_EQ(read, divided) << "whole " << whole << ", " << count << " pixels, "
                                << (kernels == Kernels::Portable ? "portable" : Named(kernels));
     }

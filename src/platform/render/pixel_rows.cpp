@@ -344,37 +344,30 @@ void AlongRowWide(Pixel* out, const Pixel* row, int length, const Tap* taps, int
 // Four walks side by side, each from one of four pixels in a row and four pixels at a step, so that no step waits on
 // the one before; in 32-bit lanes, which hold every part and texel where the triangle is of a usual size. A row's last
 // pixels, fewer than four, are where the lanes have got to; a row shorter than four is walked one pixel at a time.
-void ReadAlongWide(Pixel* out, const Pixel* page, const Walk& walk, int count) {
-  constexpr std::int64_t kLanes = 4;
-  const bool fits = walk.whole < (std::int64_t{1} << 29) && std::abs(walk.step) < (std::int64_t{1} << 24) &&
-                    walk.at < (std::int64_t{1} << 30);
-  if (count < kLanes || !fits) return ReadAlongPortable(out, page, walk, count);
-  alignas(16) std::int32_t at[kLanes];
-  alignas(16) std::int32_t column[kLanes];
-  alignas(16) std::int32_t row[kLanes];
-  std::int64_t first = walk.at;
-  Parts left{walk.column_part - walk.whole, walk.row_part - walk.whole};
-  for (std::int64_t lane = 0; lane < kLanes; ++lane) {
-    at[lane] = static_cast<std::int32_t>(first);
-    column[lane] = static_cast<std::int32_t>(left.column + walk.whole);
-    row[lane] = static_cast<std::int32_t>(left.row + walk.whole);
-    StepAlong(walk, first, left);
+void ReadAlongWide(Pixel* out, const Pixel* page, const Walk& walk, const Lanes4& four, int count) {
+  constexpr int kLanes = 4;
+  if (count < kLanes || !four.fits || walk.at >= (std::int64_t{1} << 30)) {
+    return ReadAlongPortable(out, page, walk, count);
   }
-  // Four steps at once: the parts' steps times four, less the wholes that they pass (at most three).
-  const auto wholes_in = [&](std::int64_t part) {
-    return (part >= walk.whole ? 1 : 0) + (part >= 2 * walk.whole ? 1 : 0) + (part >= 3 * walk.whole ? 1 : 0);
-  };
-  const std::int64_t columns = wholes_in(kLanes * walk.column_step);
-  const std::int64_t rows = wholes_in(kLanes * walk.row_step);
-  const Wide column_step = _mm_set1_epi32(static_cast<int>(kLanes * walk.column_step - columns * walk.whole));
-  const Wide row_step = _mm_set1_epi32(static_cast<int>(kLanes * walk.row_step - rows * walk.whole));
-  const Wide step = _mm_set1_epi32(static_cast<int>(kLanes * walk.step + columns + rows * walk.stride));
-  const Wide last_part = _mm_set1_epi32(static_cast<int>(walk.whole - 1));
   const Wide whole = _mm_set1_epi32(static_cast<int>(walk.whole));
+  const Wide last_part = _mm_set1_epi32(static_cast<int>(walk.whole - 1));
   const Wide width = _mm_set1_epi32(walk.stride);
-  Wide lanes = _mm_load_si128(reinterpret_cast<const Wide*>(at));
-  Wide column_parts = _mm_load_si128(reinterpret_cast<const Wide*>(column));
-  Wide row_parts = _mm_load_si128(reinterpret_cast<const Wide*>(row));
+  // Each lane's first texel and parts: the first pixel's, and a lane's steps, less the wholes that they pass (at most
+  // three, as each part and step is less than a whole).
+  Wide lanes = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(walk.at)), _mm_load_si128(reinterpret_cast<const Wide*>(four.first_texels)));
+  Wide column_parts = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(walk.column_part)), _mm_load_si128(reinterpret_cast<const Wide*>(four.first_columns)));
+  Wide row_parts = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(walk.row_part)), _mm_load_si128(reinterpret_cast<const Wide*>(four.first_rows)));
+  const auto pass_wholes = [&] {
+    const Wide next_column = _mm_cmpgt_epi32(column_parts, last_part);
+    const Wide next_row = _mm_cmpgt_epi32(row_parts, last_part);
+    column_parts = _mm_sub_epi32(column_parts, _mm_and_si128(next_column, whole));
+    row_parts = _mm_sub_epi32(row_parts, _mm_and_si128(next_row, whole));
+    lanes = _mm_add_epi32(_mm_sub_epi32(lanes, next_column), _mm_and_si128(next_row, width));
+  };
+  for (int i = 1; i < kLanes; ++i) pass_wholes();
+  const Wide column_step = _mm_set1_epi32(four.column_step);
+  const Wide row_step = _mm_set1_epi32(four.row_step);
+  const Wide step = _mm_set1_epi32(four.step);
   // Where the rows below will read, asked for as this one is walked: a prefetch never faults, off the page too.
   const auto ask_ahead = [page, ahead = walk.ahead * std::int64_t{sizeof(Pixel)}](int texel) {
     _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(page + texel) + ahead), _MM_HINT_T0);
@@ -382,25 +375,18 @@ void ReadAlongWide(Pixel* out, const Pixel* page, const Walk& walk, int count) {
   int i = 0;
   for (; i + kLanes <= count; i += kLanes) {
     const int first = _mm_cvtsi128_si32(lanes);
-    const int second = _mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(1, 1, 1, 1)));
-    const int third = _mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(2, 2, 2, 2)));
-    const int fourth = _mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(3, 3, 3, 3)));
     out[i] = page[first];
-    out[i + 1] = page[second];
-    out[i + 2] = page[third];
-    out[i + 3] = page[fourth];
-    if (walk.ahead != 0) {
-      ask_ahead(first);
-    }
+    out[i + 1] = page[_mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(1, 1, 1, 1)))];
+    out[i + 2] = page[_mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(2, 2, 2, 2)))];
+    out[i + 3] = page[_mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(3, 3, 3, 3)))];
+    if (walk.ahead != 0) ask_ahead(first);
     column_parts = _mm_add_epi32(column_parts, column_step);
     row_parts = _mm_add_epi32(row_parts, row_step);
-    const Wide next_column = _mm_cmpgt_epi32(column_parts, last_part);
-    const Wide next_row = _mm_cmpgt_epi32(row_parts, last_part);
-    column_parts = _mm_sub_epi32(column_parts, _mm_and_si128(next_column, whole));
-    row_parts = _mm_sub_epi32(row_parts, _mm_and_si128(next_row, whole));
-    lanes = _mm_add_epi32(_mm_sub_epi32(_mm_add_epi32(lanes, step), next_column), _mm_and_si128(next_row, width));
+    lanes = _mm_add_epi32(lanes, step);
+    pass_wholes();
   }
   // The rest, fewer than four, are where the lanes have got to.
+  alignas(16) std::int32_t at[kLanes];
   _mm_store_si128(reinterpret_cast<Wide*>(at), lanes);
   for (int lane = 0; i < count; ++i, ++lane) out[i] = page[at[lane]];
 }
@@ -429,7 +415,7 @@ template <int kRounding>
 void AlongRowWide(Pixel* out, const Pixel* row, int, const Tap* taps, int count) {
   (kRounding == 0 ? CutAlongRowPortable : MixAlongRowPortable)(out, row, taps, count);
 }
-void ReadAlongWide(Pixel* out, const Pixel* page, const Walk& walk, int count) {
+void ReadAlongWide(Pixel* out, const Pixel* page, const Walk& walk, const Lanes4&, int count) {
   ReadAlongPortable(out, page, walk, count);
 }
 
@@ -508,9 +494,36 @@ void MixAlongRow(Pixel* out, const Pixel* row, int length, const Tap* taps, int 
   AlongRowWide<128>(out + done, row, length, taps + done, count - done);
 }
 
-void ReadAlong(Pixel* out, const Pixel* page, const Walk& walk, int count, Kernels kernels) {
+Lanes4 Lanes4Of(const Walk& walk) {
+  constexpr std::int64_t kLanes = 4;
+  Lanes4 four{};
+  four.fits = walk.whole < (std::int64_t{1} << 29) && std::abs(walk.step) < (std::int64_t{1} << 24);
+  if (!four.fits) return four;
+  // Four steps at once: the parts' steps times four, less the wholes that they pass (at most three).
+  const auto wholes_in = [&](std::int64_t part) {
+    return (part >= walk.whole ? 1 : 0) + (part >= 2 * walk.whole ? 1 : 0) + (part >= 3 * walk.whole ? 1 : 0);
+  };
+  const std::int64_t columns = wholes_in(kLanes * walk.column_step);
+  const std::int64_t rows = wholes_in(kLanes * walk.row_step);
+  four.column_step = static_cast<std::int32_t>(kLanes * walk.column_step - columns * walk.whole);
+  four.row_step = static_cast<std::int32_t>(kLanes * walk.row_step - rows * walk.whole);
+  four.step = static_cast<std::int32_t>(kLanes * walk.step + columns + rows * walk.stride);
+  // Lane by lane, its steps from the first pixel before the wholes that they pass are taken out.
+  for (std::int64_t lane = 0; lane < kLanes; ++lane) {
+    four.first_texels[lane] = static_cast<std::int32_t>(lane * walk.step);
+    four.first_columns[lane] = static_cast<std::int32_t>(lane * walk.column_step);
+    four.first_rows[lane] = static_cast<std::int32_t>(lane * walk.row_step);
+  }
+  return four;
+}
+
+void ReadAlong(Pixel* out, const Pixel* page, const Walk& walk, const Lanes4& four, int count, Kernels kernels) {
   if (kernels == Kernels::Portable) return ReadAlongPortable(out, page, walk, count);
-  ReadAlongWide(out, page, walk, count);
+  ReadAlongWide(out, page, walk, four, count);
+}
+
+void ReadAlong(Pixel* out, const Pixel* page, const Walk& walk, int count, Kernels kernels) {
+  ReadAlong(out, page, walk, Lanes4Of(walk), count, kernels);
 }
 
 }  // namespace tormalune::pixel_rows

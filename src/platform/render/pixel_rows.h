@@ -42,7 +42,22 @@ struct Walk {
   std::int64_t ahead = 0;
 };
 
-/// The texels under `count` pixels of a turned row, none off the page.
+/// What the walks side by side step by, which is the same for every row of a turned triangle (all but `at` and the
+/// parts of its walk), worked out once for all of them.
+struct Lanes4 {
+  bool fits;  // Whether every part and texel fits the lanes.
+  std::int32_t step;
+  std::int32_t column_step;
+  std::int32_t row_step;
+  alignas(16) std::int32_t first_texels[4];
+  alignas(16) std::int32_t first_columns[4];
+  alignas(16) std::int32_t first_rows[4];
+};
+Lanes4 Lanes4Of(const Walk& walk);
+
+/// The texels under `count` pixels of a turned row, none off the page; `four` of the same walk's steps.
+void ReadAlong(Pixel* out, const Pixel* page, const Walk& walk, const Lanes4& four, int count,
+               Kernels kernels = Kernels::Widest);
 void ReadAlong(Pixel* out, const Pixel* page, const Walk& walk, int count, Kernels kernels = Kernels::Widest);
 
 /// `shown[i]`, tinted, blended onto `out[i]` as a software renderer does, cutting each product to a whole number.
