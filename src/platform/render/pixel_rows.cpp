@@ -354,9 +354,12 @@ void ReadAlongWide(Pixel* out, const Pixel* page, const Walk& walk, const Lanes4
   const Wide width = _mm_set1_epi32(walk.stride);
   // Each lane's first texel and parts: the first pixel's, and a lane's steps, less the wholes that they pass (at most
   // three, as each part and step is less than a whole).
-  Wide lanes = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(walk.at)), _mm_load_si128(reinterpret_cast<const Wide*>(four.first_texels)));
-  Wide column_parts = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(walk.column_part)), _mm_load_si128(reinterpret_cast<const Wide*>(four.first_columns)));
-  Wide row_parts = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(walk.row_part)), _mm_load_si128(reinterpret_cast<const Wide*>(four.first_rows)));
+  const auto plus = [](std::int64_t first, const std::int32_t* lanes) {
+    return _mm_add_epi32(_mm_set1_epi32(static_cast<int>(first)), _mm_load_si128(reinterpret_cast<const Wide*>(lanes)));
+  };
+  Wide lanes = plus(walk.at, four.first_texels);
+  Wide column_parts = plus(walk.column_part, four.first_columns);
+  Wide row_parts = plus(walk.row_part, four.first_rows);
   const auto pass_wholes = [&] {
     const Wide next_column = _mm_cmpgt_epi32(column_parts, last_part);
     const Wide next_row = _mm_cmpgt_epi32(row_parts, last_part);
