@@ -43,7 +43,9 @@ struct Walk {
 };
 
 /// What the walks side by side step by, which is the same for every row of a turned triangle (all but `at` and the
-/// parts of its walk), worked out once for all of them.
+/// parts of its walk), worked out once for all of them: `step` and the parts' steps those of four pixels at once, less
+/// the wholes that they pass, and `first_*` each lane's steps from the row's first pixel, before the wholes are taken
+/// out.
 struct Lanes4 {
   bool fits;  // Whether every part and texel fits the lanes.
   std::int32_t step;
@@ -55,7 +57,8 @@ struct Lanes4 {
 };
 Lanes4 Lanes4Of(const Walk& walk);
 
-/// The texels under `count` pixels of a turned row, none off the page; `four` of the same walk's steps.
+/// The texels under `count` pixels of a turned row, none off the page; `four` is Lanes4Of a walk with the same steps,
+/// wherever it starts.
 void ReadAlong(Pixel* out, const Pixel* page, const Walk& walk, const Lanes4& four, int count,
                Kernels kernels = Kernels::Widest);
 void ReadAlong(Pixel* out, const Pixel* page, const Walk& walk, int count, Kernels kernels = Kernels::Widest);

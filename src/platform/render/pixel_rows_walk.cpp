@@ -71,7 +71,8 @@ void ReadAlongWide(Pixel* out, const Pixel* page, const Walk& walk, const Lanes4
   const Wide column_step = _mm_set1_epi32(four.column_step);
   const Wide row_step = _mm_set1_epi32(four.row_step);
   const Wide step = _mm_set1_epi32(four.step);
-  // Where the rows below will read, asked for as this one is walked: a prefetch never faults, off the page too.
+  // Where the rows below will read, asked for as this one is walked: a prefetch never faults, off the page too. The
+  // address is worked out as a number, as a pointer off the page would be undefined, which the compiler may exploit.
   const auto ask_ahead = [page, ahead = walk.ahead * std::int64_t{sizeof(Pixel)}](int texel) {
     _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(page + texel) + ahead), _MM_HINT_T0);
   };
