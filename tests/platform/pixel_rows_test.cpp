@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <random>
@@ -118,7 +119,8 @@ TEST(PixelRowsTest, WideKernelsDrawWhatThePortableOnesDraw) {
 }
 
 // A turned row's texels, read as eight or four walks side by side or as one, are those whose places each pixel divides
-// out: with parts of a texel from a few to more than the wide lanes hold, and steps of up to two texels either way.
+// out: with parts of a texel from a few to more than the wide lanes hold, and steps of up to two texels either way,
+// whether or not the walk asks ahead for the rows below.
 TEST(PixelRowsTest, AWalkAlongATurnedRowReadsTheTexelUnderEachPixel) {
   constexpr int kSide = 192;  // Room for the longest walk from the middle, either way.
   std::mt19937 random(7);
@@ -139,7 +141,9 @@ TEST(PixelRowsTest, AWalkAlongATurnedRowReadsTheTexelUnderEachPixel) {
                     .row_part = part(),
                     .row_step = part(),
                     .whole = whole,
-                    .stride = kSide};
+                    .stride = kSide,
+                    // Asking ahead for what rows below read, on the page or far off it, changes no texel read.
+                    .ahead = random() % 2 ? 0 : static_cast<std::int64_t>(random() % 40'000) - 20'000};
     std::vector<Pixel> divided;
     for (std::int64_t i = 0; i < count; ++i) {
       const std::int64_t x = kSide / 2 + i * columns + (walk.column_part + i * walk.column_step) / whole;
@@ -149,6 +153,16 @@ TEST(PixelRowsTest, AWalkAlongATurnedRowReadsTheTexelUnderEachPixel) {
     for (const Kernels kernels : {Kernels::Portable, Kernels::FourWide, Kernels::Widest}) {
       std::vector<Pixel> read(count);
       ReadAlong(read.data(), page.data(), walk, count, kernels);
+      ASSERT_EQ(read, divided) << "whole " << whole << ", " << count << " pixels, "
+                               << (kernels == Kernels::Portable ? "portable" : Named(kernels));
+      // As a turned triangle walks each of its rows: the lanes' steps worked out once, from a walk that starts
+      // elsewhere.
+      Walk steps = walk;
+      steps.at = 0;
+      steps.column_part = 0;
+      steps.row_part = 0;
+      std::ranges::fill(read, Pixel{});
+      ReadAlong(read.data(), page.data(), walk, Lanes4Of(steps), count, kernels);
       ASSERT_EQ(read, divided) << "whole " << whole << ", " << count << " pixels, "
                                << (kernels == Kernels::Portable ? "portable" : Named(kernels));
     }

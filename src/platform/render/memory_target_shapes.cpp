@@ -215,6 +215,26 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, std::span<const Pixel
                         std::clamp(static_cast<int>(texel_x.quotient), 0, last_column)]
                : Pixel{255, 255, 255, 255};
   };
+  // Where the pixel a few rows below reads, from where this one does: asked of the memory ahead, as a turned
+  // picture's rows read it down its columns, which the processor cannot foresee.
+  const std::int64_t ahead = [&] {
+    constexpr double kRowsAhead = 2;
+    const auto rows_down = [&](std::int64_t Point::*axis) {
+      return std::llround(kRowsAhead * static_cast<double>(mixed(down, axis)) / static_cast<double>(area));
+    };
+    return rows_down(&Point::y) * stride + rows_down(&Point::x);
+  }();
+  // A row's walk along the page: all but where it starts is the same for every row.
+  const pixel_rows::Walk walk{.at = 0,
+                              .step = texel_y.step_quotient * stride + texel_x.step_quotient,
+                              .column_part = 0,
+                              .column_step = texel_x.step_remainder,
+                              .row_part = 0,
+                              .row_step = texel_y.step_remainder,
+                              .whole = area,
+                              .stride = stride,
+                              .ahead = ahead};
+  const pixel_rows::Lanes4 four = within ? pixel_rows::Lanes4Of(walk) : pixel_rows::Lanes4{};
   thread_local std::vector<Pixel> shown;
 
   for (const PixelRect& part : parts) {
@@ -255,16 +275,11 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, std::span<const Pixel
         // One tint for the whole row: the texels are read first, then blended all at once.
         shown.resize(count);
         if (within) {
-          pixel_rows::ReadAlong(shown.data(), texels,
-                                {.at = texel_y.quotient * stride + texel_x.quotient,
-                                 .step = texel_y.step_quotient * stride + texel_x.step_quotient,
-                                 .column_part = texel_x.remainder,
-                                 .column_step = texel_x.step_remainder,
-                                 .row_part = texel_y.remainder,
-                                 .row_step = texel_y.step_remainder,
-                                 .whole = area,
-                                 .stride = stride},
-                                count);
+          pixel_rows::Walk row_walk = walk;
+          row_walk.at = texel_y.quotient * stride + texel_x.quotient;
+          row_walk.column_part = texel_x.remainder;
+          row_walk.row_part = texel_y.remainder;
+          pixel_rows::ReadAlong(shown.data(), texels, row_walk, four, count);
         } else if (texels) {
           for (Pixel& each : shown) {
             each = texel_under();

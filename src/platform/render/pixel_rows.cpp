@@ -1,7 +1,6 @@
 #include "platform/render/pixel_rows.h"
 
 #include <bit>
-#include <cstdlib>
 #include <limits>
 
 #include "platform/render/pixel_rows_eight.h"
@@ -56,32 +55,6 @@ void CutAlongRowPortable(Pixel* out, const Pixel* row, const Tap* taps, int coun
   for (int i = 0; i < count; ++i) {
     const Pixel* at = row + taps[i].texel;
     out[i] = taps[i].weight == 0 ? at[0] : Gather(Cut(Spread(at[0]), Spread(at[1]), taps[i].weight));
-  }
-}
-
-// The walk's parts are kept less a whole, so that a part's sign tells whether it has passed one: a turned row passes
-// them at no pattern that a branch could foresee.
-struct Parts {
-  std::int64_t column;
-  std::int64_t row;
-};
-
-[[gnu::always_inline]] inline void StepAlong(const Walk& walk, std::int64_t& at, Parts& left) {
-  left.column += walk.column_step;
-  left.row += walk.row_step;
-  const std::int64_t next_column = ~(left.column >> 63);  // All ones where it has passed a whole.
-  const std::int64_t next_row = ~(left.row >> 63);
-  left.column -= walk.whole & next_column;
-  left.row -= walk.whole & next_row;
-  at += walk.step - next_column + (walk.stride & next_row);
-}
-
-void ReadAlongPortable(Pixel* out, const Pixel* page, const Walk& walk, int count) {
-  std::int64_t at = walk.at;
-  Parts left{walk.column_part - walk.whole, walk.row_part - walk.whole};
-  for (int i = 0; i < count; ++i) {
-    out[i] = page[at];
-    StepAlong(walk, at, left);
   }
 }
 
@@ -340,59 +313,6 @@ void AlongRowWide(Pixel* out, const Pixel* row, int length, const Tap* taps, int
   }
 }
 
-// Four walks side by side, each from one of four pixels in a row and four pixels at a step, so that no step waits on
-// the one before; in 32-bit lanes, which hold every part and texel where the triangle is of a usual size. A row's last
-// pixels, fewer than four, are where the lanes have got to; a row shorter than four is walked one pixel at a time.
-void ReadAlongWide(Pixel* out, const Pixel* page, const Walk& walk, int count) {
-  constexpr std::int64_t kLanes = 4;
-  const bool fits = walk.whole < (std::int64_t{1} << 29) && std::abs(walk.step) < (std::int64_t{1} << 24) &&
-                    walk.at < (std::int64_t{1} << 30);
-  if (count < kLanes || !fits) return ReadAlongPortable(out, page, walk, count);
-  alignas(16) std::int32_t at[kLanes];
-  alignas(16) std::int32_t column[kLanes];
-  alignas(16) std::int32_t row[kLanes];
-  std::int64_t first = walk.at;
-  Parts left{walk.column_part - walk.whole, walk.row_part - walk.whole};
-  for (std::int64_t lane = 0; lane < kLanes; ++lane) {
-    at[lane] = static_cast<std::int32_t>(first);
-    column[lane] = static_cast<std::int32_t>(left.column + walk.whole);
-    row[lane] = static_cast<std::int32_t>(left.row + walk.whole);
-    StepAlong(walk, first, left);
-  }
-  // Four steps at once: the parts' steps times four, less the wholes that they pass (at most three).
-  const auto wholes_in = [&](std::int64_t part) {
-    return (part >= walk.whole ? 1 : 0) + (part >= 2 * walk.whole ? 1 : 0) + (part >= 3 * walk.whole ? 1 : 0);
-  };
-  const std::int64_t columns = wholes_in(kLanes * walk.column_step);
-  const std::int64_t rows = wholes_in(kLanes * walk.row_step);
-  const Wide column_step = _mm_set1_epi32(static_cast<int>(kLanes * walk.column_step - columns * walk.whole));
-  const Wide row_step = _mm_set1_epi32(static_cast<int>(kLanes * walk.row_step - rows * walk.whole));
-  const Wide step = _mm_set1_epi32(static_cast<int>(kLanes * walk.step + columns + rows * walk.stride));
-  const Wide last_part = _mm_set1_epi32(static_cast<int>(walk.whole - 1));
-  const Wide whole = _mm_set1_epi32(static_cast<int>(walk.whole));
-  const Wide width = _mm_set1_epi32(walk.stride);
-  Wide lanes = _mm_load_si128(reinterpret_cast<const Wide*>(at));
-  Wide column_parts = _mm_load_si128(reinterpret_cast<const Wide*>(column));
-  Wide row_parts = _mm_load_si128(reinterpret_cast<const Wide*>(row));
-  int i = 0;
-  for (; i + kLanes <= count; i += kLanes) {
-    out[i] = page[_mm_cvtsi128_si32(lanes)];
-    out[i + 1] = page[_mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(1, 1, 1, 1)))];
-    out[i + 2] = page[_mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(2, 2, 2, 2)))];
-    out[i + 3] = page[_mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, _MM_SHUFFLE(3, 3, 3, 3)))];
-    column_parts = _mm_add_epi32(column_parts, column_step);
-    row_parts = _mm_add_epi32(row_parts, row_step);
-    const Wide next_column = _mm_cmpgt_epi32(column_parts, last_part);
-    const Wide next_row = _mm_cmpgt_epi32(row_parts, last_part);
-    column_parts = _mm_sub_epi32(column_parts, _mm_and_si128(next_column, whole));
-    row_parts = _mm_sub_epi32(row_parts, _mm_and_si128(next_row, whole));
-    lanes = _mm_add_epi32(_mm_sub_epi32(_mm_add_epi32(lanes, step), next_column), _mm_and_si128(next_row, width));
-  }
-  // The rest, fewer than four, are where the lanes have got to.
-  _mm_store_si128(reinterpret_cast<Wide*>(at), lanes);
-  for (int lane = 0; i < count; ++i, ++lane) out[i] = page[at[lane]];
-}
-
 #else
 
 // Without SSE2 the four-wide kernels are the portable ones.
@@ -416,9 +336,6 @@ void BetweenRowsWide(Pixel* out, const Pixel* upper, const Pixel* lower, int cou
 template <int kRounding>
 void AlongRowWide(Pixel* out, const Pixel* row, int, const Tap* taps, int count) {
   (kRounding == 0 ? CutAlongRowPortable : MixAlongRowPortable)(out, row, taps, count);
-}
-void ReadAlongWide(Pixel* out, const Pixel* page, const Walk& walk, int count) {
-  ReadAlongPortable(out, page, walk, count);
 }
 
 #endif
@@ -494,11 +411,6 @@ void MixAlongRow(Pixel* out, const Pixel* row, int length, const Tap* taps, int 
   if (kernels == Kernels::Portable) return MixAlongRowPortable(out, row, taps, count);
   const int done = EightFirst(kernels, [&] { return eight::MixAlongRow(out, row, length, taps, count); });
   AlongRowWide<128>(out + done, row, length, taps + done, count - done);
-}
-
-void ReadAlong(Pixel* out, const Pixel* page, const Walk& walk, int count, Kernels kernels) {
-  if (kernels == Kernels::Portable) return ReadAlongPortable(out, page, walk, count);
-  ReadAlongWide(out, page, walk, count);
 }
 
 }  // namespace tormalune::pixel_rows

@@ -27,7 +27,9 @@ struct Tap {
 /// Where a turned row reads its page: the texel under its first pixel, `at` texels into the page, whose rows are
 /// `stride` texels apart; from one pixel to the next the texel moves by `step` texels (whole columns and rows), and
 /// each axis's part of a texel grows by its step, in `whole`ths, taking one column or row more where it passes a
-/// whole. Parts and their steps lie within 0 and `whole`.
+/// whole. Parts and their steps lie within 0 and `whole`. `ahead` texels past each texel is about where a pixel a few
+/// rows below reads, which the walk asks the memory for before that row needs it (0 for nothing asked ahead); it
+/// changes no texel read, and may lie off the page.
 struct Walk {
   std::int64_t at;
   std::int64_t step;
@@ -37,9 +39,28 @@ struct Walk {
   std::int64_t row_step;
   std::int64_t whole;
   int stride;
+  std::int64_t ahead = 0;
 };
 
-/// The texels under `count` pixels of a turned row, none off the page.
+/// What the walks side by side step by, which is the same for every row of a turned triangle (all but `at` and the
+/// parts of its walk), worked out once for all of them: `step` and the parts' steps those of four pixels at once, less
+/// the wholes that they pass, and `first_*` each lane's steps from the row's first pixel, before the wholes are taken
+/// out.
+struct Lanes4 {
+  bool fits;  // Whether every part and texel fits the lanes.
+  std::int32_t step;
+  std::int32_t column_step;
+  std::int32_t row_step;
+  alignas(16) std::int32_t first_texels[4];
+  alignas(16) std::int32_t first_columns[4];
+  alignas(16) std::int32_t first_rows[4];
+};
+Lanes4 Lanes4Of(const Walk& walk);
+
+/// The texels under `count` pixels of a turned row, none off the page; `four` is Lanes4Of a walk with the same steps,
+/// wherever it starts.
+void ReadAlong(Pixel* out, const Pixel* page, const Walk& walk, const Lanes4& four, int count,
+               Kernels kernels = Kernels::Widest);
 void ReadAlong(Pixel* out, const Pixel* page, const Walk& walk, int count, Kernels kernels = Kernels::Widest);
 
 /// `shown[i]`, tinted, blended onto `out[i]` as a software renderer does, cutting each product to a whole number.

@@ -184,13 +184,13 @@ struct SteppedQuotient {
   /// From `number` again, with the same step.
   void Restart(std::int64_t number) { Split(number, quotient, remainder); }
 
+  // With no branch: the edges' limits pass a whole at no pattern that the processor could foresee.
   void Step() {
     quotient += step_quotient;
     remainder += step_remainder;
-    if (remainder >= divisor) {
-      remainder -= divisor;
-      ++quotient;
-    }
+    const std::int64_t past = ~((remainder - divisor) >> 63);  // All ones where the remainder reached the divisor.
+    remainder -= divisor & past;
+    quotient -= past;
   }
 
   void Split(std::int64_t number, std::int64_t& whole, std::int64_t& left) const {
