@@ -110,6 +110,15 @@ class MemoryTarget : public RenderTarget {
     std::unique_ptr<Pixel[], void (*)(void*)> pixels;  ///< Null when dropped.
   };
 
+  /// A triangle of the frame, or an upright quad of two, how it is drawn, and the box of its corners.
+  struct Shape {
+    int batch;
+    int index;  ///< Its first within the batch.
+    Way way;
+    float least_x, most_x, least_y, most_y;
+  };
+  // Each band looks through all of a frame's triangles, most of which lie outside it: they are told apart once.
+  void FindShapes(const DrawList& frame);
   void DrawAreas(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept);
   // Areas in one band of rows, from the left.
   void DrawArea(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept);
@@ -125,6 +134,7 @@ class MemoryTarget : public RenderTarget {
   Placement placement_;
   Bitmap bitmap_;
   std::vector<Page> pages_;
+  std::vector<Shape> shapes_;  ///< The frame's, while it is drawn.
   std::unique_ptr<KeptRows> kept_rows_ = std::make_unique<KeptRows>();  ///< Null where none are kept.
   BandThreads threads_;
   std::unique_ptr<Crew> crew_;  ///< Made when a frame is first shared.
