@@ -203,6 +203,7 @@ void MemoryTarget::DrawAreas(const DrawList& frame, std::span<const PixelRect> a
     for (std::size_t band; (band = next_band++) < shared.size();) {
       const auto start = std::chrono::steady_clock::now();
       DrawArea(frame, shared[band], kept);
+      if (after_each_band_) after_each_band_(bitmap_, shared[band]);
       mine += std::chrono::steady_clock::now() - start;
     }
     took += mine.count();

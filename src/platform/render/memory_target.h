@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -89,6 +90,10 @@ class MemoryTarget : public RenderTarget {
   /// The same, where each tile that the areas meet begins where `kept` tells, and leaves there what it is told to
   /// keep. An area holds all that is drawn of each tile that it meets, and all of a tile told to keep.
   void Draw(const DrawList& frame, std::span<const PixelRect> areas, const Kept& kept);
+  /// What is done with each band's areas once they are drawn, on the thread that drew them, while the band's pixels
+  /// are still in its cache; each band's lie in rows of their own. None, as at first, does nothing.
+  using EachBand = std::function<void(const Bitmap& bitmap, std::span<const PixelRect> areas)>;
+  void AfterEachBand(EachBand each) { after_each_band_ = std::move(each); }
 
  private:
   /// A page is as clear as a new bitmap, but the system clears its memory only where it is first written: most of
@@ -135,6 +140,7 @@ class MemoryTarget : public RenderTarget {
   Bitmap bitmap_;
   std::vector<Page> pages_;
   std::vector<Shape> shapes_;  ///< The frame's, while it is drawn.
+  EachBand after_each_band_;
   std::unique_ptr<KeptRows> kept_rows_ = std::make_unique<KeptRows>();  ///< Null where none are kept.
   BandThreads threads_;
   std::unique_ptr<Crew> crew_;  ///< Made when a frame is first shared.
