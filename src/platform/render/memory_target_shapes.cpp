@@ -333,8 +333,8 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, std::s
   int kept_reach = 0;
   int kept_reach_end = 0;
   if (page) {
-    clip_taps.clear();
-    for (int column = tapped; column < tapped_end; ++column) clip_taps.push_back(TapAt(columns, column));
+    clip_taps.resize(std::max(tapped_end - tapped, 0));
+    TapsAlong(columns, tapped, tapped_end, clip_taps.data());
   }
   if (kept) {
     kept_reach = std::numeric_limits<int>::max();
