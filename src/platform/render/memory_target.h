@@ -56,8 +56,15 @@ class MemoryTarget : public RenderTarget {
   struct Kept {
     int columns = 0;
     std::span<const TileStart> starts;
-    Bitmap* pixels = nullptr;  ///< Of the frame's size.
+    /// Each tile's pixels, its rows one after another, a tile to a row of this bitmap, so that what a tile kept lies
+    /// together in memory rather than on a page of the system's for each of its rows (see KeptTiles).
+    Bitmap* pixels = nullptr;
   };
+
+  /// What a frame `width` by `height` keeps of its tiles, as Kept::pixels lays it out.
+  static Bitmap KeptTiles(int width, int height) {
+    return Bitmap(kBandRows * kBandRows, ((width + kBandRows - 1) / kBandRows) * ((height + kBandRows - 1) / kBandRows));
+  }
 
   explicit MemoryTarget(Placement placement = Placement::Exact);
   MemoryTarget(const MemoryTarget&) = delete;
