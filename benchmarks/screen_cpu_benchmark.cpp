@@ -49,7 +49,8 @@ struct SoftwareGame : Playtest {
     // Each band as soon as it is drawn, on the thread that drew it, as the window copies it.
     target.AfterEachBand([this](const Bitmap& frame, std::span<const PixelRect> areas) {
       for (const PixelRect& area : areas) {
-        CopyBlueFirst(frame, area, BlueFirst::WithPad, window_pixels.data(), frame.width * static_cast<int>(sizeof(Pixel)));
+        CopyBlueFirst(frame, area, BlueFirst::WithPad, window_pixels.data(),
+                      frame.width * static_cast<int>(sizeof(Pixel)));
       }
     });
   }

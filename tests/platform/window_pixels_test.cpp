@@ -65,7 +65,8 @@ TEST(WindowPixelsTest, CopiesAsSdlCopiesIntoTheWindowsFormats) {
         ASSERT_EQ(SDL_BlitSurface(drawn.get(), &from, by_sdl.get(), &into), 0);
         if (each.kind == BlueFirst::WithPad) {
           for (int y = area.y; y < area.y + area.height; ++y) {
-            for (int x = area.x; x < area.x + area.width; ++x) expected[static_cast<std::size_t>(y) * pitch + x * 4 + 3] = 0;
+            for (int x = area.x; x < area.x + area.width; ++x)
+              expected[static_cast<std::size_t>(y) * pitch + x * 4 + 3] = 0;
           }
         }
         CopyBlueFirst(frame, area, each.kind, reinterpret_cast<std::byte*>(copied.data()), pitch);

@@ -63,7 +63,8 @@ class MemoryTarget : public RenderTarget {
 
   /// What a frame `width` by `height` keeps of its tiles, as Kept::pixels lays it out.
   static Bitmap KeptTiles(int width, int height) {
-    return Bitmap(kBandRows * kBandRows, ((width + kBandRows - 1) / kBandRows) * ((height + kBandRows - 1) / kBandRows));
+    return Bitmap(kBandRows * kBandRows,
+                  ((width + kBandRows - 1) / kBandRows) * ((height + kBandRows - 1) / kBandRows));
   }
 
   explicit MemoryTarget(Placement placement = Placement::Exact);

@@ -90,9 +90,10 @@ inline void TapsAlong(const Axis& axis, int first, int end, Tap* taps) {
   std::int64_t at = axis.origin + (first - static_cast<std::int64_t>(axis.start)) * axis.step;
   for (int pixel = first; pixel < end; ++pixel, at += axis.step) {
     const auto whole = static_cast<int>(at >> 16);
-    *taps++ = at < 0                      ? Tap{axis.first_texel, 0}
-              : whole > axis.texels - 2 ? Tap{axis.last_texel, 0}
-                                        : Tap{axis.first_texel + whole, static_cast<int>((at >> (16 - kFractionBits)) & 127) * 2};
+    *taps++ = at < 0 ? Tap{axis.first_texel, 0}
+              : whole > axis.texels - 2
+                  ? Tap{axis.last_texel, 0}
+                  : Tap{axis.first_texel + whole, static_cast<int>((at >> (16 - kFractionBits)) & 127) * 2};
   }
 }
 

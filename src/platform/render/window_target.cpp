@@ -112,12 +112,12 @@ void WindowTarget::Draw(const DrawList& frame) {
                           window->h == memory_->bitmap().height &&
                           BlueFirstOf(window->format->format) != BlueFirst::No && SDL_LockSurface(window) == 0;
     if (in_bands) {
-      memory_->AfterEachBand([window, kind = BlueFirstOf(window->format->format)](
-                                 const Bitmap& drawn, std::span<const PixelRect> areas) {
-        for (const PixelRect& area : areas) {
-          CopyBlueFirst(drawn, area, kind, static_cast<std::byte*>(window->pixels), window->pitch);
-        }
-      });
+      memory_->AfterEachBand(
+          [window, kind = BlueFirstOf(window->format->format)](const Bitmap& drawn, std::span<const PixelRect> areas) {
+            for (const PixelRect& area : areas) {
+              CopyBlueFirst(drawn, area, kind, static_cast<std::byte*>(window->pixels), window->pitch);
+            }
+          });
     }
     memory_->Draw(frame);
     if (in_bands) {
