@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,17 +46,20 @@ struct SoftwareGame : Playtest {
       : Playtest({.window_size = window}),
         window_pixels(static_cast<std::size_t>(window.x) * static_cast<std::size_t>(window.y) * sizeof(Pixel)) {
     target.Resize(static_cast<int>(window.x), static_cast<int>(window.y));
+    // Each band as soon as it is drawn, on the thread that drew it, as the window copies it.
+    target.AfterEachBand([this](const Bitmap& frame, std::span<const PixelRect> areas) {
+      for (const PixelRect& area : areas) {
+        CopyBlueFirst(frame, area, BlueFirst::WithPad, window_pixels.data(),
+                      frame.width * static_cast<int>(sizeof(Pixel)));
+      }
+    });
   }
 
   void Frame() {
     Step();
     // As the window, which leaves out a frame in which nothing drawn can have changed.
     if (!renderer.Draw(scene(), engine().viewport(), engine().SceneChanges())) ++left_out;
-    for (const PixelRect& area : target.changed()) {
-      CopyBlueFirst(target.bitmap(), area, BlueFirst::WithPad, window_pixels.data(),
-                    target.bitmap().width * static_cast<int>(sizeof(Pixel)));
-      drawn += static_cast<double>(area.width) * area.height;
-    }
+    for (const PixelRect& area : target.changed()) drawn += static_cast<double>(area.width) * area.height;
   }
   /// Steps and draws, as the window does, for that long.
   void Play(float seconds) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 namespace tormalune {
 namespace {
@@ -263,6 +264,45 @@ TEST(MemoryTargetTest, DrawsNothingBeyondTheFrameWhateverTheClip) {
         }
       }
     }
+  }
+}
+
+// Each band's areas are handed over once drawn, each pixel asked for once, as the window copies them then.
+TEST(MemoryTargetTest, HandsOverEachBandOnceItIsDrawn) {
+  for (const std::vector<PixelRect>& areas :
+       {std::vector<PixelRect>{{0, 0, kSide, kSide}}, std::vector<PixelRect>{{3, 20, 200, 90}, {250, 40, 9, 300}}}) {
+    MemoryTarget target(MemoryTarget::Placement::WholePixels);
+    target.Resize(kSide, kSide);
+    target.AddPage(0, kPageWidth, kPageHeight);
+    target.Upload(0, 0, 0, Page());
+    std::mutex mutex;
+    Bitmap handed(kSide, kSide);  // Each pixel as it was handed over, and how often.
+    Bitmap times(kSide, kSide);
+    target.AfterEachBand([&](const Bitmap& drawn, std::span<const PixelRect> band) {
+      const std::lock_guard lock(mutex);
+      for (const PixelRect& area : band) {
+        EXPECT_EQ(area.y / MemoryTarget::kBandRows, (area.y + area.height - 1) / MemoryTarget::kBandRows);
+        EXPECT_EQ(area.y / MemoryTarget::kBandRows, band.front().y / MemoryTarget::kBandRows);
+        for (int y = area.y; y < area.y + area.height; ++y) {
+          for (int x = area.x; x < area.x + area.width; ++x) {
+            handed.At(x, y) = drawn.At(x, y);
+            ++times.At(x, y).r;
+          }
+        }
+      }
+    });
+    target.Draw(Frame(Quads()[5]), areas);
+    int in_areas = 0;
+    for (const PixelRect& area : areas) {
+      for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) {
+          ASSERT_EQ(times.At(x, y).r, 1) << x << ", " << y;
+          ASSERT_EQ(handed.At(x, y), target.bitmap().At(x, y)) << x << ", " << y;
+          ++in_areas;
+        }
+      }
+    }
+    EXPECT_EQ(std::ranges::count_if(times.pixels, [](const Pixel& each) { return each.r != 0; }), in_areas);
   }
 }
 

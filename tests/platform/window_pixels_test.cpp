@@ -17,8 +17,9 @@ constexpr int kWidth = 37;
 constexpr int kHeight = 6;
 
 // The window's pixels are copied into by our own code where SDL's copy is slow: every byte must come out as SDL's copy
-// leaves it, whatever the window's pixels held before (a pad byte and the bytes past a row's end too), and only the
-// formats so copied may take that way.
+// leaves it, whatever the window's pixels held before (the bytes past a row's end too), but for a pad byte, which the
+// display does not read, and which is written as 0 within the area rather than read to be kept. Only the formats so
+// copied may take that way.
 TEST(WindowPixelsTest, CopiesAsSdlCopiesIntoTheWindowsFormats) {
   std::mt19937 random(7);
   Bitmap frame(kWidth, kHeight);
@@ -62,6 +63,12 @@ TEST(WindowPixelsTest, CopiesAsSdlCopiesIntoTheWindowsFormats) {
         SDL_Rect from{area.x, area.y, area.width, area.height};
         SDL_Rect into = from;
         ASSERT_EQ(SDL_BlitSurface(drawn.get(), &from, by_sdl.get(), &into), 0);
+        if (each.kind == BlueFirst::WithPad) {
+          for (int y = area.y; y < area.y + area.height; ++y) {
+            for (int x = area.x; x < area.x + area.width; ++x)
+              expected[static_cast<std::size_t>(y) * pitch + x * 4 + 3] = 0;
+          }
+        }
         CopyBlueFirst(frame, area, each.kind, reinterpret_cast<std::byte*>(copied.data()), pitch);
         for (std::size_t i = 0; i < expected.size(); ++i) {
           const int x = static_cast<int>(i % static_cast<std::size_t>(pitch)) / 4;

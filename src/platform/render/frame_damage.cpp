@@ -85,7 +85,7 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
   // sixty-fourth of the frame that costs more than beginning from what the tiles kept saves.
   const bool follow = 64 * drawn > tiles;
   if (follow) {
-    Sign(frame, width, height, true);
+    SignFollowing(frame);
     Keep();
   } else {
     starts_.assign(tiles, {});
@@ -140,22 +140,11 @@ bool FrameDamage::Repeat(int most_held) {
   return true;
 }
 
-void FrameDamage::Sign(const DrawList& frame, int width, int height, bool follow) {
+void FrameDamage::Sign(const DrawList& frame, int width, int height) {
   const std::uint64_t background = Fold(0, std::bit_cast<std::uint32_t>(frame.background));
-  if (follow) {
-    // The tiles to be drawn alone, which come to the same signatures; the others, and the shapes, are as they were.
-    for (std::size_t tile = 0; tile < drawn_.size(); ++tile) {
-      if (drawn_[tile] == 0) continue;
-      signatures_[tile] = background;
-      chains_[tile].clear();
-      parts_[tile].assign(1, {background, 0, 0, 0, 0});
-    }
-    steady_.assign(signatures_.size(), {});
-    starts_.assign(signatures_.size(), {});
-  } else {
-    signatures_.assign(static_cast<std::size_t>(columns_) * rows_, background);
-    shapes_.assign(signatures_.size(), Fold(0, std::bit_cast<std::uint32_t>(frame.background) & kCoarse));
-  }
+  signatures_.assign(static_cast<std::size_t>(columns_) * rows_, background);
+  shapes_.assign(signatures_.size(), Fold(0, std::bit_cast<std::uint32_t>(frame.background) & kCoarse));
+  signed_.clear();
   for (std::size_t b = 0; b < frame.batches.size(); ++b) {
     const Batch& batch = frame.batches[b];
     const int left = std::max(batch.clip.x, 0);
@@ -196,16 +185,19 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height, bool follow
         const std::uint64_t uv = Bits(corner->uv.x, corner->uv.y);
         const auto color = std::bit_cast<std::uint32_t>(corner->color);
         signature = Fold(Fold(Fold(signature, uv), color), place);
-        if (!follow) shape = Fold(Fold(Fold(shape, uv), color & kCoarse), place);
+        shape = Fold(Fold(Fold(shape, uv), color & kCoarse), place);
       }
       if (quad) {
         // And which way round the quad lies.
         const std::uint64_t way_round = Words(corners[1]->position.x > corners[0]->position.x ? 1 : 0,
                                               corners[2]->position.y > corners[0]->position.y ? 1 : 0);
         signature = Fold(signature, way_round);
-        if (!follow) shape = Fold(shape, way_round);
+        shape = Fold(shape, way_round);
         i += 3;
       }
+      Signed& made = signed_.emplace_back();
+      made.at = at;
+      made.signature = signature;
       if (way == MemoryTarget::Way::UprightQuadOnWholePixels) {
         // What a target on whole pixels covers, as MemoryTarget places it: the tiles wholly within it.
         const int covered_right = std::min(PixelEdge(most_x), right);
@@ -218,16 +210,12 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height, bool follow
         while (end_column < columns_ && std::min((end_column + 1) * kTile, width) <= covered_right) ++end_column;
         // Most quads cover no tile, and need not be looked into.
         if (first_row < end_row && first_column < end_column && Hides(batch, *corners[0], *corners[2])) {
+          made.hidden = {first_column, first_row, end_column - first_column, end_row - first_row};
           for (int row = first_row; row < end_row; ++row) {
             for (int column = first_column; column < end_column; ++column) {
               const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
-              if (!follow) {
-                signatures_[tile] = kHidden;
-                shapes_[tile] = kHidden;
-              } else if (drawn_[tile] != 0) {
-                signatures_[tile] = kHidden;
-                parts_[tile].push_back({kHidden, 0, 0, 0, 0});
-              }
+              signatures_[tile] = kHidden;
+              shapes_[tile] = kHidden;
             }
           }
         }
@@ -238,23 +226,54 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height, bool follow
       const int first_row = Within(std::floor(least_y) - 1, top, bottom);
       const int end_row = Within(std::ceil(most_y) + 1, top, bottom);
       if (first_column >= end_column || first_row >= end_row) continue;
+      made.reach = {first_column, first_row, end_column - first_column, end_row - first_row};
       for (int row = first_row / kTile; row <= (end_row - 1) / kTile; ++row) {
         const std::size_t first = static_cast<std::size_t>(row) * columns_;
         for (int column = first_column / kTile; column <= (end_column - 1) / kTile; ++column) {
-          if (!follow) {
-            signatures_[first + column] = Fold(signatures_[first + column], signature);
-            shapes_[first + column] = Fold(shapes_[first + column], shape);
-            continue;
-          }
-          if (drawn_[first + column] == 0) continue;
           signatures_[first + column] = Fold(signatures_[first + column], signature);
-          Follow(first + column, at);
-          // Where it may draw within the tile.
-          const int x = column * kTile;
-          const int y = row * kTile;
-          parts_[first + column].push_back({signature, WithinTile(first_column, x), WithinTile(first_row, y),
-                                            WithinTile(end_column, x), WithinTile(end_row, y)});
+          shapes_[first + column] = Fold(shapes_[first + column], shape);
         }
+      }
+    }
+  }
+}
+
+void FrameDamage::SignFollowing(const DrawList& frame) {
+  // The tiles to be drawn alone, which come to the same signatures as they did; the others, and the shapes, are as
+  // they were. What each triangle folds in, and where, is as the frame was signed.
+  const std::uint64_t background = Fold(0, std::bit_cast<std::uint32_t>(frame.background));
+  for (std::size_t tile = 0; tile < drawn_.size(); ++tile) {
+    if (drawn_[tile] == 0) continue;
+    signatures_[tile] = background;
+    chains_[tile].clear();
+    parts_[tile].assign(1, {background, 0, 0, 0, 0});
+  }
+  steady_.assign(signatures_.size(), {});
+  starts_.assign(signatures_.size(), {});
+  for (const Signed& each : signed_) {
+    for (int row = each.hidden.y; row < each.hidden.y + each.hidden.height; ++row) {
+      for (int column = each.hidden.x; column < each.hidden.x + each.hidden.width; ++column) {
+        const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
+        if (drawn_[tile] == 0) continue;
+        signatures_[tile] = kHidden;
+        parts_[tile].push_back({kHidden, 0, 0, 0, 0});
+      }
+    }
+    const PixelRect& reach = each.reach;
+    if (reach.width == 0) continue;
+    const int end_column = reach.x + reach.width;
+    const int end_row = reach.y + reach.height;
+    for (int row = reach.y / kTile; row <= (end_row - 1) / kTile; ++row) {
+      const std::size_t first = static_cast<std::size_t>(row) * columns_;
+      for (int column = reach.x / kTile; column <= (end_column - 1) / kTile; ++column) {
+        if (drawn_[first + column] == 0) continue;
+        signatures_[first + column] = Fold(signatures_[first + column], each.signature);
+        Follow(first + column, each.at);
+        // Where it may draw within the tile.
+        const int x = column * kTile;
+        const int y = row * kTile;
+        parts_[first + column].push_back({each.signature, WithinTile(reach.x, x), WithinTile(reach.y, y),
+                                          WithinTile(end_column, x), WithinTile(end_row, y)});
       }
     }
   }

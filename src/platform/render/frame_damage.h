@@ -57,8 +57,9 @@ class FrameDamage {
   }
   /// Of a frame in which so many tiles of the frame changed slightly, how many frames a tile may be left.
   int MostHeld(int most_held) const;
-  // And, with `follow`, each tile to be drawn triangle by triangle.
-  void Sign(const DrawList& frame, int width, int height, bool follow = false);
+  void Sign(const DrawList& frame, int width, int height);
+  // Again, only the tiles to be drawn, following each triangle by triangle, from what Sign found of each triangle.
+  void SignFollowing(const DrawList& frame);
   // Follows a tile's signature after the triangle at `at` was folded into it.
   void Follow(std::size_t tile, std::int64_t at);
   void Keep();
@@ -110,6 +111,15 @@ class FrameDamage {
   std::vector<std::vector<Part>> previous_parts_;
   std::vector<char> recorded_;
   std::vector<PixelRect> boxes_;  // What is drawn of each tile drawn.
+  // What Sign found of each triangle, in drawing order: what it folds into the tiles that it may touch, the pixels
+  // that it may reach, and the tiles that it hides, in columns and rows of tiles.
+  struct Signed {
+    std::int64_t at;
+    std::uint64_t signature;
+    PixelRect reach;
+    PixelRect hidden;
+  };
+  std::vector<Signed> signed_;
 };
 
 }  // namespace tormalune

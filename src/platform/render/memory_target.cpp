@@ -188,6 +188,7 @@ void MemoryTarget::DrawAreas(const DrawList& frame, std::span<const PixelRect> a
   }
   if (pieces.empty()) return;
   if (kept_rows_) kept_rows_->BeginFrame((bitmap_.height + kBandRows - 1) / kBandRows);
+  FindShapes(frame);
   std::ranges::sort(pieces, {}, [](const PixelRect& piece) { return std::pair{piece.y / kBandRows, piece.x}; });
   for (std::size_t first = 0, end = 0; first < pieces.size(); first = end) {
     for (end = first + 1; end < pieces.size() && pieces[end].y / kBandRows == pieces[first].y / kBandRows;) ++end;
@@ -202,6 +203,7 @@ void MemoryTarget::DrawAreas(const DrawList& frame, std::span<const PixelRect> a
     for (std::size_t band; (band = next_band++) < shared.size();) {
       const auto start = std::chrono::steady_clock::now();
       DrawArea(frame, shared[band], kept);
+      if (after_each_band_) after_each_band_(bitmap_, shared[band]);
       mine += std::chrono::steady_clock::now() - start;
     }
     took += mine.count();
@@ -219,62 +221,92 @@ void MemoryTarget::DrawAreas(const DrawList& frame, std::span<const PixelRect> a
   threads_.Took(drawn, std::chrono::nanoseconds(took));
 }
 
-void MemoryTarget::DrawArea(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept) {
-  TilesOfBand tiles(frame, areas, kept, bitmap_);
-  const PixelRect& area = tiles.band();
+void MemoryTarget::FindShapes(const DrawList& frame) {
+  shapes_.clear();
   for (std::size_t b = 0; b < frame.batches.size(); ++b) {
     const Batch& batch = frame.batches[b];
-    // A clip may reach past the frame, as when the window has shrunk since the frame was laid out.
-    const int top = std::max(batch.clip.y, area.y);
-    const int bottom = std::min(batch.clip.y + batch.clip.height, area.y + area.height);
-    const int left = std::max(batch.clip.x, area.x);
-    const int right = std::min(batch.clip.x + batch.clip.width, area.x + area.width);
-    if (top >= bottom || left >= right) continue;
-    const PixelRect clip{left, top, right - left, bottom - top};
     const Vertex* vertices = &frame.vertices[batch.first_vertex];
     const int* indices = &frame.indices[batch.first_index];
     for (int i = 0; i < batch.index_count; i += 3) {
       // The painter makes a quad of two triangles that share its first corner. A software renderer draws one that
       // shades as two triangles.
-      const int first = indices[i];
       const Way way = WayOf(vertices, indices + i, batch.index_count - i, placement_);
       const bool quad = way == Way::UprightQuad || way == Way::UprightQuadOnWholePixels;
-      const std::vector<PixelRect>& spans = tiles.Before(OrderOf(static_cast<int>(b), i));
-      if (quad) i += 3;
-      // Most of a frame's triangles lie outside a band, and outside most of its spans; what lies wholly above, below
-      // or beside one draws nothing there.
+      const int first = indices[i];
       const Vertex& second = vertices[quad ? first + 2 : indices[i + 1]];
       const Vertex& third = vertices[quad ? first + 2 : indices[i + 2]];
       const auto [least_x, most_x] = std::minmax({vertices[first].position.x, second.position.x, third.position.x});
       const auto [least_y, most_y] = std::minmax({vertices[first].position.y, second.position.y, third.position.y});
-      if (most_y < static_cast<float>(top) || least_y > static_cast<float>(bottom)) continue;
-      thread_local std::vector<PixelRect> parts;
-      parts.clear();
-      for (const PixelRect& span : spans) {
-        const int span_left = std::max(left, span.x);
-        const int span_right = std::min(right, span.x + span.width);
-        const int span_top = std::max(top, span.y);
-        const int span_bottom = std::min(bottom, span.y + span.height);
-        if (span_left >= span_right || span_top >= span_bottom) continue;
-        if (most_x < static_cast<float>(span_left) || least_x > static_cast<float>(span_right) ||
-            most_y < static_cast<float>(span_top) || least_y > static_cast<float>(span_bottom)) {
-          continue;
-        }
-        parts.push_back({span_left, span_top, span_right - span_left, span_bottom - span_top});
-      }
-      // An upright quad is placed once for all the parts that it is drawn in.
-      if (quad) {
-        if (!parts.empty())
-          DrawUpright(batch, clip, parts, way, vertices[first], vertices[first + 1], vertices[first + 2],
-                      area.y / kBandRows);
-        continue;
-      }
-      if (way == Way::TriangleOnWholePixels) {
-        if (!parts.empty()) DrawSnappedTriangle(batch, parts, vertices[first], second, third);
-        continue;
-      }
-      for (const PixelRect& within : parts) DrawTriangle(batch, within, vertices[first], second, third);
+      shapes_.push_back({.batch = static_cast<int>(b),
+                         .index = i,
+                         .way = way,
+                         .least_x = least_x,
+                         .most_x = most_x,
+                         .least_y = least_y,
+                         .most_y = most_y});
+      if (quad) i += 3;
     }
+  }
+}
+
+void MemoryTarget::DrawArea(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept) {
+  TilesOfBand tiles(frame, areas, kept, bitmap_);
+  const PixelRect& area = tiles.band();
+  int batch_of_clip = -1;
+  bool clipped_out = true;
+  int top = 0;
+  int bottom = 0;
+  int left = 0;
+  int right = 0;
+  for (const Shape& shape : shapes_) {
+    const Batch& batch = frame.batches[shape.batch];
+    if (shape.batch != batch_of_clip) {
+      batch_of_clip = shape.batch;
+      // A clip may reach past the frame, as when the window has shrunk since the frame was laid out.
+      top = std::max(batch.clip.y, area.y);
+      bottom = std::min(batch.clip.y + batch.clip.height, area.y + area.height);
+      left = std::max(batch.clip.x, area.x);
+      right = std::min(batch.clip.x + batch.clip.width, area.x + area.width);
+      clipped_out = top >= bottom || left >= right;
+    }
+    // Most of a frame's triangles lie outside a band, and outside most of its spans; what lies wholly above, below
+    // or beside one draws nothing there, nor need the tiles know where it comes in their order.
+    if (clipped_out || shape.most_y < static_cast<float>(top) || shape.least_y > static_cast<float>(bottom)) continue;
+    const PixelRect clip{left, top, right - left, bottom - top};
+    const Vertex* vertices = &frame.vertices[batch.first_vertex];
+    const int* indices = &frame.indices[batch.first_index];
+    const int i = shape.index;
+    const int first = indices[i];
+    const bool quad = shape.way == Way::UprightQuad || shape.way == Way::UprightQuadOnWholePixels;
+    const std::vector<PixelRect>& spans = tiles.Before(OrderOf(shape.batch, i));
+    thread_local std::vector<PixelRect> parts;
+    parts.clear();
+    for (const PixelRect& span : spans) {
+      const int span_left = std::max(left, span.x);
+      const int span_right = std::min(right, span.x + span.width);
+      const int span_top = std::max(top, span.y);
+      const int span_bottom = std::min(bottom, span.y + span.height);
+      if (span_left >= span_right || span_top >= span_bottom) continue;
+      if (shape.most_x < static_cast<float>(span_left) || shape.least_x > static_cast<float>(span_right) ||
+          shape.most_y < static_cast<float>(span_top) || shape.least_y > static_cast<float>(span_bottom)) {
+        continue;
+      }
+      parts.push_back({span_left, span_top, span_right - span_left, span_bottom - span_top});
+    }
+    if (parts.empty()) continue;
+    // An upright quad is placed once for all the parts that it is drawn in.
+    if (quad) {
+      DrawUpright(batch, clip, parts, shape.way, vertices[first], vertices[first + 1], vertices[first + 2],
+                  area.y / kBandRows);
+      continue;
+    }
+    const Vertex& second = vertices[indices[i + 1]];
+    const Vertex& third = vertices[indices[i + 2]];
+    if (shape.way == Way::TriangleOnWholePixels) {
+      DrawSnappedTriangle(batch, parts, vertices[first], second, third);
+      continue;
+    }
+    for (const PixelRect& within : parts) DrawTriangle(batch, within, vertices[first], second, third);
   }
   tiles.Finish();
 }

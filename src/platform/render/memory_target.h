@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -55,8 +56,16 @@ class MemoryTarget : public RenderTarget {
   struct Kept {
     int columns = 0;
     std::span<const TileStart> starts;
-    Bitmap* pixels = nullptr;  ///< Of the frame's size.
+    /// Each tile's pixels, its rows one after another, a tile to a row of this bitmap, so that what a tile kept lies
+    /// together in memory rather than on a page of the system's for each of its rows (see KeptTiles).
+    Bitmap* pixels = nullptr;
   };
+
+  /// What a frame `width` by `height` keeps of its tiles, as Kept::pixels lays it out.
+  static Bitmap KeptTiles(int width, int height) {
+    return Bitmap(kBandRows * kBandRows,
+                  ((width + kBandRows - 1) / kBandRows) * ((height + kBandRows - 1) / kBandRows));
+  }
 
   explicit MemoryTarget(Placement placement = Placement::Exact);
   MemoryTarget(const MemoryTarget&) = delete;
@@ -89,6 +98,10 @@ class MemoryTarget : public RenderTarget {
   /// The same, where each tile that the areas meet begins where `kept` tells, and leaves there what it is told to
   /// keep. An area holds all that is drawn of each tile that it meets, and all of a tile told to keep.
   void Draw(const DrawList& frame, std::span<const PixelRect> areas, const Kept& kept);
+  /// What is done with each band's areas once they are drawn, on the thread that drew them, while the band's pixels
+  /// are still in its cache; each band's lie in rows of their own. None, as at first, does nothing.
+  using EachBand = std::function<void(const Bitmap& bitmap, std::span<const PixelRect> areas)>;
+  void AfterEachBand(EachBand each) { after_each_band_ = std::move(each); }
 
  private:
   /// A page is as clear as a new bitmap, but the system clears its memory only where it is first written: most of
@@ -110,6 +123,15 @@ class MemoryTarget : public RenderTarget {
     std::unique_ptr<Pixel[], void (*)(void*)> pixels;  ///< Null when dropped.
   };
 
+  /// A triangle of the frame, or an upright quad of two, how it is drawn, and the box of its corners.
+  struct Shape {
+    int batch;
+    int index;  ///< Its first within the batch.
+    Way way;
+    float least_x, most_x, least_y, most_y;
+  };
+  // Each band looks through all of a frame's triangles, most of which lie outside it: they are told apart once.
+  void FindShapes(const DrawList& frame);
   void DrawAreas(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept);
   // Areas in one band of rows, from the left.
   void DrawArea(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept);
@@ -125,6 +147,8 @@ class MemoryTarget : public RenderTarget {
   Placement placement_;
   Bitmap bitmap_;
   std::vector<Page> pages_;
+  std::vector<Shape> shapes_;  ///< The frame's, while it is drawn.
+  EachBand after_each_band_;
   std::unique_ptr<KeptRows> kept_rows_ = std::make_unique<KeptRows>();  ///< Null where none are kept.
   BandThreads threads_;
   std::unique_ptr<Crew> crew_;  ///< Made when a frame is first shared.

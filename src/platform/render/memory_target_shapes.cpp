@@ -331,17 +331,25 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, std::s
                                  (columns.texels != columns.pixels || rows.texels != rows.pixels)
                              ? FindKept(*kept_rows_, batch, bitmap_, spans, columns, rows, corner, opposite, band)
                              : nullptr;
-  // Each column's tap across the clip, worked out once for all the spans drawn of it; across all of the kept rows
-  // where there are some, counted from the first texel that any of them reads.
+  // Each column's tap across the spans, worked out once for all of them; across all of the kept rows where there are
+  // some, counted from the first texel that any of them reads. A quad may be far wider than what is drawn of it.
   thread_local std::vector<Tap> clip_taps;
   thread_local std::vector<Tap> kept_taps;
-  const int tapped = kept ? kept->left() : columns.first;
+  int tapped = columns.end;
+  int tapped_end = columns.first;
+  for (const PixelRect& span : spans) {
+    tapped = std::min(tapped, std::max(columns.first, span.x));
+    tapped_end = std::max(tapped_end, std::min(columns.end, span.x + span.width));
+  }
+  if (kept) {
+    tapped = kept->left();
+    tapped_end = kept->left() + kept->width();
+  }
   int kept_reach = 0;
   int kept_reach_end = 0;
   if (page) {
-    clip_taps.clear();
-    const int end = kept ? kept->left() + kept->width() : columns.end;
-    for (int column = tapped; column < end; ++column) clip_taps.push_back(TapAt(columns, column));
+    clip_taps.resize(std::max(tapped_end - tapped, 0));
+    TapsAlong(columns, tapped, tapped_end, clip_taps.data());
   }
   if (kept) {
     kept_reach = std::numeric_limits<int>::max();
@@ -375,6 +383,12 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, std::s
   };
   const Color upper = ToColor(corner.color);
   const Color lower = ToColor(opposite.color);
+  const auto to_bytes = [](const Color& tint) {
+    return Pixel{static_cast<std::uint8_t>(ToByte(tint.r)), static_cast<std::uint8_t>(ToByte(tint.g)),
+                 static_cast<std::uint8_t>(ToByte(tint.b)), static_cast<std::uint8_t>(ToByte(tint.a))};
+  };
+  // Most quads are of one colour, which is rounded once rather than at every row.
+  const Pixel unshaded = to_bytes(upper);
 
   for (const PixelRect& span : spans) {
     const int first = std::max(columns.first, span.x);
@@ -401,10 +415,9 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, std::s
     const int end_row = std::min(rows.end, span.y + span.height);
     for (int row = std::max(rows.first, span.y); row < end_row; ++row) {
       const float y = static_cast<float>(row) + 0.5f;
-      const Color tint =
-          shaded ? Lerp(upper, lower, (y - corner.position.y) / (opposite.position.y - corner.position.y)) : upper;
-      const Pixel tint_bytes{static_cast<std::uint8_t>(ToByte(tint.r)), static_cast<std::uint8_t>(ToByte(tint.g)),
-                             static_cast<std::uint8_t>(ToByte(tint.b)), static_cast<std::uint8_t>(ToByte(tint.a))};
+      const Pixel tint_bytes =
+          shaded ? to_bytes(Lerp(upper, lower, (y - corner.position.y) / (opposite.position.y - corner.position.y)))
+                 : unshaded;
       const bool white = tint_bytes.r == 255 && tint_bytes.g == 255 && tint_bytes.b == 255;
       const bool opaque = white && tint_bytes.a == 255;
       Pixel* out = &bitmap_.At(first, row);

@@ -4,7 +4,7 @@ namespace tormalune {
 
 void PartialTarget::Resize(int width, int height) {
   memory_.Resize(width, height);
-  kept_ = Bitmap(width, height);
+  kept_ = MemoryTarget::KeptTiles(width, height);
   damage_.Invalidate();
 }
 

@@ -37,6 +37,8 @@ class PartialTarget : public RenderTarget {
   /// Whether stretched pictures' rows are kept as filtered (see KeptRows), as at first, and the memory that they take.
   void KeepRows(bool keep) { memory_.KeepRows(keep); }
   std::size_t KeptRowBytes() const { return memory_.KeptRowBytes(); }
+  /// See MemoryTarget::AfterEachBand.
+  void AfterEachBand(MemoryTarget::EachBand each) { memory_.AfterEachBand(std::move(each)); }
 
   void AddPage(int page, int width, int height) override;
   void Upload(int page, int x, int y, const Bitmap& bitmap) override;

@@ -79,6 +79,24 @@ inline Tap TapAt(const Axis& axis, int pixel) {
   return {};
 }
 
+// TapAt of each pixel from `first` to `end`, into `taps`; a stretched picture's steps are added up rather than each
+// multiplied out, to the same sums.
+inline void TapsAlong(const Axis& axis, int first, int end, Tap* taps) {
+  if (axis.way != Axis::Way::Stretched) {
+    for (int pixel = first; pixel < end; ++pixel) *taps++ = TapAt(axis, pixel);
+    return;
+  }
+  constexpr int kFractionBits = 7;
+  std::int64_t at = axis.origin + (first - static_cast<std::int64_t>(axis.start)) * axis.step;
+  for (int pixel = first; pixel < end; ++pixel, at += axis.step) {
+    const auto whole = static_cast<int>(at >> 16);
+    *taps++ = at < 0 ? Tap{axis.first_texel, 0}
+              : whole > axis.texels - 2
+                  ? Tap{axis.last_texel, 0}
+                  : Tap{axis.first_texel + whole, static_cast<int>((at >> (16 - kFractionBits)) & 127) * 2};
+  }
+}
+
 template <typename Page>
 inline Color Sample(const Page& page, Vec2 uv) {
   const float x = TexelAt(uv.x, page.Size().x);

@@ -30,6 +30,7 @@ TilesOfBand::TilesOfBand(const DrawList& frame, std::span<const PixelRect> areas
     return;
   }
   first_column_ = left / kTile;
+  first_tile_ = static_cast<std::size_t>(areas.front().y / kTile) * kept->columns;
   const int end_column = (band_.x + band_.width + kTile - 1) / kTile;
   parts_.assign(static_cast<std::size_t>(end_column - first_column_), {});
   drawn_.assign(parts_.size(), 0);
@@ -44,7 +45,7 @@ TilesOfBand::TilesOfBand(const DrawList& frame, std::span<const PixelRect> areas
         Fill(part, frame.background);
         drawn_[column - first_column_] = 1;
       } else {
-        Copy(*kept->pixels, bitmap_, part);
+        Restore(column, part);
         events_.push_back({start.from, column, false});
       }
       if (start.keep != MemoryTarget::kBeforeAll) events_.push_back({start.keep, column, true});
@@ -59,7 +60,7 @@ const std::vector<PixelRect>& TilesOfBand::Before(std::int64_t at) {
   for (; next_ < events_.size() && events_[next_].at < at; ++next_) {
     const Event& event = events_[next_];
     if (event.keep) {
-      Copy(bitmap_, *kept_->pixels, parts_[event.column - first_column_]);
+      Keep(event.column, parts_[event.column - first_column_]);
     } else {
       drawn_[event.column - first_column_] = 1;
       changed = true;
@@ -75,9 +76,19 @@ void TilesOfBand::Fill(const PixelRect& area, Pixel color) {
   for (int row = area.y; row < area.y + area.height; ++row) std::fill_n(&bitmap_.At(area.x, row), area.width, color);
 }
 
-void TilesOfBand::Copy(const Bitmap& from, Bitmap& to, const PixelRect& area) {
-  for (int row = area.y; row < area.y + area.height; ++row) {
-    std::copy_n(&from.At(area.x, row), area.width, &to.At(area.x, row));
+Pixel* TilesOfBand::Kept(int column, int x, int y) const {
+  return &kept_->pixels->At((y % kTile) * kTile + x % kTile, static_cast<int>(first_tile_ + column));
+}
+
+void TilesOfBand::Restore(int column, const PixelRect& part) {
+  for (int row = part.y; row < part.y + part.height; ++row) {
+    std::copy_n(Kept(column, part.x, row), part.width, &bitmap_.At(part.x, row));
+  }
+}
+
+void TilesOfBand::Keep(int column, const PixelRect& part) {
+  for (int row = part.y; row < part.y + part.height; ++row) {
+    std::copy_n(&bitmap_.At(part.x, row), part.width, Kept(column, part.x, row));
   }
 }
 

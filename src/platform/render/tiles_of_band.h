@@ -34,12 +34,16 @@ class TilesOfBand {
   };
 
   void Fill(const PixelRect& area, Pixel color);
-  static void Copy(const Bitmap& from, Bitmap& to, const PixelRect& area);
+  // Where a tile of the band keeps a pixel, and its part copied from there or to there.
+  Pixel* Kept(int column, int x, int y) const;
+  void Restore(int column, const PixelRect& part);
+  void Keep(int column, const PixelRect& part);
   // Runs of drawn parts that meet.
   void Span();
 
   PixelRect band_;
   int first_column_ = 0;
+  std::size_t first_tile_ = 0;  // Of the band's row of tiles, in what they kept.
   const MemoryTarget::Kept* kept_;
   Bitmap& bitmap_;
   std::size_t next_ = 0;

@@ -17,38 +17,34 @@ constexpr std::uint32_t kGreenAndAlpha = 0xFF00FF00;
 constexpr std::uint32_t kPad = 0xFF000000;
 
 // A pixel read as a little-endian word holds alpha, blue, green and red from the highest byte down; red and blue
-// trade places. Where the highest byte is a pad, what it held is kept, as SDL keeps it.
-template <bool kKeepsPad>
-std::uint32_t BlueFirstPixel(std::uint32_t pixel, std::uint32_t was) {
+// trade places. Where the highest byte is a pad, it is written as 0 rather than kept as it was: keeping it read the
+// window's pixels before writing them, which the display server reads on another core, and that read took the copy
+// most of its time.
+template <bool kHasPad>
+std::uint32_t BlueFirstPixel(std::uint32_t pixel) {
   const std::uint32_t red_and_blue = pixel & kRedAndBlue;
   const std::uint32_t swapped = (pixel & kGreenAndAlpha) | (red_and_blue << 16) | (red_and_blue >> 16);
-  return kKeepsPad ? (swapped & ~kPad) | (was & kPad) : swapped;
+  return kHasPad ? swapped & ~kPad : swapped;
 }
 
-template <bool kKeepsPad>
+template <bool kHasPad>
 void CopyRow(const Pixel* from, std::uint32_t* to, int count) {
   int i = 0;
 #ifdef __SSE2__
   const __m128i red_and_blue = _mm_set1_epi32(static_cast<int>(kRedAndBlue));
-  const __m128i green_and_alpha = _mm_set1_epi32(static_cast<int>(kGreenAndAlpha));
-  const __m128i pad = _mm_set1_epi32(static_cast<int>(kPad));
+  const __m128i green_and_alpha = _mm_set1_epi32(static_cast<int>(kHasPad ? kGreenAndAlpha & ~kPad : kGreenAndAlpha));
   for (; i + 4 <= count; i += 4) {
     const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
     const __m128i swapped = _mm_and_si128(pixels, red_and_blue);
-    __m128i words = _mm_or_si128(_mm_and_si128(pixels, green_and_alpha),
-                                 _mm_or_si128(_mm_slli_epi32(swapped, 16), _mm_srli_epi32(swapped, 16)));
-    if constexpr (kKeepsPad) {
-      // The line is fetched before it is written in any case, so keeping its pads costs the copy only a little.
-      const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
-      words = _mm_or_si128(_mm_andnot_si128(pad, words), _mm_and_si128(pad, was));
-    }
+    const __m128i words = _mm_or_si128(_mm_and_si128(pixels, green_and_alpha),
+                                       _mm_or_si128(_mm_slli_epi32(swapped, 16), _mm_srli_epi32(swapped, 16)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), words);
   }
 #endif
   for (; i < count; ++i) {
     std::uint32_t pixel;
     std::memcpy(&pixel, from + i, sizeof(pixel));
-    to[i] = BlueFirstPixel<kKeepsPad>(pixel, to[i]);
+    to[i] = BlueFirstPixel<kHasPad>(pixel);
   }
 }
 

@@ -15,8 +15,9 @@ enum class BlueFirst { No, WithAlpha, WithPad };
 
 BlueFirst BlueFirstOf(std::uint32_t sdl_format);
 
-/// Copies `area` of `frame` into such pixels, rows `pitch` bytes apart, to the byte as SDL copies it without blending:
-/// each colour, alpha where the pixels have it, and a pad left as it was.
+/// Copies `area` of `frame` into such pixels, rows `pitch` bytes apart, each colour and alpha where the pixels have it
+/// as SDL copies them without blending. A pad, which the display does not read, is written as 0 where SDL keeps what
+/// it held: keeping it would read the window's pixels before writing them.
 void CopyBlueFirst(const Bitmap& frame, const PixelRect& area, BlueFirst kind, std::byte* pixels, int pitch);
 
 }  // namespace tormalune

@@ -104,8 +104,27 @@ void WindowTarget::Draw(const DrawList& frame) {
   if (memory_) {
     const Vec2 size = PixelSize();
     if (memory_->bitmap().Size() != size) memory_->Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+    // Where the window's pixels take the frame as they are, each band is copied there as soon as it is drawn, while
+    // it is still in the cache of the core that drew it: read back later, from memory, it cost the copy most of its
+    // time.
+    SDL_Surface* window = SDL_GetWindowSurface(window_);
+    const bool in_bands = window && window == shown_ && !show_whole_ && window->w == memory_->bitmap().width &&
+                          window->h == memory_->bitmap().height &&
+                          BlueFirstOf(window->format->format) != BlueFirst::No && SDL_LockSurface(window) == 0;
+    if (in_bands) {
+      memory_->AfterEachBand(
+          [window, kind = BlueFirstOf(window->format->format)](const Bitmap& drawn, std::span<const PixelRect> areas) {
+            for (const PixelRect& area : areas) {
+              CopyBlueFirst(drawn, area, kind, static_cast<std::byte*>(window->pixels), window->pitch);
+            }
+          });
+    }
     memory_->Draw(frame);
-    return Show(memory_->changed());
+    if (in_bands) {
+      memory_->AfterEachBand(nullptr);
+      SDL_UnlockSurface(window);
+    }
+    return Show(memory_->changed(), in_bands);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, frame.background.r, frame.background.g, frame.background.b, SDL_ALPHA_OPAQUE);
@@ -136,7 +155,7 @@ bool WindowTarget::Repeat() {
   return memory_->Repeat();
 }
 
-void WindowTarget::Show(const std::vector<PixelRect>& changed) {
+void WindowTarget::Show(const std::vector<PixelRect>& changed, bool copied) {
   const Bitmap& frame = memory_->bitmap();
   SDL_Surface* window = SDL_GetWindowSurface(window_);
   if (!window) return;
@@ -152,7 +171,9 @@ void WindowTarget::Show(const std::vector<PixelRect>& changed) {
     for (const PixelRect& area : changed) areas.push_back({area.x, area.y, area.width, area.height});
   }
   const BlueFirst kind = BlueFirstOf(window->format->format);
-  if (kind != BlueFirst::No && SDL_LockSurface(window) == 0) {
+  if (copied) {
+    // Each band was copied as it was drawn, and the window's pixels, its size and what it shows are as they were.
+  } else if (kind != BlueFirst::No && SDL_LockSurface(window) == 0) {
     for (const SDL_Rect& area : areas) {
       CopyBlueFirst(frame, {area.x, area.y, area.w, area.h}, kind, static_cast<std::byte*>(window->pixels),
                     window->pitch);

@@ -51,7 +51,8 @@ class WindowTarget : public RenderTarget {
   bool Repeat() override;
 
  private:
-  void Show(const std::vector<PixelRect>& changed);
+  // `copied`: the changed areas are in the window's pixels already.
+  void Show(const std::vector<PixelRect>& changed, bool copied);
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;  // Null without a graphics card.
