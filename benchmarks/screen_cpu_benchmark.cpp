@@ -10,7 +10,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/stage_scene.h"
 #include "platform/render/partial_target.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window_pixels.h"
@@ -102,11 +101,7 @@ void Reach(SoftwareGame& game, Screen screen) {
   if (game.CanTap("Popup_Tip/Btn_Ok")) game.Tap("Popup_Tip/Btn_Ok");
   game.Play(2);
   if (screen == Screen::Battle) {
-    for (int turn = 0; turn < 400; ++turn) {
-      const auto* run = dynamic_cast<StageScene*>(&game.scene());
-      if (run && run->battle.IsFighting()) break;
-      PlayTurn(game);
-    }
+    PlayToABattle(game, 400);
     // The first battle stops for a tip.
     for (int tip = 0; tip < 5 && game.TryTap("Popup_Tip/Btn_Ok"); ++tip) game.Play(1);
     game.Play(1);

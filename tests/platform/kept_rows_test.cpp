@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app/stage_scene.h"
 #include "platform/both_ways.h"
 #include "platform/render/kept_rows.h"
 #include "platform/render/memory_target.h"
@@ -56,11 +55,7 @@ TEST(KeptRowsTest, FramesDrawnFromKeptRowsAreTheFramesDrawnWithout) {
   play(2.5f, "the map");
   if (game.CanTap("Popup_Tip/Btn_Ok")) game.Tap("Popup_Tip/Btn_Ok");
   play(2, "the map");
-  for (int turn = 0; turn < 200; ++turn) {
-    const auto* run = dynamic_cast<StageScene*>(&game.scene());
-    if (run && run->battle.IsFighting()) break;
-    PlayTurn(game);
-  }
+  ASSERT_TRUE(PlayToABattle(game, 200)) << "no battle began";
   play(2, "a battle");
 
   // Else this would show nothing of the kept rows.

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/stage_scene.h"
 #include "platform/both_ways.h"
 #include "platform/render/partial_target.h"
 #include "platform/render/renderer.h"
@@ -56,11 +55,7 @@ TEST(PartialTargetTest, FramesDrawnWhereTheyChangedAreTheFramesDrawnWhole) {
   play(2.5f, "the map");
   if (game.CanTap("Popup_Tip/Btn_Ok")) game.Tap("Popup_Tip/Btn_Ok");
   play(1, "the map");
-  for (int turn = 0; turn < 200; ++turn) {
-    const auto* run = dynamic_cast<StageScene*>(&game.scene());
-    if (run && run->battle.IsFighting()) break;
-    PlayTurn(game);
-  }
+  ASSERT_TRUE(PlayToABattle(game, 200)) << "no battle began";
   play(3, "a battle");
 
   // Else this would show nothing of the partial drawing.

@@ -61,6 +61,15 @@ bool PlayTurn(Playtest& game) {
   return visited;
 }
 
+bool PlayToABattle(Playtest& game, int most_turns) {
+  for (int turn = 0; turn <= most_turns; ++turn) {
+    const auto* run = dynamic_cast<StageScene*>(&game.scene());
+    if (run && run->battle.IsFighting()) return true;
+    if (turn < most_turns) PlayTurn(game);
+  }
+  return false;
+}
+
 void PlayFloors(Playtest& game, int floors) {
   const Tally& tally = game.tally();
   const int start = tally.floors;

@@ -19,6 +19,9 @@ void PlayFloors(Playtest& game, int floors);
 /// visit to the lobby, from the hall to the dungeon's gate.
 bool PlayTurn(Playtest& game);
 
+/// Plays turns until a battle is under way, at most `most_turns` of them; whether one is.
+bool PlayToABattle(Playtest& game, int most_turns);
+
 /// Reads or answers the topmost popup; false when there is none.
 bool AnswerPopup(Playtest& game);
 
