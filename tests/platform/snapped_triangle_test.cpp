@@ -247,7 +247,8 @@ std::array<Vertex, 4> RandomQuad(Random& random) {
   const Vec2 high{0.7f + uv(-0.1f, 0.4f), 0.9f + uv(-0.1f, 0.2f)};
   const Pixel flat{random.Level(), random.Level(), random.Level(), random.Alpha()};
   const Pixel tint = random.Below(2) ? Pixel{255, 255, 255, flat.a} : flat;
-  const Pixel other = random.Below(5) == 0 ? Pixel{random.Level(), random.Level(), random.Level(), random.Alpha()} : tint;
+  const Pixel other =
+      random.Below(5) == 0 ? Pixel{random.Level(), random.Level(), random.Level(), random.Alpha()} : tint;
   return {Vertex{place(corner), tint, low}, Vertex{place(corner + across), tint, {high.x, low.y}},
           Vertex{place(corner + across + down), other, high}, Vertex{place(corner + down), other, {low.x, high.y}}};
 }
@@ -278,9 +279,10 @@ TEST(SnappedTriangleTest, TurnedQuadsComeOutAsTheirTwoTrianglesDrawnPlainly) {
       frame.indices.insert(frame.indices.end(), {0, 1, 2, 0, 2, 3});
       frame.batches.push_back({.page = random.Below(6) == 0 ? kNoPage : 0,
                                .blend = random.Below(3) == 0 ? Blend::Add : Blend::Normal,
-                               .clip = random.Below(3) ? PixelRect{-10, -10, kWidth + 20, kHeight + 20}
-                                                       : PixelRect{random.Below(kWidth) - 20, random.Below(kHeight) - 20,
-                                                                   random.Below(kWidth), random.Below(kHeight)},
+                               .clip = random.Below(3)
+                                           ? PixelRect{-10, -10, kWidth + 20, kHeight + 20}
+                                           : PixelRect{random.Below(kWidth) - 20, random.Below(kHeight) - 20,
+                                                       random.Below(kWidth), random.Below(kHeight)},
                                .first_vertex = first,
                                .first_index = static_cast<int>(frame.indices.size()) - 6,
                                .index_count = 6});

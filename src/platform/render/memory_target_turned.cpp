@@ -76,13 +76,17 @@ class Snapped {
     box_ = {std::min({corner_[0].x, corner_[1].x, corner_[2].x}), std::min({corner_[0].y, corner_[1].y, corner_[2].y}),
             std::max({corner_[0].x, corner_[1].x, corner_[2].x}), std::max({corner_[0].y, corner_[1].y, corner_[2].y})};
 
+    within_ = page.pixels && std::ranges::all_of(texel_, [&](const Point& each) {
+                return each.x >= 0 && each.x < page.width && each.y >= 0 && each.y < page.height;
+              });
+  }
+
+  // Works out how its texels step, before any row is read: of a quad's two halves, often only the first's are read.
+  void Prepare() {
     // The texel under each pixel, the weights' mix of the corners' texels, also grows by a fixed step; where every
     // corner's texel is on the page, so is every texel between them, and no pixel needs clamping.
     texel_x_ = SteppedQuotient(0, Mixed(across_, &Point::x), area_);
     texel_y_ = SteppedQuotient(0, Mixed(across_, &Point::y), area_);
-    within_ = page.pixels && std::ranges::all_of(texel_, [&](const Point& each) {
-                return each.x >= 0 && each.x < page.width && each.y >= 0 && each.y < page.height;
-              });
     // Where the pixel a few rows below reads, from where this one does: asked of the memory ahead, as a turned
     // picture's rows read it down its columns, which the processor cannot foresee.
     const std::int64_t ahead = [&] {
@@ -90,17 +94,17 @@ class Snapped {
       const auto rows_down = [&](std::int64_t Point::*axis) {
         return std::llround(kRowsAhead * static_cast<double>(Mixed(down_, axis)) / static_cast<double>(area_));
       };
-      return rows_down(&Point::y) * page.stride + rows_down(&Point::x);
+      return rows_down(&Point::y) * page_.stride + rows_down(&Point::x);
     }();
     // A row's walk along the page: all but where it starts is the same for every row.
     walk_ = {.at = 0,
-             .step = texel_y_.step_quotient * page.stride + texel_x_.step_quotient,
+             .step = texel_y_.step_quotient * page_.stride + texel_x_.step_quotient,
              .column_part = 0,
              .column_step = texel_x_.step_remainder,
              .row_part = 0,
              .row_step = texel_y_.step_remainder,
              .whole = area_,
-             .stride = page.stride,
+             .stride = page_.stride,
              .ahead = ahead};
     if (within_) four_ = pixel_rows::Lanes4Of(walk_);
   }
@@ -116,8 +120,8 @@ class Snapped {
     };
     const auto shares = [](const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; };
     if (empty() || other.empty() || clockwise_ != other.clockwise_ || !opposite(corner_, other.corner_) ||
-        !opposite(texel_, other.texel_) || !shares(texel_[0], other.texel_[0]) ||
-        !shares(texel_[2], other.texel_[1]) || within_ != other.within_) {
+        !opposite(texel_, other.texel_) || !shares(texel_[0], other.texel_[0]) || !shares(texel_[2], other.texel_[1]) ||
+        within_ != other.within_) {
       return false;
     }
     edges_[1] = other.edges_[0];
@@ -141,7 +145,8 @@ class Snapped {
     if (first_column_ >= end_column_ || first_row_ >= end_row_) return false;
     const Point start{2 * first_column_ + 1, 2 * first_row_ + 1};
     const std::int64_t sign = clockwise_ ? 1 : -1;
-    for (std::size_t i = 0; i < 3; ++i) row_weight_[i] = Cross(corner_[(i + 1) % 3], corner_[(i + 2) % 3], start) * sign;
+    for (std::size_t i = 0; i < 3; ++i)
+      row_weight_[i] = Cross(corner_[(i + 1) % 3], corner_[(i + 2) % 3], start) * sign;
     for (Edge& edge : edges_) edge.limit.Restart(Cross(edge.from, edge.to, start) * sign + edge.bias);
     return true;
   }
@@ -193,19 +198,20 @@ class Snapped {
     texel_y_.Restart(Mixed(weight, &Point::y));
   }
   Pixel NextTexel() {
-    const Pixel texel =
-        page_.pixels ? page_.pixels[static_cast<std::size_t>(std::clamp(static_cast<int>(texel_y_.quotient), 0,
-                                                                        page_.height - 1)) *
-                                        page_.stride +
-                                    std::clamp(static_cast<int>(texel_x_.quotient), 0, page_.width - 1)]
-                     : Pixel{255, 255, 255, 255};
+    const Pixel texel = page_.pixels ? page_.pixels[static_cast<std::size_t>(std::clamp(
+                                                        static_cast<int>(texel_y_.quotient), 0, page_.height - 1)) *
+                                                        page_.stride +
+                                                    std::clamp(static_cast<int>(texel_x_.quotient), 0, page_.width - 1)]
+                                     : Pixel{255, 255, 255, 255};
     texel_x_.Step();
     texel_y_.Step();
     return texel;
   }
   const std::array<std::int64_t, 3>& across() const { return across_; }
   // Exact, as the quotient of two whole numbers below 2^53 is never within a rounding of the next whole number.
-  int Divided(std::int64_t sum) const { return static_cast<int>(static_cast<double>(sum) / static_cast<double>(area_)); }
+  int Divided(std::int64_t sum) const {
+    return static_cast<int>(static_cast<double>(sum) / static_cast<double>(area_));
+  }
 
  private:
   // An edge's limit on each row, and what its weight is less, by the top-left rule.
@@ -222,8 +228,8 @@ class Snapped {
 
   Edge EdgeOf(const Point& from, const Point& to) const {
     const std::int64_t sign = clockwise_ ? 1 : -1;
-    const bool top_left =
-        clockwise_ ? (from.y == to.y && from.x < to.x) || to.y < from.y : (from.y == to.y && to.x < from.x) || from.y < to.y;
+    const bool top_left = clockwise_ ? (from.y == to.y && from.x < to.x) || to.y < from.y
+                                     : (from.y == to.y && to.x < from.x) || from.y < to.y;
     const std::int64_t across = -2 * (to.y - from.y) * sign;
     return {.from = from,
             .to = to,
@@ -345,6 +351,7 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, std::span<const Pixel
   Snapped triangle(first, second, third,
                    page ? Texels{page->pixels.get(), page->width, page->height, page->stride} : Texels{});
   if (triangle.empty()) return;
+  triangle.Prepare();
   if (first.color == second.color && first.color == third.color) {
     DrawRows(bitmap_, triangle, parts, first.color, batch.blend);
   } else {
@@ -369,12 +376,17 @@ void MemoryTarget::DrawSnappedQuad(const Batch& batch, std::span<const PixelRect
   Snapped first(corners[0], corners[1], corners[2], texels);
   Snapped second(corners[0], corners[2], corners[3], texels);
   if (first.JoinsAsParallelogram(second)) {
+    first.Prepare();
     DrawRows(bitmap_, first, parts, tint, batch.blend);
   } else if (first.empty() != second.empty()) {
-    DrawRows(bitmap_, first.empty() ? second : first, parts, tint, batch.blend);
+    Snapped& drawn = first.empty() ? second : first;
+    drawn.Prepare();
+    DrawRows(bitmap_, drawn, parts, tint, batch.blend);
   } else if (!first.empty()) {
     first.WidenTo(second);
     second.WidenTo(first);
+    first.Prepare();
+    second.Prepare();
     DrawHalvesRows(bitmap_, first, second, parts, tint, batch.blend);
   }
 }
