@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -188,6 +189,34 @@ std::vector<PixelRect> RandomAreas(Random& random) {
   return areas;
 }
 
+// Of the page or a fill, in either blend, clipped around the frame or within it.
+Batch RandomBatch(Random& random, int first_vertex, int first_index, int index_count) {
+  const PixelRect clip = random.Below(2) ? PixelRect{-10, -10, kWidth + 20, kHeight + 20}
+                                         : PixelRect{random.Below(kWidth) - 20, random.Below(kHeight) - 20,
+                                                     random.Below(kWidth), random.Below(kHeight)};
+  return {.page = random.Below(5) == 0 ? kNoPage : 0,
+          .blend = random.Below(3) == 0 ? Blend::Add : Blend::Normal,
+          .clip = clip,
+          .first_vertex = first_vertex,
+          .first_index = first_index,
+          .index_count = index_count};
+}
+
+// A target on whole pixels, the page uploaded.
+std::unique_ptr<MemoryTarget> TargetOn(const Bitmap& page) {
+  auto target = std::make_unique<MemoryTarget>(MemoryTarget::Placement::WholePixels);
+  target->Resize(kWidth, kHeight);
+  target->AddPage(0, kPageWidth, kPageHeight);
+  target->Upload(0, 0, 0, page);
+  return target;
+}
+
+void Fill(Bitmap& frame, const PixelRect& area, Pixel color) {
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    for (int x = area.x; x < area.x + area.width; ++x) frame.At(x, y) = color;
+  }
+}
+
 TEST(SnappedTriangleTest, RowsWalkedAsTheyStepComeOutAsEachPixelDividedOut) {
   Random random(21);
   const Pixel background{40, 90, 140, 255};
@@ -199,35 +228,20 @@ TEST(SnappedTriangleTest, RowsWalkedAsTheyStepComeOutAsEachPixelDividedOut) {
       const int first = static_cast<int>(frame.vertices.size());
       frame.vertices.insert(frame.vertices.end(), triangle.begin(), triangle.end());
       frame.indices.insert(frame.indices.end(), {0, 1, 2});
-      const PixelRect clip = random.Below(2) ? PixelRect{-10, -10, kWidth + 20, kHeight + 20}
-                                             : PixelRect{random.Below(kWidth) - 20, random.Below(kHeight) - 20,
-                                                         random.Below(kWidth), random.Below(kHeight)};
-      frame.batches.push_back({.page = random.Below(5) == 0 ? kNoPage : 0,
-                               .blend = random.Below(3) == 0 ? Blend::Add : Blend::Normal,
-                               .clip = clip,
-                               .first_vertex = first,
-                               .first_index = static_cast<int>(frame.indices.size()) - 3,
-                               .index_count = 3});
+      frame.batches.push_back(RandomBatch(random, first, static_cast<int>(frame.indices.size()) - 3, 3));
     }
     const std::vector<PixelRect> areas = RandomAreas(random);
 
-    MemoryTarget target(MemoryTarget::Placement::WholePixels);
-    target.Resize(kWidth, kHeight);
-    target.AddPage(0, kPageWidth, kPageHeight);
-    target.Upload(0, 0, 0, page);
-    Bitmap plain = target.bitmap();
-    target.Draw(frame, areas);
-    for (const PixelRect& area : areas) {
-      for (int y = area.y; y < area.y + area.height; ++y) {
-        for (int x = area.x; x < area.x + area.width; ++x) plain.At(x, y) = background;
-      }
-    }
+    const std::unique_ptr<MemoryTarget> target = TargetOn(page);
+    Bitmap plain = target->bitmap();
+    target->Draw(frame, areas);
+    for (const PixelRect& area : areas) Fill(plain, area, background);
     for (const Batch& batch : frame.batches) {
       for (const PixelRect& area : areas) DrawPlainly(plain, page, batch, &frame.vertices[batch.first_vertex], area);
     }
-    const auto differs = std::ranges::mismatch(target.bitmap().pixels, plain.pixels);
-    ASSERT_TRUE(differs.in1 == target.bitmap().pixels.end())
-        << "round " << round << ", first at pixel " << (differs.in1 - target.bitmap().pixels.begin());
+    const auto differs = std::ranges::mismatch(target->bitmap().pixels, plain.pixels);
+    ASSERT_TRUE(differs.in1 == target->bitmap().pixels.end())
+        << "round " << round << ", first at pixel " << (differs.in1 - target->bitmap().pixels.begin());
   }
 }
 
@@ -277,29 +291,14 @@ TEST(SnappedTriangleTest, TurnedQuadsComeOutAsTheirTwoTrianglesDrawnPlainly) {
         continue;
       }
       frame.indices.insert(frame.indices.end(), {0, 1, 2, 0, 2, 3});
-      frame.batches.push_back({.page = random.Below(6) == 0 ? kNoPage : 0,
-                               .blend = random.Below(3) == 0 ? Blend::Add : Blend::Normal,
-                               .clip = random.Below(3)
-                                           ? PixelRect{-10, -10, kWidth + 20, kHeight + 20}
-                                           : PixelRect{random.Below(kWidth) - 20, random.Below(kHeight) - 20,
-                                                       random.Below(kWidth), random.Below(kHeight)},
-                               .first_vertex = first,
-                               .first_index = static_cast<int>(frame.indices.size()) - 6,
-                               .index_count = 6});
+      frame.batches.push_back(RandomBatch(random, first, static_cast<int>(frame.indices.size()) - 6, 6));
     }
     const std::vector<PixelRect> areas = RandomAreas(random);
 
-    MemoryTarget target(MemoryTarget::Placement::WholePixels);
-    target.Resize(kWidth, kHeight);
-    target.AddPage(0, kPageWidth, kPageHeight);
-    target.Upload(0, 0, 0, page);
-    Bitmap plain = target.bitmap();
-    target.Draw(frame, areas);
-    for (const PixelRect& area : areas) {
-      for (int y = area.y; y < area.y + area.height; ++y) {
-        for (int x = area.x; x < area.x + area.width; ++x) plain.At(x, y) = background;
-      }
-    }
+    const std::unique_ptr<MemoryTarget> target = TargetOn(page);
+    Bitmap plain = target->bitmap();
+    target->Draw(frame, areas);
+    for (const PixelRect& area : areas) Fill(plain, area, background);
     for (const Batch& batch : frame.batches) {
       for (int index = 0; index < batch.index_count; index += 3) {
         const std::array<Vertex, 3> triangle{
@@ -309,9 +308,9 @@ TEST(SnappedTriangleTest, TurnedQuadsComeOutAsTheirTwoTrianglesDrawnPlainly) {
         for (const PixelRect& area : areas) DrawPlainly(plain, page, batch, triangle.data(), area);
       }
     }
-    const auto differs = std::ranges::mismatch(target.bitmap().pixels, plain.pixels);
-    ASSERT_TRUE(differs.in1 == target.bitmap().pixels.end())
-        << "round " << round << ", first at pixel " << (differs.in1 - target.bitmap().pixels.begin());
+    const auto differs = std::ranges::mismatch(target->bitmap().pixels, plain.pixels);
+    ASSERT_TRUE(differs.in1 == target->bitmap().pixels.end())
+        << "round " << round << ", first at pixel " << (differs.in1 - target->bitmap().pixels.begin());
 
     // Every tile kept after the first half of one of the quads; then, in a frame where only its second half moved,
     // begun from there.
@@ -320,21 +319,18 @@ TEST(SnappedTriangleTest, TurnedQuadsComeOutAsTheirTwoTrianglesDrawnPlainly) {
     const std::int64_t half = MemoryTarget::OrderOf(batch, index);
     Bitmap kept_pixels = MemoryTarget::KeptTiles(kWidth, kHeight);
     std::vector<MemoryTarget::TileStart> starts(static_cast<std::size_t>(columns) * rows, {.keep = half});
-    target.Draw(frame, std::span(&whole, 1), {.columns = columns, .starts = starts, .pixels = &kept_pixels});
-    MemoryTarget reference(MemoryTarget::Placement::WholePixels);
-    reference.Resize(kWidth, kHeight);
-    reference.AddPage(0, kPageWidth, kPageHeight);
-    reference.Upload(0, 0, 0, page);
-    reference.Draw(frame);
-    ASSERT_EQ(target.bitmap().pixels, reference.bitmap().pixels) << "round " << round << ", keeping";
+    target->Draw(frame, std::span(&whole, 1), {.columns = columns, .starts = starts, .pixels = &kept_pixels});
+    const std::unique_ptr<MemoryTarget> reference = TargetOn(page);
+    reference->Draw(frame);
+    ASSERT_EQ(target->bitmap().pixels, reference->bitmap().pixels) << "round " << round << ", keeping";
     const Batch& moved = frame.batches[batch];
     Vertex& fourth = frame.vertices[moved.first_vertex + frame.indices[moved.first_index + index + 5]];
     fourth.position = fourth.position + Vec2{random.Between(-9, 9), random.Between(-9, 9)};
     std::ranges::fill(starts, MemoryTarget::TileStart{.from = half});
-    target.Resize(kWidth, kHeight);
-    target.Draw(frame, std::span(&whole, 1), {.columns = columns, .starts = starts, .pixels = &kept_pixels});
-    reference.Draw(frame);
-    ASSERT_EQ(target.bitmap().pixels, reference.bitmap().pixels) << "round " << round << ", begun from what was kept";
+    target->Resize(kWidth, kHeight);
+    target->Draw(frame, std::span(&whole, 1), {.columns = columns, .starts = starts, .pixels = &kept_pixels});
+    reference->Draw(frame);
+    ASSERT_EQ(target->bitmap().pixels, reference->bitmap().pixels) << "round " << round << ", begun from what was kept";
   }
 }
 
