@@ -145,8 +145,9 @@ class Snapped {
     if (first_column_ >= end_column_ || first_row_ >= end_row_) return false;
     const Point start{2 * first_column_ + 1, 2 * first_row_ + 1};
     const std::int64_t sign = clockwise_ ? 1 : -1;
-    for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < 3; ++i) {
       row_weight_[i] = Cross(corner_[(i + 1) % 3], corner_[(i + 2) % 3], start) * sign;
+    }
     for (Edge& edge : edges_) edge.limit.Restart(Cross(edge.from, edge.to, start) * sign + edge.bias);
     return true;
   }
@@ -198,11 +199,12 @@ class Snapped {
     texel_y_.Restart(Mixed(weight, &Point::y));
   }
   Pixel NextTexel() {
-    const Pixel texel = page_.pixels ? page_.pixels[static_cast<std::size_t>(std::clamp(
-                                                        static_cast<int>(texel_y_.quotient), 0, page_.height - 1)) *
-                                                        page_.stride +
-                                                    std::clamp(static_cast<int>(texel_x_.quotient), 0, page_.width - 1)]
-                                     : Pixel{255, 255, 255, 255};
+    Pixel texel{255, 255, 255, 255};
+    if (page_.pixels) {
+      const int row = std::clamp(static_cast<int>(texel_y_.quotient), 0, page_.height - 1);
+      const int column = std::clamp(static_cast<int>(texel_x_.quotient), 0, page_.width - 1);
+      texel = page_.pixels[static_cast<std::size_t>(row) * page_.stride + column];
+    }
     texel_x_.Step();
     texel_y_.Step();
     return texel;
