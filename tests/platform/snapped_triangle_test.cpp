@@ -247,24 +247,30 @@ TEST(SnappedTriangleTest, RowsWalkedAsTheyStepComeOutAsEachPixelDividedOut) {
 
 // A picture turned as the painter lays one out, a quad of two triangles from its first corner: on whole pixels or
 // anywhere, so that its snapped corners make a parallelogram or just miss one; its texels a rectangle of the page or
-// reaching past it; of one colour, or shaded.
+// reaching past it, or its last corner's anywhere; of one colour, or shaded; mirrored, so that it turns the other way
+// round; or with its last corner anywhere near, so that its halves may not be convex together and may overlap.
 std::array<Vertex, 4> RandomQuad(Random& random) {
   const float scale = std::array{0.6f, 4.0f, 15.0f, 60.0f, 200.0f}[random.Below(5)];
   const Vec2 corner{random.Between(-20, kWidth + 20), random.Between(-20, kHeight + 20)};
   const float turn = random.Between(0, 6.2832f);
   const Vec2 across = Vec2{std::cos(turn), std::sin(turn)} * (scale * random.Between(0.2f, 1.0f));
-  const Vec2 down = Vec2{-std::sin(turn), std::cos(turn)} * (scale * random.Between(0.2f, 1.0f));
+  const float mirrored = random.Below(4) == 0 ? -1.0f : 1.0f;
+  const Vec2 down = Vec2{-std::sin(turn), std::cos(turn)} * (mirrored * scale * random.Between(0.2f, 1.0f));
+  const Vec2 last =
+      random.Below(6) == 0 ? across * random.Between(-0.5f, 1.5f) + down * random.Between(-0.5f, 1.5f) : down;
   const bool whole = random.Below(2) == 0;
   const auto place = [&](Vec2 at) { return whole ? Vec2{std::round(at.x), std::round(at.y)} : at; };
   const auto uv = [&](float low, float high) { return random.Below(4) == 0 ? random.Between(low, high) : 0.0f; };
   const Vec2 low{0.1f + uv(-0.2f, 0.1f), 0.2f + uv(-0.3f, 0.1f)};
   const Vec2 high{0.7f + uv(-0.1f, 0.4f), 0.9f + uv(-0.1f, 0.2f)};
+  const Vec2 last_uv =
+      random.Below(6) == 0 ? Vec2{random.Between(-0.1f, 1.1f), random.Between(-0.1f, 1.1f)} : Vec2{low.x, high.y};
   const Pixel flat{random.Level(), random.Level(), random.Level(), random.Alpha()};
   const Pixel tint = random.Below(2) ? Pixel{255, 255, 255, flat.a} : flat;
   const Pixel other =
       random.Below(5) == 0 ? Pixel{random.Level(), random.Level(), random.Level(), random.Alpha()} : tint;
   return {Vertex{place(corner), tint, low}, Vertex{place(corner + across), tint, {high.x, low.y}},
-          Vertex{place(corner + across + down), other, high}, Vertex{place(corner + down), other, {low.x, high.y}}};
+          Vertex{place(corner + across + down), other, high}, Vertex{place(corner + last), other, last_uv}};
 }
 
 // A turned quad comes out as its two triangles drawn plainly, one after the other; and so it does where a tile of the
