@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -188,6 +189,34 @@ std::vector<PixelRect> RandomAreas(Random& random) {
   return areas;
 }
 
+// Of the page or a fill, in either blend, clipped around the frame or within it.
+Batch RandomBatch(Random& random, int first_vertex, int first_index, int index_count) {
+  const PixelRect clip = random.Below(2) ? PixelRect{-10, -10, kWidth + 20, kHeight + 20}
+                                         : PixelRect{random.Below(kWidth) - 20, random.Below(kHeight) - 20,
+                                                     random.Below(kWidth), random.Below(kHeight)};
+  return {.page = random.Below(5) == 0 ? kNoPage : 0,
+          .blend = random.Below(3) == 0 ? Blend::Add : Blend::Normal,
+          .clip = clip,
+          .first_vertex = first_vertex,
+          .first_index = first_index,
+          .index_count = index_count};
+}
+
+// A target on whole pixels, the page uploaded.
+std::unique_ptr<MemoryTarget> TargetOn(const Bitmap& page) {
+  auto target = std::make_unique<MemoryTarget>(MemoryTarget::Placement::WholePixels);
+  target->Resize(kWidth, kHeight);
+  target->AddPage(0, kPageWidth, kPageHeight);
+  target->Upload(0, 0, 0, page);
+  return target;
+}
+
+void Fill(Bitmap& frame, const PixelRect& area, Pixel color) {
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    for (int x = area.x; x < area.x + area.width; ++x) frame.At(x, y) = color;
+  }
+}
+
 TEST(SnappedTriangleTest, RowsWalkedAsTheyStepComeOutAsEachPixelDividedOut) {
   Random random(21);
   const Pixel background{40, 90, 140, 255};
@@ -199,35 +228,115 @@ TEST(SnappedTriangleTest, RowsWalkedAsTheyStepComeOutAsEachPixelDividedOut) {
       const int first = static_cast<int>(frame.vertices.size());
       frame.vertices.insert(frame.vertices.end(), triangle.begin(), triangle.end());
       frame.indices.insert(frame.indices.end(), {0, 1, 2});
-      const PixelRect clip = random.Below(2) ? PixelRect{-10, -10, kWidth + 20, kHeight + 20}
-                                             : PixelRect{random.Below(kWidth) - 20, random.Below(kHeight) - 20,
-                                                         random.Below(kWidth), random.Below(kHeight)};
-      frame.batches.push_back({.page = random.Below(5) == 0 ? kNoPage : 0,
-                               .blend = random.Below(3) == 0 ? Blend::Add : Blend::Normal,
-                               .clip = clip,
-                               .first_vertex = first,
-                               .first_index = static_cast<int>(frame.indices.size()) - 3,
-                               .index_count = 3});
+      frame.batches.push_back(RandomBatch(random, first, static_cast<int>(frame.indices.size()) - 3, 3));
     }
     const std::vector<PixelRect> areas = RandomAreas(random);
 
-    MemoryTarget target(MemoryTarget::Placement::WholePixels);
-    target.Resize(kWidth, kHeight);
-    target.AddPage(0, kPageWidth, kPageHeight);
-    target.Upload(0, 0, 0, page);
-    Bitmap plain = target.bitmap();
-    target.Draw(frame, areas);
-    for (const PixelRect& area : areas) {
-      for (int y = area.y; y < area.y + area.height; ++y) {
-        for (int x = area.x; x < area.x + area.width; ++x) plain.At(x, y) = background;
-      }
-    }
+    const std::unique_ptr<MemoryTarget> target = TargetOn(page);
+    Bitmap plain = target->bitmap();
+    target->Draw(frame, areas);
+    for (const PixelRect& area : areas) Fill(plain, area, background);
     for (const Batch& batch : frame.batches) {
       for (const PixelRect& area : areas) DrawPlainly(plain, page, batch, &frame.vertices[batch.first_vertex], area);
     }
-    const auto differs = std::ranges::mismatch(target.bitmap().pixels, plain.pixels);
-    ASSERT_TRUE(differs.in1 == target.bitmap().pixels.end())
-        << "round " << round << ", first at pixel " << (differs.in1 - target.bitmap().pixels.begin());
+    const auto differs = std::ranges::mismatch(target->bitmap().pixels, plain.pixels);
+    ASSERT_TRUE(differs.in1 == target->bitmap().pixels.end())
+        << "round " << round << ", first at pixel " << (differs.in1 - target->bitmap().pixels.begin());
+  }
+}
+
+// A picture turned as the painter lays one out, a quad of two triangles from its first corner: on whole pixels or
+// anywhere, so that its snapped corners make a parallelogram or just miss one; its texels a rectangle of the page or
+// reaching past it, or its last corner's anywhere; of one colour, or shaded; mirrored, so that it turns the other way
+// round; or with its last corner anywhere near, so that its halves may not be convex together and may overlap.
+std::array<Vertex, 4> RandomQuad(Random& random) {
+  const float scale = std::array{0.6f, 4.0f, 15.0f, 60.0f, 200.0f}[random.Below(5)];
+  const Vec2 corner{random.Between(-20, kWidth + 20), random.Between(-20, kHeight + 20)};
+  const float turn = random.Between(0, 6.2832f);
+  const Vec2 across = Vec2{std::cos(turn), std::sin(turn)} * (scale * random.Between(0.2f, 1.0f));
+  const float mirrored = random.Below(4) == 0 ? -1.0f : 1.0f;
+  const Vec2 down = Vec2{-std::sin(turn), std::cos(turn)} * (mirrored * scale * random.Between(0.2f, 1.0f));
+  const Vec2 last =
+      random.Below(6) == 0 ? across * random.Between(-0.5f, 1.5f) + down * random.Between(-0.5f, 1.5f) : down;
+  const bool whole = random.Below(2) == 0;
+  const auto place = [&](Vec2 at) { return whole ? Vec2{std::round(at.x), std::round(at.y)} : at; };
+  const auto uv = [&](float low, float high) { return random.Below(4) == 0 ? random.Between(low, high) : 0.0f; };
+  const Vec2 low{0.1f + uv(-0.2f, 0.1f), 0.2f + uv(-0.3f, 0.1f)};
+  const Vec2 high{0.7f + uv(-0.1f, 0.4f), 0.9f + uv(-0.1f, 0.2f)};
+  const Vec2 last_uv =
+      random.Below(6) == 0 ? Vec2{random.Between(-0.1f, 1.1f), random.Between(-0.1f, 1.1f)} : Vec2{low.x, high.y};
+  const Pixel flat{random.Level(), random.Level(), random.Level(), random.Alpha()};
+  const Pixel tint = random.Below(2) ? Pixel{255, 255, 255, flat.a} : flat;
+  const Pixel other =
+      random.Below(5) == 0 ? Pixel{random.Level(), random.Level(), random.Level(), random.Alpha()} : tint;
+  return {Vertex{place(corner), tint, low}, Vertex{place(corner + across), tint, {high.x, low.y}},
+          Vertex{place(corner + across + down), other, high}, Vertex{place(corner + last), other, last_uv}};
+}
+
+// A turned quad comes out as its two triangles drawn plainly, one after the other; and so it does where a tile of the
+// frame is kept after the first of them and begun from there in the next frame, which draws only the second.
+TEST(SnappedTriangleTest, TurnedQuadsComeOutAsTheirTwoTrianglesDrawnPlainly) {
+  Random random(7);
+  const Pixel background{40, 90, 140, 255};
+  const PixelRect whole{0, 0, kWidth, kHeight};
+  const int columns = (kWidth + MemoryTarget::kBandRows - 1) / MemoryTarget::kBandRows;
+  const int rows = (kHeight + MemoryTarget::kBandRows - 1) / MemoryTarget::kBandRows;
+  for (int round = 0; round < 300; ++round) {
+    const Bitmap page = RandomPage(random);
+    DrawList frame{.background = background};
+    const int quads = 1 + random.Below(4);
+    const bool one_batch = random.Below(2) == 0;
+    for (int i = 0; i < quads; ++i) {
+      const std::array<Vertex, 4> quad = RandomQuad(random);
+      const int first = static_cast<int>(frame.vertices.size());
+      frame.vertices.insert(frame.vertices.end(), quad.begin(), quad.end());
+      if (one_batch && i > 0) {
+        const int base = first - frame.batches.back().first_vertex;
+        frame.indices.insert(frame.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        frame.batches.back().index_count += 6;
+        continue;
+      }
+      frame.indices.insert(frame.indices.end(), {0, 1, 2, 0, 2, 3});
+      frame.batches.push_back(RandomBatch(random, first, static_cast<int>(frame.indices.size()) - 6, 6));
+    }
+    const std::vector<PixelRect> areas = RandomAreas(random);
+
+    const std::unique_ptr<MemoryTarget> target = TargetOn(page);
+    Bitmap plain = target->bitmap();
+    target->Draw(frame, areas);
+    for (const PixelRect& area : areas) Fill(plain, area, background);
+    for (const Batch& batch : frame.batches) {
+      for (int index = 0; index < batch.index_count; index += 3) {
+        const std::array<Vertex, 3> triangle{
+            frame.vertices[batch.first_vertex + frame.indices[batch.first_index + index]],
+            frame.vertices[batch.first_vertex + frame.indices[batch.first_index + index + 1]],
+            frame.vertices[batch.first_vertex + frame.indices[batch.first_index + index + 2]]};
+        for (const PixelRect& area : areas) DrawPlainly(plain, page, batch, triangle.data(), area);
+      }
+    }
+    const auto differs = std::ranges::mismatch(target->bitmap().pixels, plain.pixels);
+    ASSERT_TRUE(differs.in1 == target->bitmap().pixels.end())
+        << "round " << round << ", first at pixel " << (differs.in1 - target->bitmap().pixels.begin());
+
+    // Every tile kept after the first half of one of the quads; then, in a frame where only its second half moved,
+    // begun from there.
+    const int batch = random.Below(static_cast<int>(frame.batches.size()));
+    const int index = 6 * random.Below(frame.batches[batch].index_count / 6);
+    const std::int64_t half = MemoryTarget::OrderOf(batch, index);
+    Bitmap kept_pixels = MemoryTarget::KeptTiles(kWidth, kHeight);
+    std::vector<MemoryTarget::TileStart> starts(static_cast<std::size_t>(columns) * rows, {.keep = half});
+    target->Draw(frame, std::span(&whole, 1), {.columns = columns, .starts = starts, .pixels = &kept_pixels});
+    const std::unique_ptr<MemoryTarget> reference = TargetOn(page);
+    reference->Draw(frame);
+    ASSERT_EQ(target->bitmap().pixels, reference->bitmap().pixels) << "round " << round << ", keeping";
+    const Batch& moved = frame.batches[batch];
+    Vertex& fourth = frame.vertices[moved.first_vertex + frame.indices[moved.first_index + index + 5]];
+    fourth.position = fourth.position + Vec2{random.Between(-9, 9), random.Between(-9, 9)};
+    std::ranges::fill(starts, MemoryTarget::TileStart{.from = half});
+    target->Resize(kWidth, kHeight);
+    target->Draw(frame, std::span(&whole, 1), {.columns = columns, .starts = starts, .pixels = &kept_pixels});
+    reference->Draw(frame);
+    ASSERT_EQ(target->bitmap().pixels, reference->bitmap().pixels) << "round " << round << ", begun from what was kept";
   }
 }
 

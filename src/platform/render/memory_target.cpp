@@ -39,6 +39,13 @@ bool IsUpright(const Vertex* corners) {
          a.color == b.color && c.color == d.color && a.position.x != b.position.x && a.position.y != d.position.y;
 }
 
+// Whether the next two triangles are a quad as the painter lays one out, from its first corner.
+bool IsQuad(const int* indices, int count) {
+  const int first = indices[0];
+  return count >= 6 && indices[1] == first + 1 && indices[2] == first + 2 && indices[3] == first &&
+         indices[4] == first + 2 && indices[5] == first + 3;
+}
+
 // Whether the corners lie near enough to be cut to whole pixels, and their products still counted in whole numbers;
 // what lies farther is placed exactly instead, which no one can tell apart there.
 bool IsNear(std::initializer_list<const Vertex*> corners) {
@@ -69,8 +76,7 @@ void AskForLargePages([[maybe_unused]] void* memory, [[maybe_unused]] std::size_
 
 MemoryTarget::Way MemoryTarget::WayOf(const Vertex* vertices, const int* indices, int count, Placement placement) {
   const int first = indices[0];
-  if (count >= 6 && indices[1] == first + 1 && indices[2] == first + 2 && indices[3] == first &&
-      indices[4] == first + 2 && indices[5] == first + 3 && IsUpright(&vertices[first]) &&
+  if (IsQuad(indices, count) && IsUpright(&vertices[first]) &&
       (placement == Placement::Exact || vertices[first].color == vertices[first + 2].color)) {
     // A quad of one colour is what a software renderer places on whole pixels.
     return placement == Placement::WholePixels && vertices[first].color == vertices[first + 2].color &&
@@ -233,18 +239,25 @@ void MemoryTarget::FindShapes(const DrawList& frame) {
       const Way way = WayOf(vertices, indices + i, batch.index_count - i, placement_);
       const bool quad = way == Way::UprightQuad || way == Way::UprightQuadOnWholePixels;
       const int first = indices[i];
+      // A turned picture: the same two triangles, each on whole pixels.
+      const bool turned_quad = way == Way::TriangleOnWholePixels && IsQuad(indices + i, batch.index_count - i) &&
+                               WayOf(vertices, indices + i + 3, 3, placement_) == Way::TriangleOnWholePixels;
       const Vertex& second = vertices[quad ? first + 2 : indices[i + 1]];
       const Vertex& third = vertices[quad ? first + 2 : indices[i + 2]];
-      const auto [least_x, most_x] = std::minmax({vertices[first].position.x, second.position.x, third.position.x});
-      const auto [least_y, most_y] = std::minmax({vertices[first].position.y, second.position.y, third.position.y});
+      const Vertex& fourth = turned_quad ? vertices[first + 3] : third;
+      const auto [least_x, most_x] =
+          std::minmax({vertices[first].position.x, second.position.x, third.position.x, fourth.position.x});
+      const auto [least_y, most_y] =
+          std::minmax({vertices[first].position.y, second.position.y, third.position.y, fourth.position.y});
       shapes_.push_back({.batch = static_cast<int>(b),
                          .index = i,
                          .way = way,
+                         .turned_quad = turned_quad,
                          .least_x = least_x,
                          .most_x = most_x,
                          .least_y = least_y,
                          .most_y = most_y});
-      if (quad) i += 3;
+      if (quad || turned_quad) i += 3;
     }
   }
 }
@@ -278,20 +291,34 @@ void MemoryTarget::DrawArea(const DrawList& frame, std::span<const PixelRect> ar
     const int i = shape.index;
     const int first = indices[i];
     const bool quad = shape.way == Way::UprightQuad || shape.way == Way::UprightQuadOnWholePixels;
-    const std::vector<PixelRect>& spans = tiles.Before(OrderOf(shape.batch, i));
     thread_local std::vector<PixelRect> parts;
-    parts.clear();
-    for (const PixelRect& span : spans) {
-      const int span_left = std::max(left, span.x);
-      const int span_right = std::min(right, span.x + span.width);
-      const int span_top = std::max(top, span.y);
-      const int span_bottom = std::min(bottom, span.y + span.height);
-      if (span_left >= span_right || span_top >= span_bottom) continue;
-      if (shape.most_x < static_cast<float>(span_left) || shape.least_x > static_cast<float>(span_right) ||
-          shape.most_y < static_cast<float>(span_top) || shape.least_y > static_cast<float>(span_bottom)) {
+    // The parts of the spans in which the triangle at `index` is drawn, within the clip and the shape's box.
+    const auto find_parts = [&](int index) {
+      parts.clear();
+      for (const PixelRect& span : tiles.Before(OrderOf(shape.batch, index))) {
+        const int span_left = std::max(left, span.x);
+        const int span_right = std::min(right, span.x + span.width);
+        const int span_top = std::max(top, span.y);
+        const int span_bottom = std::min(bottom, span.y + span.height);
+        if (span_left >= span_right || span_top >= span_bottom) continue;
+        if (shape.most_x < static_cast<float>(span_left) || shape.least_x > static_cast<float>(span_right) ||
+            shape.most_y < static_cast<float>(span_top) || shape.least_y > static_cast<float>(span_bottom)) {
+          continue;
+        }
+        parts.push_back({span_left, span_top, span_right - span_left, span_bottom - span_top});
+      }
+    };
+    find_parts(i);
+    if (shape.turned_quad) {
+      // A tile may begin, or be kept, between the halves: each is then drawn in its own spans.
+      if (tiles.HoldsUntil(OrderOf(shape.batch, i + 3))) {
+        if (!parts.empty()) DrawSnappedQuad(batch, parts, &vertices[first]);
         continue;
       }
-      parts.push_back({span_left, span_top, span_right - span_left, span_bottom - span_top});
+      if (!parts.empty()) DrawSnappedTriangle(batch, parts, vertices[first], vertices[first + 1], vertices[first + 2]);
+      find_parts(i + 3);
+      if (!parts.empty()) DrawSnappedTriangle(batch, parts, vertices[first], vertices[first + 2], vertices[first + 3]);
+      continue;
     }
     if (parts.empty()) continue;
     // An upright quad is placed once for all the parts that it is drawn in.

@@ -128,6 +128,9 @@ class MemoryTarget : public RenderTarget {
     int batch;
     int index;  ///< Its first within the batch.
     Way way;
+    /// A triangle on whole pixels that is the first half of a turned quad, drawn with the next one where the tiles
+    /// allow it; the box is then the quad's.
+    bool turned_quad;
     float least_x, most_x, least_y, most_y;
   };
   // Each band looks through all of a frame's triangles, most of which lie outside it: they are told apart once.
@@ -139,6 +142,9 @@ class MemoryTarget : public RenderTarget {
   /// A triangle on whole pixels, within each of `parts`.
   void DrawSnappedTriangle(const Batch& batch, std::span<const PixelRect> parts, const Vertex& first,
                            const Vertex& second, const Vertex& third);
+  /// The two triangles of a turned quad on whole pixels, from `corners[0]` through `[1]` to `[2]` and through `[2]`
+  /// to `[3]`, as each would be drawn, within each of `parts`.
+  void DrawSnappedQuad(const Batch& batch, std::span<const PixelRect> parts, const Vertex* corners);
   /// A quad whose sides are upright on the target and on its page, shaded at most from its top to its bottom, within
   /// those parts of `spans` that lie in the clip, in `band`.
   void DrawUpright(const Batch& batch, const PixelRect& clip, std::span<const PixelRect> spans, Way way,

@@ -10,8 +10,9 @@
 
 // How a frame drawn in memory reads a texel from its page and blends it onto a pixel, in the same whole numbers as a
 // software renderer where it must come out the same; apart from MemoryTarget, which turns triangles into rows of
-// pixels with it. Only memory_target_shapes.cpp and pixel_rows.cpp include it, and its functions stay within each
-// file, so that the compiler inlines them; pixel_rows.cpp works whole rows the same way, several pixels at once.
+// pixels with it. Only memory_target_shapes.cpp, memory_target_turned.cpp and pixel_rows.cpp include it, and its
+// functions stay within each file, so that the compiler inlines them; pixel_rows.cpp works whole rows the same way,
+// several pixels at once.
 namespace tormalune {
 namespace {
 
@@ -19,6 +20,10 @@ inline Color ToColor(Pixel pixel) {
   constexpr float kUnit = 1.0f / 255;
   return {pixel.r * kUnit, pixel.g * kUnit, pixel.b * kUnit, pixel.a * kUnit};
 }
+
+// The first pixel whose centre is at or past `edge`, as a graphics card places a side: two quads that meet there then
+// share no pixel and leave none between them, even where rounding has put the edge a hair short of a whole pixel.
+inline int PixelEdge(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
 
 inline float TexelAt(float at, float length) { return std::clamp(at * length - 0.5f, 0.0f, length - 1.001f); }
 

@@ -21,6 +21,8 @@ class TilesOfBand {
 
   /// The spans of the band in which the triangle at `at` (see MemoryTarget::OrderOf) is drawn; none where it is not.
   const std::vector<PixelRect>& Before(std::int64_t at);
+  /// Whether the spans last told stay as they are, and no tile is kept, up to the triangle at `at`.
+  bool HoldsUntil(std::int64_t at) const { return next_ >= events_.size() || events_[next_].at >= at; }
   /// Keeps what is left to keep, once the band is drawn.
   void Finish();
   /// The rows and columns from the first of the areas to the last.
