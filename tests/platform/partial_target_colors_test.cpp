@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/both_ways.h"
+
+namespace tormalune {
+namespace {
+
+// A page of white texels whose alpha is `heart` in its left half and `rim` in its right half.
+Bitmap Glow(std::uint8_t heart, std::uint8_t rim) {
+  Bitmap page(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) page.At(x, y) = {255, 255, 255, x < 32 ? heart : rim};
+  }
+  return page;
+}
+
+// Over a dark background, pictures of the whole of a page stretched across the top 64 rows, a texel to five pixels, so
+// that the left half of the frame shows the page's left half; each tinted white at an alpha of its own.
+DrawList Glows(std::initializer_list<std::pair<int, std::uint8_t>> glows) {
+  Quads scene;
+  scene.frame.background = {10, 10, 10, 255};
+  for (const auto& [page, alpha] : glows) scene.AddQuad(page, {0, 0, 320, 64}, {0, 0, 1, 1}, {255, 255, 255, alpha});
+  return scene.frame;
+}
+
+bool Reaches(const std::vector<PixelRect>& areas, int x) {
+  return std::ranges::any_of(areas, [x](const PixelRect& area) { return area.x <= x && x < area.x + area.width; });
+}
+
+// Every pixel that the last frame drew is the one that drawing the whole frame makes.
+bool DrawnExactly(const BothWays& target) {
+  return std::ranges::all_of(target.partial.changed(), [&](const PixelRect& area) {
+    for (int y = area.y; y < area.y + area.height; ++y) {
+      for (int x = area.x; x < area.x + area.width; ++x) {
+        if (!(target.partial.bitmap().At(x, y) == target.whole.bitmap().At(x, y))) return false;
+      }
+    }
+    return true;
+  });
+}
+
+// The blend's alpha is the texel's times the tint's, over 255, in whole numbers, and each level of it moves a channel by
+// at most a level: a change of the tint's alpha by 10 moves it by at most one over texels of alpha 24 (10 x 24 < 255),
+// which are left as they were, and by ten over opaque ones, which are drawn. From 150 as drawn to 160, 155 and 161, each
+// within a level of the frame before, the last is 11 from what was drawn (11 x 24 > 255), and is drawn.
+TEST(PartialTargetColorsTest, AGlowIsLeftWhereItsTexelsKeepItsChangeWithinALevel) {
+  BothWays target(320, 200);
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Glow(255, 24));
+  target.partial.HoldSlightChanges(2);
+  target.Draw(Glows({{0, 150}}));
+  target.Draw(Glows({{0, 150}}));
+
+  target.Draw(Glows({{0, 160}}));
+  // Texels of the left half are read up to pixel 160, and a few texels past, for the filtering; from texel 40 on, only
+  // those of the right half.
+  EXPECT_TRUE(Reaches(target.partial.changed(), 0));
+  EXPECT_TRUE(Reaches(target.partial.changed(), 159));
+  EXPECT_FALSE(Reaches(target.partial.changed(), 200));
+  EXPECT_TRUE(DrawnExactly(target));
+  EXPECT_GT(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+  EXPECT_LE(MostApart(target.whole.bitmap(), target.partial.bitmap()), 1);
+
+  target.Draw(Glows({{0, 155}}));
+  EXPECT_FALSE(Reaches(target.partial.changed(), 200));
+  target.Draw(Glows({{0, 161}}));
+  EXPECT_TRUE(Reaches(target.partial.changed(), 200));
+  EXPECT_TRUE(Reaches(target.partial.changed(), 319));
+  EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+}
+
+// Two glows over the same pixels, whose alpha of 24 keeps a change of 10 within a level each: one changing alone is
+// left as it was, but both together may move a pixel by two levels, and do here (the blend's alpha goes from 14 to 15
+// in each, 24 x 150 / 255 and 24 x 160 / 255 cut to whole numbers: over the background of 10, red goes from 23 to 24 and
+// then from 35 to 37), so they are drawn.
+TEST(PartialTargetColorsTest, GlowsThatChangeOverOnePixelAddUp) {
+  BothWays target(320, 200);
+  for (const int page : {0, 1}) {
+    target.AddPage(page, 64, 64);
+    target.Upload(page, 0, 0, Glow(24, 24));
+  }
+  target.partial.HoldSlightChanges(2);
+  target.Draw(Glows({{0, 150}, {1, 150}}));
+  target.Draw(Glows({{0, 150}, {1, 150}}));
+  const Bitmap before = target.whole.bitmap();
+  EXPECT_EQ(before.At(100, 30).r, 35);
+
+  target.Draw(Glows({{0, 160}, {1, 150}}));
+  EXPECT_TRUE(target.partial.changed().empty());
+  EXPECT_LE(MostApart(target.whole.bitmap(), target.partial.bitmap()), 1);
+
+  target.Draw(Glows({{0, 160}, {1, 160}}));
+  EXPECT_EQ(target.whole.bitmap().At(100, 30).r, 37);
+  EXPECT_EQ(MostApart(before, target.whole.bitmap()), 2);
+  EXPECT_TRUE(Reaches(target.partial.changed(), 100));
+  EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+}
+
+// While the player follows the screen, nothing is held: a glow left within a level is drawn at once.
+TEST(PartialTargetColorsTest, AGlowLeftAsItWasIsDrawnOnceSlightChangesAreNotHeld) {
+  BothWays target(320, 200);
+  target.AddPage(0, 64, 64);
+  target.Upload(0, 0, 0, Glow(24, 24));
+  target.partial.HoldSlightChanges(2);
+  target.Draw(Glows({{0, 150}}));
+  target.Draw(Glows({{0, 150}}));
+  target.Draw(Glows({{0, 160}}));
+  EXPECT_TRUE(target.partial.changed().empty());
+  EXPECT_TRUE(target.partial.Repeat());
+  target.partial.HoldSlightChanges(0);
+  EXPECT_FALSE(target.partial.Repeat());
+  target.Draw(Glows({{0, 160}}));
+  EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+}
+
+}  // namespace
+}  // namespace tormalune
