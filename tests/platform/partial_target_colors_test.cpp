@@ -41,10 +41,12 @@ bool DrawnExactly(const BothWays& target) {
   });
 }
 
-// The blend's alpha is the texel's times the tint's, over 255, in whole numbers, and each level of it moves a channel by
-// at most a level: a change of the tint's alpha by 10 moves it by at most one over texels of alpha 24 (10 x 24 < 255),
-// which are left as they were, and by ten over opaque ones, which are drawn. From 150 as drawn to 160, 155 and 161, each
-// within a level of the frame before, the last is 11 from what was drawn (11 x 24 > 255), and is drawn.
+// The blend's alpha is the texel's times the tint's, over 255, cut short or rounded to a whole number, and a step of
+// it moves a channel by at most a level. From a tint's alpha of 150 as drawn, over texels of alpha up to 24, it moves
+// by at most a step for any up to 162 (24 x 162 / 255 = 15.2 against 14.1), and those are left as they were; over
+// opaque ones by ten at 160, and those are drawn. At 163 a texel of 22 moves by two (22 x 163 / 255 = 14.06 against
+// 12.94), and the rim is drawn: after 160 and 155, each within a step of the frame before, as what a change is weighed
+// against is the alpha that drew it.
 TEST(PartialTargetColorsTest, AGlowIsLeftWhereItsTexelsKeepItsChangeWithinALevel) {
   BothWays target(320, 200);
   target.AddPage(0, 64, 64);
@@ -65,7 +67,11 @@ TEST(PartialTargetColorsTest, AGlowIsLeftWhereItsTexelsKeepItsChangeWithinALevel
 
   target.Draw(Glows({{0, 155}}));
   EXPECT_FALSE(Reaches(target.partial.changed(), 200));
-  target.Draw(Glows({{0, 161}}));
+  target.Draw(Glows({{0, 162}}));
+  EXPECT_FALSE(Reaches(target.partial.changed(), 200));
+  EXPECT_LE(MostApart(target.whole.bitmap(), target.partial.bitmap()), 1);
+  target.Draw(Glows({{0, 155}}));
+  target.Draw(Glows({{0, 163}}));
   EXPECT_TRUE(Reaches(target.partial.changed(), 200));
   EXPECT_TRUE(Reaches(target.partial.changed(), 319));
   EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);

@@ -238,6 +238,7 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
       made.color = corners[0]->color;
       made.page = batch.page;
       made.upright = quad;
+      made.whole_numbers = on_whole_pixels;
       if (quad) {
         made.from = corners[0]->position;
         made.to = corners[2]->position;
@@ -297,11 +298,12 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
       }
     }
   }
-  fading_ = std::ranges::any_of(covers_, [&](const Cover& cover) {
-    return std::ranges::any_of(previous_covers_, [&](const Cover& before) {
-      return before.form == cover.form && before.signature != cover.signature;
-    });
-  });
+  // Each where it was in the frame before, in drawing order: a fill of the background and a shade over it are alike
+  // but for their colours.
+  fading_ = false;
+  for (std::size_t i = 0; i < covers_.size() && covers_.size() == previous_covers_.size(); ++i) {
+    fading_ = fading_ || (covers_[i].form == previous_covers_[i].form && covers_[i].signature != previous_covers_[i].signature);
+  }
 }
 
 void FrameDamage::SignFollowing(const DrawList& frame) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -144,6 +145,7 @@ class FrameDamage {
     Pixel color;
     int page;
     bool upright;  // A quad, whose sides are upright on the target and on its page.
+    bool whole_numbers;  // Drawn on whole pixels, and blended in whole numbers.
     // Two opposite corners of a quad, or the box of a triangle's corners and of the texels that they read.
     Vec2 from, to, from_uv, to_uv;
   };
@@ -159,6 +161,9 @@ class FrameDamage {
   std::vector<Cover> covers_;
   std::vector<Cover> previous_covers_;
   bool fading_ = false;
+  // For each change of a tint's alpha, from and to, at what texel alpha the blend's moves by a step and by two, once
+  // worked out; 0 before.
+  mutable std::vector<std::array<std::uint16_t, 2>> first_steps_;
 };
 
 }  // namespace tormalune

@@ -1,5 +1,7 @@
 // How far a change of colours alone can move a tile's pixels from what drew them, apart from the rest of FrameDamage.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <tuple>
 #include <utility>
@@ -9,14 +11,28 @@
 namespace tormalune {
 namespace {
 
+// Where the tint's alpha goes from `was` to `is`, the least texel alpha at which the blend's alpha, the texel's times
+// the tint's over 255 in whole numbers (cut short, or rounded), moves by one step and by two, or 256 where none does.
+std::array<std::uint16_t, 2> FirstSteps(int was, int is) {
+  std::array<std::uint16_t, 2> first{256, 256};
+  for (int alpha = 255; alpha > 0; --alpha) {
+    const int steps = std::max(std::abs(alpha * is / 255 - alpha * was / 255),
+                               std::abs((alpha * is + 127) / 255 - (alpha * was + 127) / 255));
+    for (int step = 0; step < std::min(steps, 2); ++step) first[step] = static_cast<std::uint16_t>(alpha);
+  }
+  return first;
+}
+
 // The most levels that a channel of a pixel can move by where a triangle's colour changes from `was` to `is` over
-// texels of at most `alpha`. The blend's alpha, a whole number, moves by at most the tint's alpha's change times the
-// texels', rounded up, and a level of it moves a channel by at most a level; where the tint's colour changes too, its
-// own part, so weighed, comes on top, and the alpha's may then come twice, in what is added and in what is kept. A
-// pixel a level off moves what is blended over it by at most a level, and so on up to the front.
-int Levels(Pixel was, Pixel is, int alpha) {
+// texels of at most `alpha`. A step of the blend's alpha moves a channel by at most a level, as what is added and what
+// is kept move apart; where the tint's colour changes too, its own part, weighed so, comes on top, and the alpha's
+// may then come twice. A pixel a level off moves what is blended over it by at most a level, and so on to the front.
+// `alpha_steps`, how many steps the blend's alpha may move by in whole numbers (FirstSteps); otherwise the change of
+// the tint's alpha times the texels', rounded up.
+int Levels(Pixel was, Pixel is, int alpha, const std::array<std::uint16_t, 2>* alpha_steps) {
   const auto up = [alpha](int change) { return (alpha * std::abs(change) + 254) / 255; };
-  const int of_alpha = up(is.a - was.a);
+  const int of_alpha = alpha_steps ? (alpha >= (*alpha_steps)[1] ? 2 : alpha >= (*alpha_steps)[0] ? 1 : 0)
+                                   : up(is.a - was.a);
   const int of_color = std::max({up(is.r - was.r), up(is.g - was.g), up(is.b - was.b)});
   return of_color == 0 ? of_alpha : 2 * of_alpha + of_color;
 }
@@ -34,7 +50,16 @@ bool FrameDamage::StaysWithinALevel(std::size_t tile, const PixelRect& whole) co
     if (was[i].form != is[i].form) return false;
     const PixelRect part{whole.x + is[i].left, whole.y + is[i].top, is[i].right - is[i].left,
                          is[i].bottom - is[i].top};
-    levels += Levels(was[i].color, is[i].color, MostAlphaWithin(signed_[is[i].shape], part));
+    const Signed& made = signed_[is[i].shape];
+    const std::array<std::uint16_t, 2>* alpha_steps = nullptr;
+    if (made.whole_numbers) {
+      // Worked out once for each change of alpha met.
+      if (first_steps_.empty()) first_steps_.assign(256 * 256, {0, 0});
+      std::array<std::uint16_t, 2>& first = first_steps_[was[i].color.a * 256 + is[i].color.a];
+      if (first[0] == 0) first = FirstSteps(was[i].color.a, is[i].color.a);
+      alpha_steps = &first;
+    }
+    levels += Levels(was[i].color, is[i].color, MostAlphaWithin(made, part), alpha_steps);
     if (levels > 1) return false;
   }
   return true;
