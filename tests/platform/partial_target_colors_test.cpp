@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/both_ways.h"
+#include "platform/render/renderer.h"
+#include "support/test_game.h"
 
 namespace tormalune {
 namespace {
@@ -119,6 +121,39 @@ TEST(PartialTargetColorsTest, AGlowLeftAsItWasIsDrawnOnceSlightChangesAreNotHeld
   EXPECT_FALSE(target.partial.Repeat());
   target.Draw(Glows({{0, 160}}));
   EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+}
+
+// The title and a floor of the map left alone, as the window draws them once the player lets it be: the torches' halos
+// flicker, and much of them is left as it was, never more than a level from the frame drawn whole.
+TEST(PartialTargetColorsTest, TheGamesScreensLeftAloneStayWithinALevel) {
+  constexpr int kWidth = 1280;
+  constexpr int kHeight = 720;
+  TestGame game({.window_size = {kWidth, kHeight}});
+  BothWays target(kWidth, kHeight);
+  Renderer renderer(target, game.services().fonts);
+  const auto play = [&](float seconds, bool let_be, const std::string& where) {
+    target.partial.HoldSlightChanges(let_be ? 2 : 0);
+    game.engine().LowerLoopRates(let_be);
+    int left = 0;
+    for (int step = 0; step < static_cast<int>(seconds * kStepsPerSecond); ++step) {
+      game.Step();
+      renderer.Draw(game.scene(), game.engine().viewport());
+      const int most = MostApart(target.whole.bitmap(), target.partial.bitmap());
+      ASSERT_LE(most, 1) << where << ", frame " << step;
+      left += most > 0 ? 1 : 0;
+    }
+    if (let_be) {
+      EXPECT_GT(left, 0) << where;
+    }
+  };
+  game.LoadScene("Title");
+  play(1, false, "the title");
+  play(3, true, "the title left alone");
+  game.LoadScene("Stage");
+  play(2.5f, false, "the map");
+  if (game.CanTap("Popup_Tip/Btn_Ok")) game.Tap("Popup_Tip/Btn_Ok");
+  play(0.5f, false, "the map");
+  play(3, true, "the map left alone");
 }
 
 }  // namespace

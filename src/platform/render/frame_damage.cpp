@@ -87,7 +87,7 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
     for (std::size_t tile = 0; tile < tiles; ++tile) followed_[tile] = drawn_[tile] | within_[tile];
     SignFollowing(frame);
     for (std::size_t tile = 0; tile < tiles; ++tile) {
-      if (within_[tile] == 0 || StaysWithinALevel(tile, TileAt(tile, width, height))) continue;
+      if (within_[tile] == 0 || StaysWithinALevel(frame, tile, TileAt(tile, width, height))) continue;
       within_[tile] = 0;
       drawn_[tile] = 1;
       ++drawn;
@@ -236,24 +236,8 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
       made.signature = signature;
       made.form = one_color ? form : signature;
       made.color = corners[0]->color;
-      made.page = batch.page;
       made.upright = quad;
       made.whole_numbers = on_whole_pixels;
-      if (quad) {
-        made.from = corners[0]->position;
-        made.to = corners[2]->position;
-        made.from_uv = corners[0]->uv;
-        made.to_uv = corners[2]->uv;
-      } else {
-        made.from = {least_x, least_y};
-        made.to = {most_x, most_y};
-        made.from_uv = made.to_uv = corners[0]->uv;
-        for (const Vertex* corner : corners) {
-          if (!corner) continue;
-          made.from_uv = {std::min(made.from_uv.x, corner->uv.x), std::min(made.from_uv.y, corner->uv.y)};
-          made.to_uv = {std::max(made.to_uv.x, corner->uv.x), std::max(made.to_uv.y, corner->uv.y)};
-        }
-      }
       if (way == MemoryTarget::Way::UprightQuadOnWholePixels) {
         // What a target on whole pixels covers, as MemoryTarget places it: the tiles wholly within it.
         const int covered_right = std::min(PixelEdge(most_x), right);

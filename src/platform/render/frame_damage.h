@@ -71,7 +71,7 @@ class FrameDamage {
   // Again, only the tiles in `followed_`, following each triangle by triangle, from what Sign found of each triangle.
   void SignFollowing(const DrawList& frame);
   // Whether a tile whose colours alone changed since it was drawn, both times followed, is within a level of it still.
-  bool StaysWithinALevel(std::size_t tile, const PixelRect& whole) const;
+  bool StaysWithinALevel(const DrawList& frame, std::size_t tile, const PixelRect& whole) const;
   // Follows a tile's signature after the triangle at `at` was folded into it.
   void Follow(std::size_t tile, std::int64_t at);
   void Keep();
@@ -143,14 +143,11 @@ class FrameDamage {
     PixelRect reach;
     PixelRect hidden;
     Pixel color;
-    int page;
-    bool upright;  // A quad, whose sides are upright on the target and on its page.
+    bool upright;        // A quad, whose sides are upright on the target and on its page.
     bool whole_numbers;  // Drawn on whole pixels, and blended in whole numbers.
-    // Two opposite corners of a quad, or the box of a triangle's corners and of the texels that they read.
-    Vec2 from, to, from_uv, to_uv;
   };
-  // The most alpha that the picture of a triangle may show within `part`, of the frame.
-  int MostAlphaWithin(const Signed& made, const PixelRect& part) const;
+  // The most alpha that the picture of a triangle of `frame` may show within `part`.
+  int MostAlphaWithin(const DrawList& frame, const Signed& made, const PixelRect& part) const;
   std::vector<Signed> signed_;
   // The triangles that reach over nearly all of the frame, this frame and the one before, and whether one of them
   // changed its colours alone, as a fade of the screen does.

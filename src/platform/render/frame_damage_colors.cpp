@@ -39,7 +39,7 @@ int Levels(Pixel was, Pixel is, int alpha, const std::array<std::uint16_t, 2>* a
 
 }  // namespace
 
-bool FrameDamage::StaysWithinALevel(std::size_t tile, const PixelRect& whole) const {
+bool FrameDamage::StaysWithinALevel(const DrawList& frame, std::size_t tile, const PixelRect& whole) const {
   const std::span<const Part> was = Begun(previous_parts_[tile]);
   const std::span<const Part> is = Begun(parts_[tile]);
   if (was.size() != is.size() || was[0].signature != is[0].signature) return false;
@@ -59,18 +59,22 @@ bool FrameDamage::StaysWithinALevel(std::size_t tile, const PixelRect& whole) co
       if (first[0] == 0) first = FirstSteps(was[i].color.a, is[i].color.a);
       alpha_steps = &first;
     }
-    levels += Levels(was[i].color, is[i].color, MostAlphaWithin(made, part), alpha_steps);
+    levels += Levels(was[i].color, is[i].color, MostAlphaWithin(frame, made, part), alpha_steps);
     if (levels > 1) return false;
   }
   return true;
 }
 
-int FrameDamage::MostAlphaWithin(const Signed& made, const PixelRect& part) const {
-  if (made.page == kNoPage || !most_alpha_) return 255;
-  Vec2 from = made.from_uv;
-  Vec2 to = made.to_uv;
+int FrameDamage::MostAlphaWithin(const DrawList& frame, const Signed& made, const PixelRect& part) const {
+  const Batch& batch = frame.batches[static_cast<std::size_t>(made.at >> 32)];
+  if (batch.page == kNoPage || !most_alpha_) return 255;
+  const Vertex* vertices = &frame.vertices[batch.first_vertex];
+  const int* indices = &frame.indices[batch.first_index + static_cast<int>(made.at & 0xFFFFFFFF)];
   if (made.upright) {
-    // Along each side of a quad, the texels under the part, as far as the quad reaches.
+    // Along each side of a quad, from one corner to the opposite one, the texels under the part, as far as the quad
+    // reaches.
+    const Vertex& corner = vertices[indices[0]];
+    const Vertex& opposite = vertices[indices[2]];
     const auto along = [](int first, int end, float at_from, float at_to, float uv_from, float uv_to) {
       if (!(at_to != at_from)) return std::pair{uv_from, uv_to};
       const auto [least, most] = std::minmax(at_from, at_to);
@@ -80,10 +84,23 @@ int FrameDamage::MostAlphaWithin(const Signed& made, const PixelRect& part) cons
       };
       return std::pair{uv(first), uv(end)};
     };
-    std::tie(from.x, to.x) = along(part.x, part.x + part.width, made.from.x, made.to.x, from.x, to.x);
-    std::tie(from.y, to.y) = along(part.y, part.y + part.height, made.from.y, made.to.y, from.y, to.y);
+    Vec2 from;
+    Vec2 to;
+    std::tie(from.x, to.x) =
+        along(part.x, part.x + part.width, corner.position.x, opposite.position.x, corner.uv.x, opposite.uv.x);
+    std::tie(from.y, to.y) =
+        along(part.y, part.y + part.height, corner.position.y, opposite.position.y, corner.uv.y, opposite.uv.y);
+    return most_alpha_(batch.page, from, to);
   }
-  return most_alpha_(made.page, from, to);
+  // A triangle: all the texels between its corners.
+  Vec2 from = vertices[indices[0]].uv;
+  Vec2 to = from;
+  for (int corner = 1; corner < 3; ++corner) {
+    const Vec2 uv = vertices[indices[corner]].uv;
+    from = {std::min(from.x, uv.x), std::min(from.y, uv.y)};
+    to = {std::max(to.x, uv.x), std::max(to.y, uv.y)};
+  }
+  return most_alpha_(batch.page, from, to);
 }
 
 }  // namespace tormalune
