@@ -66,7 +66,8 @@ struct Quads {
   DrawList frame;
 
   // Shaded from `color` at its top to `bottom` where they differ.
-  void AddQuad(int page, const Rect& area, const Rect& uv, Pixel color = {255, 255, 255, 255}, std::optional<Pixel> bottom = {}) {
+  void AddQuad(int page, const Rect& area, const Rect& uv, Pixel color = {255, 255, 255, 255},
+               std::optional<Pixel> bottom = {}) {
     const auto first_vertex = static_cast<int>(frame.vertices.size());
     frame.vertices.push_back({area.Min(), color, uv.Min()});
     frame.vertices.push_back({{area.Max().x, area.y}, color, {uv.Max().x, uv.y}});

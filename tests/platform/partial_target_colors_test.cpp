@@ -27,6 +27,18 @@ DrawList Glows(std::initializer_list<std::pair<int, std::uint8_t>> glows) {
   return scene.frame;
 }
 
+// Each of `pages` in turn from page 0, slight changes held, and `first` drawn, whole and then as it was.
+void Begin(BothWays& target, std::initializer_list<Bitmap> pages, const DrawList& first) {
+  int page = 0;
+  for (const Bitmap& glow : pages) {
+    target.AddPage(page, 64, 64);
+    target.Upload(page++, 0, 0, glow);
+  }
+  target.partial.HoldSlightChanges(2);
+  target.Draw(first);
+  target.Draw(first);
+}
+
 bool Reaches(const std::vector<PixelRect>& areas, int x) {
   return std::ranges::any_of(areas, [x](const PixelRect& area) { return area.x <= x && x < area.x + area.width; });
 }
@@ -51,11 +63,7 @@ bool DrawnExactly(const BothWays& target) {
 // against is the alpha that drew it.
 TEST(PartialTargetColorsTest, AGlowIsLeftWhereItsTexelsKeepItsChangeWithinALevel) {
   BothWays target(320, 200);
-  target.AddPage(0, 64, 64);
-  target.Upload(0, 0, 0, Glow(255, 24));
-  target.partial.HoldSlightChanges(2);
-  target.Draw(Glows({{0, 150}}));
-  target.Draw(Glows({{0, 150}}));
+  Begin(target, {Glow(255, 24)}, Glows({{0, 150}}));
 
   target.Draw(Glows({{0, 160}}));
   // Texels of the left half are read up to pixel 160, and a few texels past, for the filtering; from texel 40 on, only
@@ -81,17 +89,11 @@ TEST(PartialTargetColorsTest, AGlowIsLeftWhereItsTexelsKeepItsChangeWithinALevel
 
 // Two glows over the same pixels, whose alpha of 24 keeps a change of 10 within a level each: one changing alone is
 // left as it was, but both together may move a pixel by two levels, and do here (the blend's alpha goes from 14 to 15
-// in each, 24 x 150 / 255 and 24 x 160 / 255 cut to whole numbers: over the background of 10, red goes from 23 to 24 and
-// then from 35 to 37), so they are drawn.
+// in each, 24 x 150 / 255 and 24 x 160 / 255 cut to whole numbers: over the background of 10, red goes from 23 to 24
+// and then from 35 to 37), so they are drawn.
 TEST(PartialTargetColorsTest, GlowsThatChangeOverOnePixelAddUp) {
   BothWays target(320, 200);
-  for (const int page : {0, 1}) {
-    target.AddPage(page, 64, 64);
-    target.Upload(page, 0, 0, Glow(24, 24));
-  }
-  target.partial.HoldSlightChanges(2);
-  target.Draw(Glows({{0, 150}, {1, 150}}));
-  target.Draw(Glows({{0, 150}, {1, 150}}));
+  Begin(target, {Glow(24, 24), Glow(24, 24)}, Glows({{0, 150}, {1, 150}}));
   const Bitmap before = target.whole.bitmap();
   EXPECT_EQ(before.At(100, 30).r, 35);
 
@@ -109,11 +111,7 @@ TEST(PartialTargetColorsTest, GlowsThatChangeOverOnePixelAddUp) {
 // While the player follows the screen, nothing is held: a glow left within a level is drawn at once.
 TEST(PartialTargetColorsTest, AGlowLeftAsItWasIsDrawnOnceSlightChangesAreNotHeld) {
   BothWays target(320, 200);
-  target.AddPage(0, 64, 64);
-  target.Upload(0, 0, 0, Glow(24, 24));
-  target.partial.HoldSlightChanges(2);
-  target.Draw(Glows({{0, 150}}));
-  target.Draw(Glows({{0, 150}}));
+  Begin(target, {Glow(24, 24)}, Glows({{0, 150}}));
   target.Draw(Glows({{0, 160}}));
   EXPECT_TRUE(target.partial.changed().empty());
   EXPECT_TRUE(target.partial.Repeat());

@@ -61,7 +61,6 @@ TEST(PartialTargetTest, FramesDrawnWhereTheyChangedAreTheFramesDrawnWhole) {
   EXPECT_GT(drew_nothing, 0);
 }
 
-
 DrawList Frame(Vec2 square, bool with_spot, std::uint8_t alpha = 160) {
   Quads scene;
   scene.frame.background = {10, 20, 30, 255};

@@ -131,7 +131,7 @@ TEST_F(WindowTargetTest, AFlickerThatStopsEndsWithinALevelOfTheFrameDrawnWhole) 
     for (int x = 0; x < kPageSide; ++x) {
       const float from_middle = std::hypot(static_cast<float>(x) - 31.5f, static_cast<float>(y) - 31.5f) / 32;
       // Opaque in the middle, 0.42 at a third of the way out, 0.12 at two thirds, clear at the rim.
-      const float alpha = from_middle < 1.0f / 3 ? 1 - 1.74f * from_middle
+      const float alpha = from_middle < 1.0f / 3   ? 1 - 1.74f * from_middle
                           : from_middle < 2.0f / 3 ? 0.42f - 0.9f * (from_middle - 1.0f / 3)
                                                    : std::max(0.0f, 0.12f - 0.36f * (from_middle - 2.0f / 3));
       glow.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(std::lround(alpha * 255))};
@@ -157,8 +157,11 @@ TEST_F(WindowTargetTest, AFlickerThatStopsEndsWithinALevelOfTheFrameDrawnWhole) 
                                                    {{right, bottom}, tint, {1, 1}},
                                                    {{x, bottom}, tint, {0, 1}}});
       drawn.indices.insert(drawn.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-      drawn.batches.push_back({.page = page, .clip = {0, 0, 640, 480}, .first_vertex = 0,
-                               .first_index = static_cast<int>(drawn.indices.size()) - 6, .index_count = 6});
+      drawn.batches.push_back({.page = page,
+                               .clip = {0, 0, 640, 480},
+                               .first_vertex = 0,
+                               .first_index = static_cast<int>(drawn.indices.size()) - 6,
+                               .index_count = 6});
     };
     add(0, {0, 0, 640, 480}, {255, 255, 255, 255});
     add(1, {100, 40, 400, 400}, {255, 178, 90, alpha});
@@ -168,8 +171,8 @@ TEST_F(WindowTargetTest, AFlickerThatStopsEndsWithinALevelOfTheFrameDrawnWhole) 
   // The torches' swing, 0.9 to 1.0 of 0.62 in alpha, at about two levels a pose, and then held at 150.
   int left = 0;
   for (int step = 0; step < 60; ++step) {
-    const auto alpha = static_cast<std::uint8_t>(
-        step < 40 ? std::lround(150 + 8 * std::sin(static_cast<float>(step) * 0.25f)) : 150);
+    const auto alpha =
+        static_cast<std::uint8_t>(step < 40 ? std::lround(150 + 8 * std::sin(static_cast<float>(step) * 0.25f)) : 150);
     const int square = 280 + step / 7 * 13;
     const DrawList drawn = frame(alpha, static_cast<float>(square));
     target.Draw(drawn);

@@ -286,7 +286,8 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
   // but for their colours.
   fading_ = false;
   for (std::size_t i = 0; i < covers_.size() && covers_.size() == previous_covers_.size(); ++i) {
-    fading_ = fading_ || (covers_[i].form == previous_covers_[i].form && covers_[i].signature != previous_covers_[i].signature);
+    fading_ = fading_ ||
+              (covers_[i].form == previous_covers_[i].form && covers_[i].signature != previous_covers_[i].signature);
   }
 }
 

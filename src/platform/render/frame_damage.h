@@ -33,9 +33,7 @@ class FrameDamage {
   /// what lies under it does not count either; nor, while slight changes are held, a change of colours whose pixels
   /// `most_alpha` tells stay within a level. Without it every texel may be opaque.
   FrameDamage(MemoryTarget::Placement placement, ReadsOnlyOpaque reads_only_opaque, MostAlpha most_alpha = nullptr)
-      : placement_(placement),
-        reads_only_opaque_(std::move(reads_only_opaque)),
-        most_alpha_(std::move(most_alpha)) {}
+      : placement_(placement), reads_only_opaque_(std::move(reads_only_opaque)), most_alpha_(std::move(most_alpha)) {}
 
   /// The areas of `frame`, `width` by `height`, that may differ from what was drawn, as few rectangles that do not
   /// overlap, from the top down; none when nothing changed. Within a tile that changed, that is the part that the

@@ -31,7 +31,9 @@ std::array<std::uint16_t, 2> FirstSteps(int was, int is) {
 // the tint's alpha times the texels', rounded up.
 int Levels(Pixel was, Pixel is, int alpha, const std::array<std::uint16_t, 2>* alpha_steps) {
   const auto up = [alpha](int change) { return (alpha * std::abs(change) + 254) / 255; };
-  const int of_alpha = alpha_steps ? (alpha >= (*alpha_steps)[1] ? 2 : alpha >= (*alpha_steps)[0] ? 1 : 0)
+  const int of_alpha = alpha_steps ? (alpha >= (*alpha_steps)[1]   ? 2
+                                      : alpha >= (*alpha_steps)[0] ? 1
+                                                                   : 0)
                                    : up(is.a - was.a);
   const int of_color = std::max({up(is.r - was.r), up(is.g - was.g), up(is.b - was.b)});
   return of_color == 0 ? of_alpha : 2 * of_alpha + of_color;
@@ -48,8 +50,7 @@ bool FrameDamage::StaysWithinALevel(const DrawList& frame, std::size_t tile, con
   for (std::size_t i = 1; i < is.size(); ++i) {
     if (was[i].signature == is[i].signature) continue;
     if (was[i].form != is[i].form) return false;
-    const PixelRect part{whole.x + is[i].left, whole.y + is[i].top, is[i].right - is[i].left,
-                         is[i].bottom - is[i].top};
+    const PixelRect part{whole.x + is[i].left, whole.y + is[i].top, is[i].right - is[i].left, is[i].bottom - is[i].top};
     const Signed& made = signed_[is[i].shape];
     const std::array<std::uint16_t, 2>* alpha_steps = nullptr;
     if (made.whole_numbers) {

@@ -162,7 +162,8 @@ int MemoryTarget::MostAlpha(int page, Vec2 from, Vec2 to) const {
     const float first = std::floor(std::min(a, b) * static_cast<float>(length)) - 2;
     const float end = std::ceil(std::max(a, b) * static_cast<float>(length)) + 3;
     const int least = static_cast<int>(std::clamp(first, 0.0f, static_cast<float>(length - 1)));
-    return std::pair{least, static_cast<int>(std::clamp(end, static_cast<float>(least + 1), static_cast<float>(length)))};
+    return std::pair{least,
+                     static_cast<int>(std::clamp(end, static_cast<float>(least + 1), static_cast<float>(length)))};
   };
   const auto [left, right] = span(from.x, to.x, read.width);
   const auto [top, bottom] = span(from.y, to.y, read.height);
