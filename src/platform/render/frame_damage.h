@@ -68,7 +68,8 @@ class FrameDamage {
   void Sign(const DrawList& frame, int width, int height);
   // Again, only the tiles in `followed_`, following each triangle by triangle, from what Sign found of each triangle.
   void SignFollowing(const DrawList& frame);
-  // Whether a tile whose colours alone changed since it was drawn, both times followed, is within a level of it still.
+  // Whether a tile followed now and when it was drawn, whose triangles differ from those in colours alone, is still
+  // within a level of what drawing it would make.
   bool StaysWithinALevel(const DrawList& frame, std::size_t tile, const PixelRect& whole) const;
   // Follows a tile's signature after the triangle at `at` was folded into it.
   void Follow(std::size_t tile, std::int64_t at);
@@ -148,7 +149,7 @@ class FrameDamage {
   int MostAlphaWithin(const DrawList& frame, const Signed& made, const PixelRect& part) const;
   std::vector<Signed> signed_;
   // The triangles that reach over nearly all of the frame, this frame and the one before, and whether one of them
-  // changed its colours alone, as a fade of the screen does.
+  // changed its colours alone from the one in its place before, as a fade of the screen does.
   struct Cover {
     std::uint64_t form;
     std::uint64_t signature;
