@@ -57,9 +57,12 @@ class Changing {
     return static_cast<float>(from + Below(to - from)) + fractions[Below(5)];
   }
   std::uint8_t Level() { return static_cast<std::uint8_t>(Below(256)); }
+  // Now and then white, which a picture at full opacity is copied or blended through in other whole numbers.
   Pixel Colour() {
     const std::uint8_t alphas[] = {255, 255, 0, 1, 128, 200, 254, Level()};
-    return {Level(), Level(), Level(), alphas[Below(8)]};
+    const std::uint8_t alpha = alphas[Below(8)];
+    if (Below(4) == 0) return {255, 255, 255, alpha};
+    return {Level(), Level(), Level(), alpha};
   }
   PixelRect Clip() {
     if (Below(2) == 0) return {0, 0, 400, 300};

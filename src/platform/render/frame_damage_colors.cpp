@@ -30,6 +30,10 @@ std::array<std::uint16_t, 2> FirstSteps(int was, int is) {
 // `alpha_steps`, how many steps the blend's alpha may move by in whole numbers (FirstSteps); otherwise the change of
 // the tint's alpha times the texels', rounded up.
 int Levels(Pixel was, Pixel is, int alpha, const std::array<std::uint16_t, 2>* alpha_steps) {
+  // A picture tinted white at full opacity is copied, or blended in rounded numbers, rather than cut short: a change
+  // into or out of that tint may move a pixel by more.
+  constexpr Pixel kAsItIs{255, 255, 255, 255};
+  if (alpha > 0 && (was == kAsItIs) != (is == kAsItIs)) return 2;
   const auto up = [alpha](int change) { return (alpha * std::abs(change) + 254) / 255; };
   const int of_alpha = alpha_steps ? (alpha >= (*alpha_steps)[1]   ? 2
                                       : alpha >= (*alpha_steps)[0] ? 1
