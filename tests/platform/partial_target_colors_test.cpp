@@ -59,7 +59,7 @@ bool DrawnExactly(const BothWays& target) {
 // it moves a channel by at most a level. From a tint's alpha of 150 as drawn, over texels of alpha up to 24, it moves
 // by at most a step for any up to 162 (24 x 162 / 255 = 15.2 against 14.1), and those are left as they were; over
 // opaque ones by ten at 160, and those are drawn. At 163 a texel of 22 moves by two (22 x 163 / 255 = 14.06 against
-// 12.94), and the rim is drawn: after 160 and 155, each within a step of the frame before, as what a change is weighed
+// 12.94), and the rim is drawn, though the frame before it was at 155, within a step of it: what a change is weighed
 // against is the alpha that drew it.
 TEST(PartialTargetColorsTest, AGlowIsLeftWhereItsTexelsKeepItsChangeWithinALevel) {
   BothWays target(320, 200);
