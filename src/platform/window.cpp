@@ -24,7 +24,8 @@ namespace {
 
 using window_pace::Time;
 // Without a graphics card a flicker of colours, such as a torch's glow, is drawn at a third of the frame rate, which
-// looks the same; for a while after the player's last input everything is drawn at once. Past that while, the loops
+// looks the same, and not at all where it cannot move a pixel by a level from what was drawn; for a while after the
+// player's last input everything is drawn at once. Past that while, the loops
 // that only decorate are posed at a lower rate too, with or without a graphics card (see Clock::LowerLoopRates).
 constexpr int kSlightFramesHeld = 2;
 constexpr Time::duration kFollowedAfterInput = std::chrono::seconds(2);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "platform/render/memory_target.h"
@@ -58,10 +61,44 @@ struct BothWays : DrawnTwice<MemoryTarget, PartialTarget> {
   PartialTarget& partial = second;
 };
 
+// A frame of quads by hand, in a frame of 320 x 200.
+struct Quads {
+  DrawList frame;
+
+  // Shaded from `color` at its top to `bottom` where they differ.
+  void AddQuad(int page, const Rect& area, const Rect& uv, Pixel color = {255, 255, 255, 255},
+               std::optional<Pixel> bottom = {}) {
+    const auto first_vertex = static_cast<int>(frame.vertices.size());
+    frame.vertices.push_back({area.Min(), color, uv.Min()});
+    frame.vertices.push_back({{area.Max().x, area.y}, color, {uv.Max().x, uv.y}});
+    frame.vertices.push_back({area.Max(), bottom.value_or(color), uv.Max()});
+    frame.vertices.push_back({{area.x, area.Max().y}, bottom.value_or(color), {uv.x, uv.Max().y}});
+    const auto first_index = static_cast<int>(frame.indices.size());
+    frame.indices.insert(frame.indices.end(), {0, 1, 2, 0, 2, 3});
+    frame.batches.push_back({.page = page,
+                             .clip = {0, 0, 320, 200},
+                             .first_vertex = first_vertex,
+                             .first_index = first_index,
+                             .index_count = 6});
+  }
+};
+
 inline int DifferingPixels(const Bitmap& a, const Bitmap& b) {
   int differing = 0;
   for (std::size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] == b.pixels[i] ? 0 : 1;
   return differing;
+}
+
+// The most that a channel of a pixel differs by between two bitmaps of the same size.
+inline int MostApart(const Bitmap& a, const Bitmap& b) {
+  int most = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+    if (a.pixels[i] == b.pixels[i]) continue;
+    for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+      most = std::max(most, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
+    }
+  }
+  return most;
 }
 
 inline long long Pixels(const std::vector<PixelRect>& areas) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,9 +57,12 @@ class Changing {
     return static_cast<float>(from + Below(to - from)) + fractions[Below(5)];
   }
   std::uint8_t Level() { return static_cast<std::uint8_t>(Below(256)); }
+  // Now and then white, which a picture at full opacity is copied or blended through in other whole numbers.
   Pixel Colour() {
     const std::uint8_t alphas[] = {255, 255, 0, 1, 128, 200, 254, Level()};
-    return {Level(), Level(), Level(), alphas[Below(8)]};
+    const std::uint8_t alpha = alphas[Below(8)];
+    if (Below(4) == 0) return {255, 255, 255, alpha};
+    return {Level(), Level(), Level(), alpha};
   }
   PixelRect Clip() {
     if (Below(2) == 0) return {0, 0, 400, 300};
@@ -101,11 +105,12 @@ class Changing {
       }
       case 3: shape.area.width = std::max(1.0f, shape.area.width + static_cast<float>(Below(5) - 2) * 0.5f); break;
       case 4:
-        // By a level, as a glow flickers, or to another colour.
-        if (Below(2) == 0) {
-          shape.color.a = static_cast<std::uint8_t>(shape.color.a == 255 ? 254 : shape.color.a + 1);
-        } else {
-          shape.color = Colour();
+        // By a level, as a glow flickers, by a few levels of its alpha or its red, or to another colour.
+        switch (Below(4)) {
+          case 0: shape.color.a = static_cast<std::uint8_t>(shape.color.a == 255 ? 254 : shape.color.a + 1); break;
+          case 1: shape.color.a = static_cast<std::uint8_t>(std::clamp(shape.color.a + Below(9) - 4, 0, 255)); break;
+          case 2: shape.color.r = static_cast<std::uint8_t>(std::clamp(shape.color.r + Below(5) - 2, 0, 255)); break;
+          default: shape.color = Colour();
         }
         break;
       case 5: shape.page = shape.page == kNoPage ? Below(2) : kNoPage; break;
@@ -209,7 +214,7 @@ void AddPages(BothWays& target) {
 }
 
 // Many frames of shapes that change at random, drawn only where they changed, are each the frame drawn whole, pixel for
-// pixel, on whole pixels and placed exactly; with flickers held, once they have had their frames.
+// pixel, on whole pixels and placed exactly; with flickers held, within a level of it at every frame.
 TEST(PartialTargetRandomTest, FramesThatChangeAtRandomAreDrawnAsWhole) {
   for (const auto placement : {MemoryTarget::Placement::WholePixels, MemoryTarget::Placement::Exact}) {
     for (const int held : {0, 2}) {
@@ -223,15 +228,19 @@ TEST(PartialTargetRandomTest, FramesThatChangeAtRandomAreDrawnAsWhole) {
         for (int step = 0; step < 300; ++step) {
           scene.Step();
           const DrawList frame = scene.Frame();
-          // Held flickers are drawn once they have waited their frames.
-          const bool compared = held == 0 || step % 5 == 0;
-          for (int again = 0; again <= (compared ? held : 0); ++again) target.Draw(frame);
+          // Now and then the frame again, as long as a flicker within a step of two levels may wait.
+          const bool again_and_again = held > 0 && step % 5 == 0;
+          for (int again = 0; again <= (again_and_again ? held : 0); ++again) target.Draw(frame);
           drawn += Pixels(target.partial.changed());
           all += static_cast<long long>(scene.width()) * scene.height();
-          if (!compared) continue;
-          ASSERT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0)
-              << "seed " << seed << ", held " << held << ", exact " << (placement == MemoryTarget::Placement::Exact)
-              << ", step " << step;
+          const std::string what = fmt::format("seed {}, held {}, exact {}, step {}", seed, held,
+                                               placement == MemoryTarget::Placement::Exact, step);
+          // A change of colours alone may be left while it stays within a level.
+          if (held == 0) {
+            ASSERT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0) << what;
+          } else {
+            ASSERT_LE(MostApart(target.whole.bitmap(), target.partial.bitmap()), 1) << what;
+          }
         }
         // Else this would show little of the partial drawing.
         EXPECT_LT(4 * drawn, all) << "seed " << seed;

@@ -13,8 +13,6 @@
 namespace tormalune {
 namespace {
 
-constexpr Pixel kWhite{255, 255, 255, 255};
-
 // The game's own screens, each step drawn both ways, and compared pixel for pixel: the title, the hall with its story,
 // a tip, a floor of the map and a battle, with what moves, fades, types, opens and closes on them.
 TEST(PartialTargetTest, FramesDrawnWhereTheyChangedAreTheFramesDrawnWhole) {
@@ -63,29 +61,8 @@ TEST(PartialTargetTest, FramesDrawnWhereTheyChangedAreTheFramesDrawnWhole) {
   EXPECT_GT(drew_nothing, 0);
 }
 
-// A frame of quads by hand: a backdrop, and a small square over it that moves by fractions of a pixel.
-struct Scene {
-  DrawList frame;
-
-  // Shaded from `color` at its top to `bottom` where they differ.
-  void AddQuad(int page, const Rect& area, const Rect& uv, Pixel color = kWhite, std::optional<Pixel> bottom = {}) {
-    const auto first_vertex = static_cast<int>(frame.vertices.size());
-    frame.vertices.push_back({area.Min(), color, uv.Min()});
-    frame.vertices.push_back({{area.Max().x, area.y}, color, {uv.Max().x, uv.y}});
-    frame.vertices.push_back({area.Max(), bottom.value_or(color), uv.Max()});
-    frame.vertices.push_back({{area.x, area.Max().y}, bottom.value_or(color), {uv.x, uv.Max().y}});
-    const auto first_index = static_cast<int>(frame.indices.size());
-    frame.indices.insert(frame.indices.end(), {0, 1, 2, 0, 2, 3});
-    frame.batches.push_back({.page = page,
-                             .clip = {0, 0, 320, 200},
-                             .first_vertex = first_vertex,
-                             .first_index = first_index,
-                             .index_count = 6});
-  }
-};
-
 DrawList Frame(Vec2 square, bool with_spot, std::uint8_t alpha = 160) {
-  Scene scene;
+  Quads scene;
   scene.frame.background = {10, 20, 30, 255};
   scene.AddQuad(0, {0, 0, 320, 200}, {0, 0, 1, 1});
   scene.AddQuad(kNoPage, {square.x, square.y, 12.5f, 9.25f}, {}, {200, 40, 40, alpha});
@@ -95,7 +72,7 @@ DrawList Frame(Vec2 square, bool with_spot, std::uint8_t alpha = 160) {
 
 // A shaded quad, which a target on whole pixels draws as two triangles.
 DrawList Shaded(float x) {
-  Scene scene;
+  Quads scene;
   scene.frame.background = {10, 20, 30, 255};
   scene.AddQuad(0, {x, 20, 100, 60}, {0, 0, 1, 1}, {255, 255, 255, 255}, Pixel{40, 40, 200, 120});
   return scene.frame;
@@ -168,12 +145,17 @@ TEST(PartialTargetTest, NoChangeLeavesAStalePixel) {
     AddTwoPages(target);
     target.partial.HoldSlightChanges(held);
     DrawList frame = Frame({40, 40}, true);
-    Scene over{frame};
+    Quads over{frame};
     over.AddQuad(1, {100, 60, 40, 30}, {0, 0, 0.5f, 0.5f}, {250, 250, 250, 250});
     frame = over.frame;
-    const auto check = [&](const std::string& what) {
+    // A change of colours alone that cannot move a pixel by more than a level may stay held.
+    const auto check = [&](const std::string& what, int levels = 0) {
       for (int step = 0; step <= held; ++step) target.Draw(frame);
-      EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0) << what << ", held " << held;
+      if (held == 0 || levels == 0) {
+        EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0) << what << ", held " << held;
+      } else {
+        EXPECT_LE(MostApart(target.whole.bitmap(), target.partial.bitmap()), levels) << what << ", held " << held;
+      }
     };
     check("first");
     frame.batches[2].clip = {0, 0, 303, 183};
@@ -181,7 +163,7 @@ TEST(PartialTargetTest, NoChangeLeavesAStalePixel) {
     frame.batches[3].blend = Blend::Add;
     check("a blend");
     for (int corner = 0; corner < 4; ++corner) frame.vertices[12 + corner].color = {250, 250, 250, 251};
-    check("an alpha a level higher");
+    check("an alpha a level higher", 1);
     for (int corner = 0; corner < 4; ++corner) frame.vertices[12 + corner].uv.x += 0.01f;
     check("another part of a page");
     frame.batches[3].page = 0;
@@ -214,7 +196,7 @@ TEST(PartialTargetTest, WhatMovesUnderAnOpaqueQuadIsNotDrawn) {
     for (const int page : {0, kNoPage}) {
       const auto frame = [&](float x) {
         DrawList drawn = Frame({x, 40}, false);
-        Scene over{drawn};
+        Quads over{drawn};
         over.AddQuad(page, {0, 0, 160, 128}, {0.25f, 0.25f, 0.5f, 0.5f}, {255, 255, 255, cover});
         return over.frame;
       };
@@ -237,7 +219,7 @@ TEST(PartialTargetTest, AChangeThatComesOutTheSameLeavesTheFrameStill) {
   target.partial.HoldSlightChanges(2);
   const auto frame = [](float x, bool covered) {
     DrawList drawn = Frame({x, 40}, false);
-    Scene over{drawn};
+    Quads over{drawn};
     if (covered) {
       over.AddQuad(kNoPage, {0, 0, 48, 128}, {}, {9, 9, 9, 255});
       over.AddQuad(kNoPage, {48, 0, 112, 128}, {}, {9, 9, 9, 255});
@@ -263,7 +245,7 @@ TEST(PartialTargetTest, WhatMovesAtTheBackUnderWhatStaysInFrontIsDrawnAsAWholeFr
   target.AddPage(0, 64, 64);
   target.Upload(0, 0, 0, Gradient(64, 64, 0));
   const auto frame = [](float back, float front, std::uint8_t back_alpha = 200) {
-    Scene scene;
+    Quads scene;
     scene.frame.background = {10, 20, 30, 255};
     // Nothing hides a tile whole, so that drawing any triangle twice would show.
     scene.AddQuad(0, {0, 0, 320, 200}, {0, 0, 1, 1}, {255, 255, 255, 230});
@@ -308,7 +290,7 @@ TEST(PartialTargetTest, WhatATileKeptIsNotBegunFromOnceWhatLayBehindChanged) {
     PixelRect clip{0, 0, 320, 200};
     Blend blend = Blend::Normal;
     const auto frame = [&](float front) {
-      Scene scene;
+      Quads scene;
       scene.frame.background = background;
       scene.AddQuad(0, {0, 0, 320, 200}, {0, 0, 1, 1}, {255, 255, 255, 230});
       // Shaded, so drawn as two triangles, across several tiles.
@@ -351,7 +333,7 @@ TEST(PartialTargetTest, ATileDrawsOnlyWhereWhatMovedWasAndIs) {
   target.Upload(0, 0, 0, Gradient(64, 64, 0));
   Pixel background{10, 20, 30, 255};
   const auto frame = [&](float front, float back) {
-    Scene scene;
+    Quads scene;
     scene.frame.background = background;
     // Nothing hides the tiles on the left; a fill hides those from 160 to 288, and the background shows past it.
     scene.AddQuad(0, {0, 0, 160, 200}, {0, 0, 1, 1}, {255, 255, 255, 230});
@@ -385,7 +367,7 @@ TEST(PartialTargetTest, ATileDrawnWithoutBeingFollowedIsDrawnWholeNextTime) {
   target.AddPage(0, 64, 64);
   target.Upload(0, 0, 0, Gradient(64, 64, 0));
   const auto frame = [](float square, float spot) {
-    Scene scene;
+    Quads scene;
     scene.frame.background = {10, 20, 30, 255};
     scene.AddQuad(0, {0, 0, 320, 200}, {0, 0, 1, 1}, {255, 255, 255, 230});
     scene.AddQuad(kNoPage, {square, 40, 4, 4}, {}, {200, 40, 40, 170});
@@ -399,8 +381,9 @@ TEST(PartialTargetTest, ATileDrawnWithoutBeingFollowedIsDrawnWholeNextTime) {
   }
 }
 
-// A glow that flickers by a level or two is drawn every third frame, and what moves or fades the screen at once.
-TEST(PartialTargetTest, ASlightChangeOfColourWaitsAFewFramesAndAMoveDoesNot) {
+// A fill that flickers by a level is left as it was for as long as it stays within a level of how it was drawn, one
+// by more is drawn, and what moves or fades the screen is drawn at once.
+TEST(PartialTargetTest, ASlightChangeOfColourWaitsAndAMoveDoesNot) {
   BothWays target(320, 200);
   target.AddPage(0, 64, 64);
   target.Upload(0, 0, 0, Gradient(64, 64, 0));
@@ -411,9 +394,10 @@ TEST(PartialTargetTest, ASlightChangeOfColourWaitsAFewFramesAndAMoveDoesNot) {
   };
   draw(Frame({40, 40}, false, 160));
 
-  EXPECT_EQ(draw(Frame({40, 40}, false, 161)), 0);
-  EXPECT_EQ(draw(Frame({40, 40}, false, 161)), 0);
-  EXPECT_GT(draw(Frame({40, 40}, false, 161)), 0);
+  for (int frame = 0; frame < 6; ++frame) EXPECT_EQ(draw(Frame({40, 40}, false, 161)), 0) << frame;
+  EXPECT_GT(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
+  EXPECT_LE(MostApart(target.whole.bitmap(), target.partial.bitmap()), 1);
+  EXPECT_GT(draw(Frame({40, 40}, false, 162)), 0);
   EXPECT_EQ(DifferingPixels(target.whole.bitmap(), target.partial.bitmap()), 0);
   // Past a step of two levels the change is not slight.
   EXPECT_GT(draw(Frame({40, 40}, false, 170)), 0);
@@ -427,7 +411,7 @@ TEST(PartialTargetTest, ASlightChangeOfColourWaitsAFewFramesAndAMoveDoesNot) {
   // A fade of the whole frame is drawn at once, however slight each step.
   const auto faded = [](std::uint8_t black) {
     DrawList drawn = Frame({41, 40}, true, 171);
-    Scene over{drawn};
+    Quads over{drawn};
     over.AddQuad(kNoPage, {0, 0, 320, 200}, {}, {0, 0, 0, black});
     return over.frame;
   };
@@ -447,7 +431,7 @@ TEST(PartialTargetTest, AGlowLeftAsItWasStepsByAtMostALevelBesideWhatMoves) {
   target.partial.HoldSlightChanges(2);
   const auto frame = [](float x, std::uint8_t glow) {
     DrawList drawn = Frame({x, 40}, false);
-    Scene over{drawn};
+    Quads over{drawn};
     over.AddQuad(kNoPage, {16, 16, 200, 100}, {}, {255, 255, 255, glow});
     return over.frame;
   };

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/render/memory_target.h"
@@ -53,6 +55,31 @@ DrawList Frame(int step, int width, int height) {
   return frame;
 }
 
+// The most that a channel of the window's pixels differs by from the frame drawn whole, which is the window's size,
+// within `area`.
+int MostApartShown(SDL_Window* window, const Bitmap& drawn, PixelRect area = {0, 0, 1 << 16, 1 << 16}) {
+  const SDL_Surface* shown = SDL_GetWindowSurface(window);
+  EXPECT_NE(shown, nullptr);
+  if (!shown) return 256;
+  EXPECT_EQ(shown->w, drawn.width);
+  EXPECT_EQ(shown->h, drawn.height);
+  EXPECT_EQ(SDL_BYTESPERPIXEL(shown->format->format), 4);
+  int most = 0;
+  for (int y = area.y; y < std::min({shown->h, drawn.height, area.y + area.height}); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::byte*>(shown->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * shown->pitch);
+    for (int x = area.x; x < std::min({shown->w, drawn.width, area.x + area.width}); ++x) {
+      std::uint8_t r = 0;
+      std::uint8_t g = 0;
+      std::uint8_t b = 0;
+      SDL_GetRGB(row[x], shown->format, &r, &g, &b);
+      const Pixel& pixel = drawn.At(x, y);
+      most = std::max({most, std::abs(pixel.r - r), std::abs(pixel.g - g), std::abs(pixel.b - b)});
+    }
+  }
+  return most;
+}
+
 class WindowTargetTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -88,26 +115,80 @@ TEST_F(WindowTargetTest, HoldsEachFrameAsDrawnWhole) {
     const DrawList frame = Frame(step, width, height);
     target.Draw(frame);
     whole.Draw(frame);
-    const SDL_Surface* shown = SDL_GetWindowSurface(window_);
-    ASSERT_NE(shown, nullptr);
-    ASSERT_EQ(shown->w, width);
-    ASSERT_EQ(shown->h, height);
-    ASSERT_EQ(SDL_BYTESPERPIXEL(shown->format->format), 4);
-    int differing = 0;
-    for (int y = 0; y < height; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::byte*>(shown->pixels) +
-                                                               static_cast<std::ptrdiff_t>(y) * shown->pitch);
-      for (int x = 0; x < width; ++x) {
-        std::uint8_t r = 0;
-        std::uint8_t g = 0;
-        std::uint8_t b = 0;
-        SDL_GetRGB(row[x], shown->format, &r, &g, &b);
-        const Pixel& drawn = whole.bitmap().At(x, y);
-        differing += drawn.r == r && drawn.g == g && drawn.b == b ? 0 : 1;
-      }
-    }
-    ASSERT_EQ(differing, 0) << "step " << step;
+    ASSERT_EQ(MostApartShown(window_, whole.bitmap()), 0) << "step " << step;
   }
+}
+
+// A glow as the torches' halos are, whose alpha falls from the middle to its rim, flickers while slight changes are
+// held, over a backdrop and beside a square that moves now and then; when it stops, the window stays within a level of
+// the frame drawn whole, and is not drawn again for that alone, and where something else changes it is drawn exactly.
+TEST_F(WindowTargetTest, AFlickerThatStopsEndsWithinALevelOfTheFrameDrawnWhole) {
+  WindowTarget target(window_);
+  target.HoldSlightChanges(2);
+  MemoryTarget whole(MemoryTarget::Placement::WholePixels);
+  Bitmap glow(kPageSide, kPageSide);
+  for (int y = 0; y < kPageSide; ++y) {
+    for (int x = 0; x < kPageSide; ++x) {
+      const float from_middle = std::hypot(static_cast<float>(x) - 31.5f, static_cast<float>(y) - 31.5f) / 32;
+      // Opaque in the middle, 0.42 at a third of the way out, 0.12 at two thirds, clear at the rim.
+      const float alpha = from_middle < 1.0f / 3   ? 1 - 1.74f * from_middle
+                          : from_middle < 2.0f / 3 ? 0.42f - 0.9f * (from_middle - 1.0f / 3)
+                                                   : std::max(0.0f, 0.12f - 0.36f * (from_middle - 2.0f / 3));
+      glow.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(std::lround(alpha * 255))};
+    }
+  }
+  for (RenderTarget* each : {static_cast<RenderTarget*>(&target), static_cast<RenderTarget*>(&whole)}) {
+    each->AddPage(0, kPageSide, kPageSide);
+    each->Upload(0, 0, 0, Page());
+    each->AddPage(1, kPageSide, kPageSide);
+    each->Upload(1, 0, 0, glow);
+  }
+  whole.Resize(640, 480);
+  const auto frame = [](std::uint8_t alpha, float square) {
+    DrawList drawn{.background = {40, 30, 20, 255}};
+    const auto add = [&](int page, PixelRect area, Pixel tint) {
+      const auto first = static_cast<int>(drawn.vertices.size());
+      const auto x = static_cast<float>(area.x);
+      const auto y = static_cast<float>(area.y);
+      const auto right = static_cast<float>(area.x + area.width);
+      const auto bottom = static_cast<float>(area.y + area.height);
+      drawn.vertices.insert(drawn.vertices.end(), {{{x, y}, tint, {0, 0}},
+                                                   {{right, y}, tint, {1, 0}},
+                                                   {{right, bottom}, tint, {1, 1}},
+                                                   {{x, bottom}, tint, {0, 1}}});
+      drawn.indices.insert(drawn.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+      drawn.batches.push_back({.page = page,
+                               .clip = {0, 0, 640, 480},
+                               .first_vertex = 0,
+                               .first_index = static_cast<int>(drawn.indices.size()) - 6,
+                               .index_count = 6});
+    };
+    add(0, {0, 0, 640, 480}, {255, 255, 255, 255});
+    add(1, {100, 40, 400, 400}, {255, 178, 90, alpha});
+    add(kNoPage, {static_cast<int>(square), 220, 10, 10}, {30, 200, 60, 255});
+    return drawn;
+  };
+  // The torches' swing, 0.9 to 1.0 of 0.62 in alpha, at about two levels a pose, and then held at 150.
+  int left = 0;
+  for (int step = 0; step < 60; ++step) {
+    const auto alpha =
+        static_cast<std::uint8_t>(step < 40 ? std::lround(150 + 8 * std::sin(static_cast<float>(step) * 0.25f)) : 150);
+    const int square = 280 + step / 7 * 13;
+    const DrawList drawn = frame(alpha, static_cast<float>(square));
+    target.Draw(drawn);
+    whole.Draw(drawn);
+    const int most = MostApartShown(window_, whole.bitmap());
+    ASSERT_LE(most, 1) << "step " << step;
+    if (step % 7 == 0) {
+      // The tiles where it moved to, 32 pixels square, are drawn all anew.
+      const int first = (square - 1) / 32 * 32;
+      ASSERT_EQ(MostApartShown(window_, whole.bitmap(), {first, 192, (square + 11) / 32 * 32 + 32 - first, 64}), 0)
+          << "step " << step;
+    }
+    // Past the frames for which a flicker within a step of two levels waits, what is within a level stays.
+    left += step >= 45 && most > 0 ? 1 : 0;
+  }
+  EXPECT_EQ(left, 15);
 }
 
 }  // namespace

@@ -62,11 +62,18 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
   if (whole_) kept_.assign(tiles, 0);
   Sign(frame, width, height);
   drawn_.assign(tiles, 0);
+  within_.assign(tiles, 0);
   held_.resize(tiles);
   std::size_t drawn = 0;
+  std::size_t in_colours = 0;
   if (!whole_) most_held = MostHeld(most_held);
   for (std::size_t tile = 0; !whole_ && tile < tiles; ++tile) {
     if (signatures_[tile] == previous_[tile]) continue;
+    if (most_held > 0 && recorded_[tile] != 0 && forms_[tile] == previous_forms_[tile]) {
+      within_[tile] = 1;
+      ++in_colours;
+      continue;
+    }
     if (Holds(tile, most_held)) {
       ++held_[tile];
       continue;
@@ -74,18 +81,34 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
     drawn_[tile] = 1;
     ++drawn;
   }
+  // A change in colours alone is weighed triangle by triangle against what drew the tile, which following tells.
+  followed_.assign(tiles, 0);
+  if (in_colours > 0) {
+    for (std::size_t tile = 0; tile < tiles; ++tile) followed_[tile] = drawn_[tile] | within_[tile];
+    SignFollowing(frame);
+    for (std::size_t tile = 0; tile < tiles; ++tile) {
+      if (within_[tile] == 0 || StaysWithinALevel(frame, tile, TileAt(tile, width, height))) continue;
+      within_[tile] = 0;
+      drawn_[tile] = 1;
+      ++drawn;
+    }
+  }
   // Past nine tenths of the frame, one area draws and shows it faster than many.
   const bool whole = whole_ || 10 * drawn > 9 * tiles;
   if (whole) {
     whole_ = false;
     drawn = tiles;
     drawn_.assign(tiles, 1);
+    within_.assign(tiles, 0);
   }
   // Signed again, following the tiles to be drawn, so that a frame in which nothing changed costs no more. Below a
   // sixty-fourth of the frame that costs more than beginning from what the tiles kept saves.
   const bool follow = 64 * drawn > tiles;
-  if (follow) {
+  if (follow && (in_colours == 0 || whole)) {
+    followed_ = drawn_;
     SignFollowing(frame);
+  }
+  if (follow) {
     Keep();
   } else {
     starts_.assign(tiles, {});
@@ -93,18 +116,20 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
   boxes_.resize(tiles);
   previous_.resize(tiles);
   previous_shapes_.resize(tiles);
+  previous_forms_.resize(tiles);
   for (std::size_t tile = 0; tile < tiles; ++tile) {
     if (drawn_[tile] == 0) continue;
     const PixelRect all = TileAt(tile, width, height);
     // A tile that keeps a copy of itself is drawn whole, so that all of the copy is what its first triangles drew.
     const bool part = !whole && follow && recorded_[tile] != 0 && starts_[tile].keep == MemoryTarget::kBeforeAll;
     boxes_[tile] = part ? Differs(tile, all) : all;
-    recorded_[tile] = follow ? 1 : 0;
+    recorded_[tile] = followed_[tile];
     held_[tile] = 0;
     previous_[tile] = signatures_[tile];
     previous_shapes_[tile] = shapes_[tile];
+    previous_forms_[tile] = forms_[tile];
     // A tile left as it was keeps what it was followed by in the frame that drew it.
-    if (follow) {
+    if (followed_[tile] != 0) {
       previous_chains_[tile].swap(chains_[tile]);
       previous_parts_[tile].swap(parts_[tile]);
     }
@@ -119,7 +144,9 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
 }
 
 int FrameDamage::MostHeld(int most_held) const {
-  // A slight change of nearly all the frame is a fade of the screen, which the player follows.
+  // A slight change of nearly all the frame is a fade of the screen, which the player follows; so is a change of
+  // colour of a picture over nearly all of it, which many tiles of a glow's flicker are not.
+  if (fading_) return 0;
   std::size_t slight = 0;
   for (std::size_t tile = 0; tile < signatures_.size(); ++tile) {
     slight += signatures_[tile] != previous_[tile] && shapes_[tile] == previous_shapes_[tile] ? 1 : 0;
@@ -131,10 +158,11 @@ bool FrameDamage::Repeat(int most_held) {
   if (whole_ || signatures_.empty()) return false;
   most_held = MostHeld(most_held);
   for (std::size_t tile = 0; tile < signatures_.size(); ++tile) {
-    if (signatures_[tile] != previous_[tile] && !Holds(tile, most_held)) return false;
+    if (signatures_[tile] == previous_[tile] || (most_held > 0 && within_[tile] != 0)) continue;
+    if (!Holds(tile, most_held)) return false;
   }
   for (std::size_t tile = 0; tile < signatures_.size(); ++tile) {
-    if (signatures_[tile] != previous_[tile]) ++held_[tile];
+    if (signatures_[tile] != previous_[tile] && within_[tile] == 0) ++held_[tile];
   }
   areas_.clear();
   return true;
@@ -144,7 +172,10 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
   const std::uint64_t background = Fold(0, std::bit_cast<std::uint32_t>(frame.background));
   signatures_.assign(static_cast<std::size_t>(columns_) * rows_, background);
   shapes_.assign(signatures_.size(), Fold(0, std::bit_cast<std::uint32_t>(frame.background) & kCoarse));
+  forms_.assign(signatures_.size(), background);
   signed_.clear();
+  covers_.swap(previous_covers_);
+  covers_.clear();
   for (std::size_t b = 0; b < frame.batches.size(); ++b) {
     const Batch& batch = frame.batches[b];
     const int left = std::max(batch.clip.x, 0);
@@ -168,6 +199,8 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
                                                  &vertices[indices[i + 2]], quad ? &vertices[indices[i] + 3] : nullptr};
       std::uint64_t signature = of_batch;
       std::uint64_t shape = of_batch;
+      std::uint64_t form = of_batch;
+      bool one_color = true;
       float least_x = corners[0]->position.x;
       float most_x = least_x;
       float least_y = corners[0]->position.y;
@@ -186,6 +219,8 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
         const auto color = std::bit_cast<std::uint32_t>(corner->color);
         signature = Fold(Fold(Fold(signature, uv), color), place);
         shape = Fold(Fold(Fold(shape, uv), color & kCoarse), place);
+        form = Fold(Fold(form, uv), place);
+        one_color = one_color && corner->color == corners[0]->color;
       }
       if (quad) {
         // And which way round the quad lies.
@@ -193,11 +228,16 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
                                               corners[2]->position.y > corners[0]->position.y ? 1 : 0);
         signature = Fold(signature, way_round);
         shape = Fold(shape, way_round);
+        form = Fold(form, way_round);
         i += 3;
       }
       Signed& made = signed_.emplace_back();
       made.at = at;
       made.signature = signature;
+      made.form = one_color ? form : signature;
+      made.color = corners[0]->color;
+      made.upright = quad;
+      made.whole_numbers = on_whole_pixels;
       if (way == MemoryTarget::Way::UprightQuadOnWholePixels) {
         // What a target on whole pixels covers, as MemoryTarget places it: the tiles wholly within it.
         const int covered_right = std::min(PixelEdge(most_x), right);
@@ -216,6 +256,7 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
               const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
               signatures_[tile] = kHidden;
               shapes_[tile] = kHidden;
+              forms_[tile] = kHidden;
             }
           }
         }
@@ -227,36 +268,49 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
       const int end_row = Within(std::ceil(most_y) + 1, top, bottom);
       if (first_column >= end_column || first_row >= end_row) continue;
       made.reach = {first_column, first_row, end_column - first_column, end_row - first_row};
+      if (4 * static_cast<std::int64_t>(made.reach.width) * made.reach.height >
+          3 * static_cast<std::int64_t>(width) * height) {
+        covers_.push_back({made.form, made.signature});
+      }
       for (int row = first_row / kTile; row <= (end_row - 1) / kTile; ++row) {
         const std::size_t first = static_cast<std::size_t>(row) * columns_;
         for (int column = first_column / kTile; column <= (end_column - 1) / kTile; ++column) {
           signatures_[first + column] = Fold(signatures_[first + column], signature);
           shapes_[first + column] = Fold(shapes_[first + column], shape);
+          forms_[first + column] = Fold(forms_[first + column], made.form);
         }
       }
     }
   }
+  // Each where it was in the frame before, in drawing order: a fill of the background and a shade over it are alike
+  // but for their colours.
+  fading_ = false;
+  for (std::size_t i = 0; i < covers_.size() && covers_.size() == previous_covers_.size(); ++i) {
+    fading_ = fading_ ||
+              (covers_[i].form == previous_covers_[i].form && covers_[i].signature != previous_covers_[i].signature);
+  }
 }
 
 void FrameDamage::SignFollowing(const DrawList& frame) {
-  // The tiles to be drawn alone, which come to the same signatures as they did; the others, and the shapes, are as
-  // they were. What each triangle folds in, and where, is as the frame was signed.
+  // The tiles followed alone, which come to the same signatures as they did; the others, and the shapes, are as they
+  // were. What each triangle folds in, and where, is as the frame was signed.
   const std::uint64_t background = Fold(0, std::bit_cast<std::uint32_t>(frame.background));
-  for (std::size_t tile = 0; tile < drawn_.size(); ++tile) {
-    if (drawn_[tile] == 0) continue;
+  for (std::size_t tile = 0; tile < followed_.size(); ++tile) {
+    if (followed_[tile] == 0) continue;
     signatures_[tile] = background;
     chains_[tile].clear();
-    parts_[tile].assign(1, {background, 0, 0, 0, 0});
+    parts_[tile].assign(1, {background, background, {}, 0, 0, 0, 0, 0});
   }
   steady_.assign(signatures_.size(), {});
   starts_.assign(signatures_.size(), {});
-  for (const Signed& each : signed_) {
+  for (std::size_t shape = 0; shape < signed_.size(); ++shape) {
+    const Signed& each = signed_[shape];
     for (int row = each.hidden.y; row < each.hidden.y + each.hidden.height; ++row) {
       for (int column = each.hidden.x; column < each.hidden.x + each.hidden.width; ++column) {
         const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
-        if (drawn_[tile] == 0) continue;
+        if (followed_[tile] == 0) continue;
         signatures_[tile] = kHidden;
-        parts_[tile].push_back({kHidden, 0, 0, 0, 0});
+        parts_[tile].push_back({kHidden, kHidden, {}, 0, 0, 0, 0, 0});
       }
     }
     const PixelRect& reach = each.reach;
@@ -266,14 +320,15 @@ void FrameDamage::SignFollowing(const DrawList& frame) {
     for (int row = reach.y / kTile; row <= (end_row - 1) / kTile; ++row) {
       const std::size_t first = static_cast<std::size_t>(row) * columns_;
       for (int column = reach.x / kTile; column <= (end_column - 1) / kTile; ++column) {
-        if (drawn_[first + column] == 0) continue;
+        if (followed_[first + column] == 0) continue;
         signatures_[first + column] = Fold(signatures_[first + column], each.signature);
         Follow(first + column, each.at);
         // Where it may draw within the tile.
         const int x = column * kTile;
         const int y = row * kTile;
-        parts_[first + column].push_back({each.signature, WithinTile(reach.x, x), WithinTile(reach.y, y),
-                                          WithinTile(end_column, x), WithinTile(end_row, y)});
+        parts_[first + column].push_back({each.signature, each.form, each.color, static_cast<std::uint32_t>(shape),
+                                          WithinTile(reach.x, x), WithinTile(reach.y, y), WithinTile(end_column, x),
+                                          WithinTile(end_row, y)});
       }
     }
   }
@@ -307,13 +362,8 @@ void FrameDamage::Keep() {
 
 PixelRect FrameDamage::Differs(std::size_t tile, const PixelRect& whole) const {
   // From where each began afresh, which must be the same.
-  const auto begun = [](const std::vector<Part>& parts) {
-    std::size_t start = parts.size() - 1;
-    while (parts[start].right != 0) --start;
-    return std::span(parts).subspan(start);
-  };
-  const std::span<const Part> was = begun(previous_parts_[tile]);
-  const std::span<const Part> is = begun(parts_[tile]);
+  const std::span<const Part> was = Begun(previous_parts_[tile]);
+  const std::span<const Part> is = Begun(parts_[tile]);
   if (was[0].signature != is[0].signature) return whole;
   // Past what is the same at the front and at the back, the triangles that differ: at the same places in both where
   // as many lie between, else all that lie between. Each pixel outside them is then drawn by the same triangles, in
@@ -346,6 +396,12 @@ PixelRect FrameDamage::Differs(std::size_t tile, const PixelRect& whole) const {
   // Nothing differs but for a chance of one in 2^64.
   if (left >= right || top >= bottom) return whole;
   return {whole.x + left, whole.y + top, right - left, bottom - top};
+}
+
+std::span<const FrameDamage::Part> FrameDamage::Begun(const std::vector<Part>& parts) {
+  std::size_t start = parts.size() - 1;
+  while (parts[start].right != 0) --start;
+  return std::span(parts).subspan(start);
 }
 
 PixelRect FrameDamage::TileAt(std::size_t tile, int width, int height) const {

@@ -160,6 +160,27 @@ bool MemoryTarget::ReadsOnlyOpaque(int page, Vec2 from, Vec2 to) const {
   return true;
 }
 
+int MemoryTarget::MostAlpha(int page, Vec2 from, Vec2 to) const {
+  const Page& read = pages_[page];
+  if (!read.pixels || !std::isfinite(from.x + from.y + to.x + to.y)) return 255;
+  // Two texels more on each side, for the filtering of a pixel at an edge and for how a side is cut to whole texels.
+  const auto span = [](float a, float b, int length) {
+    const float first = std::floor(std::min(a, b) * static_cast<float>(length)) - 2;
+    const float end = std::ceil(std::max(a, b) * static_cast<float>(length)) + 3;
+    const int least = static_cast<int>(std::clamp(first, 0.0f, static_cast<float>(length - 1)));
+    return std::pair{least,
+                     static_cast<int>(std::clamp(end, static_cast<float>(least + 1), static_cast<float>(length)))};
+  };
+  const auto [left, right] = span(from.x, to.x, read.width);
+  const auto [top, bottom] = span(from.y, to.y, read.height);
+  int most = 0;
+  for (int y = top; y < bottom && most < 255; ++y) {
+    const Pixel* row = &read.At(0, y);
+    for (int x = left; x < right; ++x) most = std::max<int>(most, row[x].a);
+  }
+  return most;
+}
+
 void MemoryTarget::Draw(const DrawList& frame) {
   const PixelRect whole{0, 0, bitmap_.width, bitmap_.height};
   Draw(frame, std::span(&whole, 1));

@@ -90,6 +90,8 @@ class MemoryTarget : public RenderTarget {
   void DropPage(int page) override;
   /// Whether every texel that an upright quad from `from` to `to` of a page reads is opaque.
   bool ReadsOnlyOpaque(int page, Vec2 from, Vec2 to) const;
+  /// The most alpha of the texels that a picture from `from` to `to` of a page may read, filtering included.
+  int MostAlpha(int page, Vec2 from, Vec2 to) const;
   void DropPages() override;
   void Draw(const DrawList& frame) override;
   /// Draws only within `areas` of the bitmap, which may not overlap; the rest keeps what it holds. Each pixel drawn is

@@ -37,6 +37,7 @@ void PartialTarget::Draw(const DrawList& frame) {
   if (pages_changed_.exchange(false)) {
     damage_.Invalidate();
     opaque_.clear();
+    most_alpha_.clear();
   }
   const Bitmap& drawn = memory_.bitmap();
   changed_ = &damage_.Find(frame, drawn.width, drawn.height, most_held_);
@@ -82,6 +83,12 @@ std::size_t PartialTarget::HashTexels::operator()(const Texels& texels) const {
 bool PartialTarget::ReadsOnlyOpaque(int page, Vec2 from, Vec2 to) {
   const auto [found, made] = opaque_.try_emplace({page, from.x, from.y, to.x, to.y}, false);
   if (made) found->second = memory_.ReadsOnlyOpaque(page, from, to);
+  return found->second;
+}
+
+int PartialTarget::MostAlpha(int page, Vec2 from, Vec2 to) {
+  const auto [found, made] = most_alpha_.try_emplace({page, from.x, from.y, to.x, to.y}, 0);
+  if (made) found->second = memory_.MostAlpha(page, from, to);
   return found->second;
 }
 

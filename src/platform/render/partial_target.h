@@ -19,7 +19,9 @@ class PartialTarget : public RenderTarget {
  public:
   explicit PartialTarget(MemoryTarget::Placement placement = MemoryTarget::Placement::Exact)
       : memory_(placement),
-        damage_(placement, [this](int page, Vec2 from, Vec2 to) { return ReadsOnlyOpaque(page, from, to); }) {}
+        damage_(
+            placement, [this](int page, Vec2 from, Vec2 to) { return ReadsOnlyOpaque(page, from, to); },
+            [this](int page, Vec2 from, Vec2 to) { return MostAlpha(page, from, to); }) {}
 
   void Resize(int width, int height);
   const Bitmap& bitmap() const { return memory_.bitmap(); }
@@ -31,8 +33,9 @@ class PartialTarget : public RenderTarget {
   /// Has the next frame drawn whole.
   void Invalidate() { damage_.Invalidate(); }
   /// Lets the tiles whose changes are slight go undrawn for at most that many frames in a row (see FrameDamage), so
-  /// that a glow's flicker is drawn at a fraction of the frame rate; what moves is drawn at once. 0, as at first,
-  /// draws all.
+  /// that a glow's flicker is drawn at a fraction of the frame rate, and where a change of colours alone cannot move a
+  /// pixel by more than a level from what was drawn, for as long as it cannot; what moves is drawn at once. 0, as at
+  /// first, draws all.
   void HoldSlightChanges(int frames) { most_held_ = frames; }
   /// Whether stretched pictures' rows are kept as filtered (see KeptRows), as at first, and the memory that they take.
   void KeepRows(bool keep) { memory_.KeepRows(keep); }
@@ -53,6 +56,7 @@ class PartialTarget : public RenderTarget {
 
  private:
   bool ReadsOnlyOpaque(int page, Vec2 from, Vec2 to);
+  int MostAlpha(int page, Vec2 from, Vec2 to);
 
   MemoryTarget memory_;
   FrameDamage damage_;
@@ -64,12 +68,13 @@ class PartialTarget : public RenderTarget {
   int most_held_ = 0;
   bool still_ = false;
   std::vector<Pixel> before_;  // What a small change drew over, to tell whether it came out the same.
-  // What ReadsOnlyOpaque found, until a page changes.
+  // What ReadsOnlyOpaque and MostAlpha found, until a page changes.
   using Texels = std::tuple<int, float, float, float, float>;  // A page and the corners of what is read of it.
   struct HashTexels {
     std::size_t operator()(const Texels& texels) const;
   };
   std::unordered_map<Texels, bool, HashTexels> opaque_;
+  std::unordered_map<Texels, int, HashTexels> most_alpha_;
 };
 
 }  // namespace tormalune
