@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace tormalune {
 namespace {
@@ -304,6 +307,39 @@ TEST(MemoryTargetTest, HandsOverEachBandOnceItIsDrawn) {
     }
     EXPECT_EQ(std::ranges::count_if(times.pixels, [](const Pixel& each) { return each.r != 0; }), in_areas);
   }
+}
+
+// The first frame, drawn whole, is shared among threads; a small part of a later one is drawn on the calling thread
+// alone. The calling thread waits within its first band until another has drawn one, which it never would if the
+// frame were not shared.
+TEST(MemoryTargetTest, SharesALargeFrameAmongThreadsAndDrawsASmallPartAlone) {
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core";
+  MemoryTarget target(MemoryTarget::Placement::WholePixels);
+  target.Resize(kSide, kSide);
+  target.AddPage(0, kPageWidth, kPageHeight);
+  target.Upload(0, 0, 0, Page());
+  const std::thread::id caller = std::this_thread::get_id();
+  std::mutex mutex;
+  std::condition_variable another_drew;
+  bool shared = false;
+  bool waited = false;
+  int bands_elsewhere = 0;
+  target.AfterEachBand([&](const Bitmap&, std::span<const PixelRect>) {
+    std::unique_lock lock(mutex);
+    if (std::this_thread::get_id() != caller) {
+      ++bands_elsewhere;
+      shared = true;
+      another_drew.notify_all();
+    } else if (!waited) {
+      waited = true;
+      another_drew.wait_for(lock, std::chrono::seconds(20), [&] { return shared; });
+    }
+  });
+  target.Draw(Frame(Quads()[5]));
+  EXPECT_TRUE(shared);
+  bands_elsewhere = 0;
+  target.Draw(Frame(Quads()[4]), std::vector<PixelRect>{{3, 20, 200, 90}});
+  EXPECT_EQ(bands_elsewhere, 0);
 }
 
 // Pictures that reach the page's last texels, and pages of one texel, are read from within the page alone.
