@@ -61,25 +61,28 @@ struct BothWays : DrawnTwice<MemoryTarget, PartialTarget> {
   PartialTarget& partial = second;
 };
 
+// A quad of a page's `uv` over `area` of the target, two triangles from its top left corner, shaded from `color` at
+// its top to `bottom` where they differ.
+inline void AddQuad(DrawList& frame, int page, const Rect& area, const Rect& uv, PixelRect clip,
+                    Pixel color = {255, 255, 255, 255}, std::optional<Pixel> bottom = {}) {
+  const auto first_vertex = static_cast<int>(frame.vertices.size());
+  frame.vertices.push_back({area.Min(), color, uv.Min()});
+  frame.vertices.push_back({{area.Max().x, area.y}, color, {uv.Max().x, uv.y}});
+  frame.vertices.push_back({area.Max(), bottom.value_or(color), uv.Max()});
+  frame.vertices.push_back({{area.x, area.Max().y}, bottom.value_or(color), {uv.x, uv.Max().y}});
+  const auto first_index = static_cast<int>(frame.indices.size());
+  frame.indices.insert(frame.indices.end(), {0, 1, 2, 0, 2, 3});
+  frame.batches.push_back(
+      {.page = page, .clip = clip, .first_vertex = first_vertex, .first_index = first_index, .index_count = 6});
+}
+
 // A frame of quads by hand, in a frame of 320 x 200.
 struct Quads {
   DrawList frame;
 
-  // Shaded from `color` at its top to `bottom` where they differ.
   void AddQuad(int page, const Rect& area, const Rect& uv, Pixel color = {255, 255, 255, 255},
                std::optional<Pixel> bottom = {}) {
-    const auto first_vertex = static_cast<int>(frame.vertices.size());
-    frame.vertices.push_back({area.Min(), color, uv.Min()});
-    frame.vertices.push_back({{area.Max().x, area.y}, color, {uv.Max().x, uv.y}});
-    frame.vertices.push_back({area.Max(), bottom.value_or(color), uv.Max()});
-    frame.vertices.push_back({{area.x, area.Max().y}, bottom.value_or(color), {uv.x, uv.Max().y}});
-    const auto first_index = static_cast<int>(frame.indices.size());
-    frame.indices.insert(frame.indices.end(), {0, 1, 2, 0, 2, 3});
-    frame.batches.push_back({.page = page,
-                             .clip = {0, 0, 320, 200},
-                             .first_vertex = first_vertex,
-                             .first_index = first_index,
-                             .index_count = 6});
+    tormalune::AddQuad(frame, page, area, uv, {0, 0, 320, 200}, color, bottom);
   }
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/assets.h"
+#include "platform/both_ways.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/fonts.h"
 #include "platform/render/memory_target.h"
@@ -47,19 +48,7 @@ struct CountedPages : MemoryTarget {
 
 // A quad of a page's `uv` over `area` of the target, drawn untinted.
 void AddQuad(DrawList& frame, int page, const Rect& area, const Rect& uv) {
-  constexpr Pixel kWhite{255, 255, 255, 255};
-  const auto first_vertex = static_cast<int>(frame.vertices.size());
-  frame.vertices.push_back({area.Min(), kWhite, uv.Min()});
-  frame.vertices.push_back({{area.Max().x, area.y}, kWhite, {uv.Max().x, uv.y}});
-  frame.vertices.push_back({area.Max(), kWhite, uv.Max()});
-  frame.vertices.push_back({{area.x, area.Max().y}, kWhite, {uv.x, uv.Max().y}});
-  const auto first_index = static_cast<int>(frame.indices.size());
-  frame.indices.insert(frame.indices.end(), {0, 1, 2, 0, 2, 3});
-  frame.batches.push_back({.page = page,
-                           .clip = {0, 0, 800, 800},
-                           .first_vertex = first_vertex,
-                           .first_index = first_index,
-                           .index_count = 6});
+  tormalune::AddQuad(frame, page, area, uv, {0, 0, 800, 800});
 }
 
 struct DrawingTest : testing::Test {

@@ -217,6 +217,27 @@ void Fill(Bitmap& frame, const PixelRect& area, Pixel color) {
   }
 }
 
+// Draws `frame` within `areas` on the target, and holds what it drew to the frame's triangles drawn plainly, pixel by
+// pixel, on its background.
+::testing::AssertionResult DrawsAsPlainly(MemoryTarget& target, const Bitmap& page, const DrawList& frame,
+                                          const std::vector<PixelRect>& areas) {
+  Bitmap plain = target.bitmap();
+  target.Draw(frame, areas);
+  for (const PixelRect& area : areas) Fill(plain, area, frame.background);
+  for (const Batch& batch : frame.batches) {
+    for (int index = 0; index < batch.index_count; index += 3) {
+      const std::array<Vertex, 3> triangle{
+          frame.vertices[batch.first_vertex + frame.indices[batch.first_index + index]],
+          frame.vertices[batch.first_vertex + frame.indices[batch.first_index + index + 1]],
+          frame.vertices[batch.first_vertex + frame.indices[batch.first_index + index + 2]]};
+      for (const PixelRect& area : areas) DrawPlainly(plain, page, batch, triangle.data(), area);
+    }
+  }
+  const auto differs = std::ranges::mismatch(target.bitmap().pixels, plain.pixels);
+  if (differs.in1 == target.bitmap().pixels.end()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "first at pixel " << (differs.in1 - target.bitmap().pixels.begin());
+}
+
 TEST(SnappedTriangleTest, RowsWalkedAsTheyStepComeOutAsEachPixelDividedOut) {
   Random random(21);
   const Pixel background{40, 90, 140, 255};
@@ -233,15 +254,7 @@ TEST(SnappedTriangleTest, RowsWalkedAsTheyStepComeOutAsEachPixelDividedOut) {
     const std::vector<PixelRect> areas = RandomAreas(random);
 
     const std::unique_ptr<MemoryTarget> target = TargetOn(page);
-    Bitmap plain = target->bitmap();
-    target->Draw(frame, areas);
-    for (const PixelRect& area : areas) Fill(plain, area, background);
-    for (const Batch& batch : frame.batches) {
-      for (const PixelRect& area : areas) DrawPlainly(plain, page, batch, &frame.vertices[batch.first_vertex], area);
-    }
-    const auto differs = std::ranges::mismatch(target->bitmap().pixels, plain.pixels);
-    ASSERT_TRUE(differs.in1 == target->bitmap().pixels.end())
-        << "round " << round << ", first at pixel " << (differs.in1 - target->bitmap().pixels.begin());
+    ASSERT_TRUE(DrawsAsPlainly(*target, page, frame, areas)) << "round " << round;
   }
 }
 
@@ -302,21 +315,7 @@ TEST(SnappedTriangleTest, TurnedQuadsComeOutAsTheirTwoTrianglesDrawnPlainly) {
     const std::vector<PixelRect> areas = RandomAreas(random);
 
     const std::unique_ptr<MemoryTarget> target = TargetOn(page);
-    Bitmap plain = target->bitmap();
-    target->Draw(frame, areas);
-    for (const PixelRect& area : areas) Fill(plain, area, background);
-    for (const Batch& batch : frame.batches) {
-      for (int index = 0; index < batch.index_count; index += 3) {
-        const std::array<Vertex, 3> triangle{
-            frame.vertices[batch.first_vertex + frame.indices[batch.first_index + index]],
-            frame.vertices[batch.first_vertex + frame.indices[batch.first_index + index + 1]],
-            frame.vertices[batch.first_vertex + frame.indices[batch.first_index + index + 2]]};
-        for (const PixelRect& area : areas) DrawPlainly(plain, page, batch, triangle.data(), area);
-      }
-    }
-    const auto differs = std::ranges::mismatch(target->bitmap().pixels, plain.pixels);
-    ASSERT_TRUE(differs.in1 == target->bitmap().pixels.end())
-        << "round " << round << ", first at pixel " << (differs.in1 - target->bitmap().pixels.begin());
+    ASSERT_TRUE(DrawsAsPlainly(*target, page, frame, areas)) << "round " << round;
 
     // Every tile kept after the first half of one of the quads; then, in a frame where only its second half moved,
     // begun from there.
