@@ -41,7 +41,7 @@ __m128i BlueFirstFour(const Pixel* from) {
 
 // Through the cache, as ordinary stores.
 template <bool kHasPad>
-void CopyCached(const Pixel* from, std::uint32_t* to, int count) {
+[[gnu::always_inline]] inline void CopyCached(const Pixel* from, std::uint32_t* to, int count) {
   int i = 0;
 #ifdef __SSE2__
   for (; i + 4 <= count; i += 4) {
