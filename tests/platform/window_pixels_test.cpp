@@ -13,7 +13,7 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-constexpr int kWidth = 37;
+constexpr int kWidth = 77;
 constexpr int kHeight = 6;
 
 // The window's pixels are copied into by our own code where SDL's copy is slow: every byte must come out as SDL's copy
@@ -31,8 +31,13 @@ TEST(WindowPixelsTest, CopiesAsSdlCopiesIntoTheWindowsFormats) {
       SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels.data(), kWidth, kHeight, 32, kWidth * 4, SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
   SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_NONE);
-  // The whole, the tail of a row past the last four pixels, a sliver narrower than four, and one pixel.
-  constexpr PixelRect kAreas[] = {{0, 0, kWidth, kHeight}, {3, 1, 33, 4}, {5, 2, 3, 3}, {36, 5, 1, 1}};
+  // The whole, the tail of a row past the last four pixels, a sliver narrower than four, and one pixel; and rows that
+  // begin at each word of a cache line, of several lines and of one, each written past the cache but for its ends.
+  std::vector<PixelRect> areas{{0, 0, kWidth, kHeight}, {3, 1, 33, 4}, {5, 2, 3, 3}, {kWidth - 1, 5, 1, 1}};
+  for (int x = 0; x < 16; ++x) {
+    areas.push_back({x, x % (kHeight - 1), 53, 2});
+    areas.push_back({x, 5, 16, 1});
+  }
   // Rows that end where the next begins, and rows with room after them, as some displays lay them out.
   constexpr int kPitches[] = {kWidth * 4, kWidth * 4 + 12};
   struct Case {
@@ -51,7 +56,7 @@ TEST(WindowPixelsTest, CopiesAsSdlCopiesIntoTheWindowsFormats) {
     EXPECT_EQ(BlueFirstOf(each.format), each.kind);
     if (each.kind == BlueFirst::No) continue;
     for (const int pitch : kPitches) {
-      for (const PixelRect& area : kAreas) {
+      for (const PixelRect& area : areas) {
         SCOPED_TRACE(testing::Message() << area.x << "," << area.y << " " << area.width << "x" << area.height
                                         << ", rows " << pitch << " bytes apart");
         std::vector<std::uint8_t> expected(static_cast<std::size_t>(pitch) * kHeight);

@@ -27,18 +27,25 @@ std::uint32_t BlueFirstPixel(std::uint32_t pixel) {
   return kHasPad ? swapped & ~kPad : swapped;
 }
 
-template <bool kHasPad>
-void CopyRow(const Pixel* from, std::uint32_t* to, int count) {
-  int i = 0;
 #ifdef __SSE2__
+template <bool kHasPad>
+__m128i BlueFirstFour(const Pixel* from) {
   const __m128i red_and_blue = _mm_set1_epi32(static_cast<int>(kRedAndBlue));
   const __m128i green_and_alpha = _mm_set1_epi32(static_cast<int>(kHasPad ? kGreenAndAlpha & ~kPad : kGreenAndAlpha));
+  const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  const __m128i swapped = _mm_and_si128(pixels, red_and_blue);
+  return _mm_or_si128(_mm_and_si128(pixels, green_and_alpha),
+                      _mm_or_si128(_mm_slli_epi32(swapped, 16), _mm_srli_epi32(swapped, 16)));
+}
+#endif
+
+// Through the cache, as ordinary stores.
+template <bool kHasPad>
+[[gnu::always_inline]] inline void CopyCached(const Pixel* from, std::uint32_t* to, int count) {
+  int i = 0;
+#ifdef __SSE2__
   for (; i + 4 <= count; i += 4) {
-    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-    const __m128i swapped = _mm_and_si128(pixels, red_and_blue);
-    const __m128i words = _mm_or_si128(_mm_and_si128(pixels, green_and_alpha),
-                                       _mm_or_si128(_mm_slli_epi32(swapped, 16), _mm_srli_epi32(swapped, 16)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), words);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), BlueFirstFour<kHasPad>(from + i));
   }
 #endif
   for (; i < count; ++i) {
@@ -46,6 +53,34 @@ void CopyRow(const Pixel* from, std::uint32_t* to, int count) {
     std::memcpy(&pixel, from + i, sizeof(pixel));
     to[i] = BlueFirstPixel<kHasPad>(pixel);
   }
+}
+
+// The window's pixels are only written, never read back, and the display server reads them on another core: each
+// whole cache line of them is written past the cache (a non-temporal store), as an ordinary store would first read
+// the line in, from that core or from memory, which took the copy most of its time. The part of a line at either end
+// of the row, which the window's pixels beside it share, is written as ever.
+template <bool kHasPad>
+void CopyRow(const Pixel* from, std::uint32_t* to, int count) {
+#ifdef __SSE2__
+  constexpr std::uintptr_t kLine = 64;
+  constexpr int kPerLine = static_cast<int>(kLine / sizeof(std::uint32_t));
+  const auto address = reinterpret_cast<std::uintptr_t>(to);
+  // SDL's rows always begin on a whole word; one that did not would not have a word's pixels on each line.
+  if (address % sizeof(std::uint32_t) == 0) {
+    const int head = static_cast<int>(((kLine - address % kLine) % kLine) / sizeof(std::uint32_t));
+    if (head + kPerLine <= count) {
+      CopyCached<kHasPad>(from, to, head);
+      int i = head;
+      for (; i + kPerLine <= count; i += kPerLine) {
+        for (int quarter = 0; quarter < kPerLine; quarter += 4) {
+          _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + quarter), BlueFirstFour<kHasPad>(from + i + quarter));
+        }
+      }
+      return CopyCached<kHasPad>(from + i, to + i, count - i);
+    }
+  }
+#endif
+  CopyCached<kHasPad>(from, to, count);
 }
 
 }  // namespace
@@ -65,6 +100,10 @@ void CopyBlueFirst(const Bitmap& frame, const PixelRect& area, BlueFirst kind, s
     copy_row(&frame.At(area.x, y),
              reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch) + area.x, area.width);
   }
+#ifdef __SSE2__
+  // What went past the cache is seen by every core, the display server's too, before the window is shown.
+  _mm_sfence();
+#endif
 }
 
 }  // namespace tormalune

@@ -17,7 +17,8 @@ BlueFirst BlueFirstOf(std::uint32_t sdl_format);
 
 /// Copies `area` of `frame` into such pixels, rows `pitch` bytes apart, each colour and alpha where the pixels have it
 /// as SDL copies them without blending. A pad, which the display does not read, is written as 0 where SDL keeps what
-/// it held: keeping it would read the window's pixels before writing them.
+/// it held: keeping it would read the window's pixels before writing them. Each whole cache line of a row is written
+/// past this core's caches, as nothing here reads the pixels back.
 void CopyBlueFirst(const Bitmap& frame, const PixelRect& area, BlueFirst kind, std::byte* pixels, int pitch);
 
 }  // namespace tormalune
