@@ -16,6 +16,8 @@ constexpr std::uint64_t kHidden =
 // Each channel of a colour in steps of two levels: a tile left as it was is then never more than a level from what
 // drawing it would make, which no one sees beside a tile drawn anew, where a larger step shows along their edge.
 constexpr std::uint32_t kCoarse = 0xFEFEFEFE;
+// Marks, in a tile's list of the triangles that touch it, a quad that hides it.
+constexpr std::uint32_t kHides = 1;
 
 // Folds a word into a signature, so that the same words in another order give another signature.
 std::uint64_t Fold(std::uint64_t signature, std::uint64_t word) {
@@ -293,43 +295,66 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
 
 void FrameDamage::SignFollowing(const DrawList& frame) {
   // The tiles followed alone, which come to the same signatures as they did; the others, and the shapes, are as they
-  // were. What each triangle folds in, and where, is as the frame was signed.
-  const std::uint64_t background = Fold(0, std::bit_cast<std::uint32_t>(frame.background));
-  for (std::size_t tile = 0; tile < followed_.size(); ++tile) {
-    if (followed_[tile] == 0) continue;
-    signatures_[tile] = background;
-    chains_[tile].clear();
-    parts_[tile].assign(1, {background, background, {}, 0, 0, 0, 0, 0});
-  }
-  steady_.assign(signatures_.size(), {});
-  starts_.assign(signatures_.size(), {});
-  for (std::size_t shape = 0; shape < signed_.size(); ++shape) {
-    const Signed& each = signed_[shape];
-    for (int row = each.hidden.y; row < each.hidden.y + each.hidden.height; ++row) {
-      for (int column = each.hidden.x; column < each.hidden.x + each.hidden.width; ++column) {
-        const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
-        if (followed_[tile] == 0) continue;
-        signatures_[tile] = kHidden;
-        parts_[tile].push_back({kHidden, kHidden, {}, 0, 0, 0, 0, 0});
+  // were. What each triangle folds in, and where, is as the frame was signed. The triangles that touch each tile are
+  // listed first, in drawing order, and then each tile is followed on its own, so that its chains and parts are read
+  // and written in turn while they are in the cache: going from tile to tile at each triangle missed it at every step.
+  const std::size_t tiles = followed_.size();
+  const auto each_touch = [&](auto touch) {
+    for (std::size_t shape = 0; shape < signed_.size(); ++shape) {
+      const Signed& each = signed_[shape];
+      const auto made = static_cast<std::uint32_t>(2 * shape);
+      for (int row = each.hidden.y; row < each.hidden.y + each.hidden.height; ++row) {
+        for (int column = each.hidden.x; column < each.hidden.x + each.hidden.width; ++column) {
+          const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
+          if (followed_[tile] != 0) touch(tile, made | kHides);
+        }
+      }
+      const PixelRect& reach = each.reach;
+      if (reach.width == 0) continue;
+      for (int row = reach.y / kTile; row <= (reach.y + reach.height - 1) / kTile; ++row) {
+        const std::size_t first = static_cast<std::size_t>(row) * columns_;
+        for (int column = reach.x / kTile; column <= (reach.x + reach.width - 1) / kTile; ++column) {
+          if (followed_[first + column] != 0) touch(first + column, made);
+        }
       }
     }
-    const PixelRect& reach = each.reach;
-    if (reach.width == 0) continue;
-    const int end_column = reach.x + reach.width;
-    const int end_row = reach.y + reach.height;
-    for (int row = reach.y / kTile; row <= (end_row - 1) / kTile; ++row) {
-      const std::size_t first = static_cast<std::size_t>(row) * columns_;
-      for (int column = reach.x / kTile; column <= (end_column - 1) / kTile; ++column) {
-        if (followed_[first + column] == 0) continue;
-        signatures_[first + column] = Fold(signatures_[first + column], each.signature);
-        Follow(first + column, each.at);
-        // Where it may draw within the tile.
-        const int x = column * kTile;
-        const int y = row * kTile;
-        parts_[first + column].push_back({each.signature, each.form, each.color, static_cast<std::uint32_t>(shape),
-                                          WithinTile(reach.x, x), WithinTile(reach.y, y), WithinTile(end_column, x),
-                                          WithinTile(end_row, y)});
+  };
+  touched_.assign(tiles + 1, 0);
+  each_touch([&](std::size_t tile, std::uint32_t) { ++touched_[tile + 1]; });
+  for (std::size_t tile = 0; tile < tiles; ++tile) touched_[tile + 1] += touched_[tile];
+  touches_.resize(touched_[tiles]);
+  // Each tile's list is filled from its start, which then moves on to where the next tile's begins.
+  each_touch([&](std::size_t tile, std::uint32_t made) { touches_[touched_[tile]++] = made; });
+  const std::uint64_t background = Fold(0, std::bit_cast<std::uint32_t>(frame.background));
+  steady_.assign(tiles, {});
+  starts_.assign(tiles, {});
+  std::uint32_t begins = 0;
+  for (std::size_t tile = 0; tile < tiles; ++tile) {
+    const std::uint32_t ends = touched_[tile];
+    if (followed_[tile] == 0) {
+      begins = ends;
+      continue;
+    }
+    signatures_[tile] = background;
+    chains_[tile].clear();
+    std::vector<Part>& parts = parts_[tile];
+    parts.assign(1, {background, background, {}, 0, 0, 0, 0, 0});
+    const int x = static_cast<int>(tile % columns_) * kTile;
+    const int y = static_cast<int>(tile / columns_) * kTile;
+    for (; begins < ends; ++begins) {
+      const std::uint32_t made = touches_[begins];
+      if ((made & kHides) != 0) {
+        signatures_[tile] = kHidden;
+        parts.push_back({kHidden, kHidden, {}, 0, 0, 0, 0, 0});
+        continue;
       }
+      const Signed& each = signed_[made / 2];
+      signatures_[tile] = Fold(signatures_[tile], each.signature);
+      Follow(tile, each.at);
+      // Where it may draw within the tile.
+      const PixelRect& reach = each.reach;
+      parts.push_back({each.signature, each.form, each.color, made / 2, WithinTile(reach.x, x), WithinTile(reach.y, y),
+                       WithinTile(reach.x + reach.width, x), WithinTile(reach.y + reach.height, y)});
     }
   }
 }
