@@ -87,12 +87,14 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
   followed_.assign(tiles, 0);
   if (in_colours > 0) {
     for (std::size_t tile = 0; tile < tiles; ++tile) followed_[tile] = drawn_[tile] | within_[tile];
-    SignFollowing(frame);
+    // Those left as they were need no chains; one that is drawn after all is followed again, with its chain.
+    SignFollowing(frame, false);
     for (std::size_t tile = 0; tile < tiles; ++tile) {
       if (within_[tile] == 0 || StaysWithinALevel(frame, tile, TileAt(tile, width, height))) continue;
       within_[tile] = 0;
       drawn_[tile] = 1;
       ++drawn;
+      FollowTile(frame, tile, true);
     }
   }
   // Past nine tenths of the frame, one area draws and shows it faster than many.
@@ -108,7 +110,7 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
   const bool follow = 64 * drawn > tiles;
   if (follow && (in_colours == 0 || whole)) {
     followed_ = drawn_;
-    SignFollowing(frame);
+    SignFollowing(frame, true);
   }
   if (follow) {
     Keep();
@@ -293,69 +295,69 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
   }
 }
 
-void FrameDamage::SignFollowing(const DrawList& frame) {
+void FrameDamage::SignFollowing(const DrawList& frame, bool chained) {
   // The tiles followed alone, which come to the same signatures as they did; the others, and the shapes, are as they
   // were. What each triangle folds in, and where, is as the frame was signed. The triangles that touch each tile are
   // listed first, in drawing order, and then each tile is followed on its own, so that its chains and parts are read
   // and written in turn while they are in the cache: going from tile to tile at each triangle missed it at every step.
   const std::size_t tiles = followed_.size();
-  const auto each_touch = [&](auto touch) {
-    for (std::size_t shape = 0; shape < signed_.size(); ++shape) {
-      const Signed& each = signed_[shape];
-      const auto made = static_cast<std::uint32_t>(2 * shape);
-      for (int row = each.hidden.y; row < each.hidden.y + each.hidden.height; ++row) {
-        for (int column = each.hidden.x; column < each.hidden.x + each.hidden.width; ++column) {
-          const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
-          if (followed_[tile] != 0) touch(tile, made | kHides);
-        }
-      }
-      const PixelRect& reach = each.reach;
-      if (reach.width == 0) continue;
-      for (int row = reach.y / kTile; row <= (reach.y + reach.height - 1) / kTile; ++row) {
-        const std::size_t first = static_cast<std::size_t>(row) * columns_;
-        for (int column = reach.x / kTile; column <= (reach.x + reach.width - 1) / kTile; ++column) {
-          if (followed_[first + column] != 0) touch(first + column, made);
-        }
+  touched_.assign(tiles + 1, 0);
+  pairs_.clear();
+  const auto touch = [&](std::size_t tile, std::uint32_t made) {
+    if (followed_[tile] == 0) return;
+    pairs_.push_back({static_cast<std::uint32_t>(tile), made});
+    ++touched_[tile + 1];
+  };
+  for (std::size_t shape = 0; shape < signed_.size(); ++shape) {
+    const Signed& each = signed_[shape];
+    const auto made = static_cast<std::uint32_t>(2 * shape);
+    for (int row = each.hidden.y; row < each.hidden.y + each.hidden.height; ++row) {
+      for (int column = each.hidden.x; column < each.hidden.x + each.hidden.width; ++column) {
+        touch(static_cast<std::size_t>(row) * columns_ + column, made | kHides);
       }
     }
-  };
-  touched_.assign(tiles + 1, 0);
-  each_touch([&](std::size_t tile, std::uint32_t) { ++touched_[tile + 1]; });
+    const PixelRect& reach = each.reach;
+    if (reach.width == 0) continue;
+    for (int row = reach.y / kTile; row <= (reach.y + reach.height - 1) / kTile; ++row) {
+      const std::size_t first = static_cast<std::size_t>(row) * columns_;
+      for (int column = reach.x / kTile; column <= (reach.x + reach.width - 1) / kTile; ++column) {
+        touch(first + column, made);
+      }
+    }
+  }
   for (std::size_t tile = 0; tile < tiles; ++tile) touched_[tile + 1] += touched_[tile];
-  touches_.resize(touched_[tiles]);
+  touches_.resize(pairs_.size());
   // Each tile's list is filled from its start, which then moves on to where the next tile's begins.
-  each_touch([&](std::size_t tile, std::uint32_t made) { touches_[touched_[tile]++] = made; });
-  const std::uint64_t background = Fold(0, std::bit_cast<std::uint32_t>(frame.background));
+  for (const auto& [tile, made] : pairs_) touches_[touched_[tile]++] = made;
   steady_.assign(tiles, {});
   starts_.assign(tiles, {});
-  std::uint32_t begins = 0;
   for (std::size_t tile = 0; tile < tiles; ++tile) {
-    const std::uint32_t ends = touched_[tile];
-    if (followed_[tile] == 0) {
-      begins = ends;
+    if (followed_[tile] != 0) FollowTile(frame, tile, chained || drawn_[tile] != 0);
+  }
+}
+
+void FrameDamage::FollowTile(const DrawList& frame, std::size_t tile, bool chained) {
+  const std::uint64_t background = Fold(0, std::bit_cast<std::uint32_t>(frame.background));
+  signatures_[tile] = background;
+  if (chained) chains_[tile].clear();
+  std::vector<Part>& parts = parts_[tile];
+  parts.assign(1, {background, background, {}, 0, 0, 0, 0, 0});
+  const int x = static_cast<int>(tile % columns_) * kTile;
+  const int y = static_cast<int>(tile / columns_) * kTile;
+  for (std::uint32_t at = tile == 0 ? 0 : touched_[tile - 1]; at < touched_[tile]; ++at) {
+    const std::uint32_t made = touches_[at];
+    if ((made & kHides) != 0) {
+      signatures_[tile] = kHidden;
+      parts.push_back({kHidden, kHidden, {}, 0, 0, 0, 0, 0});
       continue;
     }
-    signatures_[tile] = background;
-    chains_[tile].clear();
-    std::vector<Part>& parts = parts_[tile];
-    parts.assign(1, {background, background, {}, 0, 0, 0, 0, 0});
-    const int x = static_cast<int>(tile % columns_) * kTile;
-    const int y = static_cast<int>(tile / columns_) * kTile;
-    for (; begins < ends; ++begins) {
-      const std::uint32_t made = touches_[begins];
-      if ((made & kHides) != 0) {
-        signatures_[tile] = kHidden;
-        parts.push_back({kHidden, kHidden, {}, 0, 0, 0, 0, 0});
-        continue;
-      }
-      const Signed& each = signed_[made / 2];
-      signatures_[tile] = Fold(signatures_[tile], each.signature);
-      Follow(tile, each.at);
-      // Where it may draw within the tile.
-      const PixelRect& reach = each.reach;
-      parts.push_back({each.signature, each.form, each.color, made / 2, WithinTile(reach.x, x), WithinTile(reach.y, y),
-                       WithinTile(reach.x + reach.width, x), WithinTile(reach.y + reach.height, y)});
-    }
+    const Signed& each = signed_[made / 2];
+    signatures_[tile] = Fold(signatures_[tile], each.signature);
+    if (chained) Follow(tile, each.at);
+    // Where it may draw within the tile.
+    const PixelRect& reach = each.reach;
+    parts.push_back({each.signature, each.form, each.color, made / 2, WithinTile(reach.x, x), WithinTile(reach.y, y),
+                     WithinTile(reach.x + reach.width, x), WithinTile(reach.y + reach.height, y)});
   }
 }
 
