@@ -406,8 +406,8 @@ TEST(PartialTargetTest, ATileBeginsOnACopyOfWhatStaysBehindWhatChanges) {
       if (step > 0) {
         EXPECT_EQ(areas.size(), 2u) << what;
       }
-      for (const auto& [tile, behind] : {std::pair{under_middle, MemoryTarget::OrderOf(1, 0)},
-                                         {under_back, MemoryTarget::OrderOf(0, 0)}}) {
+      for (const auto& [tile, behind] :
+           {std::pair{under_middle, MemoryTarget::OrderOf(1, 0)}, {under_back, MemoryTarget::OrderOf(0, 0)}}) {
         const MemoryTarget::TileStart start = damage.starts()[tile];
         const bool kept = step > FrameDamage::kSteadyFrames;
         EXPECT_EQ(start.from, kept ? behind : MemoryTarget::kBeforeAll) << what << ", tile " << tile;
