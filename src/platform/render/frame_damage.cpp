@@ -301,12 +301,12 @@ void FrameDamage::SignFollowing(const DrawList& frame, bool chained) {
   // listed first, in drawing order, and then each tile is followed on its own, so that its chains and parts are read
   // and written in turn while they are in the cache: going from tile to tile at each triangle missed it at every step.
   const std::size_t tiles = followed_.size();
-  touched_.assign(tiles + 1, 0);
-  pairs_.clear();
+  touches_.resize(tiles);
+  for (std::size_t tile = 0; tile < tiles; ++tile) {
+    if (followed_[tile] != 0) touches_[tile].clear();
+  }
   const auto touch = [&](std::size_t tile, std::uint32_t made) {
-    if (followed_[tile] == 0) return;
-    pairs_.push_back({static_cast<std::uint32_t>(tile), made});
-    ++touched_[tile + 1];
+    if (followed_[tile] != 0) touches_[tile].push_back(made);
   };
   for (std::size_t shape = 0; shape < signed_.size(); ++shape) {
     const Signed& each = signed_[shape];
@@ -325,10 +325,6 @@ void FrameDamage::SignFollowing(const DrawList& frame, bool chained) {
       }
     }
   }
-  for (std::size_t tile = 0; tile < tiles; ++tile) touched_[tile + 1] += touched_[tile];
-  touches_.resize(pairs_.size());
-  // Each tile's list is filled from its start, which then moves on to where the next tile's begins.
-  for (const auto& [tile, made] : pairs_) touches_[touched_[tile]++] = made;
   steady_.assign(tiles, {});
   starts_.assign(tiles, {});
   for (std::size_t tile = 0; tile < tiles; ++tile) {
@@ -344,8 +340,7 @@ void FrameDamage::FollowTile(const DrawList& frame, std::size_t tile, bool chain
   parts.assign(1, {background, background, {}, 0, 0, 0, 0, 0});
   const int x = static_cast<int>(tile % columns_) * kTile;
   const int y = static_cast<int>(tile / columns_) * kTile;
-  for (std::uint32_t at = tile == 0 ? 0 : touched_[tile - 1]; at < touched_[tile]; ++at) {
-    const std::uint32_t made = touches_[at];
+  for (const std::uint32_t made : touches_[tile]) {
     if ((made & kHides) != 0) {
       signatures_[tile] = kHidden;
       parts.push_back({kHidden, kHidden, {}, 0, 0, 0, 0, 0});

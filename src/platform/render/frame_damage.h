@@ -135,15 +135,9 @@ class FrameDamage {
   std::vector<std::vector<Part>> parts_;
   std::vector<std::vector<Part>> previous_parts_;
   std::vector<char> recorded_;
-  // While following: each followed tile's triangles, twice their places in `signed_` and one more for a quad that
-  // hides it, tile after tile, and where each tile's list ends; and each tile with each triangle, in drawing order.
-  std::vector<std::uint32_t> touches_;
-  std::vector<std::uint32_t> touched_;
-  struct Touch {
-    std::uint32_t tile;
-    std::uint32_t made;
-  };
-  std::vector<Touch> pairs_;
+  // While following, each followed tile's triangles in drawing order: twice their places in `signed_`, and one more
+  // for a quad that hides it.
+  std::vector<std::vector<std::uint32_t>> touches_;
   std::vector<PixelRect> boxes_;  // What is drawn of each tile drawn.
   // What Sign found of each triangle, in drawing order: what it folds into the tiles that it may touch, the pixels
   // that it may reach, and the tiles that it hides, in columns and rows of tiles.
