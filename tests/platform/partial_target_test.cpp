@@ -381,6 +381,49 @@ TEST(PartialTargetTest, ATileDrawnWithoutBeingFollowedIsDrawnWholeNextTime) {
   }
 }
 
+// A tile where something moves in front of what stays, or changes its colour by more than a level while slight changes
+// are held, keeps a copy of what lies behind once that has been the same for kSteadyFrames, and then begins on that
+// copy: each tile after the last quad that stays in it. So does one where something moves while a slight flicker
+// elsewhere is weighed and left as it was.
+TEST(PartialTargetTest, ATileBeginsOnACopyOfWhatStaysBehindWhatChanges) {
+  for (const auto& [moves, flickers] : {std::pair{true, false}, {false, false}, {true, true}}) {
+    FrameDamage damage(MemoryTarget::Placement::WholePixels, nullptr);
+    const auto frame = [moves, flickers](int step) {
+      const float move = moves ? static_cast<float>(step % 2) : 0.0f;
+      const auto alpha = static_cast<std::uint8_t>(moves || step % 2 == 0 ? 170 : 90);
+      Quads scene;
+      scene.AddQuad(0, {0, 0, 320, 200}, {0, 0, 1, 1}, {255, 255, 255, 230});
+      scene.AddQuad(0, {0, 0, 160, 100}, {0, 0, 1, 1}, {255, 255, 255, 120});
+      scene.AddQuad(kNoPage, {40 + move, 40, 12, 12}, {}, {200, 40, 40, alpha});
+      scene.AddQuad(kNoPage, {240 - move, 150, 12, 12}, {}, {40, 200, 40, alpha});
+      // By a level, in a tile of its own.
+      if (flickers) {
+        scene.AddQuad(kNoPage, {200, 40, 12, 12}, {}, {static_cast<std::uint8_t>(100 + step % 2), 90, 80, 255});
+      }
+      return scene.frame;
+    };
+    const std::size_t under_middle = 1 * 10 + 1;  // Tiles of 32 pixels, 10 to a row.
+    const std::size_t under_back = 4 * 10 + 7;
+    for (int step = 0; step < 3 * FrameDamage::kSteadyFrames; ++step) {
+      const std::vector<PixelRect> areas = damage.Find(frame(step), 320, 200, moves && !flickers ? 0 : 2);
+      const std::string what = fmt::format("{}{}, frame {}", moves ? "moving" : "changing colour",
+                                           flickers ? " beside a flicker" : "", step);
+      // Past the first, each frame draws within those two tiles alone.
+      if (step > 0) {
+        EXPECT_EQ(areas.size(), 2u) << what;
+      }
+      for (const auto& [tile, behind] :
+           {std::pair{under_middle, MemoryTarget::OrderOf(1, 0)}, {under_back, MemoryTarget::OrderOf(0, 0)}}) {
+        const MemoryTarget::TileStart start = damage.starts()[tile];
+        const bool kept = step > FrameDamage::kSteadyFrames;
+        EXPECT_EQ(start.from, kept ? behind : MemoryTarget::kBeforeAll) << what << ", tile " << tile;
+        EXPECT_EQ(start.keep, step == FrameDamage::kSteadyFrames ? behind : MemoryTarget::kBeforeAll)
+            << what << ", tile " << tile;
+      }
+    }
+  }
+}
+
 // A fill that flickers by a level is left as it was for as long as it stays within a level of how it was drawn, one
 // by more is drawn, and what moves or fades the screen is drawn at once.
 TEST(PartialTargetTest, ASlightChangeOfColourWaitsAndAMoveDoesNot) {

@@ -16,6 +16,8 @@ constexpr std::uint64_t kHidden =
 // Each channel of a colour in steps of two levels: a tile left as it was is then never more than a level from what
 // drawing it would make, which no one sees beside a tile drawn anew, where a larger step shows along their edge.
 constexpr std::uint32_t kCoarse = 0xFEFEFEFE;
+// Marks, in a tile's list of the triangles that touch it, a quad that hides it.
+constexpr std::uint32_t kHides = 1;
 
 // Folds a word into a signature, so that the same words in another order give another signature.
 std::uint64_t Fold(std::uint64_t signature, std::uint64_t word) {
@@ -85,12 +87,14 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
   followed_.assign(tiles, 0);
   if (in_colours > 0) {
     for (std::size_t tile = 0; tile < tiles; ++tile) followed_[tile] = drawn_[tile] | within_[tile];
-    SignFollowing(frame);
+    // Those left as they were need no chains; one that is drawn after all is followed again, with its chain.
+    SignFollowing(frame, false);
     for (std::size_t tile = 0; tile < tiles; ++tile) {
       if (within_[tile] == 0 || StaysWithinALevel(frame, tile, TileAt(tile, width, height))) continue;
       within_[tile] = 0;
       drawn_[tile] = 1;
       ++drawn;
+      FollowTile(frame, tile, true);
     }
   }
   // Past nine tenths of the frame, one area draws and shows it faster than many.
@@ -106,7 +110,7 @@ const std::vector<PixelRect>& FrameDamage::Find(const DrawList& frame, int width
   const bool follow = 64 * drawn > tiles;
   if (follow && (in_colours == 0 || whole)) {
     followed_ = drawn_;
-    SignFollowing(frame);
+    SignFollowing(frame, true);
   }
   if (follow) {
     Keep();
@@ -291,46 +295,64 @@ void FrameDamage::Sign(const DrawList& frame, int width, int height) {
   }
 }
 
-void FrameDamage::SignFollowing(const DrawList& frame) {
+void FrameDamage::SignFollowing(const DrawList& frame, bool chained) {
   // The tiles followed alone, which come to the same signatures as they did; the others, and the shapes, are as they
-  // were. What each triangle folds in, and where, is as the frame was signed.
-  const std::uint64_t background = Fold(0, std::bit_cast<std::uint32_t>(frame.background));
-  for (std::size_t tile = 0; tile < followed_.size(); ++tile) {
-    if (followed_[tile] == 0) continue;
-    signatures_[tile] = background;
-    chains_[tile].clear();
-    parts_[tile].assign(1, {background, background, {}, 0, 0, 0, 0, 0});
+  // were. What each triangle folds in, and where, is as the frame was signed. The triangles that touch each tile are
+  // listed first, in drawing order, and then each tile is followed on its own, so that its chains and parts are read
+  // and written in turn while they are in the cache: going from tile to tile at each triangle missed it at every step.
+  const std::size_t tiles = followed_.size();
+  touches_.resize(tiles);
+  for (std::size_t tile = 0; tile < tiles; ++tile) {
+    if (followed_[tile] != 0) touches_[tile].clear();
   }
-  steady_.assign(signatures_.size(), {});
-  starts_.assign(signatures_.size(), {});
+  const auto touch = [&](std::size_t tile, std::uint32_t made) {
+    if (followed_[tile] != 0) touches_[tile].push_back(made);
+  };
   for (std::size_t shape = 0; shape < signed_.size(); ++shape) {
     const Signed& each = signed_[shape];
+    const auto made = static_cast<std::uint32_t>(2 * shape);
     for (int row = each.hidden.y; row < each.hidden.y + each.hidden.height; ++row) {
       for (int column = each.hidden.x; column < each.hidden.x + each.hidden.width; ++column) {
-        const std::size_t tile = static_cast<std::size_t>(row) * columns_ + column;
-        if (followed_[tile] == 0) continue;
-        signatures_[tile] = kHidden;
-        parts_[tile].push_back({kHidden, kHidden, {}, 0, 0, 0, 0, 0});
+        touch(static_cast<std::size_t>(row) * columns_ + column, made | kHides);
       }
     }
     const PixelRect& reach = each.reach;
     if (reach.width == 0) continue;
-    const int end_column = reach.x + reach.width;
-    const int end_row = reach.y + reach.height;
-    for (int row = reach.y / kTile; row <= (end_row - 1) / kTile; ++row) {
+    for (int row = reach.y / kTile; row <= (reach.y + reach.height - 1) / kTile; ++row) {
       const std::size_t first = static_cast<std::size_t>(row) * columns_;
-      for (int column = reach.x / kTile; column <= (end_column - 1) / kTile; ++column) {
-        if (followed_[first + column] == 0) continue;
-        signatures_[first + column] = Fold(signatures_[first + column], each.signature);
-        Follow(first + column, each.at);
-        // Where it may draw within the tile.
-        const int x = column * kTile;
-        const int y = row * kTile;
-        parts_[first + column].push_back({each.signature, each.form, each.color, static_cast<std::uint32_t>(shape),
-                                          WithinTile(reach.x, x), WithinTile(reach.y, y), WithinTile(end_column, x),
-                                          WithinTile(end_row, y)});
+      for (int column = reach.x / kTile; column <= (reach.x + reach.width - 1) / kTile; ++column) {
+        touch(first + column, made);
       }
     }
+  }
+  steady_.assign(tiles, {});
+  starts_.assign(tiles, {});
+  for (std::size_t tile = 0; tile < tiles; ++tile) {
+    if (followed_[tile] != 0) FollowTile(frame, tile, chained || drawn_[tile] != 0);
+  }
+}
+
+void FrameDamage::FollowTile(const DrawList& frame, std::size_t tile, bool chained) {
+  const std::uint64_t background = Fold(0, std::bit_cast<std::uint32_t>(frame.background));
+  signatures_[tile] = background;
+  if (chained) chains_[tile].clear();
+  std::vector<Part>& parts = parts_[tile];
+  parts.assign(1, {background, background, {}, 0, 0, 0, 0, 0});
+  const int x = static_cast<int>(tile % columns_) * kTile;
+  const int y = static_cast<int>(tile / columns_) * kTile;
+  for (const std::uint32_t made : touches_[tile]) {
+    if ((made & kHides) != 0) {
+      signatures_[tile] = kHidden;
+      parts.push_back({kHidden, kHidden, {}, 0, 0, 0, 0, 0});
+      continue;
+    }
+    const Signed& each = signed_[made / 2];
+    signatures_[tile] = Fold(signatures_[tile], each.signature);
+    if (chained) Follow(tile, each.at);
+    // Where it may draw within the tile.
+    const PixelRect& reach = each.reach;
+    parts.push_back({each.signature, each.form, each.color, made / 2, WithinTile(reach.x, x), WithinTile(reach.y, y),
+                     WithinTile(reach.x + reach.width, x), WithinTile(reach.y + reach.height, y)});
   }
 }
 

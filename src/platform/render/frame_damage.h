@@ -66,8 +66,11 @@ class FrameDamage {
   /// Of a frame in which so many tiles of the frame changed slightly, how many frames a tile may be left.
   int MostHeld(int most_held) const;
   void Sign(const DrawList& frame, int width, int height);
-  // Again, only the tiles in `followed_`, following each triangle by triangle, from what Sign found of each triangle.
-  void SignFollowing(const DrawList& frame);
+  // Again, only the tiles in `followed_`, following each triangle by triangle, from what Sign found of each triangle;
+  // with the chains of all of them where `chained`, else of those drawn alone.
+  void SignFollowing(const DrawList& frame, bool chained);
+  // One tile of those, from the triangles listed for it.
+  void FollowTile(const DrawList& frame, std::size_t tile, bool chained);
   // Whether a tile followed now and when it was drawn, whose triangles differ from those in colours alone, is still
   // within a level of what drawing it would make.
   bool StaysWithinALevel(const DrawList& frame, std::size_t tile, const PixelRect& whole) const;
@@ -132,6 +135,9 @@ class FrameDamage {
   std::vector<std::vector<Part>> parts_;
   std::vector<std::vector<Part>> previous_parts_;
   std::vector<char> recorded_;
+  // While following, each followed tile's triangles in drawing order: twice their places in `signed_`, and one more
+  // for a quad that hides it.
+  std::vector<std::vector<std::uint32_t>> touches_;
   std::vector<PixelRect> boxes_;  // What is drawn of each tile drawn.
   // What Sign found of each triangle, in drawing order: what it folds into the tiles that it may touch, the pixels
   // that it may reach, and the tiles that it hides, in columns and rows of tiles.
