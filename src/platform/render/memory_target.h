@@ -153,10 +153,9 @@ class MemoryTarget : public RenderTarget {
   void DrawSnappedTriangle(const Batch& batch, std::span<const PixelRect> parts, const Vertex& first,
                            const Vertex& second, const Vertex& third);
   /// The two triangles of a turned quad on whole pixels, from `corners[0]` through `[1]` to `[2]` and through `[2]`
-  /// to `[3]`, as each would be drawn, within each of `parts`.
-  /// `shape`'s, placed where `placed` has it already.
-  void DrawSnappedQuad(const Batch& batch, std::span<const PixelRect> parts, const Vertex* corners,
-                       PlacedQuads& placed, std::size_t shape);
+  /// to `[3]`, as each would be drawn, within each of `parts`: the frame's `shape`, as `placed` has it placed.
+  void DrawSnappedQuad(const Batch& batch, std::span<const PixelRect> parts, const Vertex* corners, PlacedQuads& placed,
+                       std::size_t shape);
   /// A quad whose sides are upright on the target and on its page, shaded at most from its top to its bottom, within
   /// those parts of `spans` that lie in the clip, in `band`.
   void DrawUpright(const Batch& batch, const PixelRect& clip, std::span<const PixelRect> spans, Way way,
@@ -165,7 +164,7 @@ class MemoryTarget : public RenderTarget {
   Placement placement_;
   Bitmap bitmap_;
   std::vector<Page> pages_;
-  std::vector<Shape> shapes_;  ///< The frame's, while it is drawn.
+  std::vector<Shape> shapes_;                                       ///< The frame's, while it is drawn.
   std::vector<std::unique_ptr<PlacedQuads, ForgetPlaced>> placed_;  ///< One for each thread that draws a frame.
   EachBand after_each_band_;
   std::unique_ptr<KeptRows> kept_rows_ = std::make_unique<KeptRows>();  ///< Null where none are kept.
