@@ -224,12 +224,14 @@ void MemoryTarget::DrawAreas(const DrawList& frame, std::span<const PixelRect> a
   // Each band's own time, added up, tells what the next frames' pixels will take.
   std::atomic<std::chrono::nanoseconds::rep> took = 0;
   std::atomic<std::size_t> next_band = 0;
+  std::atomic<unsigned> next_drawer = 0;
   const std::vector<std::span<const PixelRect>>& shared = bands;
   const auto draw = [&] {
     std::chrono::nanoseconds mine{0};
+    PlacedQuads& placed = *placed_[next_drawer++];  // Each thread's own.
     for (std::size_t band; (band = next_band++) < shared.size();) {
       const auto start = std::chrono::steady_clock::now();
-      DrawArea(frame, shared[band], kept);
+      DrawArea(frame, shared[band], kept, placed);
       if (after_each_band_) after_each_band_(bitmap_, shared[band]);
       mine += std::chrono::steady_clock::now() - start;
     }
@@ -239,6 +241,7 @@ void MemoryTarget::DrawAreas(const DrawList& frame, std::span<const PixelRect> a
                                  .bands = bands.size(),
                                  .whole = pixels == static_cast<std::size_t>(bitmap_.width) * bitmap_.height};
   const unsigned threads = threads_.For(drawn);
+  BeginPlacing(threads);
   if (threads == 1) {
     draw();
   } else {
@@ -283,7 +286,8 @@ void MemoryTarget::FindShapes(const DrawList& frame) {
   }
 }
 
-void MemoryTarget::DrawArea(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept) {
+void MemoryTarget::DrawArea(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept,
+                            PlacedQuads& placed) {
   TilesOfBand tiles(frame, areas, kept, bitmap_);
   const PixelRect& area = tiles.band();
   int batch_of_clip = -1;
@@ -333,7 +337,7 @@ void MemoryTarget::DrawArea(const DrawList& frame, std::span<const PixelRect> ar
     if (shape.turned_quad) {
       // A tile may begin, or be kept, between the halves: each is then drawn in its own spans.
       if (tiles.HoldsUntil(OrderOf(shape.batch, i + 3))) {
-        if (!parts.empty()) DrawSnappedQuad(batch, parts, &vertices[first]);
+        if (!parts.empty()) DrawSnappedQuad(batch, parts, &vertices[first], placed, &shape - shapes_.data());
         continue;
       }
       if (!parts.empty()) DrawSnappedTriangle(batch, parts, vertices[first], vertices[first + 1], vertices[first + 2]);

@@ -135,18 +135,27 @@ class MemoryTarget : public RenderTarget {
     bool turned_quad;
     float least_x, most_x, least_y, most_y;
   };
+  /// The turned quads that one of a frame's drawing threads has placed, each once for all the bands that it draws of
+  /// the quad, by the frame's shape.
+  class PlacedQuads;
+  struct ForgetPlaced {
+    void operator()(PlacedQuads* placed) const;
+  };
+  // Each of `threads` begins the frame with none placed.
+  void BeginPlacing(unsigned threads);
   // Each band looks through all of a frame's triangles, most of which lie outside it: they are told apart once.
   void FindShapes(const DrawList& frame);
   void DrawAreas(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept);
   // Areas in one band of rows, from the left.
-  void DrawArea(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept);
+  void DrawArea(const DrawList& frame, std::span<const PixelRect> areas, const Kept* kept, PlacedQuads& placed);
   void DrawTriangle(const Batch& batch, const PixelRect& clip, Vertex top, Vertex middle, Vertex bottom);
   /// A triangle on whole pixels, within each of `parts`.
   void DrawSnappedTriangle(const Batch& batch, std::span<const PixelRect> parts, const Vertex& first,
                            const Vertex& second, const Vertex& third);
   /// The two triangles of a turned quad on whole pixels, from `corners[0]` through `[1]` to `[2]` and through `[2]`
-  /// to `[3]`, as each would be drawn, within each of `parts`.
-  void DrawSnappedQuad(const Batch& batch, std::span<const PixelRect> parts, const Vertex* corners);
+  /// to `[3]`, as each would be drawn, within each of `parts`: the frame's `shape`, as `placed` has it placed.
+  void DrawSnappedQuad(const Batch& batch, std::span<const PixelRect> parts, const Vertex* corners, PlacedQuads& placed,
+                       std::size_t shape);
   /// A quad whose sides are upright on the target and on its page, shaded at most from its top to its bottom, within
   /// those parts of `spans` that lie in the clip, in `band`.
   void DrawUpright(const Batch& batch, const PixelRect& clip, std::span<const PixelRect> spans, Way way,
@@ -155,7 +164,8 @@ class MemoryTarget : public RenderTarget {
   Placement placement_;
   Bitmap bitmap_;
   std::vector<Page> pages_;
-  std::vector<Shape> shapes_;  ///< The frame's, while it is drawn.
+  std::vector<Shape> shapes_;                                       ///< The frame's, while it is drawn.
+  std::vector<std::unique_ptr<PlacedQuads, ForgetPlaced>> placed_;  ///< One for each thread that draws a frame.
   EachBand after_each_band_;
   std::unique_ptr<KeptRows> kept_rows_ = std::make_unique<KeptRows>();  ///< Null where none are kept.
   BandThreads threads_;

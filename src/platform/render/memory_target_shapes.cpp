@@ -152,27 +152,17 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, std::s
                                  (columns.texels != columns.pixels || rows.texels != rows.pixels)
                              ? FindKept(*kept_rows_, batch, bitmap_, spans, columns, rows, corner, opposite, band)
                              : nullptr;
-  // Each column's tap across the spans, worked out once for all of them; across all of the kept rows where there are
-  // some, counted from the first texel that any of them reads. A quad may be far wider than what is drawn of it.
+  // Each column's tap across all of the kept rows, where there are some, worked out once for all the spans and counted
+  // from the first texel that any of them reads; elsewhere each span's own, as a band's spans may lie far apart
+  // along a quad far wider than what is drawn of it.
   thread_local std::vector<Tap> clip_taps;
   thread_local std::vector<Tap> kept_taps;
-  int tapped = columns.end;
-  int tapped_end = columns.first;
-  for (const PixelRect& span : spans) {
-    tapped = std::min(tapped, std::max(columns.first, span.x));
-    tapped_end = std::max(tapped_end, std::min(columns.end, span.x + span.width));
-  }
-  if (kept) {
-    tapped = kept->left();
-    tapped_end = kept->left() + kept->width();
-  }
+  const int tapped = kept ? kept->left() : 0;
   int kept_reach = 0;
   int kept_reach_end = 0;
-  if (page) {
-    clip_taps.resize(std::max(tapped_end - tapped, 0));
-    TapsAlong(columns, tapped, tapped_end, clip_taps.data());
-  }
   if (kept) {
+    clip_taps.resize(kept->width());
+    TapsAlong(columns, tapped, tapped + kept->width(), clip_taps.data());
     kept_reach = std::numeric_limits<int>::max();
     for (const Tap& tap : clip_taps) {
       kept_reach = std::min(kept_reach, tap.texel);
@@ -221,7 +211,12 @@ void MemoryTarget::DrawUpright(const Batch& batch, const PixelRect& clip, std::s
     int reach = 0;
     int reach_end = 0;
     if (page) {
-      taps.assign(clip_taps.begin() + (first - tapped), clip_taps.begin() + (first - tapped + count));
+      if (kept) {
+        taps.assign(clip_taps.begin() + (first - tapped), clip_taps.begin() + (first - tapped + count));
+      } else {
+        taps.resize(count);
+        TapsAlong(columns, first, first + count, taps.data());
+      }
       reach = std::numeric_limits<int>::max();
       for (int i = 0; i < count; ++i) {
         between_columns |= taps[i].weight != 0;

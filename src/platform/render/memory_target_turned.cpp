@@ -361,12 +361,74 @@ void MemoryTarget::DrawSnappedTriangle(const Batch& batch, std::span<const Pixel
   }
 }
 
+namespace {
+
+// A turned quad of one tint, placed: how its halves are drawn, and each half's edges, box and texel steps, the same for
+// every band and part that it is drawn in. Drawing a part only starts its rows afresh.
+struct PlacedQuad {
+  enum class Drawn { Nothing, One, Halves };
+
+  PlacedQuad(const Vertex* corners, const Texels& texels)
+      : first(corners[0], corners[1], corners[2], texels), second(corners[0], corners[2], corners[3], texels) {
+    if (first.JoinsAsParallelogram(second)) {
+      drawn = Drawn::One;
+    } else if (first.empty() != second.empty()) {
+      if (first.empty()) first = second;
+      drawn = Drawn::One;
+    } else if (!first.empty()) {
+      first.WidenTo(second);
+      second.WidenTo(first);
+      second.Prepare();
+      drawn = Drawn::Halves;
+    }
+    if (drawn != Drawn::Nothing) first.Prepare();
+  }
+
+  Snapped first;
+  Snapped second;
+  Drawn drawn = Drawn::Nothing;
+};
+
+}  // namespace
+
+// A figure's part crosses two or three bands, each drawn apart: placed at the first, it is found again at the others.
+// The bands of a frame go to several threads, each with its own.
+class MemoryTarget::PlacedQuads {
+ public:
+  void Begin(std::size_t shapes) {
+    slots_.assign(shapes, kNone);
+    quads_.clear();
+  }
+
+  PlacedQuad& Of(std::size_t shape, const Vertex* corners, const Texels& texels) {
+    int& slot = slots_[shape];
+    if (slot == kNone) {
+      slot = static_cast<int>(quads_.size());
+      quads_.emplace_back(corners, texels);
+    }
+    return quads_[slot];
+  }
+
+ private:
+  static constexpr int kNone = -1;
+  std::vector<int> slots_;  // Of each of the frame's shapes, in quads_.
+  std::vector<PlacedQuad> quads_;
+};
+
+void MemoryTarget::ForgetPlaced::operator()(PlacedQuads* placed) const { delete placed; }
+
+void MemoryTarget::BeginPlacing(unsigned threads) {
+  while (placed_.size() < threads) placed_.emplace_back(new PlacedQuads);
+  for (unsigned drawer = 0; drawer < threads; ++drawer) placed_[drawer]->Begin(shapes_.size());
+}
+
 // The painter lays a turned picture out as a quad of two triangles that share its diagonal, each pixel covered by one
 // of them. Drawn as one, each row of the quad is blended once, the halves' texels side by side, where it would be cut
 // in two at the diagonal and each half end in a short tail; and where the snapped corners and texels make a
 // parallelogram, as they do for most of the figures' parts, both halves take each texel from the same quotient, so
 // the whole row is one walk along the page.
-void MemoryTarget::DrawSnappedQuad(const Batch& batch, std::span<const PixelRect> parts, const Vertex* corners) {
+void MemoryTarget::DrawSnappedQuad(const Batch& batch, std::span<const PixelRect> parts, const Vertex* corners,
+                                   PlacedQuads& placed, std::size_t shape) {
   const Pixel tint = corners[0].color;
   if (tint != corners[1].color || tint != corners[2].color || tint != corners[3].color) {
     DrawSnappedTriangle(batch, parts, corners[0], corners[1], corners[2]);
@@ -375,21 +437,11 @@ void MemoryTarget::DrawSnappedQuad(const Batch& batch, std::span<const PixelRect
   }
   const Page* page = batch.page == kNoPage ? nullptr : &pages_[batch.page];
   const Texels texels = page ? Texels{page->pixels.get(), page->width, page->height, page->stride} : Texels{};
-  Snapped first(corners[0], corners[1], corners[2], texels);
-  Snapped second(corners[0], corners[2], corners[3], texels);
-  if (first.JoinsAsParallelogram(second)) {
-    first.Prepare();
-    DrawRows(bitmap_, first, parts, tint, batch.blend);
-  } else if (first.empty() != second.empty()) {
-    Snapped& drawn = first.empty() ? second : first;
-    drawn.Prepare();
-    DrawRows(bitmap_, drawn, parts, tint, batch.blend);
-  } else if (!first.empty()) {
-    first.WidenTo(second);
-    second.WidenTo(first);
-    first.Prepare();
-    second.Prepare();
-    DrawHalvesRows(bitmap_, first, second, parts, tint, batch.blend);
+  PlacedQuad& quad = placed.Of(shape, corners, texels);
+  if (quad.drawn == PlacedQuad::Drawn::One) {
+    DrawRows(bitmap_, quad.first, parts, tint, batch.blend);
+  } else if (quad.drawn == PlacedQuad::Drawn::Halves) {
+    DrawHalvesRows(bitmap_, quad.first, quad.second, parts, tint, batch.blend);
   }
 }
 
