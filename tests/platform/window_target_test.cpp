@@ -97,8 +97,9 @@ class WindowTargetTest : public testing::Test {
   SDL_Window* window_ = nullptr;
 };
 
-// Without a graphics card the window's own pixels are drawn only where a frame changed, each band as soon as it is
-// drawn: after each frame, and after the window is resized, they hold all of the frame as drawn whole.
+// Without a graphics card the window's own pixels are drawn into only where a frame changed: after each frame, after
+// the window is resized, and after it is resized and back, which makes its pixels anew at the same size, they hold all
+// of the frame as drawn whole.
 TEST_F(WindowTargetTest, HoldsEachFrameAsDrawnWhole) {
   WindowTarget target(window_);
   MemoryTarget whole(MemoryTarget::Placement::WholePixels);
@@ -108,6 +109,13 @@ TEST_F(WindowTargetTest, HoldsEachFrameAsDrawnWhole) {
   }
   for (int step = 0; step < 40; ++step) {
     if (step == 20) SDL_SetWindowSize(window_, 600, 450);
+    if (step == 30) {
+      SDL_SetWindowSize(window_, 500, 400);
+      ASSERT_NE(SDL_GetWindowSurface(window_), nullptr);
+      SDL_SetWindowSize(window_, 600, 450);
+      // As the window is told on each change of its size.
+      target.ShowAgain();
+    }
     int width = 0;
     int height = 0;
     SDL_GetWindowSizeInPixels(window_, &width, &height);
