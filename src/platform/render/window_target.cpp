@@ -144,7 +144,9 @@ void WindowTarget::Draw(const DrawList& frame) {
   SDL_RenderPresent(renderer_);
 }
 
-bool WindowTarget::Repeat() { return memory_ && DrawsWhereShown(SDL_GetWindowSurface(window_)) && memory_->Repeat(); }
+bool WindowTarget::Repeat() {
+  return memory_ && !show_whole_ && DrawsWhereShown(SDL_GetWindowSurface(window_)) && memory_->Repeat();
+}
 
 bool WindowTarget::TakesFrame(const SDL_Surface* window) const {
   const Vec2 size = PixelSize();
@@ -154,7 +156,7 @@ bool WindowTarget::TakesFrame(const SDL_Surface* window) const {
 }
 
 bool WindowTarget::DrawsWhereShown(const SDL_Surface* window) const {
-  if (show_whole_ || !window || window != shown_ || TakesFrame(window) != straight_) return false;
+  if (resized_ || !window || window != shown_ || TakesFrame(window) != straight_) return false;
   const Canvas& drawn = memory_->canvas();
   if (straight_) return drawn == PixelsOf(window);
   return drawn.Size() == PixelSize() && drawn.width == window->w && drawn.height == window->h;
@@ -162,8 +164,9 @@ bool WindowTarget::DrawsWhereShown(const SDL_Surface* window) const {
 
 void WindowTarget::Aim(SDL_Surface* window) {
   straight_ = window && TakesFrame(window);
-  // SDL keeps what its pixels hold from one showing to the next, but pixels made anew, even where the old ones were,
-  // hold none of the frame: after a resize, or where the window is to be shown whole, they are drawn whole.
+  resized_ = false;
+  // SDL keeps what its pixels hold from one showing to the next, covered or not, but pixels made anew, even where the
+  // old ones were, hold none of the frame: after a resize they are drawn whole.
   if (straight_) return memory_->DrawInto(PixelsOf(window));
   // The memory's own bitmap holds the frame, and need only be shown whole.
   const Vec2 size = PixelSize();

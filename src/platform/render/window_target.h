@@ -27,8 +27,11 @@ class WindowTarget : public RenderTarget {
 
   /// More than the window's own size on a high-DPI display.
   Vec2 PixelSize() const;
-  /// Has the next frame shown whole, as when the window was covered and is uncovered.
+  /// Has the next frame shown whole, as when the window was covered and is uncovered: its pixels still hold the frame.
   void ShowAgain() { show_whole_ = true; }
+  /// Has the next frame drawn whole and shown so, as once the window's size changed: SDL then makes its pixels anew,
+  /// maybe where the old ones were and of the same size, after a change there and back.
+  void Resized() { resized_ = show_whole_ = true; }
   /// Whether the next frame is shown whole, which a still screen must not wait for.
   bool ShowsWhole() const { return show_whole_; }
   /// Whether, without a graphics card, the last frame drawn was the one shown before it.
@@ -70,6 +73,7 @@ class WindowTarget : public RenderTarget {
   SDL_Surface* drawn_ = nullptr;           // The memory's frame, as SDL copies from it into pixels of another kind.
   SDL_Surface* shown_ = nullptr;           // The window's pixels that were last shown, which SDL owns.
   bool show_whole_ = true;
+  bool resized_ = false;  // Since the memory was last aimed at the window: its pixels may be new where they were.
 };
 
 }  // namespace tormalune
