@@ -5,14 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
-#include <span>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "platform/render/partial_target.h"
 #include "platform/render/renderer.h"
-#include "platform/render/window_pixels.h"
 #include "playtest/player/player.h"
 
 namespace tormalune {
@@ -38,20 +35,13 @@ double ThreadMilliseconds() {
 
 enum class Screen { Title, Hall, HallWithPopup, Tips, MapFloor, Battle };
 
-/// The game drawn as the window draws it where there is no graphics card, only where a frame changed, and copied
-/// into pixels such as a display at 24 bits takes (SDL then hands them to the display server, which is left out).
+/// The game drawn as the window draws it where there is no graphics card, only where a frame changed, straight into
+/// pixels such as a display at 24 bits takes, blue first (SDL then hands them to the display server, which is left
+/// out).
 struct SoftwareGame : Playtest {
   explicit SoftwareGame(Vec2 window)
-      : Playtest({.window_size = window}),
-        window_pixels(static_cast<std::size_t>(window.x) * static_cast<std::size_t>(window.y) * sizeof(Pixel)) {
-    target.Resize(static_cast<int>(window.x), static_cast<int>(window.y));
-    // Each band as soon as it is drawn, on the thread that drew it, as the window copies it.
-    target.AfterEachBand([this](const Bitmap& frame, std::span<const PixelRect> areas) {
-      for (const PixelRect& area : areas) {
-        CopyBlueFirst(frame, area, BlueFirst::WithPad, window_pixels.data(),
-                      frame.width * static_cast<int>(sizeof(Pixel)));
-      }
-    });
+      : Playtest({.window_size = window}), window_pixels(static_cast<int>(window.x), static_cast<int>(window.y)) {
+    target.DrawInto(Canvas(window_pixels));
   }
 
   void Frame() {
@@ -65,8 +55,8 @@ struct SoftwareGame : Playtest {
     for (int step = 0; step < static_cast<int>(seconds * kStepsPerSecond); ++step) Frame();
   }
 
-  PartialTarget target{MemoryTarget::Placement::WholePixels};
-  std::vector<std::byte> window_pixels;
+  PartialTarget target{MemoryTarget::Placement::WholePixels, PartialTarget::Order::BlueFirst};
+  Bitmap window_pixels;
   double drawn = 0;  ///< Pixels.
   int left_out = 0;  ///< Frames not painted.
   Renderer renderer{target, services().fonts};

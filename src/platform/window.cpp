@@ -143,9 +143,8 @@ struct Window::State {
           GoToBackground(engine);
         }
         // What was shown is shown only where it changes, and an uncovered or resized window has lost the rest.
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          target->ShowAgain();
-        }
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) target->ShowAgain();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) target->Resized();
         break;
       default: break;
     }

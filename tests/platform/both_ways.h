@@ -14,6 +14,8 @@ namespace tormalune {
 template <typename First, typename Second>
 struct DrawnTwice : RenderTarget {
   explicit DrawnTwice(MemoryTarget::Placement placement) : first(placement), second(placement) {}
+  DrawnTwice(MemoryTarget::Placement placement, PartialTarget::Order second_order)
+      : first(placement), second(placement, second_order) {}
 
   void Resize(int width, int height) {
     first.Resize(width, height);

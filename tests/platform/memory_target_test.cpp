@@ -281,7 +281,7 @@ TEST(MemoryTargetTest, HandsOverEachBandOnceItIsDrawn) {
     std::mutex mutex;
     Bitmap handed(kSide, kSide);  // Each pixel as it was handed over, and how often.
     Bitmap times(kSide, kSide);
-    target.AfterEachBand([&](const Bitmap& drawn, std::span<const PixelRect> band) {
+    target.AfterEachBand([&](const Canvas& drawn, std::span<const PixelRect> band) {
       const std::lock_guard lock(mutex);
       for (const PixelRect& area : band) {
         EXPECT_EQ(area.y / MemoryTarget::kBandRows, (area.y + area.height - 1) / MemoryTarget::kBandRows);
@@ -324,7 +324,7 @@ TEST(MemoryTargetTest, SharesALargeFrameAmongThreadsAndDrawsASmallPartAlone) {
   bool shared = false;
   bool waited = false;
   int bands_elsewhere = 0;
-  target.AfterEachBand([&](const Bitmap&, std::span<const PixelRect>) {
+  target.AfterEachBand([&](const Canvas&, std::span<const PixelRect>) {
     std::unique_lock lock(mutex);
     if (std::this_thread::get_id() != caller) {
       ++bands_elsewhere;

@@ -61,6 +61,69 @@ TEST(PartialTargetTest, FramesDrawnWhereTheyChangedAreTheFramesDrawnWhole) {
   EXPECT_GT(drew_nothing, 0);
 }
 
+// Every frame drawn red first into a bitmap, and blue first straight into pixels such as a window's, whose rows have
+// room after them that holds what it held.
+struct BothOrders : DrawnTwice<PartialTarget, PartialTarget> {
+  static constexpr Pixel kPast{1, 2, 3, 4};
+
+  BothOrders(int width, int height)
+      : DrawnTwice(MemoryTarget::Placement::WholePixels, PartialTarget::Order::BlueFirst),
+        window(width + 5, height, kPast) {
+    red.Resize(width, height);
+    blue.DrawInto(Canvas(window.pixels.data(), width, height, window.width));
+  }
+
+  // The pixels that differ from the frame drawn red first, red and blue traded, and from what lay past the rows.
+  int Differing() const {
+    int differing = 0;
+    for (int y = 0; y < window.height; ++y) {
+      for (int x = 0; x < window.width; ++x) {
+        Pixel expected = kPast;
+        if (x < red.bitmap().width) {
+          const Pixel drawn = red.bitmap().At(x, y);
+          expected = {drawn.b, drawn.g, drawn.r, drawn.a};
+        }
+        differing += window.At(x, y) == expected ? 0 : 1;
+      }
+    }
+    return differing;
+  }
+
+  PartialTarget& red = first;
+  PartialTarget& blue = second;
+  Bitmap window;
+};
+
+// Blue first, from the same pages and draw lists, each frame of the game's screens is the frame drawn red first with
+// red and blue traded, to the byte: tints, fills, shades, text, turned and stretched pictures, glows added over what
+// lies behind, and flickers held as the window holds them.
+TEST(PartialTargetTest, FramesDrawnBlueFirstAreTheFramesDrawnRedFirstTraded) {
+  constexpr int kWidth = 800;
+  constexpr int kHeight = 450;
+  TestGame game({.window_size = {kWidth, kHeight}});
+  BothOrders target(kWidth, kHeight);
+  target.red.HoldSlightChanges(2);
+  target.blue.HoldSlightChanges(2);
+  Renderer renderer(target, game.services().fonts);
+  const auto play = [&](float seconds, const std::string& where) {
+    for (int step = 0; step < static_cast<int>(seconds * kStepsPerSecond); ++step) {
+      game.Step();
+      renderer.Draw(game.scene(), game.engine().viewport());
+      ASSERT_EQ(target.red.changed(), target.blue.changed()) << where << ", frame " << step;
+      ASSERT_EQ(target.Differing(), 0) << where << ", frame " << step;
+    }
+  };
+  game.LoadScene("Title");
+  play(2, "the title");
+  game.LoadScene("Home");
+  play(1, "the hall");
+  game.LoadScene("Stage");
+  play(2, "the map");
+  if (game.CanTap("Popup_Tip/Btn_Ok")) game.Tap("Popup_Tip/Btn_Ok");
+  ASSERT_TRUE(PlayToABattle(game, 200)) << "no battle began";
+  play(2, "a battle");
+}
+
 DrawList Frame(Vec2 square, bool with_spot, std::uint8_t alpha = 160) {
   Quads scene;
   scene.frame.background = {10, 20, 30, 255};

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "platform/render/memory_target.h"
@@ -97,8 +98,9 @@ class WindowTargetTest : public testing::Test {
   SDL_Window* window_ = nullptr;
 };
 
-// Without a graphics card the window's own pixels are drawn only where a frame changed, each band as soon as it is
-// drawn: after each frame, and after the window is resized, they hold all of the frame as drawn whole.
+// Without a graphics card the window's own pixels are drawn into only where a frame changed: after each frame, after
+// the window is resized, and after it is resized and back, which makes its pixels anew at the same size, they hold all
+// of the frame as drawn whole. Uncovered, they still hold it, and are shown whole with nothing drawn again.
 TEST_F(WindowTargetTest, HoldsEachFrameAsDrawnWhole) {
   WindowTarget target(window_);
   MemoryTarget whole(MemoryTarget::Placement::WholePixels);
@@ -108,6 +110,13 @@ TEST_F(WindowTargetTest, HoldsEachFrameAsDrawnWhole) {
   }
   for (int step = 0; step < 40; ++step) {
     if (step == 20) SDL_SetWindowSize(window_, 600, 450);
+    if (step == 30) {
+      SDL_SetWindowSize(window_, 500, 400);
+      ASSERT_NE(SDL_GetWindowSurface(window_), nullptr);
+      SDL_SetWindowSize(window_, 600, 450);
+      // As the window is told on each change of its size.
+      target.Resized();
+    }
     int width = 0;
     int height = 0;
     SDL_GetWindowSizeInPixels(window_, &width, &height);
@@ -117,6 +126,19 @@ TEST_F(WindowTargetTest, HoldsEachFrameAsDrawnWhole) {
     whole.Draw(frame);
     ASSERT_EQ(MostApartShown(window_, whole.bitmap()), 0) << "step " << step;
   }
+  const DrawList last = Frame(39, 600, 450);
+  target.ShowAgain();
+  ASSERT_FALSE(target.Repeat());
+  target.Draw(last);
+  EXPECT_TRUE(target.IsStill());
+  EXPECT_FALSE(target.ShowsWhole());
+  EXPECT_EQ(MostApartShown(window_, whole.bitmap()), 0);
+  // Pixels made anew where the old ones were, as SDL may after a change of size and back, hold none of the frame.
+  const SDL_Surface* pixels = SDL_GetWindowSurface(window_);
+  std::memset(pixels->pixels, 0, static_cast<std::size_t>(pixels->pitch) * pixels->h);
+  target.Resized();
+  target.Draw(last);
+  EXPECT_EQ(MostApartShown(window_, whole.bitmap()), 0);
 }
 
 // A glow as the torches' halos are, whose alpha falls from the middle to its rim, flickers while slight changes are

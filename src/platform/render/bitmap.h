@@ -53,6 +53,24 @@ struct Bitmap {
   std::vector<Pixel> pixels;
 };
 
+/// Where a frame is drawn, which holds none of its pixels: a bitmap's, or a window's own, rows `stride` pixels apart.
+struct Canvas {
+  Canvas() = default;
+  explicit Canvas(Bitmap& bitmap)
+      : pixels(bitmap.pixels.data()), width(bitmap.width), height(bitmap.height), stride(bitmap.width) {}
+  Canvas(Pixel* pixels, int width, int height, int stride)
+      : pixels(pixels), width(width), height(height), stride(stride) {}
+
+  Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * stride + x]; }
+  Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+  bool operator==(const Canvas&) const = default;
+
+  Pixel* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  int stride = 0;
+};
+
 /// Copies a surface and frees it. Null gives an empty bitmap.
 Bitmap TakeSurface(SDL_Surface* surface);
 

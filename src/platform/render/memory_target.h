@@ -72,15 +72,26 @@ class MemoryTarget : public RenderTarget {
   MemoryTarget& operator=(const MemoryTarget&) = delete;
   ~MemoryTarget() override;
 
+  /// Has frames drawn into a bitmap of the target's own, of that size.
   void Resize(int width, int height) {
-    bitmap_ = Bitmap(width, height);
+    own_ = Bitmap(width, height);
+    DrawInto(Canvas(own_));
+  }
+  /// Has frames drawn into `canvas`, which the caller holds, as a window's own pixels are, until it is told another;
+  /// the target's own bitmap is then empty.
+  void DrawInto(const Canvas& canvas) {
+    if (canvas.pixels != own_.pixels.data()) own_ = {};
+    bitmap_ = canvas;
     if (kept_rows_) kept_rows_->Forget();
   }
+  /// Where frames are drawn.
+  const Canvas& canvas() const { return bitmap_; }
   /// Whether stretched pictures' rows are kept as filtered from one frame to the next (see KeptRows), as at first.
   void KeepRows(bool keep) { kept_rows_ = keep ? std::make_unique<KeptRows>() : nullptr; }
   /// The memory that they take.
   std::size_t KeptRowBytes() const { return kept_rows_ ? kept_rows_->bytes() : 0; }
-  const Bitmap& bitmap() const { return bitmap_; }
+  /// The target's own bitmap, where frames are drawn unless it was told another canvas.
+  const Bitmap& bitmap() const { return own_; }
 
   void AddPage(int page, int width, int height) override;
   void Upload(int page, int x, int y, const Bitmap& bitmap) override;
@@ -102,7 +113,7 @@ class MemoryTarget : public RenderTarget {
   void Draw(const DrawList& frame, std::span<const PixelRect> areas, const Kept& kept);
   /// What is done with each band's areas once they are drawn, on the thread that drew them, while the band's pixels
   /// are still in its cache; each band's lie in rows of their own. None, as at first, does nothing.
-  using EachBand = std::function<void(const Bitmap& bitmap, std::span<const PixelRect> areas)>;
+  using EachBand = std::function<void(const Canvas& drawn, std::span<const PixelRect> areas)>;
   void AfterEachBand(EachBand each) { after_each_band_ = std::move(each); }
 
  private:
@@ -162,7 +173,8 @@ class MemoryTarget : public RenderTarget {
                    const Vertex& corner, const Vertex& across, const Vertex& opposite, int band);
 
   Placement placement_;
-  Bitmap bitmap_;
+  Bitmap own_;
+  Canvas bitmap_;  ///< Where frames are drawn: `own_`'s pixels, or the caller's.
   std::vector<Page> pages_;
   std::vector<Shape> shapes_;                                       ///< The frame's, while it is drawn.
   std::vector<std::unique_ptr<PlacedQuads, ForgetPlaced>> placed_;  ///< One for each thread that draws a frame.

@@ -68,7 +68,7 @@ Axis MapAxis(float from, float to, float from_uv, float to_uv, float length, int
 
 // A stretched picture's rows kept in a band, where they are: each of its rows there within its batch's clip, and the
 // whole of each, cut to the frame, however little of it is drawn now.
-KeptRows::Rows* FindKept(KeptRows& kept_rows, const Batch& batch, const Bitmap& frame, std::span<const PixelRect> spans,
+KeptRows::Rows* FindKept(KeptRows& kept_rows, const Batch& batch, const Canvas& frame, std::span<const PixelRect> spans,
                          const Axis& columns, const Axis& rows, const Vertex& corner, const Vertex& opposite,
                          int band) {
   const int left = std::max({columns.start, batch.clip.x, 0});

@@ -266,7 +266,7 @@ class Snapped {
 };
 
 // Each row of `shape` within the parts, of one tint: its texels read first, then blended all at once.
-void DrawRows(Bitmap& frame, Snapped& shape, std::span<const PixelRect> parts, Pixel tint, Blend blend) {
+void DrawRows(const Canvas& frame, Snapped& shape, std::span<const PixelRect> parts, Pixel tint, Blend blend) {
   thread_local std::vector<Pixel> shown;
   for (const PixelRect& part : parts) {
     if (!shape.Start(part)) continue;
@@ -283,7 +283,7 @@ void DrawRows(Bitmap& frame, Snapped& shape, std::span<const PixelRect> parts, P
 }
 
 // A triangle whose corners differ in colour, each pixel's tint divided out.
-void DrawShadedRows(Bitmap& frame, Snapped& triangle, std::span<const PixelRect> parts,
+void DrawShadedRows(const Canvas& frame, Snapped& triangle, std::span<const PixelRect> parts,
                     const std::array<const Vertex*, 3>& vertices, Blend blend) {
   for (const PixelRect& part : parts) {
     if (!triangle.Start(part)) continue;
@@ -311,7 +311,7 @@ void DrawShadedRows(Bitmap& frame, Snapped& triangle, std::span<const PixelRect>
 // A quad's two halves of one tint, row by row: where a row's two spans meet at the diagonal, their texels are read
 // side by side and blended at once; where the snapped corners leave them apart or overlapping, each is blended on its
 // own, the first half before the second, as when each is drawn whole.
-void DrawHalvesRows(Bitmap& frame, Snapped& first, Snapped& second, std::span<const PixelRect> parts, Pixel tint,
+void DrawHalvesRows(const Canvas& frame, Snapped& first, Snapped& second, std::span<const PixelRect> parts, Pixel tint,
                     Blend blend) {
   thread_local std::vector<Pixel> shown;
   for (const PixelRect& part : parts) {

@@ -1,10 +1,23 @@
 #include "platform/render/partial_target.h"
 
+#include <algorithm>
+
 namespace tormalune {
+namespace {
+
+Pixel Traded(Pixel pixel) { return {pixel.b, pixel.g, pixel.r, pixel.a}; }
+
+}  // namespace
 
 void PartialTarget::Resize(int width, int height) {
   memory_.Resize(width, height);
   kept_ = MemoryTarget::KeptTiles(width, height);
+  damage_.Invalidate();
+}
+
+void PartialTarget::DrawInto(const Canvas& canvas) {
+  if (canvas.Size() != memory_.canvas().Size()) kept_ = MemoryTarget::KeptTiles(canvas.width, canvas.height);
+  memory_.DrawInto(canvas);
   damage_.Invalidate();
 }
 
@@ -14,7 +27,13 @@ void PartialTarget::AddPage(int page, int width, int height) {
 }
 
 void PartialTarget::Upload(int page, int x, int y, const Bitmap& bitmap) {
-  memory_.Upload(page, x, y, bitmap);
+  if (order_ == Order::BlueFirst) {
+    Bitmap traded = bitmap;
+    std::ranges::transform(traded.pixels, traded.pixels.begin(), Traded);
+    memory_.Upload(page, x, y, traded);
+  } else {
+    memory_.Upload(page, x, y, bitmap);
+  }
   pages_changed_ = true;
 }
 
@@ -33,13 +52,25 @@ void PartialTarget::DropPages() {
   pages_changed_ = true;
 }
 
-void PartialTarget::Draw(const DrawList& frame) {
+void PartialTarget::Draw(const DrawList& given) {
+  // Of what a frame brings, only its colours differ blue first; the copy takes a small part of drawing the frame.
+  if (order_ == Order::BlueFirst) {
+    traded_.background = Traded(given.background);
+    traded_.vertices.resize(given.vertices.size());
+    std::ranges::transform(given.vertices, traded_.vertices.begin(), [](Vertex vertex) {
+      vertex.color = Traded(vertex.color);
+      return vertex;
+    });
+    traded_.indices.assign(given.indices.begin(), given.indices.end());
+    traded_.batches.assign(given.batches.begin(), given.batches.end());
+  }
+  const DrawList& frame = order_ == Order::BlueFirst ? traded_ : given;
   if (pages_changed_.exchange(false)) {
     damage_.Invalidate();
     opaque_.clear();
     most_alpha_.clear();
   }
-  const Bitmap& drawn = memory_.bitmap();
+  const Canvas& drawn = memory_.canvas();
   changed_ = &damage_.Find(frame, drawn.width, drawn.height, most_held_);
   // A change that an opaque picture of several parts hides is drawn again the same, and then leaves the frame still.
   std::size_t pixels = 0;
@@ -49,7 +80,8 @@ void PartialTarget::Draw(const DrawList& frame) {
   // shows.
   still_ = changed_->empty();
   const MemoryTarget::Kept kept{.columns = damage_.columns(), .starts = damage_.starts(), .pixels = &kept_};
-  if (still_ || most_held_ == 0 || 16 * pixels > drawn.pixels.size()) return memory_.Draw(frame, *changed_, kept);
+  if (still_ || most_held_ == 0 || 16 * pixels > static_cast<std::size_t>(drawn.width) * drawn.height)
+    return memory_.Draw(frame, *changed_, kept);
   const auto rows = [&](auto each_row) {
     for (const PixelRect& area : *changed_) {
       for (int y = area.y; y < area.y + area.height; ++y) each_row(&drawn.At(area.x, y), area.width);

@@ -17,14 +17,24 @@ namespace tormalune {
 /// behind what changed in it where it kept one (see FrameDamage::starts), which takes a frame's worth of memory more.
 class PartialTarget : public RenderTarget {
  public:
-  explicit PartialTarget(MemoryTarget::Placement placement = MemoryTarget::Placement::Exact)
+  /// The order in which the frame's pixels hold their colours: red first, as Pixel does, or blue first, as a window's
+  /// own pixels mostly do. Every blend and filter treats red, green and blue alike, so a frame drawn blue first, from
+  /// pages and colours given blue first, is the frame drawn red first with red and blue traded, to the bit.
+  enum class Order { RedFirst, BlueFirst };
+
+  explicit PartialTarget(MemoryTarget::Placement placement = MemoryTarget::Placement::Exact,
+                         Order order = Order::RedFirst)
       : memory_(placement),
+        order_(order),
         damage_(
             placement, [this](int page, Vec2 from, Vec2 to) { return ReadsOnlyOpaque(page, from, to); },
             [this](int page, Vec2 from, Vec2 to) { return MostAlpha(page, from, to); }) {}
 
+  /// See MemoryTarget; either has the next frame drawn whole.
   void Resize(int width, int height);
+  void DrawInto(const Canvas& canvas);
   const Bitmap& bitmap() const { return memory_.bitmap(); }
+  const Canvas& canvas() const { return memory_.canvas(); }
   /// The areas that the last frame drew, which do not overlap; none when nothing changed.
   const std::vector<PixelRect>& changed() const { return *changed_; }
   /// Whether the last frame showed what the one before it did: it drew nothing, slight changes aside, or, while slight
@@ -59,6 +69,8 @@ class PartialTarget : public RenderTarget {
   int MostAlpha(int page, Vec2 from, Vec2 to);
 
   MemoryTarget memory_;
+  Order order_;
+  DrawList traded_;  // Blue first, the frame as it was given.
   FrameDamage damage_;
   Bitmap kept_;  // Each tile as its first triangles drew it.
   // A triangle that reads a page shows what the page holds now, which its signature does not tell.

@@ -11,7 +11,7 @@ constexpr int kTile = MemoryTarget::kBandRows;
 }  // namespace
 
 TilesOfBand::TilesOfBand(const DrawList& frame, std::span<const PixelRect> areas, const MemoryTarget::Kept* kept,
-                         Bitmap& bitmap)
+                         const Canvas& bitmap)
     : kept_(kept), bitmap_(bitmap) {
   events_.clear();
   drawn_.clear();

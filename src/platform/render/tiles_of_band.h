@@ -17,7 +17,8 @@ class TilesOfBand {
   /// Fills or copies what `areas` of `bitmap` hold of each tile, where a frame's drawing of it begins. The areas lie in
   /// one row of tiles, from the left, and do not overlap; with `kept`, each holds the whole part that is drawn of each
   /// tile that it meets.
-  TilesOfBand(const DrawList& frame, std::span<const PixelRect> areas, const MemoryTarget::Kept* kept, Bitmap& bitmap);
+  TilesOfBand(const DrawList& frame, std::span<const PixelRect> areas, const MemoryTarget::Kept* kept,
+              const Canvas& bitmap);
 
   /// The spans of the band in which the triangle at `at` (see MemoryTarget::OrderOf) is drawn; none where it is not.
   const std::vector<PixelRect>& Before(std::int64_t at);
@@ -47,7 +48,7 @@ class TilesOfBand {
   int first_column_ = 0;
   std::size_t first_tile_ = 0;  // Of the band's row of tiles, in what they kept.
   const MemoryTarget::Kept* kept_;
-  Bitmap& bitmap_;
+  Canvas bitmap_;
   std::size_t next_ = 0;
   // Each band is drawn on one thread, and these keep their memory from one band to the next.
   static inline thread_local std::vector<Event> events_;

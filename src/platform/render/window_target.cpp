@@ -3,23 +3,38 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
-#include "platform/render/window_pixels.h"
-
 namespace tormalune {
 
-static_assert(sizeof(Pixel) == sizeof(SDL_Color));
+static_assert(sizeof(Pixel) == sizeof(SDL_Color) && sizeof(Pixel) == sizeof(std::uint32_t));
 
 namespace {
 
+// Words of the machine with blue in the lowest byte, and in the highest alpha or a pad that the display does not read,
+// as most displays take them: a frame drawn blue first is such pixels as it stands. The formats are words, whose bytes
+// lie the other way round on a big-endian machine.
+bool IsBlueFirst(std::uint32_t sdl_format) {
+  return std::endian::native == std::endian::little &&
+         (sdl_format == SDL_PIXELFORMAT_ARGB8888 || sdl_format == SDL_PIXELFORMAT_XRGB8888);
+}
+
+Canvas PixelsOf(const SDL_Surface* window) {
+  return {static_cast<Pixel*>(window->pixels), window->w, window->h, window->pitch / static_cast<int>(sizeof(Pixel))};
+}
+
 // Into a window whose pixels only SDL knows how to copy into, through `drawn`, the frame as SDL sees it.
-bool BlitToWindow(const Bitmap& frame, const std::vector<SDL_Rect>& areas, SDL_Surface*& drawn, SDL_Surface* window) {
+bool BlitToWindow(const Bitmap& frame, bool blue_first, const std::vector<SDL_Rect>& areas, SDL_Surface*& drawn,
+                  SDL_Surface* window) {
   if (!drawn || drawn->pixels != frame.pixels.data() || drawn->w != frame.width || drawn->h != frame.height) {
     if (drawn) SDL_FreeSurface(drawn);
+    // The formats named by their bytes' order in memory, as a Pixel's are.
     drawn = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(frame.pixels.data()), frame.width, frame.height, 32,
-                                               frame.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+                                               frame.width * static_cast<int>(sizeof(Pixel)),
+                                               blue_first ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32);
     if (!drawn) return false;
     SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
   }
@@ -38,15 +53,17 @@ WindowTarget::WindowTarget(SDL_Window* window)
   if (!renderer_) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-    // The software renderer drew into the window's own pixels, which are drawn here instead.
+    // The software renderer drew into the window's own pixels, which are drawn here instead. Their order is told to
+    // the memory before any page is, and kept: a window that changes it later is copied into by SDL.
     SDL_DestroyRenderer(std::exchange(renderer_, nullptr));
-    if (!SDL_GetWindowSurface(window_)) {
-      throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
-    }
-    memory_ = std::make_unique<PartialTarget>(MemoryTarget::Placement::WholePixels);
+    SDL_Surface* pixels = SDL_GetWindowSurface(window_);
+    if (!pixels) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+    blue_first_ = IsBlueFirst(pixels->format->format);
+    memory_ =
+        std::make_unique<PartialTarget>(MemoryTarget::Placement::WholePixels,
+                                        blue_first_ ? PartialTarget::Order::BlueFirst : PartialTarget::Order::RedFirst);
     // Made now, while the first frame's pictures are still being made, rather than after them.
-    const Vec2 size = PixelSize();
-    memory_->Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Aim(pixels);
   }
 }
 
@@ -102,29 +119,10 @@ void WindowTarget::DropPages() {
 
 void WindowTarget::Draw(const DrawList& frame) {
   if (memory_) {
-    const Vec2 size = PixelSize();
-    if (memory_->bitmap().Size() != size) memory_->Resize(static_cast<int>(size.x), static_cast<int>(size.y));
-    // Where the window's pixels take the frame as they are, each band is copied there as soon as it is drawn, while
-    // it is still in the cache of the core that drew it: read back later, from memory, it cost the copy most of its
-    // time.
     SDL_Surface* window = SDL_GetWindowSurface(window_);
-    const bool in_bands = window && window == shown_ && !show_whole_ && window->w == memory_->bitmap().width &&
-                          window->h == memory_->bitmap().height &&
-                          BlueFirstOf(window->format->format) != BlueFirst::No && SDL_LockSurface(window) == 0;
-    if (in_bands) {
-      memory_->AfterEachBand(
-          [window, kind = BlueFirstOf(window->format->format)](const Bitmap& drawn, std::span<const PixelRect> areas) {
-            for (const PixelRect& area : areas) {
-              CopyBlueFirst(drawn, area, kind, static_cast<std::byte*>(window->pixels), window->pitch);
-            }
-          });
-    }
+    if (!DrawsWhereShown(window)) Aim(window);
     memory_->Draw(frame);
-    if (in_bands) {
-      memory_->AfterEachBand(nullptr);
-      SDL_UnlockSurface(window);
-    }
-    return Show(memory_->changed(), in_bands);
+    return Show(window);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, frame.background.r, frame.background.g, frame.background.b, SDL_ALPHA_OPAQUE);
@@ -147,21 +145,41 @@ void WindowTarget::Draw(const DrawList& frame) {
 }
 
 bool WindowTarget::Repeat() {
-  if (!memory_ || show_whole_ || memory_->bitmap().Size() != PixelSize()) return false;
-  const SDL_Surface* window = SDL_GetWindowSurface(window_);
-  if (!window || window != shown_ || window->w != memory_->bitmap().width || window->h != memory_->bitmap().height) {
-    return false;
-  }
-  return memory_->Repeat();
+  return memory_ && !show_whole_ && DrawsWhereShown(SDL_GetWindowSurface(window_)) && memory_->Repeat();
 }
 
-void WindowTarget::Show(const std::vector<PixelRect>& changed, bool copied) {
-  const Bitmap& frame = memory_->bitmap();
-  SDL_Surface* window = SDL_GetWindowSurface(window_);
+bool WindowTarget::TakesFrame(const SDL_Surface* window) const {
+  const Vec2 size = PixelSize();
+  return blue_first_ && IsBlueFirst(window->format->format) && !SDL_MUSTLOCK(window) &&
+         window->pitch % static_cast<int>(sizeof(Pixel)) == 0 && static_cast<float>(window->w) == size.x &&
+         static_cast<float>(window->h) == size.y;
+}
+
+bool WindowTarget::DrawsWhereShown(const SDL_Surface* window) const {
+  if (resized_ || !window || window != shown_ || TakesFrame(window) != straight_) return false;
+  const Canvas& drawn = memory_->canvas();
+  if (straight_) return drawn == PixelsOf(window);
+  return drawn.Size() == PixelSize() && drawn.width == window->w && drawn.height == window->h;
+}
+
+void WindowTarget::Aim(SDL_Surface* window) {
+  straight_ = window && TakesFrame(window);
+  resized_ = false;
+  // SDL keeps what its pixels hold from one showing to the next, covered or not, but pixels made anew, even where the
+  // old ones were, hold none of the frame: after a resize they are drawn whole.
+  if (straight_) return memory_->DrawInto(PixelsOf(window));
+  // The memory's own bitmap holds the frame, and need only be shown whole.
+  const Vec2 size = PixelSize();
+  if (memory_->bitmap().Size() != size) memory_->Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+void WindowTarget::Show(SDL_Surface* window) {
   if (!window) return;
+  const Canvas& frame = memory_->canvas();
   // A window that was resized, or uncovered, holds none of the frame.
   if (window != shown_ || window->w != frame.width || window->h != frame.height) show_whole_ = true;
   shown_ = window;
+  const std::vector<PixelRect>& changed = memory_->changed();
   if (changed.empty() && !show_whole_) return;
   thread_local std::vector<SDL_Rect> areas;
   areas.clear();
@@ -170,18 +188,7 @@ void WindowTarget::Show(const std::vector<PixelRect>& changed, bool copied) {
   } else {
     for (const PixelRect& area : changed) areas.push_back({area.x, area.y, area.width, area.height});
   }
-  const BlueFirst kind = BlueFirstOf(window->format->format);
-  if (copied) {
-    // Each band was copied as it was drawn, and the window's pixels, its size and what it shows are as they were.
-  } else if (kind != BlueFirst::No && SDL_LockSurface(window) == 0) {
-    for (const SDL_Rect& area : areas) {
-      CopyBlueFirst(frame, {area.x, area.y, area.w, area.h}, kind, static_cast<std::byte*>(window->pixels),
-                    window->pitch);
-    }
-    SDL_UnlockSurface(window);
-  } else if (!BlitToWindow(frame, areas, drawn_, window)) {
-    return;
-  }
+  if (!straight_ && !BlitToWindow(memory_->bitmap(), blue_first_, areas, drawn_, window)) return;
   SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
 }
 
